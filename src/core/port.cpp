@@ -1,0 +1,242 @@
+#include "core/port.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <unistd.h>
+
+#include "core/deadlines.h"
+#include "platform/data_dir.h"
+
+Port PortKomunikacyjny;
+
+namespace {
+using Zegar = std::chrono::steady_clock;
+
+long long MsOd(Zegar::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - start).count();
+}
+
+bool ZapiszCalosc(int fd, const char* dane, std::size_t n) {
+    while (n > 0) {
+        ssize_t r = ::write(fd, dane, n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        dane += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+}  // namespace
+
+Port::Port() = default;
+
+Port::~Port() {
+    if (IsOpen()) Close();
+    if (plikSladu_ >= 0) StopTrace();
+    lustro_.Zamknij();
+}
+
+int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
+    if (sciezka == nullptr || *sciezka == '\0') return -1;
+    if (IsOpen()) Close();
+    if (!fd_.Otworz(sciezka)) return -4;
+    if (!fd_.Konfiguruj(trybPrzeplywu, predkosc)) {
+        Release();
+        return -9;
+    }
+    fd_.CzyscWszystko();
+    bufOdb_ = new (std::nothrow) char[kRozmiarBufora]();
+    bufNad_ = new (std::nothrow) char[kRozmiarBufora]();
+    if (bufOdb_ == nullptr || bufNad_ == nullptr) {
+        Release();
+        return -2;
+    }
+    (void)StartTrace(platform::SciezkaDanych(kPlikSladu));
+    return 0;
+}
+
+int Port::IsOpen() const { return fd_.Otwarty() ? 1 : 0; }
+
+void Port::Release() {
+    delete[] bufOdb_;
+    delete[] bufNad_;
+    bufOdb_ = bufNad_ = nullptr;
+    fd_.Zamknij();
+}
+
+int Port::Close() {
+    if (!IsOpen()) return -1;
+    Release();
+    if (sladWl_) StopTrace();
+    return 0;
+}
+
+int Port::Write(unsigned liczba, const void* bajty) {
+    if (!IsOpen() || bajty == nullptr || liczba == 0 || liczba >= kRozmiarBufora) return -1;
+    long n = fd_.Pisz(bajty, liczba, kv::Termin(kLimitZapisuMs));
+    if (n > 0 && sladWl_) {
+        if (TraceBytes(0, static_cast<unsigned>(n), bajty) != 0) WylaczSlad();
+    }
+    if (n != static_cast<long>(liczba)) return -8;
+    return 0;
+}
+
+int Port::Read(unsigned liczba, unsigned* przeczytano, void* bufor) {
+    if (!IsOpen() || przeczytano == nullptr || bufor == nullptr) return -1;
+    *przeczytano = 0;
+    long n = fd_.Czytaj(bufor, liczba);
+    if (n < 0) return -6;
+    *przeczytano = static_cast<unsigned>(n);
+    if (n > 0 && sladWl_) {
+        if (TraceBytes(1, static_cast<unsigned>(n), bufor) != 0) WylaczSlad();
+    }
+    return 0;
+}
+
+bool Port::PurgeRx() { return fd_.CzyscWejscie(); }
+
+int Port::WriteByte(unsigned char bajt) {
+    PurgeRx();
+    return Write(1, &bajt);
+}
+
+int Port::ReadByteTimed(int ms, unsigned char* bajt) {
+    if (!IsOpen()) return -6;
+    const auto start = Zegar::now();
+    for (;;) {
+        long long zostalo = ms - MsOd(start);
+        if (!fd_.CzekajNaDane(static_cast<int>(zostalo > 0 ? zostalo : 0))) {
+            if (MsOd(start) >= ms) return -20;
+            continue;
+        }
+        unsigned char b = 0;
+        long n = fd_.Czytaj(&b, 1);
+        if (n < 0) return -6;
+        if (n == 1) {
+            if (bajt) *bajt = b;
+            return 0;
+        }
+        if (MsOd(start) >= ms) return -20;
+    }
+}
+
+std::string Port::ReadAnswer() {
+    std::string tekst;
+    char bufor[kRozmiarBufora];
+    const int limit = kv::Termin(5000);
+    const auto start = Zegar::now();
+    for (;;) {
+        int wKolejce = fd_.WInkolejce();
+        if (wKolejce > 0) {
+            unsigned n = 0;
+            unsigned chce = static_cast<unsigned>(wKolejce) < kRozmiarBufora ? static_cast<unsigned>(wKolejce) : kRozmiarBufora;
+            if (Read(chce, &n, bufor) == 0) tekst.append(bufor, n);
+        }
+        if (RodzinaUrzadzenia != 0 && RodzinaUrzadzenia != 1) break;
+        const char koniec = RodzinaUrzadzenia == 0 ? '\\' : '\x03';
+        if (tekst.find(koniec) != std::string::npos) break;
+        long long zostalo = limit - MsOd(start);
+        if (zostalo <= 0 || !IsOpen()) break;
+        fd_.CzekajNaDane(static_cast<int>(zostalo));
+    }
+    return tekst;
+}
+
+int Port::ReadQueue(void* cel, unsigned* przeczytano) {
+    if (!IsOpen()) return -10;
+    unsigned n = 0;
+    int wKolejce = fd_.WInkolejce();
+    unsigned chce = wKolejce > 0 ? static_cast<unsigned>(wKolejce) : 0;
+    if (chce > kRozmiarBufora) chce = kRozmiarBufora;
+    int wynik = Read(chce, &n, bufOdb_);
+    if (wynik != 0) n = 0;
+    if (przeczytano) *przeczytano = n;
+    if (cel && n) std::memcpy(cel, bufOdb_, n);
+    PurgeRx();
+    return wynik;
+}
+
+int Port::StartTrace(const std::string& nazwaPliku) {
+    if (sladWl_) return -1;
+    int fd = ::open(nazwaPliku.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -3;
+    plikSladu_ = fd;
+    if (!lustro_.Otwarte()) lustro_.Otworz(platform::SciezkaLustra());
+    sladWl_ = 1;
+    kierunek_ = 1;
+    liczbaWLinii_ = 0;
+    return 0;
+}
+
+int Port::StopTrace() {
+    if (!sladWl_) return -1;
+    (void)FlushTraceLine();
+    WylaczSlad();
+    return 0;
+}
+
+void Port::WylaczSlad() {
+    sladWl_ = 0;
+    liczbaWLinii_ = 0;
+    if (plikSladu_ >= 0) {
+        ::close(plikSladu_);
+        plikSladu_ = -1;
+    }
+}
+
+int Port::TraceWrite(const char* bajty, unsigned liczba, unsigned* zapisano, bool lustro) {
+    if (zapisano) *zapisano = 0;
+    if (lustro && lustro_.Otwarte()) lustro_.Wyslij(bajty, liczba);
+    if (plikSladu_ < 0 || !ZapiszCalosc(plikSladu_, bajty, liczba)) return -7;
+    if (zapisano) *zapisano = liczba;
+    return 0;
+}
+
+int Port::FlushTraceLine() {
+    if (liczbaWLinii_ == 0) return 0;
+    char tekst[16 * 3 + 3 + 16 + 1];
+    int poz = 0;
+    for (unsigned i = 0; i < 16; ++i) {
+        if (i < liczbaWLinii_)
+            poz += std::snprintf(tekst + poz, sizeof(tekst) - poz, "%02X ", linia_[i]);
+        else
+            poz += std::snprintf(tekst + poz, sizeof(tekst) - poz, "   ");
+    }
+    poz += std::snprintf(tekst + poz, sizeof(tekst) - poz, "   ");
+    for (unsigned i = 0; i < liczbaWLinii_; ++i) {
+        unsigned char c = linia_[i];
+        tekst[poz++] = (c >= 0x20 && c <= 0x7E) ? static_cast<char>(c) : '.';
+    }
+    unsigned z = 0;
+    if (TraceWrite(tekst, static_cast<unsigned>(poz), &z, true) != 0) return -7;
+    if (TraceWrite("\n", 1, &z, false) != 0) return -7;
+    liczbaWLinii_ = 0;
+    return 0;
+}
+
+int Port::TraceBytes(int kierunek, unsigned liczba, const void* bajty) {
+    if (bajty == nullptr) return -1;
+    if (!sladWl_) return -7;
+    const auto* p = static_cast<const unsigned char*>(bajty);
+    if (kierunek != kierunek_) {
+        (void)FlushTraceLine();
+        unsigned z = 0;
+        const char* naglowek = kierunek == 1 ? "Read:" : "Written:";
+        if (TraceWrite("\n", 1, &z, true) != 0 ||
+            TraceWrite(naglowek, static_cast<unsigned>(std::strlen(naglowek)), &z, true) != 0 ||
+            TraceWrite("\n", 1, &z, false) != 0)
+            return -7;
+    }
+    for (unsigned i = 0; i < liczba; ++i) {
+        // A line that cannot be written stops the dump instead of looping on a full line.
+        if (liczbaWLinii_ >= 16 && FlushTraceLine() != 0) return -7;
+        linia_[liczbaWLinii_++] = p[i];
+        if (liczbaWLinii_ == 16 && FlushTraceLine() != 0) return -7;
+    }
+    kierunek_ = static_cast<std::uint8_t>(kierunek);
+    return 0;
+}

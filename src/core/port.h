@@ -1,0 +1,73 @@
+#pragma once
+// The serial link to the device and its byte trace. One instance, PortKomunikacyjny.
+// Results: 0 success, negative codes as listed at each operation.
+#include <cstdint>
+#include <string>
+
+#include "platform/serial_fd.h"
+#include "platform/trace_mirror.h"
+
+class Port {
+public:
+    static constexpr unsigned kRozmiarBufora = 2048;  // a frame holds at most 2047 bytes
+    static constexpr int kLimitZapisuMs = 5000;        // no write progress for this long: -8
+
+    Port();
+    ~Port();
+    Port(const Port&) = delete;
+    Port& operator=(const Port&) = delete;
+
+    // 0; -1 no path; -4 cannot be opened; -9 settings refused; -2 no memory.
+    // Flow mode 0 Xon/Xoff, 1 RTS/CTS. An open link is closed first.
+    int Open(int trybPrzeplywu, const char* sciezka, int predkosc);
+    int IsOpen() const;
+    void Release();
+    int Close();  // 0; -1 when not open
+
+    // 0; -1 closed, no bytes or more than 2047; -8 write failed or stalled. A failed trace
+    // write does not change the result: the bytes moved; the trace turns itself off.
+    int Write(unsigned liczba, const void* bajty);
+    // 0; -1 closed or no out count / buffer; -6 read failed.
+    int Read(unsigned liczba, unsigned* przeczytano, void* bufor);
+    bool PurgeRx();
+    int WriteByte(unsigned char bajt);
+    // 0; -6 read failed; -20 nothing came within ms. The byte is not traced.
+    int ReadByteTimed(int ms, unsigned char* bajt);
+    // Gathers an answer by RodzinaUrzadzenia: 0 until "\", 1 until ETX (both within 5 s),
+    // 2 one pass over what is queued.
+    std::string ReadAnswer();
+    // Reads what is queued (at most 2048 bytes), then discards the rest. -10 when not open.
+    int ReadQueue(void* cel, unsigned* przeczytano);
+
+    int StartTrace(const std::string& nazwaPliku);  // 0; -1 already on; -3 cannot create
+    int StopTrace();                                 // 0; -1 off
+    int TraceBytes(int kierunek, unsigned liczba, const void* bajty);  // 1 read, 0 written
+    int FlushTraceLine();
+    int TraceWrite(const char* bajty, unsigned liczba, unsigned* zapisano, bool lustro);
+
+    char* BuforNadawczy() { return bufNad_; }
+    char* BuforOdbiorczy() { return bufOdb_; }
+    bool SladWlaczony() const { return sladWl_ != 0; }
+    platform::SerialFd& Urzadzenie() { return fd_; }
+
+    // Answer-end mode: 0 VELMIRA printer, 1 KORVAN printer, 2 cash register.
+    std::uint8_t RodzinaUrzadzenia = 0;
+
+private:
+    void WylaczSlad();
+
+    char* bufNad_ = nullptr;
+    char* bufOdb_ = nullptr;
+    platform::SerialFd fd_;
+    int plikSladu_ = -1;
+    platform::LustroSladu lustro_;
+    std::uint8_t sladWl_ = 0;
+    std::uint8_t kierunek_ = 1;
+    unsigned liczbaWLinii_ = 0;
+    unsigned char linia_[16] = {};
+};
+
+extern Port PortKomunikacyjny;
+
+// Name of the trace file in the data folder.
+inline constexpr const char* kPlikSladu = "KVQ_TxRx.txt";

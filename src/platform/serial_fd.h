@@ -1,0 +1,47 @@
+#pragma once
+// A serial device on a plain POSIX descriptor: the stand-in for the Windows serial API.
+// No Qt here: the link is used from the window thread and from worker threads.
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+class SerialFd {
+public:
+    SerialFd() = default;
+    ~SerialFd();
+    SerialFd(const SerialFd&) = delete;
+    SerialFd& operator=(const SerialFd&) = delete;
+
+    // Opens the path for reading and writing, exclusively, non-blocking. False when it cannot be opened.
+    bool Otworz(const std::string& sciezka);
+    void Zamknij();
+    bool Otwarty() const { return fd_ >= 0; }
+    int Deskryptor() const { return fd_; }
+
+    // Raw 8N1 at the given speed. Flow mode 0: XON/XOFF both ways, DTR and RTS off.
+    // Flow mode 1: XON/XOFF as well, hardware handshake (CRTSCTS), DTR on.
+    // Any other mode leaves the line settings as the driver has them.
+    // False when the speed is not one the driver knows or the settings are refused.
+    bool Konfiguruj(int trybPrzeplywu, int predkosc);
+
+    // Bytes waiting in the input queue; -1 on error.
+    int WInkolejce() const;
+    // Waits up to ms (0: just looks) for input. True when bytes are there.
+    bool CzekajNaDane(int ms) const;
+    // Reads at most n bytes without blocking; returns the count, 0 when none, -1 on error.
+    long Czytaj(void* bufor, std::size_t n);
+    // Writes all n bytes; gives up when no byte could be written for limitMs (flow control held).
+    // Returns the count written, or -1 on error.
+    long Pisz(const void* dane, std::size_t n, int limitMs);
+    bool CzyscWejscie();
+    bool CzyscWszystko();
+
+private:
+    int fd_ = -1;
+};
+
+// The termios speed constant for a whole speed in bit/s; 0 when there is none.
+unsigned SzybkoscTermios(int predkosc);
+
+}  // namespace platform

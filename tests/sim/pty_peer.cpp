@@ -1,0 +1,166 @@
+#include "sim/pty_peer.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdexcept>
+#include <termios.h>
+#include <unistd.h>
+
+namespace sim {
+
+using Zegar = std::chrono::steady_clock;
+
+PtyPeer::PtyPeer() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+        throw std::runtime_error("posix_openpt");
+    char nazwa[128];
+    if (::ptsname_r(master_, nazwa, sizeof(nazwa)) != 0) throw std::runtime_error("ptsname");
+    sciezka_ = nazwa;
+    // The peer keeps the slave open, so the master never sees a hang-up between the program's
+    // opens, and starts it raw, so nothing is echoed before the program configures the line.
+    slave_ = ::open(nazwa, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (slave_ < 0) throw std::runtime_error("open slave");
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave_, TCSANOW, &t);
+    int fl = ::fcntl(master_, F_GETFL);
+    ::fcntl(master_, F_SETFL, fl | O_NONBLOCK);
+    watek_ = std::thread([this] { Petla(); });
+}
+
+PtyPeer::~PtyPeer() {
+    {
+        std::lock_guard<std::mutex> l(m_);
+        koniec_ = true;
+    }
+    cv_.notify_all();
+    if (watek_.joinable()) watek_.join();
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+}
+
+void PtyPeer::UstawPersone(std::shared_ptr<Persona> p) {
+    std::lock_guard<std::mutex> l(m_);
+    persona_ = std::move(p);
+}
+
+void PtyPeer::UstawZachowanie(const Zachowanie& z) {
+    std::lock_guard<std::mutex> l(m_);
+    zachowanie_ = z;
+}
+
+Zachowanie PtyPeer::PobierzZachowanie() {
+    std::lock_guard<std::mutex> l(m_);
+    return zachowanie_;
+}
+
+// Called with m_ held (from the persona) or from a test through the public wrappers.
+void PtyPeer::Zaplanuj(const std::string& bajty, Zegar::time_point kiedy) {
+    // Answers leave in the order they were made.
+    if (kiedy < ostatnieWyjscie_) kiedy = ostatnieWyjscie_;
+    ostatnieWyjscie_ = kiedy;
+    kolejka_.push_back({kiedy, bajty});
+}
+
+void PtyPeer::Odpowiedz(const std::string& bajty) { Odpowiedz(bajty, zachowanie_); }
+
+void PtyPeer::Odpowiedz(const std::string& bajty, const Zachowanie& z) {
+    if (z.cisza) return;
+    auto kiedy = Zegar::now() + std::chrono::milliseconds(z.opoznienieMs);
+    if (!z.smieciPrzed.empty()) Zaplanuj(z.smieciPrzed, kiedy);
+    const int n = z.kawalki < 1 ? 1 : z.kawalki;
+    const std::size_t rozmiar = (bajty.size() + n - 1) / n;
+    for (std::size_t off = 0; off < bajty.size(); off += rozmiar ? rozmiar : 1) {
+        Zaplanuj(bajty.substr(off, rozmiar ? rozmiar : 1), kiedy);
+        kiedy += std::chrono::milliseconds(z.odstepMs);
+    }
+}
+
+void PtyPeer::WyslijPo(const std::string& bajty, int opoznienieMs) {
+    std::lock_guard<std::mutex> l(m_);
+    Zaplanuj(bajty, Zegar::now() + std::chrono::milliseconds(opoznienieMs));
+}
+
+std::string PtyPeer::Odebrane() {
+    std::lock_guard<std::mutex> l(m_);
+    return odebrane_;
+}
+
+void PtyPeer::CzyscOdebrane() {
+    std::lock_guard<std::mutex> l(m_);
+    odebrane_.clear();
+}
+
+bool PtyPeer::CzekajNa(const std::function<bool(const std::string&)>& warunek, int ms) {
+    std::unique_lock<std::mutex> l(m_);
+    return cv_.wait_for(l, std::chrono::milliseconds(ms), [&] { return warunek(odebrane_); });
+}
+
+bool PtyPeer::WszystkoWyslane() {
+    std::lock_guard<std::mutex> l(m_);
+    return kolejka_.empty();
+}
+
+void PtyPeer::podBlokada(const std::function<void()>& f) {
+    std::lock_guard<std::mutex> l(m_);
+    f();
+}
+
+void PtyPeer::Petla() {
+    char bufor[4096];
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            if (koniec_) return;
+        }
+        pollfd p{master_, POLLIN, 0};
+        ::poll(&p, 1, 2);
+        std::unique_lock<std::mutex> l(m_);
+        if (p.revents & POLLIN) {
+            for (;;) {
+                ssize_t n = ::read(master_, bufor, sizeof(bufor));
+                if (n <= 0) break;
+                odebrane_.append(bufor, static_cast<std::size_t>(n));
+                wejscie_.append(bufor, static_cast<std::size_t>(n));
+            }
+            if (persona_ && !wejscie_.empty()) persona_->Odbierz(wejscie_, *this);
+            cv_.notify_all();
+        }
+        const auto teraz = Zegar::now();
+        while (!kolejka_.empty() && kolejka_.front().kiedy <= teraz) {
+            std::string& b = kolejka_.front().bajty;
+            ssize_t n = ::write(master_, b.data(), b.size());
+            if (n < 0) break;  // the line is full: try again on the next turn
+            if (static_cast<std::size_t>(n) < b.size()) {
+                b.erase(0, static_cast<std::size_t>(n));
+                break;
+            }
+            kolejka_.erase(kolejka_.begin());
+        }
+    }
+}
+
+void PersonaSkryptowa::Odbierz(std::string& wejscie, PtyPeer& peer) {
+    while (nastepny_ < kroki_.size()) {
+        const Krok& k = kroki_[nastepny_];
+        std::size_t koniec;
+        if (k.wyzwalacz.empty()) {
+            if (wejscie.empty()) return;
+            koniec = wejscie.size();
+        } else {
+            auto p = wejscie.find(k.wyzwalacz);
+            if (p == std::string::npos) return;
+            koniec = p + k.wyzwalacz.size();
+        }
+        wejscie.erase(0, koniec);
+        ++nastepny_;
+        if (!k.odpowiedz.empty()) peer.Odpowiedz(k.odpowiedz, k.zachowanie);
+    }
+    wejscie.clear();
+}
+
+}  // namespace sim

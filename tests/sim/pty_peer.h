@@ -1,0 +1,107 @@
+#pragma once
+// The device side of a pseudo-terminal: the program opens Sciezka() as its serial port, and a
+// persona on this peer's own thread plays the device. Every byte received is recorded.
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sim {
+
+// How answers leave the device: after a delay, cut into pieces with a pause between them,
+// after some garbage, or not at all.
+struct Zachowanie {
+    int opoznienieMs = 0;
+    int kawalki = 1;
+    int odstepMs = 0;
+    bool cisza = false;
+    std::string smieciPrzed;
+};
+
+class PtyPeer;
+
+// A device family. Odbierz is called on the peer's thread with every byte not yet consumed;
+// it removes from the front what it has handled and answers through peer.Odpowiedz.
+class Persona {
+public:
+    virtual ~Persona() = default;
+    virtual void Odbierz(std::string& wejscie, PtyPeer& peer) = 0;
+};
+
+class PtyPeer {
+public:
+    PtyPeer();
+    ~PtyPeer();
+    PtyPeer(const PtyPeer&) = delete;
+    PtyPeer& operator=(const PtyPeer&) = delete;
+
+    const std::string& Sciezka() const { return sciezka_; }
+
+    void UstawPersone(std::shared_ptr<Persona> p);
+    void UstawZachowanie(const Zachowanie& z);
+    Zachowanie PobierzZachowanie();
+
+    // An answer shaped by the current behaviour, or by the one given. For personas: they run
+    // on the peer's thread with its lock held.
+    void Odpowiedz(const std::string& bajty);
+    void Odpowiedz(const std::string& bajty, const Zachowanie& z);
+    // Bytes sent after a delay, as they are, whatever the behaviour.
+    void WyslijPo(const std::string& bajty, int opoznienieMs = 0);
+
+    // Everything received so far (also what the persona consumed).
+    std::string Odebrane();
+    void CzyscOdebrane();
+    // Waits until the predicate holds on the received bytes, or ms pass.
+    bool CzekajNa(const std::function<bool(const std::string&)>& warunek, int ms);
+    // True when everything scheduled has been written.
+    bool WszystkoWyslane();
+    // Runs f under the peer's lock (to change a persona's state from a test).
+    void podBlokada(const std::function<void()>& f);
+
+private:
+    void Petla();
+    void Zaplanuj(const std::string& bajty, std::chrono::steady_clock::time_point kiedy);
+
+    struct Wyjscie {
+        std::chrono::steady_clock::time_point kiedy;
+        std::string bajty;
+    };
+
+    int master_ = -1;
+    int slave_ = -1;
+    std::string sciezka_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::shared_ptr<Persona> persona_;
+    Zachowanie zachowanie_;
+    std::string wejscie_;
+    std::string odebrane_;
+    std::vector<Wyjscie> kolejka_;
+    std::chrono::steady_clock::time_point ostatnieWyjscie_{};
+    bool koniec_ = false;
+    std::thread watek_;
+};
+
+// A scripted device: each step waits until its trigger has arrived (after the previous step's),
+// then sends its answer shaped by its own behaviour. Steps without a trigger answer at once.
+class PersonaSkryptowa : public Persona {
+public:
+    struct Krok {
+        std::string wyzwalacz;  // bytes that must arrive; empty: any byte
+        std::string odpowiedz;  // empty with cisza: say nothing
+        Zachowanie zachowanie;
+    };
+    explicit PersonaSkryptowa(std::vector<Krok> kroki) : kroki_(std::move(kroki)) {}
+    void Odbierz(std::string& wejscie, PtyPeer& peer) override;
+    std::size_t Wykonane() const { return nastepny_; }
+
+private:
+    std::vector<Krok> kroki_;
+    std::size_t nastepny_ = 0;
+};
+
+}  // namespace sim

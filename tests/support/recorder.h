@@ -1,0 +1,51 @@
+#pragma once
+// Records what device code shows the user, instead of a message window.
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/notify.h"
+
+struct Komunikat {
+    std::string komunikat;  // Windows-1250
+    std::string sposob;
+    bool informacja = false;
+};
+
+class RejestratorPowiadomien : public Powiadomienia {
+public:
+    RejestratorPowiadomien() { poprzedni_ = UstawPowiadomienia(this); }
+    ~RejestratorPowiadomien() override { UstawPowiadomienia(poprzedni_); }
+
+    void PokazBlad(const std::string& k, const std::string& s) override {
+        std::lock_guard<std::mutex> l(m_);
+        komunikaty_.push_back({k, s, false});
+    }
+    void PokazInformacje(const std::string& t) override {
+        std::lock_guard<std::mutex> l(m_);
+        komunikaty_.push_back({t, {}, true});
+    }
+    void Zajety(bool wlacz) override {
+        std::lock_guard<std::mutex> l(m_);
+        zajety_ += wlacz ? 1 : -1;
+    }
+    std::vector<Komunikat> Komunikaty() {
+        std::lock_guard<std::mutex> l(m_);
+        return komunikaty_;
+    }
+    void Czysc() {
+        std::lock_guard<std::mutex> l(m_);
+        komunikaty_.clear();
+    }
+    // Hourglass depth: 0 once every wait has ended.
+    int Zajety() {
+        std::lock_guard<std::mutex> l(m_);
+        return zajety_;
+    }
+
+private:
+    Powiadomienia* poprzedni_ = nullptr;
+    std::mutex m_;
+    std::vector<Komunikat> komunikaty_;
+    int zajety_ = 0;
+};
