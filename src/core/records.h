@@ -66,7 +66,27 @@ struct S_K_DEVICE_TYPE {
     std::string NazwaModeluOffline;
 };
 
-struct S_K_DEVICE_STATUS : RekordTekstowy<17> {};
+// The cash-register information answer ("$z").
+struct S_K_DEVICE_STATUS : RekordTekstowy<17> {
+    KV_POLE(NazwaUrzadzenia, 0)
+    KV_POLE(TrybKasy, 1)
+    KV_POLE(StanTotalizerow, 2)
+    KV_POLE(DataFiskalizacji, 3)
+    KV_POLE(NipKasy, 4)
+    KV_POLE(NumerUnikatowy, 5)
+    KV_POLE(HasloKierownika, 6)
+    KV_POLE(WersjaUrzadzenia, 7)
+    KV_POLE(LiczbaOpakowanKasy, 8)
+    KV_POLE(LiczbaKlawiszyKasy, 9)
+    KV_POLE(LiczbaKasjerowKasy, 10)
+    KV_POLE(LiczbaFormPlatnosciKasy, 11)
+    KV_POLE(LiczbaRabatowKasy, 12)
+    KV_POLE(LiczbaTowarowKasy, 13)
+    KV_POLE(LiczbaFormatowKoduKasy, 14)
+    KV_POLE(LiczbaGrupTowarowychKasy, 15)
+    KV_POLE(LiczbaKwitowParkingowychKasy, 16)
+};
+// The register's clock: year (last two digits), month, day, hour, minute, second.
 struct S_K_CLK : RekordTekstowy<6> {};
 struct S_K_TOT : RekordTekstowy<7> {};
 struct S_K_PTU : RekordTekstowy<7> {};

@@ -1,0 +1,71 @@
+#pragma once
+// Cash-register information and model detection, the cash-register send step and the split of
+// its answers, shared by every cash-register query and command.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/records.h"
+
+// ---- Texts shown by the cash-register commands (Windows-1250) ----
+extern const std::string kKomunikatZlaOdpowiedzKasy;  // an answer that does not parse
+extern const std::string kSposobZlaOdpowiedzKasy;
+extern const std::string kKomunikatNiedozwolonyZnak;  // a field would hold its own separator
+extern const std::string kSposobNiedozwolonyZnak;
+extern const std::string kKomunikatBrakOdpowiedzi;    // "Urządzenie nie odpowiada."
+extern const std::string kSposobBrakOdpowiedzi;
+extern const std::string kKomunikatNieRozpoznane;     // "Nie rozpoznane urządzenie."
+extern const std::string kSposobNieRozpoznane;
+
+// Separators of the register's answer fields.
+inline constexpr char kSepFE = '\xFE';
+inline constexpr char kSepLF = '\n';
+inline constexpr char kSepTAB = '\t';
+
+// ---- Sending ----
+
+// The cash-register send step: port open, input purged, the ESC "R" frame of the payload
+// written whole. False when nothing was sent (the port is closed or the frame cannot be sent;
+// the reason has been shown); a command then ends at once.
+bool KasaWyslij(const std::string& dane);
+
+// Sends a command and reads its answer without a poll limit. 0 a clean answer; otherwise the
+// reason has been shown: -1 nothing was sent, 1 the register answered with an error,
+// 2 the register said nothing within the deadline.
+int KasaWymiana(const std::string& dane);
+
+// The send step with "$z" and "$c"; they do not read the answer. False: nothing was sent.
+bool KasaCmdZ();
+bool KasaCmdC();
+
+// ---- Answer split ----
+
+// Cuts a register answer into pieces: the first separator kind of `separatory` that still
+// occurs ends the next piece, then the next kind, and finally ESC "\". Text starts at the fifth
+// byte. Gives exactly `sloty` texts (missing ones empty, further pieces dropped). With
+// zKoncowym false the piece ended by ESC "\" (the check digits) is not kept.
+std::vector<std::string> PodzielOdpowiedzKasy(const std::string& odpowiedz, std::string_view separatory,
+                                              std::size_t sloty, bool zKoncowym = true);
+
+// ---- Information and model ----
+
+// The type name for a type code ("3" gives "Volo"); nullopt for a code outside the table.
+std::optional<std::string> NazwaTypuKasy(const std::string& kod);
+
+// Fills the record from the 20 slots of a "$z" answer. A type code outside the table clears
+// NazwaUrzadzenia, so a register never inherits the previous one's name.
+void WypelnijStatusKasy(const std::vector<std::string>& sloty, S_K_DEVICE_STATUS& status);
+
+// Sends "$z" and fills StatusKasy, then detects the model. An error, silence or a failed send
+// leaves StatusKasy and ModelKasy as they were.
+void OdczytajInformacjeKasy();
+
+// TypKasy and LiczbaKlawiszySkrotu from the first three characters of NumerUnikatowy and, for
+// some prefixes, NazwaUrzadzenia. An unknown prefix, or an unknown name under a prefix that
+// needs one, shows "Nie rozpoznane urządzenie." and changes nothing.
+void RozpoznajModelKasy();
+
+// Clock query "$c" with the limited wait: 0 the register answered (ZegarKasy refreshed),
+// 1 otherwise (an error answer has been shown; silence shows nothing).
+int PingKasy();
