@@ -1,0 +1,234 @@
+#include "velmira/answer_readers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstring>
+
+#include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/error_texts.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "velmira/frame.h"
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+const std::string kKoniecRamki = "\x1B\\";
+
+// Per thread: the register reader also runs on the database-file workers.
+thread_local bool t_nadeszla = false;
+thread_local bool t_zDanymi = false;
+
+// Appends what is queued on the link (traced by the link). False when the link is closed or
+// the read failed.
+bool DoczytajKolejke(std::string& tekst) {
+    if (!PortKomunikacyjny.IsOpen()) return false;
+    const int wKolejce = PortKomunikacyjny.Urzadzenie().WInkolejce();
+    if (wKolejce < 0) return false;
+    if (wKolejce == 0) return true;
+    char bufor[Port::kRozmiarBufora];
+    unsigned n = 0;
+    const unsigned chce = std::min(static_cast<unsigned>(wKolejce), Port::kRozmiarBufora);
+    if (PortKomunikacyjny.Read(chce, &n, bufor) != 0) return false;
+    tekst.append(bufor, n);
+    return true;
+}
+
+// Device answers begin with ESC: bytes before the first ESC are line noise and are dropped.
+std::string BezSzumu(const std::string& tekst) {
+    const std::size_t p = tekst.find('\x1B');
+    return p == std::string::npos ? std::string() : tekst.substr(p);
+}
+
+// Gathers until gotowe() holds on the noise-free text or the deadline passes. An overall
+// deadline of ms, or (odnawiaj) ms without a byte. True when gotowe() held.
+template <class Warunek>
+bool Zbieraj(std::string& tekst, int ms, bool odnawiaj, bool usunXonXoff, Warunek gotowe) {
+    auto termin = Zegar::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        std::string kawalek;
+        if (!DoczytajKolejke(kawalek)) return false;
+        if (!kawalek.empty()) {
+            if (odnawiaj) termin = Zegar::now() + std::chrono::milliseconds(ms);
+            tekst += usunXonXoff ? UsunXonXoff(kawalek) : kawalek;
+            if (gotowe(BezSzumu(tekst))) return true;
+        }
+        const auto zostalo =
+            std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
+        if (zostalo <= 0) return gotowe(BezSzumu(tekst));
+        PortKomunikacyjny.Urzadzenie().CzekajNaDane(static_cast<int>(std::min<long long>(zostalo, 1000)));
+    }
+}
+
+// A decimal number as the device sends it: optional minus, digits only.
+bool LiczbaDziesietna(const std::string& s, int& wartosc) {
+    if (s.empty()) return false;
+    const char* koniec = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), koniec, wartosc);
+    return ec == std::errc() && p == koniec;
+}
+
+// The first two segments of a printer answer: each up to and including ESC "\", or, when none
+// is left, up to and including "*" (one is appended to the text first).
+std::vector<std::string> SegmentyDrukarki(std::string t) {
+    t += '*';
+    std::vector<std::string> seg;
+    while (seg.size() < 2) {
+        std::size_t p = t.find(kKoniecRamki);
+        std::size_t dl;
+        if (p != std::string::npos)
+            dl = p + 2;
+        else if ((p = t.find('*')) != std::string::npos)
+            dl = p + 1;
+        else
+            break;
+        seg.push_back(t.substr(0, dl));
+        t.erase(0, dl);
+    }
+    return seg;
+}
+
+// The printer's answer is complete when its closing "#Z" frame is the first frame, or when two
+// frames have come (a data frame and the closing one; a third frame would not be looked at).
+bool OdpowiedzDrukarkiPelna(const std::string& t) {
+    const std::size_t k1 = t.find(kKoniecRamki);
+    if (k1 == std::string::npos) return false;
+    if (t.substr(0, k1 + 2).find("#Z") != std::string::npos) return true;
+    return t.find(kKoniecRamki, k1 + 2) != std::string::npos;
+}
+
+void ZakonczOdczyt(const std::string& opisy) {
+    BladUrzadzenia.TekstBledu() =
+        "Id: " + BladUrzadzenia.IdBledu() + "           Kod błędu: "_w + BladUrzadzenia.KodBledu();
+    BladUrzadzenia.OpisyBleduRazem() = opisy;
+}
+
+}  // namespace
+
+int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
+    KursorZajety kursor;
+    t_nadeszla = false;
+    t_zDanymi = false;
+
+    std::string zebrane;
+    if (krotkieCzekanie)
+        Zbieraj(zebrane, kv::Termin(400 + 11 * 50 + 5000), false, true, OdpowiedzDrukarkiPelna);
+    else
+        Zbieraj(zebrane, kv::TerminBezLimitu(), true, true, OdpowiedzDrukarkiPelna);
+
+    const std::vector<std::string> seg = SegmentyDrukarki(BezSzumu(zebrane));
+    std::string ramka;
+    std::size_t ktora = 0;
+    for (std::size_t i = 0; i < seg.size() && ramka.empty(); ++i)
+        if (seg[i].find("#Z") != std::string::npos) ramka = seg[i], ktora = i;
+
+    int wynik = 0;
+    std::string opisy;
+    if (!ramka.empty()) {
+        const std::size_t z = ramka.find("#Z");
+        const std::string kod = z > 2 ? ramka.substr(2, z - 2) : std::string();
+        const std::size_t k = ramka.find(kKoniecRamki, z + 2);
+        const std::string id = k == std::string::npos ? std::string() : ramka.substr(z + 2, k - z - 2);
+        int wartosc = 0;
+        if (!id.empty() && LiczbaDziesietna(kod, wartosc)) {
+            BladUrzadzenia.OdpowiedzUrzadzenia() = seg[0];
+            BladUrzadzenia.KodBledu() = kod;
+            BladUrzadzenia.IdBledu() = id;
+            t_nadeszla = true;
+            t_zDanymi = ktora == 1;
+            if (kod != "0") {
+                OpisBledu(wartosc, kBladDrukarki);
+                opisy = OpisyBledowRazem();
+                wynik = 1;
+            }
+        }
+    }
+    ZakonczOdczyt(opisy);
+    return wynik;
+}
+
+int OdbierzOdpowiedzKasy(std::uint8_t limit) {
+    KursorZajety kursor;
+    t_nadeszla = false;
+    t_zDanymi = false;
+
+    // The answer ends at the pair ESC "\" found after its first character.
+    auto pelna = [](const std::string& t) { return t.size() > 1 && t.find(kKoniecRamki, 1) != std::string::npos; };
+    std::string zebrane;
+    bool jest;
+    if (limit)
+        jest = Zbieraj(zebrane, kv::TerminPolli(ModelKasy.TypKasy == 4 ? 6000 : 500, 2), false, false, pelna);
+    else
+        jest = Zbieraj(zebrane, kv::TerminBezLimitu(), true, false, pelna);
+
+    std::string opisy;
+    int wynik = 2;
+    if (jest) {
+        std::string odp = BezSzumu(zebrane);
+        odp.resize(odp.find(kKoniecRamki, 1) + 2);  // bytes after the end belong to no answer
+        if (odp.size() >= 4 && odp[2] == '#' && odp[3] == 'Z') {
+            const std::size_t k = odp.find(kKoniecRamki);
+            const std::string czescId = k != std::string::npos && k > 4 ? odp.substr(4, k - 4) : std::string();
+            const std::string kod = czescId.size() > 2 ? czescId.substr(2) : std::string();
+            int wartosc = 0;
+            if (LiczbaDziesietna(kod, wartosc)) {
+                BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
+                BladUrzadzenia.KodBledu() = kod;
+                BladUrzadzenia.IdBledu() = czescId.substr(0, 2);
+                OpisBledu(wartosc, kBladKasy);
+                opisy = OpisyBledowRazem();
+                wynik = kod == "0" ? 0 : 1;
+                t_nadeszla = true;
+            }
+        } else {
+            BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
+            BladUrzadzenia.KodBledu() = "0";
+            BladUrzadzenia.IdBledu().clear();
+            wynik = 0;
+            t_nadeszla = true;
+            t_zDanymi = true;
+        }
+    }
+    ZakonczOdczyt(opisy);
+    return wynik;
+}
+
+bool OdpowiedzNadeszla() { return t_nadeszla; }
+bool OdpowiedzZDanymi() { return t_nadeszla && t_zDanymi; }
+
+std::vector<std::string> PodzielOdpowiedzDrukarki(const std::string& odpowiedz, std::size_t start,
+                                                  char sep1, char sep2, std::size_t n) {
+    std::vector<std::string> sloty(n);
+    std::string t = odpowiedz;
+    std::size_t poz = start > 0 ? start - 1 : 0;
+    std::size_t k = 0;
+    auto wez = [&](std::size_t znalezione) {
+        if (k < n) sloty[k] = znalezione > poz ? t.substr(poz, znalezione - poz) : std::string();
+        ++k;
+        t.erase(znalezione, 1);
+        poz = znalezione;
+    };
+    for (char sep : {sep1, sep2}) {
+        if (sep == 0) continue;
+        for (std::size_t f; (f = t.find(sep)) != std::string::npos;) wez(f);
+    }
+    if (std::size_t f = t.find(kKoniecRamki); f != std::string::npos) wez(f);
+    return sloty;
+}
+
+int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie) {
+    const int w = WyslijDoDrukarki(payload);
+    if (w != kWyslano && w != kBladZapisu) return -1;
+    const int r = OdbierzOdpowiedzDrukarki(krotkieCzekanie);
+    if (r == 1) PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+    return r;
+}
+
+void WyczyscBuforOdbiorczy() {
+    if (char* b = PortKomunikacyjny.BuforOdbiorczy()) std::memset(b, 0, Port::kRozmiarBufora);
+}

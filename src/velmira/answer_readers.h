@@ -1,0 +1,49 @@
+#pragma once
+// The two answer readers of the VELMIRA family and the printer answer split.
+//
+// How a command uses them (after the send step of frame.h has written its frame):
+//   Printer:
+//     int r = OdbierzOdpowiedzDrukarki(1);   // 1 short wait (queries), 0 long wait (reports)
+//     if (r == 1) { PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem()); return; }
+//     if (!OdpowiedzZDanymi()) return;       // a query: no data frame came with this answer
+//     auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
+//   RozkazDrukarki(payload, flag) does send, read and error message in one call.
+//   Cash register:
+//     int r = OdbierzOdpowiedzKasy(1);       // 1 limited wait (500 polls, 6000 for TypKasy 4)
+//     0 answer without error (OdpowiedzUrzadzenia holds it whole, ESC "R" ... ESC "\"),
+//     1 error answer (show TekstBledu / OpisyBleduRazem), 2 no answer.
+//
+// The printer reader waits until this command's closing "#Z" frame has come (or the deadline
+// passes); it never leaves an earlier answer to be parsed as this one: OdpowiedzNadeszla() says
+// whether this command's answer arrived. Silence is result 0 with the fields of BladUrzadzenia
+// unchanged, as callers expect. The register reader ends at the pair ESC "\".
+// Both readers show the hourglass and nothing else; the command shows the error once.
+// A non-numeric error code is a malformed answer: no exception, fields unchanged, not arrived.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// 0 no device error (silence included), 1 the printer reported an error.
+// Short wait: about 6 s in all; long wait: until 5 minutes pass without a byte.
+int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie);
+
+// 0 answer without error, 1 error answer with a code other than "0", 2 no answer.
+// Limited: 500 polls of 2 ms (6000 when TypKasy is 4) as a deadline; else 5 minutes without a byte.
+int OdbierzOdpowiedzKasy(std::uint8_t limit);
+
+// Whether the last reader call on this thread got the answer of the command just sent.
+bool OdpowiedzNadeszla();
+// Printer: the answer arrived and its first frame is a data frame (not the closing "#Z" frame).
+bool OdpowiedzZDanymi();
+
+// The printer answer split: fields from 1-based position start, ended first by sep1, then by
+// sep2 (0: none), then once by ESC "\"; n slots, further fields dropped, missing slots "".
+std::vector<std::string> PodzielOdpowiedzDrukarki(const std::string& odpowiedz, std::size_t start,
+                                                  char sep1, char sep2, std::size_t n);
+
+// Printer command without data: send step, reader with the wait flag, error shown once.
+// Returns the reader's result, or -1 when nothing was sent.
+int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie);
+
+// Zeroes the link's receive buffer before a query reads its answer.
+void WyczyscBuforOdbiorczy();

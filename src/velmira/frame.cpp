@@ -1,0 +1,58 @@
+#include "velmira/frame.h"
+
+#include <cstring>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "core/records.h"
+
+namespace {
+constexpr char kEsc = '\x1B';
+constexpr std::size_t kNarzutRamki = 6;  // start, check digits, end
+}  // namespace
+
+std::string SumaKontrolna(const std::string& payload) {
+    unsigned char suma = 0xFF;
+    for (char c : payload) suma ^= static_cast<unsigned char>(c);
+    std::string w;
+    w += CyfryHex[suma / 16];
+    w += CyfryHex[suma % 16];
+    return w;
+}
+
+std::string ZbudujRamke(unsigned char rodzaj, const std::string& payload) {
+    std::string r;
+    r.reserve(payload.size() + kNarzutRamki);
+    r += kEsc;
+    r += rodzaj == kRamkaKasy ? 'R' : 'P';
+    r += payload;
+    r += SumaKontrolna(payload);
+    r += kEsc;
+    r += '\\';
+    return r;
+}
+
+bool RamkaDozwolona(const std::string& payload) {
+    if (payload.size() + kNarzutRamki > Port::kRozmiarBufora - 1) return false;
+    if (payload.find('\0') != std::string::npos) return false;
+    return payload.find("\x1B\\") == std::string::npos;
+}
+
+int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
+    if (!PortKomunikacyjny.IsOpen()) {
+        PokazBlad("Open port error.", "");
+        return kPortZamkniety;
+    }
+    if (!RamkaDozwolona(payload)) {
+        PokazBlad("Rozkaz nie został wysłany do urządzenia."_w,
+                  "Dane rozkazu zawierają znak NUL lub znacznik końca ramki (ESC \\) albo ramka byłaby dłuższa niż 2047 bajtów. Popraw dane i spróbuj ponownie."_w);
+        return kRamkaOdrzucona;
+    }
+    const std::string ramka = ZbudujRamke(rodzaj, payload);
+    PortKomunikacyjny.PurgeRx();
+    char* bufor = PortKomunikacyjny.BuforNadawczy();
+    std::memcpy(bufor, ramka.data(), ramka.size());
+    bufor[ramka.size()] = '\0';
+    return PortKomunikacyjny.Write(static_cast<unsigned>(ramka.size()), bufor) == 0 ? kWyslano : kBladZapisu;
+}

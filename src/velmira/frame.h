@@ -1,0 +1,39 @@
+#pragma once
+// VELMIRA frames and the send step shared by every printer and cash-register command.
+//
+// A frame is: ESC "P" (printer) or ESC "R" (cash register), the payload unchanged, the two
+// check digits of the payload, ESC "\". The check byte starts at 0xFF and takes every payload
+// byte by XOR; it travels as two upper-case hexadecimal digits, high half first.
+//
+// How a command uses it:
+//     if (WyslijDoDrukarki("#v") != kWyslano) return;      // or WyslijDoKasy("$c")
+//     int r = OdbierzOdpowiedzDrukarki(1);                  // answer_readers.h
+// The send step shows its own message when the port is closed ("Open port error.") or when
+// the payload cannot travel as a frame (a NUL, the pair ESC "\" inside, or a frame over 2047
+// bytes): then nothing is written. It empties the input queue before writing, so that no
+// earlier byte is taken for the answer.
+#include <string>
+
+// Device kinds of a frame.
+inline constexpr unsigned char kRamkaDrukarki = 0;
+inline constexpr unsigned char kRamkaKasy = 1;
+
+// Results of the send step.
+inline constexpr int kWyslano = 0;
+inline constexpr int kPortZamkniety = -1;   // "Open port error." shown
+inline constexpr int kRamkaOdrzucona = -2;  // message shown, nothing written
+inline constexpr int kBladZapisu = -8;      // the link could not write the whole frame
+
+// The two check digits of a payload.
+std::string SumaKontrolna(const std::string& payload);
+
+// The whole frame for a device kind (0 printer, 1 cash register).
+std::string ZbudujRamke(unsigned char rodzaj, const std::string& payload);
+
+// True when the payload can travel in a frame: no NUL, no ESC "\", frame within 2047 bytes.
+bool RamkaDozwolona(const std::string& payload);
+
+// The send step: port check, refusal, purge, one whole write through the link's send buffer.
+int WyslijRamke(unsigned char rodzaj, const std::string& payload);
+inline int WyslijDoDrukarki(const std::string& payload) { return WyslijRamke(kRamkaDrukarki, payload); }
+inline int WyslijDoKasy(const std::string& payload) { return WyslijRamke(kRamkaKasy, payload); }

@@ -1,0 +1,32 @@
+#pragma once
+// Status bytes of a VELMIRA-protocol printer and the link checks run before a device operation.
+//
+// The printer answers ENQ (0x05) with its transaction status byte and DLE (0x10) with its device
+// status byte, outside any frame. StatusENQ / StatusDLE send the byte, wait up to 2 s for the
+// answer and fill TekstyENQ / TekstyDLE with "TAK", "NIE" or "-----" (no byte, or the byte 0).
+//
+// How a command uses it: a printer dialog calls SprawdzDrukarke() before a VELMIRA command and
+// stops when it is false (the message has been shown); a cash-register dialog calls
+// SprawdzKase() and decides itself what to tell the user when it is false.
+#include <cstdint>
+
+// TekstyDLE: [0] on-line (0x04), [1] paper out or battery flat (0x02), [2] mechanism error (0x01).
+// TekstyENQ: [0] fiscal mode (0x08), [1] last command correct (0x04), [2] transaction mode (0x02),
+//            [3] last transaction correct (0x01).
+
+void VlmSendEnq();  // "Open port error." when the port is closed; nothing sent then
+void VlmSendDle();
+
+// 1 a status byte came, 0 none (texts "-----").
+std::uint8_t StatusENQ();
+std::uint8_t StatusDLE();
+
+// Port open and DLE answered ("Urządzenie nie odpowiada." otherwise); refreshes both records.
+bool SprawdzDrukarke();
+
+// Port open and the register answered the clock query (PingKasy did not return 1).
+bool SprawdzKase();
+
+// The clock query of the cash register: 0 answered without error (ZegarKasy refreshed), 1
+// otherwise. Defined with the cash-register information queries.
+int PingKasy();

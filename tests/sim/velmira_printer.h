@@ -1,0 +1,87 @@
+#pragma once
+// The simulated VELMIRA-protocol printer. It answers DLE and ENQ with configurable status bytes,
+// takes ESC "P" frames (and checks their check digits), and answers each command through a table
+// from command mnemonic to handler. Handlers for further commands are added from other files:
+//     void DodajObslugiUstawien(sim::PersonaDrukarkiVelmira& p) {
+//         p.UstawObsluge("#c", [](sim::PersonaDrukarkiVelmira& d, const sim::RozkazVelmira& r) {
+//             return d.Zamkniecie();                  // ESC "P" 0 "#Z" id ESC "\"
+//         });
+//     }
+// A handler returns the whole answer (data frames first, then the closing "#Z" frame); the peer's
+// behaviour (delay, pieces, silence, garbage) shapes it on the way out.
+//
+// Answer layouts. The printer starts each answer frame with ESC "P" and a header, then the
+// fields, then two check digits (of header and fields), then ESC "\". The header's contents are
+// not known; the program's split skips it by position (three characters for "#v", "23#s",
+// "24#s" and "$g", four for "28#s"), so the simulator sends a header of that length and the
+// tests pin the position rule, not the header. "#v" fields end with "/"; "23#s" fields are
+// separated by ";" with nothing after the last; "24#s" and "28#s" end each field with ";" but
+// the last with "/"; "$g" ends both fields with "/". The answer to "3#e" is one frame whose
+// third character is the pending error character.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/pty_peer.h"
+
+namespace sim {
+
+// One received command frame.
+struct RozkazVelmira {
+    std::string ramka;      // the whole frame as received
+    std::string payload;    // between ESC "P" and the check digits
+    std::string parametry;  // payload text before the mnemonic ("23" of "23#s")
+    std::string mnemonik;   // "#s"
+    std::string reszta;     // payload text after the mnemonic
+    bool sumaPoprawna = true;
+};
+
+class PersonaDrukarkiVelmira : public Persona {
+public:
+    using Obsluga = std::function<std::string(PersonaDrukarkiVelmira&, const RozkazVelmira&)>;
+
+    PersonaDrukarkiVelmira();
+
+    // Handler for a key: first looked up as parameters + mnemonic ("23#s"), then the mnemonic.
+    void UstawObsluge(const std::string& klucz, Obsluga obsluga);
+
+    void Odbierz(std::string& wejscie, PtyPeer& peer) override;
+
+    // Frames of answers.
+    static std::string RamkaDanych(const std::string& naglowek, const std::string& pola);
+    std::string Zamkniecie(const std::string& kod = "0");  // the closing "#Z" frame
+
+    // ---- State; change it from a test under peer.podBlokada ----
+    unsigned char bajtDLE = 0x04;
+    unsigned char bajtENQ = 0x0C;
+    bool ciszaNaStatus = false;
+    std::string idZamkniecia = "01";
+    // Each command frame takes the first pending error: answered by ESC "P" code "#Z" id ESC "\"
+    // alone (no data frame).
+    std::deque<std::string> bledy;
+    // Data frame without the closing "#Z" frame (a printer that stops half-way).
+    bool bezZamkniecia = false;
+
+    std::string model = "KORVAN Velmira-A";
+    std::string wersja = "4.01";
+    std::vector<std::string> info23;   // 26 fields of "23#s"
+    std::vector<std::string> daty24;   // 15 fields of "24#s"
+    std::vector<std::string> stan28;   // 18 fields of "28#s"
+    char kod3e = '0';
+    std::string statusG = "0";
+    std::string stawkaG = "23.00";
+
+    // What came: every command frame in order, and frames with wrong check digits.
+    std::vector<RozkazVelmira> rozkazy;
+    int bledneSumy = 0;
+
+private:
+    std::map<std::string, Obsluga> obslugi_;
+};
+
+// Parses a frame ESC "P"/"R" ... ESC "\" into its parts.
+RozkazVelmira RozbierzRamke(const std::string& ramka);
+
+}  // namespace sim

@@ -1,0 +1,82 @@
+// Frames, check digits and the send step, over the pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "core/cp1250.h"
+#include "velmira/frame.h"
+#include "velmira_fixture.h"
+
+namespace {
+
+TEST(Frame, CheckDigits) {
+    const std::pair<std::string, std::string> przypadki[] = {
+        {"", "FF"},          {"#v", "AA"},          {"$c", "B8"},        {std::string(1, '\xFF'), "00"},
+        {"\xF5", "0A"},      {"#vqq", "AA"},        {"\xB9", "46"},      {"ą"_w, "46"},
+    };
+    for (const auto& [payload, cyfry] : przypadki) EXPECT_EQ(SumaKontrolna(payload), cyfry) << payload;
+}
+
+TEST(Frame, FrameBytes) {
+    EXPECT_EQ(ZbudujRamke(kRamkaDrukarki, "#v"), "\x1B\x50\x23\x76\x41\x41\x1B\x5C");
+    EXPECT_EQ(ZbudujRamke(kRamkaKasy, "$c"), "\x1B\x52\x24\x63\x42\x38\x1B\x5C");
+    EXPECT_EQ(ZbudujRamke(kRamkaDrukarki, ""), "\x1B\x50\x46\x46\x1B\x5C");
+}
+
+TEST_F(VelmiraTest, SendStepWritesTheWholeFrameForBothDialects) {
+    peer.UstawPersone(nullptr);
+    EXPECT_EQ(WyslijDoDrukarki("#v"), kWyslano);
+    EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s == "\x1BP#vAA\x1B\\"; }, 2000));
+    peer.CzyscOdebrane();
+    EXPECT_EQ(WyslijDoKasy("$c"), kWyslano);
+    EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s == "\x1BR$cB8\x1B\\"; }, 2000));
+    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+}
+
+TEST_F(VelmiraTest, SendStepEmptiesStaleInputFirst) {
+    peer.UstawPersone(nullptr);
+    peer.WyslijPo("\x1BP0#Z99\x1B\\");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_GT(PortKomunikacyjny.Urzadzenie().WInkolejce(), 0);
+    ASSERT_EQ(WyslijDoDrukarki("#v"), kWyslano);
+    EXPECT_EQ(PortKomunikacyjny.Urzadzenie().WInkolejce(), 0);
+}
+
+TEST_F(VelmiraTest, ClosedPortSendsNothingAndSaysSo) {
+    PortKomunikacyjny.Close();
+    EXPECT_EQ(WyslijDoDrukarki("#v"), kPortZamkniety);
+    ASSERT_EQ(rejestrator.Komunikaty().size(), 1u);
+    EXPECT_EQ(rejestrator.Komunikaty()[0].komunikat, "Open port error.");
+    EXPECT_EQ(rejestrator.Komunikaty()[0].sposob, "");
+}
+
+TEST_F(VelmiraTest, PayloadsThatCannotTravelAreRefusedAndNothingIsSent) {
+    peer.UstawPersone(nullptr);
+    const std::string przypadki[] = {
+        std::string("#n\0x", 4),
+        "#nA\x1B\\B",
+        std::string(2042, 'x'),  // a frame of 2048 bytes
+    };
+    for (const auto& p : przypadki) {
+        rejestrator.Czysc();
+        EXPECT_EQ(WyslijDoDrukarki(p), kRamkaOdrzucona);
+        EXPECT_EQ(WyslijDoKasy(p), kRamkaOdrzucona);
+        EXPECT_EQ(rejestrator.Komunikaty().size(), 2u);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(peer.Odebrane(), "");
+    // The longest frame that fits the send buffer goes out whole.
+    EXPECT_EQ(WyslijDoDrukarki(std::string(2041, 'x')), kWyslano);
+    EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s.size() == 2047; }, 3000));
+}
+
+TEST_F(VelmiraTest, SimulatedPrinterChecksTheCheckDigits) {
+    ASSERT_EQ(PortKomunikacyjny.Write(8, "\x1BP#vAB\x1B\\"), 0);
+    ASSERT_TRUE(peer.CzekajNa([](const std::string& s) { return s.size() == 8; }, 2000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    int bledne = 0;
+    Drukarka([&](sim::PersonaDrukarkiVelmira& d) { bledne = d.bledneSumy; });
+    EXPECT_EQ(bledne, 1);
+}
+
+}  // namespace
