@@ -1,0 +1,117 @@
+#include "korvan/queries.h"
+
+#include <charconv>
+
+#include "core/cp1250.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "korvan/exchange.h"
+#include "korvan/records.h"
+
+namespace {
+
+bool SameCyfry(const std::string& t) {
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+int StanZOdpowiedzi(const char* komenda, std::uint8_t natychmiast) {
+    const std::string slowo = natychmiast != 0 ? std::string("!") + komenda : std::string(komenda);
+    const OdpowiedzDf o = DfWymiana(slowo, std::string(), 4, false);
+    int stan = 0;
+    if (!o.Odpowiedziala() || !DfLiczbaCalkowita(o.pola[1], stan)) return kDfBrakOdpowiedzi;
+    return stan;
+}
+
+}  // namespace
+
+bool DfLiczbaCalkowita(const std::string& tekst, int& wynik) {
+    if (tekst.empty()) return false;
+    const char* p = tekst.data();
+    const char* koniec = p + tekst.size();
+    int w = 0;
+    auto [reszta, blad] = std::from_chars(p, koniec, w);
+    if (blad != std::errc() || reszta != koniec || p == koniec) return false;
+    wynik = w;
+    return true;
+}
+
+int DfSid() {
+    const OdpowiedzDf o = DfWymiana("sid", std::string(), 4, true);
+    if (!o.Odpowiedziala()) return 0;
+    StatusUrzadzeniaDf[5] = o.pola[1] + " " + o.pola[2];
+    StatusUrzadzenia[0] = o.pola[1];
+    StatusUrzadzenia[1] = o.pola[2];
+    StatusUrzadzenia[30] = "KORVAN";
+    return 1;
+}
+
+int DfScomm() {
+    const OdpowiedzDf o = DfWymiana("scomm", std::string(), 6, true);
+    if (!o.Odpowiedziala()) return 0;
+    for (int i = 0; i <= 4; ++i) StatusUrzadzeniaDf[i] = o.pola[i + 1];
+    return 1;
+}
+
+int DfStot() {
+    const OdpowiedzDf o = DfWymiana("stot", std::string(), 28, false);
+    if (!o.Odpowiedziala()) return 0;
+    S_D_STOT nowe = TotalizeryDf;
+    for (int i = 0; i <= 26; ++i) {
+        const std::string& wartosc = o.pola[i + 1];
+        const bool kwota = (i >= 1 && i <= 7) || (i >= 9 && i <= 15);
+        if (kwota) {
+            // An amount is whole hundredths; anything else is not an answer to trust.
+            if (!SameCyfry(wartosc)) return 0;
+            nowe[i] = FormatAmountText(wartosc, ",");
+        } else {
+            nowe[i] = wartosc;
+        }
+    }
+    TotalizeryDf = nowe;
+    return 1;
+}
+
+int DfSfsk() {
+    const OdpowiedzDf o = DfWymiana("sfsk", std::string(), 14, false);
+    if (!o.Odpowiedziala()) return 0;
+    for (int i = 0; i <= 12; ++i) StatusFiskalnyDf[i] = o.pola[i + 1];
+    return 1;
+}
+
+int DfFmRecFisc() {
+    const OdpowiedzDf o = DfWymiana("fmrecfisc", std::string(), 4, false);
+    if (!o.Odpowiedziala()) return 0;
+    ZapisFiskalizacjiDf[0] = o.pola[1];
+    ZapisFiskalizacjiDf[1] = o.pola[2];
+    return 1;
+}
+
+int DfSprn(std::uint8_t natychmiast) { return StanZOdpowiedzi("sprn", natychmiast); }
+int DfSdev(std::uint8_t natychmiast) { return StanZOdpowiedzi("sdev", natychmiast); }
+
+std::string OpisStanuDrukarkiDf(int stan) {
+    switch (stan) {
+        case 0: return "Brak błędu"_w;
+        case 1: return "Podniesiona dźwignia"_w;
+        case 2: return "Brak dostępu do mechanizmu"_w;
+        case 3: return "Podniesiona pokrywa"_w;
+        case 4: return "Brak papieru - kopia"_w;
+        case 5: return "Brak papieru - oryginał"_w;
+        case 6: return "Nieodpowiednia temperatura"_w;
+        case 7: return "Chwilowy brak zasilania"_w;
+        case 8: return "Błąd obcinacza"_w;
+        default: return "Nieoczekiwany błąd"_w;
+    }
+}
+
+std::string OpisStanuMechanizmuDf(int stan) {
+    switch (stan) {
+        case 0: return "W menu"_w;
+        case 1: return "Oczekiwanie na klawisz"_w;
+        case 2: return "Oczekiwanie na reakcję urzytkownika"_w;
+        case 3: return "W trakcie wykonywania polecenia"_w;
+        default: return "Nieoczekiwany błąd"_w;
+    }
+}
