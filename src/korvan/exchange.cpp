@@ -1,5 +1,7 @@
 #include "korvan/exchange.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -152,12 +154,21 @@ PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std
     const int czekaj = szybko ? kv::Termin(kDfPierwszyBajtSzybkoMs) : kv::TerminBezLimitu();
     if (PortKomunikacyjny.ReadByteTimed(czekaj, &pierwszy) != 0) return &pola;
 
-    // The rest: gathered until the frame is complete, the buffer is full or the line falls silent.
+    // The rest: gathered until the frame is complete, the buffer is full or the line falls
+    // silent. Once the frame has begun (STX), a pause longer than przerwa ends it; stray bytes
+    // before the STX do not shorten the wait for the frame itself.
+    const auto start = std::chrono::steady_clock::now();
     std::string dane(1, static_cast<char>(pierwszy));
     const int przerwa = kv::Termin(szybko ? kDfPrzerwaSzybkoMs : kDfPrzerwaMs);
     char bufor[Port::kRozmiarBufora];
     while (dane.size() < Port::kRozmiarBufora && !RamkaKompletna(dane)) {
-        if (!PortKomunikacyjny.Urzadzenie().CzekajNaDane(przerwa)) break;
+        int ile = przerwa;
+        if (dane.find(kStx) == std::string::npos) {
+            const auto minelo = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start).count();
+            ile = std::max<int>(przerwa, czekaj - static_cast<int>(minelo));
+        }
+        if (!PortKomunikacyjny.Urzadzenie().CzekajNaDane(ile)) break;
         unsigned przeczytano = 0;
         const unsigned miejsce = static_cast<unsigned>(Port::kRozmiarBufora - dane.size());
         if (PortKomunikacyjny.Read(miejsce, &przeczytano, bufor) != 0) break;

@@ -1,6 +1,7 @@
 // Cutting answers into fields, sending byte by byte, and the reader over the simulator.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "korvan/exchange.h"
@@ -215,6 +216,58 @@ TEST_F(Wymiana, PersonaIgnoresVelmiraAndCashRegisterProbes) {
     kv::UstawSkaleTerminow(1.0);
     // And it still answers a frame afterwards.
     EXPECT_TRUE(DfWymiana("sid", "", 4, true).Odpowiedziala());
+}
+
+}  // namespace
+
+namespace {
+
+using WymianaDalej = KorvanNaSymulatorze;
+
+TEST_F(WymianaDalej, AnswerLongerThanTheBufferIsNoAnswer) {
+    const std::string dlugi(3000, 'y');
+    Persona([&](sim::PersonaKorvan& p) {
+        p.Dodaj("hdrget", [dlugi](auto&, sim::OdpowiedzKorvan& o, auto&) { o.pozycje = {{"tx", dlugi}}; });
+    });
+    const OdpowiedzDf o = DfWymiana("hdrget", "", 4, false);
+    EXPECT_FALSE(o.Odpowiedziala());
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+    // The rest of the long answer was emptied out: the next exchange is clean.
+    EXPECT_TRUE(DfWymiana("sid", "", 4, true).Odpowiedziala());
+}
+
+TEST_F(WymianaDalej, StrayByteLongBeforeTheAnswerDoesNotCutTheWait) {
+    // One noise byte at once, the frame a second later (a printer busy printing).
+    Persona([](sim::PersonaKorvan& p) {
+        p.Dodaj("dailyrep", [](auto&, sim::OdpowiedzKorvan& o, auto&) { o.cisza = true; });
+    });
+    peer.WyslijPo("\x7f", 0);
+    peer.WyslijPo("\x02" "dailyrep\t@0\t#" + sim::PersonaKorvan::Crc("dailyrep\t@0\t") + "\x03", 1000);
+    std::string ramka;
+    std::int32_t n = 0;
+    ASSERT_TRUE(DfMakeFrame("dailyrep", "", DfToken("0"), n, ramka));
+    ASSERT_EQ(DfSendFrame(0, ramka, n), 0);
+    PolaDf pola;
+    ASSERT_NE(DfReadAnswer(pola, 4, 0, "dailyrep"), nullptr);
+    EXPECT_EQ(pola[0], "NOERR");
+}
+
+TEST_F(WymianaDalej, QuickQueryGivesUpSoonOnASilentPrinter) {
+    Persona([](sim::PersonaKorvan& p) { p.milczace.insert("sid"); });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(DfWymiana("sid", "", 4, true).Odpowiedziala());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(WymianaDalej, SimulatorServesTheDeviceObjectsFramesWithoutToken) {
+    const std::string ramka = DfMakeFrameBezTokenu("sid", "");
+    ASSERT_EQ(PortKomunikacyjny.Write(static_cast<unsigned>(ramka.size()), ramka.data()), 0);
+    const std::string odpowiedz = PortKomunikacyjny.ReadAnswer();
+    const std::string objete = "sid\tnmKRATO DF FV\tvr2.03\tpv1.10\t";
+    EXPECT_EQ(odpowiedz, "\x02" + objete + "#" + DfCrc16(objete) + "\x03");
+    const auto z = Zapytania();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_FALSE(z[0].zTokenem);
 }
 
 }  // namespace
