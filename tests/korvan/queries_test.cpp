@@ -146,3 +146,52 @@ TEST(DfLiczbaCalkowita, OnlyWholeNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Zapytanie {
+    const char* slowo;
+    int (*wywolaj)();
+    int brak;  // the result without an answer
+};
+
+int Sprn() { return DfSprn(1); }
+int Sdev() { return DfSdev(0); }
+
+const Zapytanie kZapytania[] = {
+    {"sid", DfSid, 0},       {"scomm", DfScomm, 0}, {"stot", DfStot, 0},
+    {"sfsk", DfSfsk, 0},     {"fmrecfisc", DfFmRecFisc, 0},
+    {"sprn", Sprn, kDfBrakOdpowiedzi}, {"sdev", Sdev, kDfBrakOdpowiedzi},
+};
+
+using KazdeZapytanie = KorvanNaSymulatorze;
+
+TEST_F(KazdeZapytanie, CommandErrorGarbageAndFrameErrorGiveNoResult) {
+    StatusUrzadzenia.Wyczysc();
+    TotalizeryDf.Wyczysc();
+    for (const Zapytanie& q : kZapytania) {
+        const std::string slowo = q.slowo;
+        // Command error: shown once.
+        komunikaty.Czysc();
+        Persona([&](sim::PersonaKorvan& p) { p.bledyPolecen[slowo] = 50; });
+        EXPECT_EQ(q.wywolaj(), q.brak) << slowo;
+        EXPECT_EQ(komunikaty.Komunikaty().size(), 1u) << slowo;
+        // Garbage in place of the answer: nothing shown.
+        komunikaty.Czysc();
+        Persona([&](sim::PersonaKorvan& p) {
+            p.bledyPolecen.clear();
+            p.Dodaj(slowo, [](auto&, sim::OdpowiedzKorvan& o, auto&) { o.surowa = "\x02zz\x7f\x03"; });
+        });
+        EXPECT_EQ(q.wywolaj(), q.brak) << slowo;
+        EXPECT_TRUE(komunikaty.Komunikaty().empty()) << slowo;
+        // Frame error: shown once.
+        Persona([&](sim::PersonaKorvan& p) { p.bladRamki = sim::PersonaKorvan::BladRamki{13, slowo, ""}; });
+        EXPECT_EQ(q.wywolaj(), q.brak) << slowo;
+        EXPECT_EQ(komunikaty.Komunikaty().size(), 1u) << slowo;
+        Persona([](sim::PersonaKorvan& p) { p.bladRamki.reset(); });
+    }
+    EXPECT_TRUE(StatusUrzadzenia[30].empty());
+    EXPECT_TRUE(TotalizeryDf[1].empty());
+}
+
+}  // namespace
