@@ -72,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
     Strony, NaglowekStronaKodowa,
     ::testing::Values(LiteryStrony{1, std::string("Za\xA7\xA2\x92\x8D \x86\x9E\xA6")},
                       LiteryStrony{2, std::string("Za\xBF\xF3\xB3\xE6 \xB9\x9C\x9F")},
-                      LiteryStrony{3, std::string("Za\xBF\xF3\xB3\xE6 \xB1\xB6\xBC")}));
+                      LiteryStrony{3, std::string("Za\xBF\xF3\xB3\xE6 \xB1\xB6\xBC")}),
+    [](const auto& info) { return "strona" + std::to_string(info.param.strona); });
 
 TEST_F(NaglowekKorvan, OdczytZDrukarkiWMazowii) {
     StronaKodowa = 1;
