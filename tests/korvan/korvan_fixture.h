@@ -38,7 +38,7 @@ protected:
         return z;
     }
     // Silence tests: deadlines short enough that even the 5-minute bound passes quickly.
-    void KrotkieTerminy() { kv::UstawSkaleTerminow(0.004); }
+    void KrotkieTerminy() { kv::UstawSkaleTerminow(0.002); }
 
     KatalogTymczasowy dane;
     RejestratorPowiadomien komunikaty;
