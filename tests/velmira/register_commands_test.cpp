@@ -173,6 +173,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelPrzypadek{1, "0", "XMC", "QRT", 0, -1}, ModelPrzypadek{5, "13", "", "Lirso 3.01", 0, -1},
                       ModelPrzypadek{1, "", "ABC", "QRT", 0, -1}, ModelPrzypadek{7, "77", "", "", 7, 10}));
 
+// Fields ended by 0xFE come first, then those ended by LF, then by TAB: the split takes them
+// kind by kind, so the record is the same.
+TEST_F(KasaTest, InformacjaZMieszanymiSeparatorami) {
+    Polacz(6);
+    Kasa([](sim::PersonaKasy& k) {
+        k.PodmienNastepnaOdpowiedz("12\xFE" "0\xFE" "1\xFE" "24\xFE" "3\xFE" "1\xFE" "123\xFEXMK99\xFE" "1111\n2.05\n"
+                                   "1\t2\t3\t4\t5\t6\t7\t8\t9\t");
+    });
+    OdczytajInformacjeKasy();
+    EXPECT_TRUE(rej.Komunikaty().empty());
+    EXPECT_EQ(StatusKasy.NazwaUrzadzenia(), "Kestra 1.01");
+    EXPECT_EQ(StatusKasy.TrybKasy(), "NIEFISKALNY");
+    EXPECT_EQ(StatusKasy.StanTotalizerow(), "ZEROWE");
+    EXPECT_EQ(StatusKasy.DataFiskalizacji(), "24-03-01");
+    EXPECT_EQ(StatusKasy.HasloKierownika(), "1111");
+    EXPECT_EQ(StatusKasy.WersjaUrzadzenia(), "2.05");
+    EXPECT_EQ(StatusKasy.LiczbaOpakowanKasy(), "1");
+    EXPECT_EQ(StatusKasy.LiczbaKwitowParkingowychKasy(), "9");
+    EXPECT_EQ(ModelKasy.TypKasy, 6);
+    EXPECT_EQ(ModelKasy.LiczbaKlawiszySkrotu, 10);
+}
+
 TEST_F(KasaTest, InformacjaBladCiszaINiezmienionyRekord) {
     StatusKasy.NumerUnikatowy() = "XMB1";
     ModelKasy.TypKasy = 3;
