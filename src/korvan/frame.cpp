@@ -62,8 +62,9 @@ std::string DfPowodOdmowyRamki(const std::string& komenda, const std::string& pa
                                const std::string& token) {
     if (MaZnakSterujacyRamki(komenda) || MaZnakSterujacyRamki(parametry) || MaZnakSterujacyRamki(token))
         return "Tekst zawiera znak, którego nie można wysłać w ramce (NUL, STX lub ETX)."_w;
-    // STX + command + TAB + parameters + token + TAB + "#" + 4 + ETX
-    const std::size_t dlugosc = komenda.size() + parametry.size() + token.size() + 9;
+    // STX + command + TAB + parameters [+ token + TAB] + "#" + 4 + ETX; the device object's
+    // frames have no token.
+    const std::size_t dlugosc = komenda.size() + parametry.size() + 8 + (token.empty() ? 0 : token.size() + 1);
     if (dlugosc > kDfMaksDlugoscRamki) return "Ramka jest za długa (ponad 2047 bajtów)."_w;
     return {};
 }

@@ -30,7 +30,7 @@ std::string DfCrc16(const std::string& tekst);
 // Largest frame the link sends.
 inline constexpr std::size_t kDfMaksDlugoscRamki = 2047;
 
-// Why a frame would be refused: empty when it can be sent.
+// Why a frame would be refused: empty when it can be sent. An empty token: the frame without one.
 std::string DfPowodOdmowyRamki(const std::string& komenda, const std::string& parametry,
                                const std::string& token);
 

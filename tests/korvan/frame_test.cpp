@@ -86,6 +86,10 @@ TEST(DfMakeFrame, RefusesWhatCannotBeSentWhole) {
     const std::string parametry = "tx" + std::string(2047 - 9 - 6 - 2 - 3, 'a') + "\t";
     EXPECT_TRUE(DfMakeFrame("hdrset", parametry, "@1", dlugosc, ramka));
     EXPECT_EQ(dlugosc, 2047);
+    // Without a token the same edge: 2047 bytes are sent, 2048 are not.
+    const std::string bezTokenu = "tx" + std::string(2047 - 8 - 7 - 3, 'a') + "\t";
+    EXPECT_EQ(DfMakeFrameBezTokenu("currset", bezTokenu).size(), 2047u);
+    EXPECT_TRUE(DfMakeFrameBezTokenu("currset", bezTokenu + "a").empty());
 }
 
 TEST(LicznikRamek, TokensFollowTheCounterWithoutWrapping) {
