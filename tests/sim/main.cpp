@@ -3,7 +3,9 @@
 //
 //   kalvaro-sim velmira        a VELMIRA-protocol printer
 //   kalvaro-sim korvan         a KORVAN-protocol printer
+//   kalvaro-sim kasa N         a cash register of model code N (1..7)
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "sim/korvan_printer_commands.h"
 #include "sim/pty_peer.h"
+#include "sim/register_persona.h"
 #include "sim/velmira_printer.h"
 
 namespace {
@@ -19,7 +22,7 @@ volatile std::sig_atomic_t g_koniec = 0;
 void Zakoncz(int) { g_koniec = 1; }
 
 int Uzycie() {
-    std::fprintf(stderr, "usage: kalvaro-sim velmira|korvan\n");
+    std::fprintf(stderr, "usage: kalvaro-sim velmira | korvan | kasa 1..7\n");
     return 2;
 }
 }  // namespace
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
         persona = std::make_shared<sim::PersonaDrukarkiVelmira>();
     else if (rodzina == "korvan")
         persona = sim::NowaPelnaPersonaKorvan();
+    else if (rodzina == "kasa" && argc > 2 && std::atoi(argv[2]) >= 1 && std::atoi(argv[2]) <= 7)
+        persona = std::make_shared<sim::PersonaKasy>(std::atoi(argv[2]));
     else
         return Uzycie();
 
