@@ -1,0 +1,57 @@
+#pragma once
+// Writing, reading and deleting cash-register database records ("#p", "$b", "$r", "$w", "#d").
+// Results follow the protocol: the writer and the delete return 0 done, 1 not done; the
+// readers 0 read, 1 failed quietly, -1 failed and shown.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "velmira/db_records.h"
+
+namespace kv::baza {
+
+// Why a record cannot be sent or an answer cannot be taken, in the words the user sees.
+struct Odmowa {
+    std::string komunikat;
+    std::string sposob;
+};
+
+// The "#p" payload of a record with the given fields (Windows-1250, as the record holds them).
+// False, with the reason, when the record cannot travel as it is: a field holding a byte that
+// ends fields on the wire (TAB, LF, CR, 0xFE) or a zero byte or ESC, a number that does not
+// convert to a whole count of hundredths, thousandths or ten-thousandths, a record number that
+// is not a number, a type that is never written, or a frame over 2047 bytes.
+bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<const std::string> pola,
+                         std::string& payload, Odmowa& odmowa);
+
+// Fills `pola` (the record's fields as they stand) from the pieces of a read answer, converted
+// back by the layout. False, with `pola` unchanged, when a piece does not convert.
+bool WypelnijZOdpowiedzi(const UkladRekordu& u, const std::vector<std::string>& czesci,
+                         std::vector<std::string>& pola, Odmowa& odmowa);
+
+// Request payloads.
+std::string PayloadOdczytuTowaru(std::int32_t numer, std::uint8_t model);          // "$b"
+std::string PayloadOdczytuRekordu(std::uint8_t baza, std::int32_t numer);          // "$r"
+std::string PayloadStanuBazy(std::int32_t numer);                                  // "$w"
+std::string PayloadUsuniecia(std::uint8_t baza, std::int32_t numer);               // "#d"
+
+}  // namespace kv::baza
+
+// ---- Operations of the cash-register windows and the database-file workers ----
+
+// Sends the current record of the database in the layout of the model; 0 accepted, 1 not.
+std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t model);
+// Reads goods record n (0: the first record) into the goods record of the model.
+std::int32_t OdczytRekorduTowaru(bool pokazBledy, std::int32_t numer, std::uint8_t model);
+// Reads record n of a database other than goods into the record of the database and TypKasy.
+std::int32_t OdczytRekorduBazy(bool pokazBledy, std::uint8_t baza, std::int32_t numer);
+// Asks whether goods record n is free and which number is free; fills WolnyRekord.
+void StanBazyKasy(std::int32_t numer);
+// Deletes record n of the database; 0 deleted, 1 not (always shown).
+std::int32_t KasaDeleteDbRecord(std::uint8_t baza, std::int32_t numer);
+
+// Requests that only send.
+void KasaCmdW(std::int32_t numer);
+void KasaCmdB(std::int32_t numer, std::uint8_t model);
+void KasaCmdR(std::uint8_t baza, std::int32_t numer);
