@@ -30,6 +30,13 @@ bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<con
 bool WypelnijZOdpowiedzi(const UkladRekordu& u, const std::vector<std::string>& czesci,
                          std::vector<std::string>& pola, Odmowa& odmowa);
 
+// The pieces of a read answer: every 0xFE taken as TAB, then the pieces ended by LF, then those
+// ended by TAB, then the one ended by ESC "\", in `sloty` slots.
+inline constexpr std::size_t kSlotyTowaru = 20;
+inline constexpr std::size_t kSlotyRekordu = 45;
+inline constexpr std::size_t kSlotyStanuBazy = 4;
+std::vector<std::string> CzesciOdpowiedzi(const std::string& odpowiedz, std::size_t sloty);
+
 // Request payloads.
 std::string PayloadOdczytuTowaru(std::int32_t numer, std::uint8_t model);          // "$b"
 std::string PayloadOdczytuRekordu(std::uint8_t baza, std::int32_t numer);          // "$r"

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "velmira/converters.h"
 #include "velmira/db_record_io.h"
+#include "velmira/register_info.h"
 
 namespace kv::baza {
 
@@ -150,6 +151,13 @@ bool WypelnijZOdpowiedzi(const UkladRekordu& u, const std::vector<std::string>& 
     }
     pola = std::move(nowe);
     return true;
+}
+
+std::vector<std::string> CzesciOdpowiedzi(const std::string& odpowiedz, std::size_t sloty) {
+    std::string kopia = odpowiedz;
+    for (char& c : kopia)
+        if (c == '\xFE') c = '\t';
+    return PodzielOdpowiedzKasy(kopia, "\n\t", sloty);
 }
 
 std::string PayloadOdczytuTowaru(std::int32_t numer, std::uint8_t model) {

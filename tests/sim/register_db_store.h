@@ -1,0 +1,74 @@
+#pragma once
+// The databases of a simulated cash register of one model: "#p" programs a record, "$r" and
+// "$b" read one back, "$w" tells whether a goods record is free and which number is, "#d"
+// deletes. Records are kept as the register would: the wire texts after the record number
+// (hundredths, thousandths, VAT digits, Mazovia names) with the byte that ended each.
+//
+// The register checks every "#p" against its own idea of the model's layout (the terminator
+// of each field and the flag), written here independently of the program's layout tables, and
+// refuses a record of the wrong shape with an error answer: a writer that sends a layout the
+// model does not have fails its round trip.
+//
+// Answer layouts (inferred from the program's reading rules, not from a device):
+// - data answers: ESC "R", the two request bytes ("$r", "$b", "$w"), the pieces each ended by
+//   the byte it was programmed with (LF pieces come first in every layout), two check digits
+//   of the body, ESC "\";
+// - a goods answer ends with the record number and the number of the next record ("0" after
+//   the last), each ended by TAB; "$b0" gives the first record;
+// - "#p" and "#d" answer ESC "R" "#Z" id code ESC "\" with code "0" on success;
+// - an absent record is the error code kKodBrakRekordu, a refused record kKodZlyRekord;
+// - "$w" answers: "1" when the goods record asked is free else "0", the number of goods
+//   records, the first free goods number from 1, each ended by TAB;
+// - model 2 expects "$b" followed by "1" and 0xFE; the other models refuse that prefix.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class BazaDanychKasy {
+public:
+    static constexpr const char* kKodBrakRekordu = "5";
+    static constexpr const char* kKodZlyRekord = "6";
+    static constexpr const char* kIdBledu = "01";
+
+    struct Rekord {
+        std::vector<std::string> wartosci;  // wire texts after the record number
+        std::string konce;                  // the byte that ended each
+        bool operator==(const Rekord&) const = default;
+    };
+
+    explicit BazaDanychKasy(int model) : model_(model) {}
+
+    // The answer to a database request payload, or nullopt when the payload is none of
+    // "#p", "$r", "$b", "$w", "#d".
+    std::optional<std::string> Obsluz(const std::string& payload);
+
+    // ---- For tests ----
+    void Wstaw(std::uint8_t baza, int numer, Rekord r) { bazy_[baza][numer] = std::move(r); }
+    const Rekord* Pobierz(std::uint8_t baza, int numer) const;
+    std::size_t Liczba(std::uint8_t baza) const;
+    int Model() const { return model_; }
+    int zapisy = 0;        // records programmed
+    int odrzucone = 0;     // "#p" refused for their shape
+    std::string ostatniBlad;  // why the last request was refused
+
+private:
+    std::string Zapisz(const std::string& reszta);
+    std::string Czytaj(std::uint8_t baza, int numer, bool towar);
+    std::string StanTowarow(int numer);
+    std::string Usun(const std::string& reszta);
+    // The expected terminators (record number first) and flag of a database on this model.
+    std::optional<std::string> Sygnatura(std::uint8_t baza, char& flaga) const;
+
+    int model_;
+    std::map<std::uint8_t, std::map<int, Rekord>> bazy_;
+};
+
+// Frames of the register's answers.
+std::string RamkaDanychKasy(const std::string& dwaBajty, const std::string& cialo);
+std::string OdpowiedzKasyZ(const std::string& id, const std::string& kod);
+
+}  // namespace sim

@@ -1,0 +1,111 @@
+// The simulated register's database store against the program's payloads and answer reading,
+// without the serial link: every record type of every model goes in through "#p" and comes
+// back through "$r" or "$b" equal. The link itself is exercised in db_commands_test.cpp.
+#include <gtest/gtest.h>
+
+#include "core/cp1250.h"
+#include "sim/register_db_store.h"
+#include "velmira/db_record_io.h"
+
+namespace {
+
+using namespace kv::baza;
+
+// A record in the form a reader leaves it: amounts with a point and two decimals, and so on.
+std::vector<std::string> PrzykladowyRekord(const UkladRekordu& u, int numer) {
+    std::vector<std::string> p(u.LiczbaPol());
+    for (std::uint8_t i = 0; i < p.size(); ++i) {
+        const std::string n = std::to_string(i);
+        switch (FormaPola(u, i)) {
+            case Forma::Nazwa: p[i] = "Żółć ĄĘ "_w + n; break;
+            case Forma::Kwota:
+            case Forma::Wartosc: p[i] = n + ".25"; break;
+            case Forma::Ilosc: p[i] = n + ".500"; break;
+            case Forma::Kurs: p[i] = "4.25" + std::to_string(10 + i); break;
+            case Forma::PTU: p[i] = std::string(1, static_cast<char>('A' + i % 7)); break;
+            case Forma::Data: p[i] = "0" + std::to_string(i % 10); break;
+            case Forma::Tekst: p[i] = std::to_string(100 + i); break;
+        }
+    }
+    p[u.NumerRekordu()] = std::to_string(numer);
+    if (u.towar) p.back() = "0";
+    return p;
+}
+
+std::string Zapisz(sim::BazaDanychKasy& kasa, const UkladRekordu& u, std::uint8_t baza,
+                   const std::vector<std::string>& pola) {
+    std::string payload;
+    Odmowa o;
+    if (!ZbudujPayloadZapisu(u, baza, pola, payload, o)) return "refused";
+    return kasa.Obsluz(payload).value_or("none");
+}
+
+TEST(DbStore, EveryTypeOfEveryModelComesBackAsItWasWritten) {
+    const std::uint8_t bazy[] = {0, 1, 2, 3, 4, 5, 7};
+    for (int model = 1; model <= 7; ++model) {
+        for (std::uint8_t baza : bazy) {
+            const UkladRekordu* u = UkladDla(baza, static_cast<std::uint8_t>(model));
+            ASSERT_NE(u, nullptr);
+            SCOPED_TRACE(std::string(u->typ) + " model " + std::to_string(model));
+            sim::BazaDanychKasy kasa(model);
+            const auto rekord = PrzykladowyRekord(*u, 3);
+            EXPECT_EQ(Zapisz(kasa, *u, baza, rekord), sim::OdpowiedzKasyZ("00", "0")) << kasa.ostatniBlad;
+            const std::string zapytanie = u->towar ? PayloadOdczytuTowaru(3, static_cast<std::uint8_t>(model))
+                                                   : PayloadOdczytuRekordu(baza, 3);
+            const std::string odpowiedz = kasa.Obsluz(zapytanie).value_or("");
+            ASSERT_NE(odpowiedz.substr(2, 2), "#Z") << kasa.ostatniBlad;
+            std::vector<std::string> odczytany(u->LiczbaPol(), "?");
+            if (!u->towar) odczytany[u->NumerRekordu()] = "3";  // the caller's own number
+            Odmowa o;
+            ASSERT_TRUE(WypelnijZOdpowiedzi(*u, CzesciOdpowiedzi(odpowiedz, u->towar ? kSlotyTowaru : kSlotyRekordu),
+                                            odczytany, o))
+                << o.komunikat;
+            EXPECT_EQ(odczytany, rekord);
+        }
+    }
+}
+
+TEST(DbStore, TheRegisterRefusesALayoutItsModelDoesNotHave) {
+    // A model-5 cashier sent to a model-6 register, a VOLO discount to a model-1 register.
+    sim::BazaDanychKasy kestra(6), qrt(1);
+    const auto kasjer = PrzykladowyRekord(*UkladDla(2, 5), 1);
+    EXPECT_EQ(Zapisz(kestra, *UkladDla(2, 5), 2, kasjer), sim::OdpowiedzKasyZ("01", "6"));
+    EXPECT_EQ(Zapisz(qrt, *UkladDla(4, 4), 4, PrzykladowyRekord(*UkladDla(4, 4), 1)), sim::OdpowiedzKasyZ("01", "6"));
+    EXPECT_EQ(kestra.zapisy + qrt.zapisy, 0);
+    EXPECT_EQ(kestra.odrzucone + qrt.odrzucone, 2);
+}
+
+TEST(DbStore, GoodsChainWalksByNextNumberOverAGap) {
+    sim::BazaDanychKasy kasa(1);
+    const UkladRekordu& u = *UkladDla(5, 1);
+    for (int n : {2, 3, 7}) ASSERT_EQ(Zapisz(kasa, u, 5, PrzykladowyRekord(u, n)), sim::OdpowiedzKasyZ("00", "0"));
+    std::vector<std::string> nastepne;
+    int numer = 0;
+    for (int krok = 0; krok < 5; ++krok) {
+        auto c = CzesciOdpowiedzi(kasa.Obsluz(PayloadOdczytuTowaru(numer, 1)).value(), kSlotyTowaru);
+        std::vector<std::string> pola(u.LiczbaPol());
+        Odmowa o;
+        ASSERT_TRUE(WypelnijZOdpowiedzi(u, c, pola, o));
+        nastepne.push_back(pola[6] + ">" + pola[7]);
+        numer = std::stoi(pola[7]);
+        if (numer == 0) break;
+    }
+    EXPECT_EQ(nastepne, (std::vector<std::string>{"2>3", "3>7", "7>0"}));
+}
+
+TEST(DbStore, FreeRecordDeleteAndAbsentRecords) {
+    sim::BazaDanychKasy kasa(2);
+    const UkladRekordu& u = *UkladDla(5, 2);
+    ASSERT_EQ(Zapisz(kasa, u, 5, PrzykladowyRekord(u, 1)), sim::OdpowiedzKasyZ("00", "0"));
+    auto stan = CzesciOdpowiedzi(kasa.Obsluz(PayloadStanuBazy(1)).value(), kSlotyStanuBazy);
+    stan.pop_back();  // the check digits
+    EXPECT_EQ(stan, (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(kasa.Obsluz(PayloadUsuniecia(5, 1)), sim::OdpowiedzKasyZ("00", "0"));
+    EXPECT_EQ(kasa.Obsluz(PayloadUsuniecia(5, 1)), sim::OdpowiedzKasyZ("01", "5"));
+    EXPECT_EQ(kasa.Obsluz(PayloadOdczytuTowaru(1, 2)), sim::OdpowiedzKasyZ("01", "5"));
+    EXPECT_EQ(kasa.Obsluz(PayloadOdczytuTowaru(1, 1)), sim::OdpowiedzKasyZ("01", "6"));  // no "1" 0xFE prefix
+    EXPECT_EQ(kasa.Obsluz(PayloadOdczytuRekordu(0, 0)), sim::OdpowiedzKasyZ("01", "5"));
+    EXPECT_FALSE(kasa.Obsluz("$c").has_value());
+}
+
+}  // namespace
