@@ -229,6 +229,13 @@ int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie) {
     return r;
 }
 
+std::string OdbierzSurowaOdpowiedz(int ms, const std::function<bool(const std::string&)>& gotowe) {
+    KursorZajety kursor;
+    std::string zebrane;
+    Zbieraj(zebrane, ms, false, false, gotowe);
+    return BezSzumu(zebrane);
+}
+
 void WyczyscBuforOdbiorczy() {
     if (char* b = PortKomunikacyjny.BuforOdbiorczy()) std::memset(b, 0, Port::kRozmiarBufora);
 }

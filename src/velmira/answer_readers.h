@@ -20,6 +20,7 @@
 // Both readers show the hourglass and nothing else; the command shows the error once.
 // A non-numeric error code is a malformed answer: no exception, fields unchanged, not arrived.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ std::vector<std::string> PodzielOdpowiedzDrukarki(const std::string& odpowiedz, 
 // Printer command without data: send step, reader with the wait flag, error shown once.
 // Returns the reader's result, or -1 when nothing was sent.
 int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie);
+
+// One raw read for commands that take the printer's first frame as it comes: gathers, without
+// XON/XOFF removal, until gotowe() holds on the text or ms pass; bytes before the first ESC are
+// line noise and are dropped. The hourglass shows meanwhile.
+std::string OdbierzSurowaOdpowiedz(int ms, const std::function<bool(const std::string&)>& gotowe);
 
 // Zeroes the link's receive buffer before a query reads its answer.
 void WyczyscBuforOdbiorczy();

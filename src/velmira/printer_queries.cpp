@@ -1,0 +1,129 @@
+#include "velmira/printer_queries.h"
+
+#include <charconv>
+
+#include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/notify.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "velmira/answer_readers.h"
+#include "velmira/frame.h"
+
+const std::string kKomunikatZlaOdpowiedzDrukarki = "Nieprawidłowa odpowiedź drukarki."_w;
+const std::string kSposobZlaOdpowiedzDrukarki =
+    "Odczytane dane nie zostały zmienione. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie drukarki z komputerem."_w;
+
+namespace {
+
+// Firmware versions that speak this protocol.
+struct ModelZnany {
+    const char* model;
+    const char* wersja;
+};
+constexpr ModelZnany kModeleVelmira[] = {
+    {"KORVAN Velmira", "4.01"},    {"KORVAN Velmira FV EJ", "5.01"}, {"KORVAN Velmira JX FV EJ", "6.01"},
+    {"KORVAN Velmira FV", "1.01"}, {"KORVAN Velmira FV", "3.02"},    {"KORVAN Velmira-A", "3.01"},
+    {"KORVAN Velmira-A", "4.01"},
+};
+
+std::string Data(const std::string& r, const std::string& m, const std::string& d) {
+    return DwieCyfry(r) + "-" + DwieCyfry(m) + "-" + DwieCyfry(d);
+}
+
+}  // namespace
+
+void VlmCmd3e() { WyslijDoDrukarki("3#e"); }
+void VlmReadVersion() { WyslijDoDrukarki("#v"); }
+void VlmCmd23s() { WyslijDoDrukarki("23#s"); }
+void VlmCmd24s() { WyslijDoDrukarki("24#s"); }
+void VlmCmd28s() { WyslijDoDrukarki("28#s"); }
+
+bool ZapytanieDrukarki(const std::string& payload, unsigned char krotkieCzekanie) {
+    WyslijDoDrukarki(payload);
+    WyczyscBuforOdbiorczy();
+    if (OdbierzOdpowiedzDrukarki(krotkieCzekanie) == 1) {
+        PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+        return false;
+    }
+    return OdpowiedzZDanymi();
+}
+
+void OdczytajKodBledu() {
+    VlmCmd3e();
+    WyczyscBuforOdbiorczy();
+    const std::string tekst =
+        OdbierzSurowaOdpowiedz(kv::Termin(200 + 5000), [](const std::string& t) { return t.find('\\') != std::string::npos; });
+    if (tekst.size() < 3) return;  // nothing, or too short to hold the error character
+    if (tekst[2] == '0') {
+        BladUrzadzenia.KodBledu() = "0";
+        return;
+    }
+    BladUrzadzenia.KodBledu() = std::string(1, tekst[2]);
+    PokazBlad(BladUrzadzenia.KodBledu(), BladUrzadzenia.OpisyBleduRazem());
+}
+
+void IdentyfikacjaDrukarki() {
+    if (!ZapytanieDrukarki("#v", 1)) return;
+    const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
+    StatusUrzadzenia[0] = s[0];
+    StatusUrzadzenia[1] = s[1];
+    for (const auto& m : kModeleVelmira)
+        if (s[0] == m.model && s[1] == m.wersja) StatusUrzadzenia[30] = "VELMIRA";
+}
+
+void OdczytajInformacjeDrukarki() {
+    if (!ZapytanieDrukarki("23#s", 1)) return;
+    std::string tekst = BladUrzadzenia.OdpowiedzUrzadzenia();
+    if (tekst.size() >= 4) tekst.insert(tekst.size() - 4, "/");
+    const auto s = PodzielOdpowiedzDrukarki(tekst, 6, ';', '/', 26);
+
+    int licznik = 0;
+    const char* koniec = s[0].data() + s[0].size();
+    auto [p, ec] = std::from_chars(s[0].data(), koniec, licznik);
+    if (s[0].empty() || ec != std::errc() || p != koniec) {
+        PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
+        return;
+    }
+
+    S_D_DEVICE_STATUS nowy = StatusUrzadzenia;
+    nowy[6] = std::to_string(licznik);
+    if (s[1] == "1") nowy[7] = "Fiskalny";
+    else if (s[1] == "0") nowy[7] = "Niefiskalny";
+    for (int i = 0; i < 4; ++i) nowy[8 + i] = s[2 + i];
+    nowy[12] = Data(s[6], s[7], s[8]);
+    for (int i = 0; i < 7; ++i) {
+        const std::string& st = s[9 + i];
+        nowy[13 + i] = st == "100.00" ? "100" : st == "101.00" ? "101" : st;
+    }
+    nowy[20] = s[16];
+    for (int i = 0; i < 7; ++i) {
+        std::string t = s[17 + i];
+        if (!t.empty() && t.back() == '.') t += "00";
+        nowy[21 + i] = t;
+    }
+    nowy[28] = s[24];
+    nowy[29] = s[25];
+    StatusUrzadzenia = nowy;
+}
+
+void OdczytajDatyDrukarki() {
+    if (!ZapytanieDrukarki("24#s", 0)) return;
+    const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, ';', '/', 15);
+    const std::string data = Data(s[0], s[1], s[2]);
+    StatusUrzadzenia[2] = data == "00-00-00" ? "00-01-01" : data;
+    StatusUrzadzenia[5] = s[3];
+}
+
+void OdczytajStanDrukarki28() {
+    if (!ZapytanieDrukarki("28#s", 0)) return;
+    const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 7, ';', '/', 18);
+    StatusUrzadzenia[3] = s[7];
+}
+
+void SprawdzTotalizery() {
+    bool zerowe = true;
+    for (int i = 21; i <= 27; ++i) zerowe = zerowe && StatusUrzadzenia[i] == "0.00";
+    zerowe = zerowe && StatusUrzadzenia[3] == "0";
+    StatusUrzadzenia[4] = zerowe ? "Zerowe" : "Niezerowe";
+}
