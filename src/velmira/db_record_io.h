@@ -58,7 +58,7 @@ void StanBazyKasy(std::int32_t numer);
 // Deletes record n of the database; 0 deleted, 1 not (always shown).
 std::int32_t KasaDeleteDbRecord(std::uint8_t baza, std::int32_t numer);
 
-// Requests that only send.
-void KasaCmdW(std::int32_t numer);
-void KasaCmdB(std::int32_t numer, std::uint8_t model);
-void KasaCmdR(std::uint8_t baza, std::int32_t numer);
+// Requests that only send; false when nothing was sent (the send step has said why).
+bool KasaCmdW(std::int32_t numer);
+bool KasaCmdB(std::int32_t numer, std::uint8_t model);
+bool KasaCmdR(std::uint8_t baza, std::int32_t numer);

@@ -14,6 +14,7 @@
 
 #include "sim/korvan_printer_commands.h"
 #include "sim/pty_peer.h"
+#include "sim/register_db_store.h"
 #include "sim/register_persona.h"
 #include "sim/velmira_printer.h"
 
@@ -35,9 +36,11 @@ int main(int argc, char** argv) {
         persona = std::make_shared<sim::PersonaDrukarkiVelmira>();
     else if (rodzina == "korvan")
         persona = sim::NowaPelnaPersonaKorvan();
-    else if (rodzina == "kasa" && argc > 2 && std::atoi(argv[2]) >= 1 && std::atoi(argv[2]) <= 7)
-        persona = std::make_shared<sim::PersonaKasy>(std::atoi(argv[2]));
-    else
+    else if (rodzina == "kasa" && argc > 2 && std::atoi(argv[2]) >= 1 && std::atoi(argv[2]) <= 7) {
+        auto kasa = std::make_shared<sim::PersonaKasy>(std::atoi(argv[2]));
+        sim::DodajBazeDanych(*kasa);  // goods, cashiers and the other databases
+        persona = kasa;
+    } else
         return Uzycie();
 
     sim::PtyPeer peer;

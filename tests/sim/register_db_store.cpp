@@ -1,6 +1,6 @@
 #include "sim/register_db_store.h"
 
-#include <cstdio>
+#include "sim/register_persona.h"
 
 namespace sim {
 
@@ -28,14 +28,6 @@ bool Wytnij(std::string& reszta, char sep, std::string& kawalek) {
 }
 
 }  // namespace
-
-std::string RamkaDanychKasy(const std::string& dwaBajty, const std::string& cialo) {
-    unsigned char s = 0xFF;
-    for (unsigned char c : cialo) s ^= c;
-    char cyfry[3];
-    std::snprintf(cyfry, sizeof cyfry, "%02X", s);
-    return "\x1BR" + dwaBajty + cialo + cyfry + "\x1B\\";
-}
 
 std::string OdpowiedzKasyZ(const std::string& id, const std::string& kod) {
     return "\x1BR#Z" + id + kod + "\x1B\\";
@@ -180,7 +172,7 @@ std::string BazaDanychKasy::Czytaj(std::uint8_t baza, int numer, bool towar) {
         auto nast = std::next(it);
         cialo += std::to_string(it->first) + T + (nast == b.end() ? "0" : std::to_string(nast->first)) + T;
     }
-    return RamkaDanychKasy(towar ? "$b" : "$r", cialo);
+    return PersonaKasy::RamkaDanych(towar ? "$b" : "$r", cialo);
 }
 
 std::string BazaDanychKasy::StanTowarow(int numer) {
@@ -189,7 +181,7 @@ std::string BazaDanychKasy::StanTowarow(int numer) {
     while (b.count(wolny)) ++wolny;
     const std::string cialo = std::string(b.count(numer) ? "0" : "1") + T + std::to_string(b.size()) + T +
                               std::to_string(wolny) + T;
-    return RamkaDanychKasy("$w", cialo);
+    return PersonaKasy::RamkaDanych("$w", cialo);
 }
 
 std::string BazaDanychKasy::Usun(const std::string& r) {
@@ -204,6 +196,17 @@ std::string BazaDanychKasy::Usun(const std::string& r) {
         return OdpowiedzKasyZ(kIdBledu, kKodBrakRekordu);
     }
     return OdpowiedzKasyZ("00", "0");
+}
+
+std::shared_ptr<BazaDanychKasy> DodajBazeDanych(PersonaKasy& kasa) {
+    auto baza = std::make_shared<BazaDanychKasy>(kasa.Stan().typKasy);
+    for (const char* m : {"#p", "$r", "$b", "$w", "#d"}) {
+        kasa.DodajObsluge(m, [baza](PersonaKasy& k, const RozkazKasy& r, PtyPeer& peer) {
+            if (!r.parametry.empty()) return k.OdpowiedzBledem(peer, BazaDanychKasy::kKodZlyRekord);
+            peer.Odpowiedz(baza->Obsluz(r.ladunek).value());
+        });
+    }
+    return baza;
 }
 
 }  // namespace sim

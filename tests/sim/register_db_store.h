@@ -9,6 +9,8 @@
 // refuses a record of the wrong shape with an error answer: a writer that sends a layout the
 // model does not have fails its round trip.
 //
+// Plug it into the simulated register with DodajBazeDanych (below).
+//
 // Answer layouts (inferred from the program's reading rules, not from a device):
 // - data answers: ESC "R", the two request bytes ("$r", "$b", "$w"), the pieces each ended by
 //   the byte it was programmed with (LF pieces come first in every layout), two check digits
@@ -22,6 +24,7 @@
 // - model 2 expects "$b" followed by "1" and 0xFE; the other models refuse that prefix.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,8 +70,13 @@ private:
     std::map<std::uint8_t, std::map<int, Rekord>> bazy_;
 };
 
-// Frames of the register's answers.
-std::string RamkaDanychKasy(const std::string& dwaBajty, const std::string& cialo);
+// The register's "#Z" answer: id and code ("0" success).
 std::string OdpowiedzKasyZ(const std::string& id, const std::string& kod);
+
+class PersonaKasy;
+// Gives the register persona its databases: "#p", "$r", "$b", "$w" and "#d" go into its handler
+// table, served by a store of the persona's model. The store is returned for the test to look in
+// (under the peer's lock) and lives as long as the persona.
+std::shared_ptr<BazaDanychKasy> DodajBazeDanych(PersonaKasy& kasa);
 
 }  // namespace sim
