@@ -362,3 +362,21 @@ TEST_F(BazaKasyTest, GoodsQueryOfModel2CarriesItsPrefix) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BazaKasyTest, ReadOfADatabaseWithoutRecordTypeIsAnsweredAndStoredNowhere) {
+    // Database 2 of an unknown model and database 6 are still asked; nothing is written.
+    Kasa([](sim::PersonaKasy&, sim::BazaDanychKasy& d) {
+        d.Wstaw(2, 1, {{"Jan", "1"}, "\n\n"});
+        d.Wstaw(6, 1, {{"x"}, "\t"});
+    });
+    ModelKasy.TypKasy = 0;
+    Rekord<S_K_DB_KASJERZY>.Nazwa() = "keep";
+    EXPECT_EQ(OdczytRekorduBazy(false, 2, 1), 0);
+    EXPECT_EQ(OdczytRekorduBazy(false, 6, 1), 0);
+    EXPECT_EQ(Rekord<S_K_DB_KASJERZY>.Nazwa(), "keep");
+    EXPECT_EQ(LiczbaRozkazow(), 2u);
+}
+
+}  // namespace
