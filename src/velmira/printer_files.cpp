@@ -1,0 +1,212 @@
+#include "velmira/printer_files.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/text.h"
+#include "platform/data_dir.h"
+#include "velmira/frame.h"
+#include "velmira/printer_settings.h"
+
+namespace {
+
+constexpr char CR = '\x0D';
+// The file starts "1", ESC, "P" and the three-character mnemonic: the data begin at index 6.
+constexpr std::size_t kPoczatekDanych = 6;
+
+bool CzytajPlik(const std::string& nazwa, std::string& tresc) {
+    const int fd = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string w;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        w.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    tresc = std::move(w);
+    return true;
+}
+
+void BladOdczytu() { PokazBlad("Błąd odczytu z pliku."_w, ""); }
+
+// Cuts the text into pieces ended by the first separator, and once none is left by the second.
+std::vector<std::string> Kawalki(const std::string& tekst, char pierwszy, char drugi, std::size_t ile) {
+    std::vector<std::string> w;
+    std::size_t p = 0;
+    while (w.size() < ile) {
+        std::size_t k = tekst.find(pierwszy, p);
+        if (k == std::string::npos) k = tekst.find(drugi, p);
+        if (k == std::string::npos) break;
+        w.push_back(tekst.substr(p, k - p));
+        p = k + 1;
+    }
+    return w;
+}
+
+bool Zapisz(int fd, const std::string& bajty) {
+    std::size_t zapisano = 0;
+    while (zapisano < bajty.size()) {
+        const ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        zapisano += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string Katalog(const char* nazwa) {
+    const std::string k = platform::SciezkaDanych(nazwa);
+    std::error_code ec;
+    std::filesystem::create_directories(k, ec);
+    return k;
+}
+
+}  // namespace
+
+std::string FormatujNaglowek() { return FormatujNaglowek(Rekord<S_D_SETHDR>); }
+
+std::string FormatujNaglowek(const S_D_SETHDR& naglowek) {
+    std::string tresc;
+    if (!RekodujDoWyslania(TrescNaglowka(naglowek, 40), tresc)) return {};
+    return "1" + ZbudujRamke(0, tresc);
+}
+
+std::string RozkazStawekPTU() { return RozkazStawekPTU(Rekord<S_D_SETPTU>); }
+
+std::string RozkazStawekPTU(const S_D_SETPTU& stawki) { return "1" + ZbudujRamke(0, TrescStawekPTU(stawki)); }
+
+bool WczytajNaglowek(const std::string& nazwaPliku) {
+    std::string tresc;
+    if (!CzytajPlik(nazwaPliku, tresc) || tresc.size() < kPoczatekDanych) {
+        BladOdczytu();
+        return false;
+    }
+    // The letters are recoded over the whole file: the file was written whole, so it is read
+    // whole (the in-memory recoding would stop at 539 bytes).
+    RecodePolish(kMazovia, kWin1250, tresc);
+    const auto linie = Kawalki(tresc.substr(kPoczatekDanych), CR, '\x14', 10);
+    if (linie.size() < 10) {
+        BladOdczytu();
+        return false;
+    }
+    S_D_SETHDR nowy = Rekord<S_D_SETHDR>;
+    for (std::size_t i = 0; i < 10; ++i) {
+        std::string t = linie[i];
+        const bool gruba = !t.empty() && t[0] == '\x0E';
+        if (gruba) t.erase(0, 1);
+        const bool srodek = !t.empty() && t[0] == ' ';
+        std::size_t p = 0;
+        while (p < t.size() && static_cast<unsigned char>(t[p]) <= 0x20) ++p;
+        nowy.Linie[i] = t.substr(p);
+        nowy.Wysrodkowanie[i] = srodek ? 1 : 0;
+        nowy.Pogrubienie[i] = gruba ? 1 : 0;
+    }
+    Rekord<S_D_SETHDR> = std::move(nowy);
+    return true;
+}
+
+bool PostacStawki(const std::string& tekst, std::string& wynik) {
+    if (tekst == "100" || tekst == "101") {
+        wynik = tekst + ".00";
+        return true;
+    }
+    std::string t = PrzecinekNaKropke(KropkaNaPrzecinek(tekst));
+    // A plain decimal number only: digits with at most one separator, an optional sign.
+    std::size_t p = (!t.empty() && (t[0] == '-' || t[0] == '+')) ? 1 : 0;
+    bool cyfra = false, kropka = false;
+    for (std::size_t i = p; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9')
+            cyfra = true;
+        else if (t[i] == '.' && !kropka)
+            kropka = true;
+        else
+            return false;
+    }
+    if (!cyfra) return false;
+    const double v = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%*.*f", 4, 2, v);
+    std::string w = KropkaNaPrzecinek(buf);
+    if (w.size() == 4) w = "0" + w;
+    wynik = w;
+    return true;
+}
+
+bool WczytajStawkiPTU(const std::string& nazwaPliku) {
+    std::string tresc;
+    if (!CzytajPlik(nazwaPliku, tresc) || tresc.size() < kPoczatekDanych) {
+        BladOdczytu();
+        return false;
+    }
+    const auto kawalki = Kawalki(tresc.substr(kPoczatekDanych), '/', CR, 7);
+    if (kawalki.size() < 7) {
+        BladOdczytu();
+        return false;
+    }
+    std::string stawki[7];
+    for (int i = 0; i < 7; ++i) {
+        if (!PostacStawki(kawalki[i], stawki[i])) {
+            BladOdczytu();
+            return false;
+        }
+    }
+    for (int i = 0; i < 7; ++i) Rekord<S_D_SETPTU>[i] = stawki[i];
+    return true;
+}
+
+bool ZapiszPlikBezpiecznie(const std::string& nazwaPliku, const std::string& bajty) {
+    std::string tymczasowy = nazwaPliku + ".XXXXXX";
+    const int fd = ::mkstemp(tymczasowy.data());
+    bool dobrze = fd >= 0;
+    if (dobrze) {
+        dobrze = Zapisz(fd, bajty) && ::fsync(fd) == 0;
+        dobrze = (::close(fd) == 0) && dobrze;
+        // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
+        if (dobrze) {
+            const mode_t maska = ::umask(0);
+            ::umask(maska);
+            dobrze = ::chmod(tymczasowy.c_str(), 0666 & ~maska) == 0;
+        }
+        if (dobrze) dobrze = ::rename(tymczasowy.c_str(), nazwaPliku.c_str()) == 0;
+        if (!dobrze) ::unlink(tymczasowy.c_str());
+    }
+    if (!dobrze) PokazBlad("Błąd zapisu do pliku."_w, "");
+    return dobrze;
+}
+
+bool ZapiszNaglowek(const std::string& nazwaPliku) {
+    const std::string tresc = FormatujNaglowek();
+    return !tresc.empty() && ZapiszPlikBezpiecznie(nazwaPliku, tresc);
+}
+
+bool ZapiszStawkiPTU(const std::string& nazwaPliku) {
+    return ZapiszPlikBezpiecznie(nazwaPliku, RozkazStawekPTU());
+}
+
+std::string NazwaZRozszerzeniemTxt(const std::string& nazwa) {
+    const bool ma = nazwa.size() >= 4 &&
+                    (nazwa.compare(nazwa.size() - 4, 4, ".txt") == 0 || nazwa.compare(nazwa.size() - 4, 4, ".TXT") == 0);
+    return ma ? nazwa : nazwa + ".txt";
+}
+
+std::string KatalogNaglowkow() { return Katalog("NAGLOWEK"); }
+std::string KatalogStawek() { return Katalog("STAWKI"); }
