@@ -85,13 +85,16 @@ std::string FormatujNaglowek() { return FormatujNaglowek(Rekord<S_D_SETHDR>); }
 
 std::string FormatujNaglowek(const S_D_SETHDR& naglowek) {
     std::string tresc;
-    if (!RekodujDoWyslania(TrescNaglowka(naglowek, 40), tresc)) return {};
+    if (!NaglowekDozwolony(naglowek) || !RekodujDoWyslania(TrescNaglowka(naglowek, 40), tresc)) return {};
     return "1" + ZbudujRamke(0, tresc);
 }
 
 std::string RozkazStawekPTU() { return RozkazStawekPTU(Rekord<S_D_SETPTU>); }
 
-std::string RozkazStawekPTU(const S_D_SETPTU& stawki) { return "1" + ZbudujRamke(0, TrescStawekPTU(stawki)); }
+std::string RozkazStawekPTU(const S_D_SETPTU& stawki) {
+    if (!StawkiDozwolone(stawki)) return {};
+    return "1" + ZbudujRamke(0, TrescStawekPTU(stawki));
+}
 
 bool WczytajNaglowek(const std::string& nazwaPliku) {
     std::string tresc;
@@ -199,7 +202,8 @@ bool ZapiszNaglowek(const std::string& nazwaPliku) {
 }
 
 bool ZapiszStawkiPTU(const std::string& nazwaPliku) {
-    return ZapiszPlikBezpiecznie(nazwaPliku, RozkazStawekPTU());
+    const std::string tresc = RozkazStawekPTU();
+    return !tresc.empty() && ZapiszPlikBezpiecznie(nazwaPliku, tresc);
 }
 
 std::string NazwaZRozszerzeniemTxt(const std::string& nazwa) {

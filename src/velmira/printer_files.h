@@ -11,7 +11,8 @@
 // (the refusal has been shown); nothing is to be written then.
 std::string FormatujNaglowek();
 std::string FormatujNaglowek(const S_D_SETHDR& naglowek);
-// "1" + the VAT-rate frame for Rekord<S_D_SETPTU> (not recoded).
+// "1" + the VAT-rate frame for Rekord<S_D_SETPTU> (not recoded); empty, after a message, when a
+// rate holds "/" or CR.
 std::string RozkazStawekPTU();
 std::string RozkazStawekPTU(const S_D_SETPTU& stawki);
 

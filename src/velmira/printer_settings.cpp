@@ -84,6 +84,29 @@ bool RekodujDoWyslania(const std::string& tekst, std::string& wynik) {
     return true;
 }
 
+bool PolaRozkazuDozwolone(std::initializer_list<PoleRozkazu> pola) {
+    for (const auto& p : pola) {
+        if (p.tekst.find_first_of(p.separatory) != std::string::npos) {
+            PokazBlad("Tekst zawiera znak, który rozdziela pola rozkazu."_w,
+                      "Usuń z tekstu znaki końca linii i separatory pól. Rozkaz nie został wysłany."_w);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool NaglowekDozwolony(const S_D_SETHDR& naglowek) {
+    for (const auto& linia : naglowek.Linie)
+        if (!PolaRozkazuDozwolone({{linia, "\x0D"}})) return false;
+    return PolaRozkazuDozwolone({{naglowek.NumerKasy, "\x0D"}, {naglowek.Kasjer, "\x0D"}});
+}
+
+bool StawkiDozwolone(const S_D_SETPTU& stawki) {
+    for (int i = 0; i < 7; ++i)
+        if (!PolaRozkazuDozwolone({{stawki[i], "/\x0D"}})) return false;
+    return PolaRozkazuDozwolone({{stawki[7], "\x0D"}, {stawki[8], "\x0D"}});
+}
+
 std::string TekstZegaraDrukarki(const std::vector<std::string>& pola) {
     auto pole = [&](std::size_t i) { return DwieCyfry(i < pola.size() ? pola[i] : std::string()); };
     return pole(0) + "-" + pole(1) + "-" + pole(2) + " " + pole(3) + ":" + pole(4) + ":" + pole(5);
@@ -104,15 +127,19 @@ bool PortOtwarty() {
 void VlmSetHeader(int szerokosc) { VlmSetHeader(Rekord<S_D_SETHDR>, szerokosc); }
 
 void VlmSetHeader(const S_D_SETHDR& naglowek, int szerokosc) {
-    if (!PortOtwarty()) return;
+    if (!PortOtwarty() || !NaglowekDozwolony(naglowek)) return;
     std::string tresc;
     if (!RekodujDoWyslania(TrescNaglowka(naglowek, szerokosc), tresc)) return;
     RozkazDrukarki(tresc, 0);
 }
 
-void VlmFiscalize() { RozkazDrukarki(TrescFiskalizacji(Rekord<S_D_NIP>), 1); }
+void VlmFiscalize() {
+    if (PolaRozkazuDozwolone({{Rekord<S_D_NIP>.Nip(), "\xFF"}})) RozkazDrukarki(TrescFiskalizacji(Rekord<S_D_NIP>), 1);
+}
 
-void VlmSetPtu() { RozkazDrukarki(TrescStawekPTU(Rekord<S_D_SETPTU>), 0); }
+void VlmSetPtu() {
+    if (StawkiDozwolone(Rekord<S_D_SETPTU>)) RozkazDrukarki(TrescStawekPTU(Rekord<S_D_SETPTU>), 0);
+}
 
 void VlmReadClock() { WyslijDoDrukarki("#c"); }
 
@@ -131,11 +158,18 @@ std::string OdczytajZegarDrukarki() {
     return TekstZegaraDrukarki(pola);
 }
 
-void VlmSetClock() { RozkazDrukarki(TrescZegara(Rekord<S_D_CLK>), 0); }
+void VlmSetClock() {
+    const auto& z = Rekord<S_D_CLK>;
+    if (PolaRozkazuDozwolone({{z[0], ";"}, {z[1], ";"}, {z[2], ";"}, {z[3], ";"}, {z[4], ";"},
+                              {z.NumerKasy(), "\x0D"}, {z.Kasjer(), "\x0D"}}))
+        RozkazDrukarki(TrescZegara(z), 0);
+}
 
 bool VlmSetInspectionDate() {
     if (!PortOtwarty()) return false;
-    if (RozkazDrukarki(TrescDatyPrzegladu(Rekord<S_D_SRVINFO>), 0) != 0) return false;
+    const auto& p = Rekord<S_D_SRVINFO>;
+    if (!PolaRozkazuDozwolone({{p.LiczbaDni(), "/\x0D"}, {p.TekstSerwisu(), "\x0D"}})) return false;
+    if (RozkazDrukarki(TrescDatyPrzegladu(p), 0) != 0) return false;
     // Accepted only when this command's own closing frame came with the code "0"; an error code
     // an earlier command left behind does not count.
     return OdpowiedzNadeszla() && BladUrzadzenia.KodBledu() == "0";

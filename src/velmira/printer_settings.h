@@ -2,6 +2,7 @@
 // Printer settings of a VELMIRA-protocol printer: header, fiscalisation, VAT rates, clock and
 // service-inspection date. Each command sends the global record of its kind (Rekord<...>),
 // which the calling dialog has filled, and shows a device error answer itself.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ std::string TrescDatyPrzegladu(const S_D_SRVINFO& przeglad);
 // first LF and after 539 bytes; a text it would cut is refused with a message (false), so that
 // a command never goes out cut.
 bool RekodujDoWyslania(const std::string& tekst, std::string& wynik);
+
+// One text of a command and the bytes that end or separate fields where it stands.
+struct PoleRozkazu {
+    const std::string& tekst;
+    const char* separatory;
+};
+// False, with a message, when a text holds a byte that would end its field early (the command
+// would then reach the printer with its fields shifted): such a command is not sent.
+bool PolaRozkazuDozwolone(std::initializer_list<PoleRozkazu> pola);
+// The same for every text of the header / the rate record.
+bool NaglowekDozwolony(const S_D_SETHDR& naglowek);
+bool StawkiDozwolone(const S_D_SETPTU& stawki);
 
 // "yy-mm-dd hh:mm:ss" from the six clock fields of the printer's answer.
 std::string TekstZegaraDrukarki(const std::vector<std::string>& pola);

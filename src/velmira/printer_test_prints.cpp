@@ -40,6 +40,7 @@ std::string TrescKoncaFakturyTestowej() { return "1;0;0;0;0;1$e001" + CR + "0.01
 void VlmTestCmdE() { RozkazDrukarki("0$e", 0); }
 void VlmTestCmdH() { RozkazDrukarki("0$h", 0); }
 void VlmTestLines(const std::string& nazwaTowaru, const std::string& literaPtu) {
+    if (!PolaRozkazuDozwolone({{nazwaTowaru, "\x0D"}, {literaPtu, "/\x0D"}})) return;
     WyslijRekodowany(TrescLiniiTestowej(nazwaTowaru, literaPtu));
 }
 void VlmTestReceipt() { RozkazDrukarki(TrescParagonuTestowego(), 0); }
@@ -85,5 +86,6 @@ void VlmDisplayText(int tryb, const std::string& tekst, int drugaLiczba) {
 }
 
 void VlmDisplayLine(int linia, const std::string& tekst) {
+    if (!PolaRozkazuDozwolone({{tekst, "\x0D"}})) return;
     WyslijRekodowany(std::to_string(linia) + "$d" + tekst + CR);
 }

@@ -113,7 +113,7 @@ std::string VlmraPrtoDev::CurrGet() {
 int VlmraPrtoDev::CurrSet(const std::string& dataCzas, const std::string& waluta) {
     PosStatus = STATUS_OK;
     const auto d = Dopasuj(dataCzas, wzorce_velmira::kDataCzas);
-    if (d.size() != 6) return Ustaw(STATUS_REGEXPARSER_ERR);
+    if (d.size() != 6 || !PolaRozkazuDozwolone({{waluta, "\x0D"}})) return Ustaw(STATUS_REGEXPARSER_ERR);
     const std::string tresc =
         d[0] + ";" + d[1] + ";" + d[2] + ";" + d[3] + ";" + d[4] + ";" + d[5] + "$C" + waluta + CR;
     return Polecenie(tresc);
@@ -130,6 +130,8 @@ int VlmraPrtoDev::CurrRateGet(bool& wlaczony, bool& kierunek, std::string& walut
 }
 
 int VlmraPrtoDev::CurrRateSet(bool wlaczony, bool kierunek, const std::string& waluta, const std::string& kurs) {
+    PosStatus = STATUS_OK;
+    if (!PolaRozkazuDozwolone({{waluta, "\x0D"}, {kurs, "\x0D"}})) return Ustaw(STATUS_REGEXPARSER_ERR);
     const std::string tresc = std::string(wlaczony ? "1" : "0") + ";" + (kierunek ? "1" : "0") + "$A" + waluta +
                               CR + kurs + CR;
     return Polecenie(tresc);
@@ -162,6 +164,9 @@ int VlmraPrtoDev::TrFvVerEnd(const std::string& dataCzas, bool faktura, const st
     PosStatus = STATUS_OK;
     const auto d = Dopasuj(dataCzas, wzorce_velmira::kKrotkaDataCzas);
     if (d.size() != 5) return Ustaw(STATUS_REGEXPARSER_ERR);
+    if (!PolaRozkazuDozwolone({{kodKontrolny, "\x0D"}, {numerUnikatowy, "\x0D"}, {numerFaktury, "\x0D"},
+                               {kwotaPtu, "/"}, {kwotaBrutto, "/"}}))
+        return Ustaw(STATUS_REGEXPARSER_ERR);
     const std::string tresc = "2;" + d[0] + ";" + d[1] + ";" + d[2] + ";" + d[3] + ";" + d[4] + ";" +
                               (faktura ? "1" : "0") + "$j" + kodKontrolny + CR + numerUnikatowy + CR +
                               numerFaktury + CR + kwotaPtu + "/" + kwotaBrutto + "/";
@@ -176,6 +181,11 @@ int VlmraPrtoDev::DailyRepVer(const std::string& dataCzas, const std::string& ko
     PosStatus = STATUS_OK;
     const auto d = Dopasuj(dataCzas, wzorce_velmira::kKrotkaDataCzas);
     if (d.size() != 5) return Ustaw(STATUS_REGEXPARSER_ERR);
+    bool dozwolone = PolaRozkazuDozwolone({{kodKontrolny, "\x0D"}, {numerUnikatowy, "\x0D"}, {kwotaBrutto, "/"},
+                                           {numerRaportu, "/"}, {numerDokumentu, "/"}, {liczbaParagonow, "/"}});
+    for (int i = 0; i < 7 && dozwolone; ++i)
+        dozwolone = PolaRozkazuDozwolone({{sprzedazPtu[i], "/"}, {sprzedazFakturPtu[i], "/"}});
+    if (!dozwolone) return Ustaw(STATUS_REGEXPARSER_ERR);
     std::string tresc = d[0] + ";" + d[1] + ";" + d[2] + ";" + d[3] + ";" + d[4] + "$m" + kodKontrolny + CR +
                         numerUnikatowy + CR;
     for (const auto& s : sprzedazPtu) tresc += s + "/";

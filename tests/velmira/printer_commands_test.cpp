@@ -1,6 +1,9 @@
 // Printer settings commands, test printouts and displays over the simulated printer.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/cp1250.h"
 #include "core/text.h"
 #include "printer_settings_fixture.h"
@@ -135,6 +138,33 @@ TEST_F(PolecenieDrukarkiTest, InspectionDateJudgedByItsOwnAnswer) {
     PortKomunikacyjny.Close();
     EXPECT_FALSE(VlmSetInspectionDate());
     EXPECT_EQ(Komunikaty().back().komunikat, "Open port error.");
+}
+
+TEST_F(PolecenieDrukarkiTest, TextHoldingItsOwnFieldSeparatorIsNotSent) {
+    const std::vector<std::function<void()>> przypadki = {
+        [] { Rekord<S_D_SETHDR>.Linie[2] = "A\x0D" "B"; VlmSetHeader(40); },
+        [] { Rekord<S_D_SETPTU>[3] = "23/00"; VlmSetPtu(); },
+        [] { Rekord<S_D_NIP>.Nip() = "123\xFF"; VlmFiscalize(); },
+        [] {
+            Rekord<S_D_CLK>[1] = "3;4";
+            VlmSetClock();
+        },
+        [] {
+            Rekord<S_D_SRVINFO>.TekstSerwisu() = "tel\x0D";
+            EXPECT_FALSE(VlmSetInspectionDate());
+        },
+        [] { VlmDisplayLine(101, "a\x0D" "b"); },
+        [] { VlmTestLines("Mleko", "A/"); },
+    };
+    for (std::size_t i = 0; i < przypadki.size(); ++i) {
+        rejestrator.Czysc();
+        Rekord<S_D_SETPTU>.Wyczysc();
+        Rekord<S_D_NIP>.Wyczysc();
+        przypadki[i]();
+        EXPECT_TRUE(Tresci().empty()) << i;
+        ASSERT_EQ(Komunikaty().size(), 1u) << i;
+        EXPECT_EQ(Komunikaty()[0].komunikat, "Tekst zawiera znak, który rozdziela pola rozkazu."_w);
+    }
 }
 
 TEST_F(PolecenieDrukarkiTest, ControlReceiptSendsFourFramesInOrder) {

@@ -185,6 +185,15 @@ TEST_F(PlikiDrukarkiTest, HeaderTooLongForTheRecodingIsNotWritten) {
     EXPECT_FALSE(rej.Komunikaty().empty());
 }
 
+TEST_F(PlikiDrukarkiTest, RateHoldingTheSeparatorIsNotWritten) {
+    Rekord<S_D_SETPTU>[0] = "23/00";
+    const std::string plik = Sciezka("stawki.txt");
+    EXPECT_EQ(RozkazStawekPTU(), "");
+    EXPECT_FALSE(ZapiszStawkiPTU(plik));
+    EXPECT_FALSE(std::filesystem::exists(plik));
+    EXPECT_EQ(rej.Komunikaty().size(), 2u);
+}
+
 TEST_F(PlikiDrukarkiTest, FoldersAreMadeInTheDataFolder) {
     EXPECT_EQ(KatalogNaglowkow(), dane.Sciezka() + "/NAGLOWEK");
     EXPECT_EQ(KatalogStawek(), dane.Sciezka() + "/STAWKI");

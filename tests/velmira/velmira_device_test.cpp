@@ -168,6 +168,29 @@ TEST_F(UrzadzenieVelmiraTest, SilenceIsNeverSuccessNorAnOldAnswer) {
     EXPECT_TRUE(Komunikaty().empty());
 }
 
+TEST_F(UrzadzenieVelmiraTest, GarbageBeforeAndAnAnswerInPieces) {
+    sim::Zachowanie z;
+    z.smieciPrzed = "xx\x01";
+    z.kawalki = 3;
+    z.odstepMs = 5;
+    peer.UstawZachowanie(z);
+    EXPECT_EQ(pos.CurrGet(), "PLN");
+    EXPECT_EQ(PosStatus, STATUS_OK);
+    EXPECT_EQ(pos.RtcGet(), "07-03-09 14:05:30");
+    std::string nosnik, wolne;
+    EXPECT_EQ(pos.EcMedInfoGet(nosnik, wolne), STATUS_OK);
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(UrzadzenieVelmiraTest, GarbageInsteadOfAnAnswer) {
+    kv::UstawSkaleTerminow(0.0003);
+    UstawOdpowiedz("\x01\x02 smieci \x7F");
+    std::string wolne = "bez zmian";
+    EXPECT_EQ(pos.EcBufInfoGet(wolne), STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(wolne, "bez zmian");
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
 TEST_F(UrzadzenieVelmiraTest, ClosedPortIsNoAnswer) {
     PortKomunikacyjny.Close();
     std::string wolne = "bez zmian";
@@ -204,6 +227,23 @@ TEST_F(UrzadzenieVelmiraTest, VerificationWithUnfilledDateSendsNothing) {
               STATUS_REGEXPARSER_ERR);
     EXPECT_TRUE(Tresci().empty());
     EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(UrzadzenieVelmiraTest, ArgumentHoldingItsFieldSeparatorIsRefused) {
+    const std::string siedem[7] = {"0,00", "0,00", "0/00", "0,00", "0,00", "0,00", "0,00"};
+    const std::string dobre[7] = {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+    EXPECT_EQ(pos.CurrSet("24-05-07 12:30:00", "EU\x0D"), STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(pos.CurrRateSet(true, false, "EUR", "00012\x0D"), STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(pos.TrFvVerEnd("26-01-15 10:30", false, "2/30", "12,30", "", "K7X2", "ABC 12345678"),
+              STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(pos.TrFvVerEnd("26-01-15 10:30", false, "2,30", "12,30", "", "K7\x0D", "ABC 12345678"),
+              STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(pos.DailyRepVer("26-01-15 10:30", "K", "ABC 12345678", "0,00", siedem, dobre, "1", "2", "3"),
+              STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(pos.DailyRepVer("26-01-15 10:30", "K", "ABC 12345678", "0,00", dobre, dobre, "1/", "2", "3"),
+              STATUS_REGEXPARSER_ERR);
+    EXPECT_TRUE(Tresci().empty());
+    EXPECT_EQ(Komunikaty().size(), 6u);
 }
 
 TEST_F(UrzadzenieVelmiraTest, DailyReportVerificationPayload) {
