@@ -44,9 +44,9 @@ bool KasaWyslij(const std::string& dane) {
     return w == kWyslano || w == kBladZapisu;
 }
 
-int KasaWymiana(const std::string& dane) {
+int KasaWymiana(const std::string& dane, std::uint8_t limit) {
     if (!KasaWyslij(dane)) return -1;
-    const int r = OdbierzOdpowiedzKasy(0);
+    const int r = OdbierzOdpowiedzKasy(limit);
     if (r == 1) PokazBladKasy();
     // Silence after the long deadline: the error fields hold an earlier answer, so say what happened.
     if (r == 2) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
@@ -61,8 +61,8 @@ bool KasaCmdK() { return KasaWyslij("$k"); }
 bool KasaCmdI() { return KasaWyslij("$i"); }
 bool KasaCmdN() { return KasaWyslij("$n"); }
 
-void OdczytajInformacjeKasy() {
-    if (KasaWymiana("$z") != 0) return;
+void OdczytajInformacjeKasy(std::uint8_t limit) {
+    if (KasaWymiana("$z", limit) != 0) return;
     WypelnijStatusKasy(PodzielOdpowiedzKasy(BladUrzadzenia.OdpowiedzUrzadzenia(), {"\xFE\n\t", 3}, 20), StatusKasy);
     RozpoznajModelKasy();
 }

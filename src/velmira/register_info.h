@@ -1,6 +1,7 @@
 #pragma once
 // Cash-register information and model detection, the cash-register send step and the split of
 // its answers, shared by every cash-register query and command.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,10 @@ inline constexpr char kSepTAB = '\t';
 // the reason has been shown); a command then ends at once.
 bool KasaWyslij(const std::string& dane);
 
-// Sends a command and reads its answer without a poll limit. 0 a clean answer; otherwise the
-// reason has been shown: -1 nothing was sent, 1 the register answered with an error,
-// 2 the register said nothing within the deadline.
-int KasaWymiana(const std::string& dane);
+// Sends a command and reads its answer, without a poll limit unless `limit` is 1 (the limited
+// wait of the clock query). 0 a clean answer; otherwise the reason has been shown: -1 nothing
+// was sent, 1 the register answered with an error, 2 the register said nothing within the deadline.
+int KasaWymiana(const std::string& dane, std::uint8_t limit = 0);
 
 // The send step with "$z" and "$c"; they do not read the answer. False: nothing was sent.
 bool KasaCmdZ();
@@ -58,8 +59,9 @@ std::optional<std::string> NazwaTypuKasy(const std::string& kod);
 void WypelnijStatusKasy(const std::vector<std::string>& sloty, S_K_DEVICE_STATUS& status);
 
 // Sends "$z" and fills StatusKasy, then detects the model. An error, silence or a failed send
-// leaves StatusKasy and ModelKasy as they were.
-void OdczytajInformacjeKasy();
+// leaves StatusKasy and ModelKasy as they were. `limit` 1 bounds the wait as for the clock query
+// (device detection uses it); 0 waits until 5 minutes pass without a byte.
+void OdczytajInformacjeKasy(std::uint8_t limit = 0);
 
 // TypKasy and LiczbaKlawiszySkrotu from the first three characters of NumerUnikatowy and, for
 // some prefixes, NazwaUrzadzenia. An unknown prefix, or an unknown name under a prefix that

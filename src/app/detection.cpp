@@ -1,0 +1,87 @@
+#include "app/detection.h"
+
+#include <chrono>
+#include <thread>
+
+#include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "core/pos_device.h"
+#include "core/records.h"
+#include "korvan/frame.h"
+#include "korvan/krvn_prto_dev.h"
+#include "korvan/queries.h"
+#include "velmira/printer_queries.h"
+#include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
+#include "velmira/velmira_device.h"
+
+namespace {
+
+constexpr int kPrzebiegi = 2;
+
+// Replaces the device object of the printer connection (the old one goes through its virtual
+// destructor).
+void ZastapUrzadzenie(CPosDevice* nowe) {
+    delete PosDevice;
+    PosDevice = nowe;
+}
+
+}  // namespace
+
+int TrybPrzeplywu(const std::string& sterowaniePrzeplywem) {
+    return sterowaniePrzeplywem == "RTS/CTS" ? 1 : 0;
+}
+
+WynikWykrycia SondujUrzadzenie() {
+    for (int przebieg = 1; przebieg <= kPrzebiegi; ++przebieg) {
+        PortKomunikacyjny.RodzinaUrzadzenia = 0;
+        if (StatusDLE() != 0) return WynikWykrycia::DrukarkaVelmira;
+        PortKomunikacyjny.RodzinaUrzadzenia = 1;
+        if (DfSid() != 0) return WynikWykrycia::DrukarkaKorvan;
+        PortKomunikacyjny.RodzinaUrzadzenia = 2;
+        if (SprawdzKase()) return WynikWykrycia::Kasa;
+        if (przebieg < kPrzebiegi)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kv::Termin(kPrzerwaMiedzyPrzebiegamiMs)));
+    }
+    return WynikWykrycia::BrakOdpowiedzi;
+}
+
+void PrzygotujDrukarkeVelmira() {
+    ZastapUrzadzenie(new VlmraPrtoDev);
+    (void)StatusENQ();
+    OdczytajKodBledu();
+    IdentyfikacjaDrukarki();
+}
+
+void PrzygotujDrukarkeKorvan() {
+    ZastapUrzadzenie(new KrvnPrtoDev);
+    LicznikRamek = 0;
+}
+
+void PrzygotujKase() { OdczytajInformacjeKasy(1); }
+
+WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPortu, std::int32_t predkosc) {
+    if (PortKomunikacyjny.Open(trybPrzeplywu, sciezkaPortu.c_str(), predkosc) < 0) {
+        PokazBlad("Open port error.", "");
+        return WynikWykrycia::BladOtwarcia;
+    }
+    // A printer must not inherit the model or protocol name of the device found before it: an
+    // unknown VELMIRA model would otherwise keep "KORVAN" and be sent KORVAN commands.
+    StatusUrzadzenia[0].clear();
+    StatusUrzadzenia[1].clear();
+    StatusUrzadzenia[30].clear();
+
+    const WynikWykrycia wynik = SondujUrzadzenie();
+    switch (wynik) {
+        case WynikWykrycia::DrukarkaVelmira: PrzygotujDrukarkeVelmira(); break;
+        case WynikWykrycia::DrukarkaKorvan: PrzygotujDrukarkeKorvan(); break;
+        case WynikWykrycia::Kasa: PrzygotujKase(); break;
+        case WynikWykrycia::BrakOdpowiedzi:
+            PokazBlad("Urządzenie nie odpowiada."_w, "Sprawdź połączenie urządzenia z komputerem."_w);
+            break;
+        case WynikWykrycia::BladOtwarcia: break;
+    }
+    return wynik;
+}
