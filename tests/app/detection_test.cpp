@@ -213,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(KazdyModel, WykrywanieKasy,
                                            ModelKasyOczekiwany{3, "", 60}, ModelKasyOczekiwany{4, "Volo", 0},
                                            ModelKasyOczekiwany{5, "Lirso Plus+ 2.01", 20},
                                            ModelKasyOczekiwany{6, "Kestra 1.01", 10},
-                                           ModelKasyOczekiwany{7, "Lirso 3.01", 10}));
+                                           ModelKasyOczekiwany{7, "Lirso 3.01", 10}),
+                         [](const auto& i) { return "Model" + std::to_string(i.param.kod); });
 
 TEST_F(Wykrywanie, RegisterThatAnswersTheClockButNotTheInformationDoesNotHoldTheProgram) {
     kv::UstawSkaleTerminow(0.05);
@@ -233,6 +234,15 @@ TEST_F(Wykrywanie, RegisterThatAnswersTheClockButNotTheInformationDoesNotHoldThe
 }
 
 enum class Rodzina { Velmira, Korvan, Kasa };
+
+std::string NazwaRodziny(Rodzina r) {
+    switch (r) {
+        case Rodzina::Velmira: return "Velmira";
+        case Rodzina::Korvan: return "Korvan";
+        case Rodzina::Kasa: return "Kasa";
+    }
+    return "";
+}
 
 class DrugiPrzebieg : public Wykrywanie, public ::testing::WithParamInterface<Rodzina> {};
 
@@ -266,7 +276,8 @@ TEST_P(DrugiPrzebieg, DeviceThatWakesAfterThePauseIsFoundWithoutAMessage) {
     EXPECT_TRUE(Bledy().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(KazdaRodzina, DrugiPrzebieg, ::testing::Values(Rodzina::Velmira, Rodzina::Korvan, Rodzina::Kasa));
+INSTANTIATE_TEST_SUITE_P(KazdaRodzina, DrugiPrzebieg, ::testing::Values(Rodzina::Velmira, Rodzina::Korvan, Rodzina::Kasa),
+                         [](const auto& i) { return NazwaRodziny(i.param); });
 
 TEST_F(Wykrywanie, SilentPortIsProbedTwiceThenReported) {
     kv::UstawSkaleTerminow(0.05);
