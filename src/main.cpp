@@ -1,12 +1,4 @@
 // Kalvaro: service tool for fiscal printers and cash registers.
-#include <QApplication>
-#include <QMainWindow>
+#include "app/startup.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Kalvaro");
-    QMainWindow okno;
-    okno.setWindowTitle("Kalvaro");
-    okno.show();
-    return app.exec();
-}
+int main(int argc, char** argv) { return UruchomProgram(argc, argv); }

@@ -1,0 +1,13 @@
+#pragma once
+// The application object: any exception that reaches the message loop is shown in a message
+// box and the program goes on.
+#include <QApplication>
+
+class Aplikacja : public QApplication {
+public:
+    Aplikacja(int& argc, char** argv);
+    bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+};
+
+// Shows an exception that nothing else handled.
+void PokazWyjatek(const QString& opis);

@@ -1,0 +1,86 @@
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "forms/seams.h"
+
+namespace formy {
+
+Formularz::Formularz(const char* nazwa, const char* tytul, QSize klient, WygladOkna wyglad)
+    : QDialog(nullptr), klient_(new QWidget(this)), wyglad_(wyglad) {
+    setObjectName(QString::fromUtf8(nazwa));
+    setWindowTitle(QString::fromUtf8(tytul));
+    Qt::WindowFlags f = Qt::Window;
+    if (wyglad.bezRamki)
+        f |= Qt::FramelessWindowHint;
+    else if (wyglad.bezIkon)
+        f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    setWindowFlags(f);
+    klient_->setObjectName(objectName() + "_klient");
+    klient_->resize(klient);
+    DopasujRozmiar();
+}
+
+void Formularz::Utworz() { FormCreate(); }
+
+int Formularz::ShowModal() { return UruchomModalnie(*this); }
+
+QSize Formularz::RozmiarKlienta() const { return klient_->size(); }
+
+void Formularz::UstawRozmiarKlienta(QSize rozmiar) {
+    klient_->resize(rozmiar);
+    DopasujRozmiar();
+}
+
+QMenuBar* Formularz::Menu() {
+    if (!menu_) {
+        menu_ = new QMenuBar(this);
+        menu_->setObjectName("MainMenu1");
+        menu_->setNativeMenuBar(false);
+        DopasujRozmiar();
+    }
+    return menu_;
+}
+
+void Formularz::DopasujRozmiar() {
+    int gora = 0;
+    if (menu_) {
+        gora = menu_->sizeHint().height();
+        menu_->setGeometry(0, 0, klient_->width(), gora);
+    }
+    klient_->move(0, gora);
+    setFixedSize(klient_->width(), gora + klient_->height());
+}
+
+void Formularz::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) {
+        QRect obszar;
+        QWidget* wlasciciel = wyglad_.srodekWlasciciela ? QApplication::activeWindow() : nullptr;
+        if (wlasciciel && wlasciciel != this)
+            obszar = wlasciciel->frameGeometry();
+        else if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen())
+            obszar = ekran->availableGeometry();
+        if (obszar.isValid()) move(obszar.center() - rect().center());
+        FormShow();
+    }
+}
+
+void Formularz::closeEvent(QCloseEvent* e) {
+    FormClose();
+    QDialog::closeEvent(e);
+}
+
+void Formularz::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        e->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+}  // namespace formy

@@ -1,0 +1,132 @@
+#include "forms/seams.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <deque>
+#include <mutex>
+
+#include "platform/data_dir.h"
+
+namespace formy {
+
+namespace {
+// Seams are set and used on the window thread; the lock only guards the records, which a
+// test may read from anywhere.
+std::mutex g_blokada;
+std::deque<QMessageBox::StandardButton> g_odpowiedzi;
+std::vector<PokazanyKomunikat> g_komunikaty;
+ObslugaModalna g_modalna;
+std::deque<QString> g_pliki;
+std::function<QDateTime()> g_zegar;
+std::string g_katalog;
+std::function<void()> g_zakonczenie;
+bool g_bezOkien = false;
+
+QMessageBox::StandardButton DomyslnyPrzycisk(QMessageBox::StandardButtons przyciski) {
+    for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+        if (przyciski & b) return b;
+    return QMessageBox::NoButton;
+}
+
+QString NastepnyPlik(bool& jest) {
+    std::lock_guard<std::mutex> l(g_blokada);
+    jest = !g_pliki.empty();
+    if (!jest) return {};
+    QString p = g_pliki.front();
+    g_pliki.pop_front();
+    return p;
+}
+}  // namespace
+
+QMessageBox::StandardButton Komunikat(QWidget* rodzic, RodzajKomunikatu rodzaj, const QString& tytul,
+                                      const QString& tekst, QMessageBox::StandardButtons przyciski) {
+    {
+        std::lock_guard<std::mutex> l(g_blokada);
+        g_komunikaty.push_back({rodzaj, tytul, tekst});
+        if (!g_odpowiedzi.empty()) {
+            auto o = g_odpowiedzi.front();
+            g_odpowiedzi.pop_front();
+            return o;
+        }
+        if (g_bezOkien) return DomyslnyPrzycisk(przyciski);
+    }
+    QMessageBox::Icon ikona = rodzaj == RodzajKomunikatu::Informacja    ? QMessageBox::Information
+                              : rodzaj == RodzajKomunikatu::Ostrzezenie ? QMessageBox::Warning
+                              : rodzaj == RodzajKomunikatu::Blad        ? QMessageBox::Critical
+                                                                        : QMessageBox::Question;
+    QMessageBox okno(ikona, tytul, tekst, przyciski, rodzic);
+    okno.exec();
+    return static_cast<QMessageBox::StandardButton>(okno.result());
+}
+
+void UstawNastepnaOdpowiedz(QMessageBox::StandardButton odpowiedz) {
+    std::lock_guard<std::mutex> l(g_blokada);
+    g_odpowiedzi.push_back(odpowiedz);
+}
+
+std::vector<PokazanyKomunikat> PokazaneKomunikaty() {
+    std::lock_guard<std::mutex> l(g_blokada);
+    return g_komunikaty;
+}
+
+int UruchomModalnie(QDialog& okno) {
+    if (g_modalna) return g_modalna(okno);
+    return okno.exec();
+}
+
+void UstawObslugeModalna(ObslugaModalna obsluga) { g_modalna = std::move(obsluga); }
+
+QString PlikDoOtwarcia(QWidget* rodzic, const QString& tytul, const QString& katalog, const QString& filtr) {
+    bool jest = false;
+    QString p = NastepnyPlik(jest);
+    if (jest || g_bezOkien) return p;
+    return QFileDialog::getOpenFileName(rodzic, tytul, katalog, filtr);
+}
+
+QString PlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& katalog, const QString& filtr) {
+    bool jest = false;
+    QString p = NastepnyPlik(jest);
+    if (jest || g_bezOkien) return p;
+    return QFileDialog::getSaveFileName(rodzic, tytul, katalog, filtr);
+}
+
+void UstawNastepnyPlik(const QString& nazwa) {
+    std::lock_guard<std::mutex> l(g_blokada);
+    g_pliki.push_back(nazwa);
+}
+
+QDateTime Teraz() { return g_zegar ? g_zegar() : QDateTime::currentDateTime(); }
+void UstawZegar(std::function<QDateTime()> zegar) { g_zegar = std::move(zegar); }
+
+std::string KatalogDanych() { return g_katalog.empty() ? platform::KatalogDanych() : g_katalog; }
+void UstawKatalogDanych(const std::string& katalog) { g_katalog = katalog; }
+
+void ZakonczPetle() {
+    if (g_zakonczenie) {
+        g_zakonczenie();
+        return;
+    }
+    QCoreApplication::quit();
+}
+
+void UstawZakonczenie(std::function<void()> zakonczenie) { g_zakonczenie = std::move(zakonczenie); }
+
+void BezOkien(bool wlacz) {
+    std::lock_guard<std::mutex> l(g_blokada);
+    g_bezOkien = wlacz;
+}
+
+void PrzywrocSzwy() {
+    std::lock_guard<std::mutex> l(g_blokada);
+    g_odpowiedzi.clear();
+    g_komunikaty.clear();
+    g_modalna = nullptr;
+    g_pliki.clear();
+    g_zegar = nullptr;
+    g_katalog.clear();
+    g_zakonczenie = nullptr;
+    g_bezOkien = false;
+}
+
+}  // namespace formy

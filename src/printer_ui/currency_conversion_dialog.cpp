@@ -1,0 +1,5 @@
+#include "printer_ui/currency_conversion_dialog.h"
+
+TPrzeliczanie* Przeliczanie = nullptr;
+
+TPrzeliczanie::TPrzeliczanie() : Formularz("Przeliczanie", "Przeliczanie", {400, 300}) {}

@@ -1,0 +1,10 @@
+#pragma once
+// Daily-report dialog of the printers.
+#include "forms/form.h"
+
+class TForm10 : public formy::Formularz {
+public:
+    TForm10();
+};
+
+extern TForm10* Form10;

@@ -1,0 +1,10 @@
+#pragma once
+// Daily-report control-number verification.
+#include "forms/form.h"
+
+class TWeryfikacjaRaportuDobowego : public formy::Formularz {
+public:
+    TWeryfikacjaRaportuDobowego();
+};
+
+extern TWeryfikacjaRaportuDobowego* WeryfikacjaRaportuDobowego;

@@ -1,0 +1,10 @@
+#pragma once
+// Customer display of VELMIRA-protocol printers.
+#include "forms/form.h"
+
+class TForm57 : public formy::Formularz {
+public:
+    TForm57();
+};
+
+extern TForm57* Form57;

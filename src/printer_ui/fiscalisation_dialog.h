@@ -1,0 +1,10 @@
+#pragma once
+// Fiscalisation dialog of the printers.
+#include "forms/form.h"
+
+class TForm5 : public formy::Formularz {
+public:
+    TForm5();
+};
+
+extern TForm5* Form5;

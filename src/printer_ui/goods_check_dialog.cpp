@@ -1,0 +1,5 @@
+#include "printer_ui/goods_check_dialog.h"
+
+TForm14* Form14 = nullptr;
+
+TForm14::TForm14() : Formularz("Form14", "Kontrola bazy danych", {400, 300}) {}

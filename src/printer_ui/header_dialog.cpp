@@ -1,0 +1,5 @@
+#include "printer_ui/header_dialog.h"
+
+TForm4* Form4 = nullptr;
+
+TForm4::TForm4() : Formularz("Form4", "Programowanie nagłówka", {400, 300}) {}

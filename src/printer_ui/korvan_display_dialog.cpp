@@ -1,0 +1,5 @@
+#include "printer_ui/korvan_display_dialog.h"
+
+TForm78* Form78 = nullptr;
+
+TForm78::TForm78() : Formularz("Form78", "Sterowanie wyświetlaczem", {400, 300}) {}

@@ -1,0 +1,10 @@
+#pragma once
+// Customer display of KORVAN-protocol printers.
+#include "forms/form.h"
+
+class TForm78 : public formy::Formularz {
+public:
+    TForm78();
+};
+
+extern TForm78* Form78;

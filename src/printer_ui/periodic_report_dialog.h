@@ -1,0 +1,10 @@
+#pragma once
+// Periodic-report dialog of the printers.
+#include "forms/form.h"
+
+class TForm12 : public formy::Formularz {
+public:
+    TForm12();
+};
+
+extern TForm12* Form12;

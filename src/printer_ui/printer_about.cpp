@@ -1,0 +1,5 @@
+#include "printer_ui/printer_about.h"
+
+TForm18* Form18 = nullptr;
+
+TForm18::TForm18() : Formularz("Form18", "O programie", {400, 300}) {}

@@ -1,0 +1,5 @@
+#include "printer_ui/printer_diagrams.h"
+
+TForm17* Form17 = nullptr;
+
+TForm17::TForm17() : Formularz("Form17", "Schematy", {400, 300}) {}

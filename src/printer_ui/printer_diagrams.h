@@ -1,0 +1,10 @@
+#pragma once
+// Cable diagrams of the printers.
+#include "forms/form.h"
+
+class TForm17 : public formy::Formularz {
+public:
+    TForm17();
+};
+
+extern TForm17* Form17;

@@ -1,0 +1,5 @@
+#include "printer_ui/register_about.h"
+
+TForm26* Form26 = nullptr;
+
+TForm26::TForm26() : Formularz("Form26", "O programie", {400, 300}) {}

@@ -1,0 +1,5 @@
+#include "printer_ui/sale_check_dialog.h"
+
+TForm54* Form54 = nullptr;
+
+TForm54::TForm54() : Formularz("Form54", "Możliwość sprzedaży towaru", {400, 300}) {}

@@ -1,0 +1,10 @@
+#pragma once
+// Service-date dialog of VELMIRA-protocol printers.
+#include "forms/form.h"
+
+class TForm8 : public formy::Formularz {
+public:
+    TForm8();
+};
+
+extern TForm8* Form8;

@@ -1,0 +1,31 @@
+#pragma once
+// Main window of VELMIRA-protocol printers: the printer's DLE and ENQ status bits and the menu
+// of printer functions.
+#include "printer_ui/printer_main_window.h"
+
+class QPushButton;
+
+class TForm1 : public OknoDrukarki {
+public:
+    TForm1();
+
+    // Status values, "TAK", "NIE" or "-----".
+    QLabel* Label7;   // on-line (DLE)
+    QLabel* Label8;   // paper out or battery flat (DLE)
+    QLabel* Label9;   // mechanism or controller error (DLE)
+    QLabel* Label14;  // fiscal mode (ENQ)
+    QLabel* Label15;  // last command executed correctly (ENQ)
+    QLabel* Label16;  // transaction mode (ENQ)
+    QLabel* Label18;  // last transaction completed correctly (ENQ)
+    QPushButton* BitBtn1;  // reads the DLE group again
+    QPushButton* BitBtn2;  // reads the ENQ group again
+
+    QAction*& Przeczeniewtrybkasowy1 = wlasne_[0];  // "Sterowanie wyświetlaczem"
+    QAction*& ZmianaWalytyEwidencyjnej = wlasne_[1];
+    QAction*& ZmianaWalutyEwidencyjnej = wlasne_[2];
+    QAction*& Weryfikacjawydrukw1 = wlasne_[3];
+    QAction*& Weryfikacjaparagonu1 = wlasne_[4];
+    QAction*& WeyfikacjaRaportudobowego1 = wlasne_[5];
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,5 @@
+#include "register_ui/fare_vat_letters_dialog.h"
+
+TForm23* Form23 = nullptr;
+
+TForm23::TForm23() : Formularz("Form23", "Programowanie stawek PTU dla kursów", {400, 300}) {}

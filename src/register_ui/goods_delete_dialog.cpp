@@ -1,0 +1,5 @@
+#include "register_ui/goods_delete_dialog.h"
+
+TForm27* Form27 = nullptr;
+
+TForm27::TForm27() : Formularz("Form27", "Kasowanie towarów", {400, 300}) {}

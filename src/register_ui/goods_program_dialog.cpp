@@ -1,0 +1,5 @@
+#include "register_ui/goods_program_dialog.h"
+
+TForm28* Form28 = nullptr;
+
+TForm28::TForm28() : Formularz("Form28", "Programowanie towarów", {400, 300}) {}

@@ -1,0 +1,5 @@
+#include "register_ui/register_info_window.h"
+
+TForm19* Form19 = nullptr;
+
+TForm19::TForm19() : Formularz("Form19", "  Informacje o kasie", {400, 300}) {}

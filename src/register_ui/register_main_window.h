@@ -1,0 +1,85 @@
+#pragma once
+// Main window of the cash registers: a menu of register functions and databases.
+#include "forms/device_window.h"
+
+class QAction;
+class QLabel;
+
+class TForm2 : public formy::OknoUrzadzenia {
+public:
+    TForm2();
+
+    QLabel* Label1;
+    QLabel* Label2;
+
+    QAction* Wybrurzdzenia1;
+    QAction* Informacjeokasie1;
+    QAction* Programowaniedanych1;
+    QAction* Programowanienagwka1;
+    QAction* ProgramowaniestawekPTU1;
+    QAction* Programowaniezegara1;
+    QAction* ProgramowaniestawekPTUdlakursw1;
+    QAction* Programowaniedatyprzeglduserwisowego1;
+    QAction* Operacjenabazachdanych1;
+    QAction* ZapisBazyDoPliku1;
+    QAction* BazaTowarw2;
+    QAction* BazaKasjerw2;
+    QAction* BazaKierowcw2;
+    QAction* BazaRabatwNarzutw1;
+    QAction* BazaOpakowa2;
+    QAction* BazaFormPatnoci2;
+    QAction* Bazaklawiszyskrtu2;
+    QAction* BazaGrupTowarowych2;
+    QAction* OdczytBazyzPliku1;
+    QAction* BazaTowarw3;
+    QAction* BazaKasjerw3;
+    QAction* BazaKierowcw3;
+    QAction* BazaRabatwNarzutw2;
+    QAction* BazaOpakowa3;
+    QAction* BazaFormPatnoci3;
+    QAction* BazaGrupTowarowych3;
+    QAction* BazaKlawiszySkrtu3;
+    // The database submenus and their "Programowanie", "Odczyt", "Kasowanie" entries.
+    QAction* Bazatowarw1;
+    QAction* Programowanie1;
+    QAction* Odczyt1;
+    QAction* Kasowanie1;
+    QAction* Bazakasjerw1;
+    QAction* Programowanie2;
+    QAction* Odczyt2;
+    QAction* Kasowanie2;
+    QAction* Bazakierowcw1;
+    QAction* Programowanie3;
+    QAction* Odczyt3;
+    QAction* Kasowanie3;
+    QAction* B1;
+    QAction* Programowanie4;
+    QAction* Odczyt4;
+    QAction* Kasowanie4;
+    QAction* Bazaopakowa1;
+    QAction* Programowanie5;
+    QAction* Odczyt5;
+    QAction* Kasowanie5;
+    QAction* Bazaformpatnoci1;
+    QAction* Programowanie6;
+    QAction* Odczyt6;
+    QAction* Kasowanie6;
+    QAction* BazaKlawiszySkrtu1;
+    QAction* Programowanie7;
+    QAction* Odczyt7;
+    QAction* Kasowanie7;
+    QAction* BazaGrupTowarowych1;
+    QAction* Programowanie8;
+    QAction* Odczyt8;
+    QAction* Kasowanie8;
+    QAction* BazaKwitwParkingowych1;
+    QAction* Odczyt9;
+    QAction* Kasowanie9;
+    QAction* Archiwizacjastanukasy1;
+    QAction* Wykazbdw1;
+    QAction* Schematy1;
+    QAction* Oprogramie1;
+    QAction* Wyjciezprogramu1;
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,5 @@
+#include "register_ui/volo_goods_program_dialog.h"
+
+TForm51* Form51 = nullptr;
+
+TForm51::TForm51() : Formularz("Form51", "Programowanie towarów", {400, 300}) {}

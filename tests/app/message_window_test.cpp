@@ -1,0 +1,138 @@
+// The message window and the way device code reaches it, from the window thread and from workers.
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/message_window.h"
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "forms/application.h"
+#include "forms/seams.h"
+#include "support/qt_app.h"
+
+namespace {
+
+struct Pokazanie {
+    bool bladWidoczny, informacjaWidoczna;
+    QSize rozmiar;
+    QPoint miejsceGrupy;
+    QString memo1, memo2, memo3;
+    bool naWatkuOkien;
+};
+
+class MessageWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testy::Aplikacja<Aplikacja>();
+        formy::PrzywrocSzwy();
+        formy::WznowPoZamknieciu();
+        MessageBlox = new TMessageBlox();
+        MessageBlox->Utworz();
+        PodlaczPowiadomienia(true);
+        formy::UstawObslugeModalna([this](QDialog& d) {
+            auto& m = static_cast<TMessageBlox&>(d);
+            QGroupBox* g = m.GroupBox1->isHidden() ? m.GroupBox2 : m.GroupBox1;
+            pokazania.push_back({!m.GroupBox1->isHidden(), !m.GroupBox2->isHidden(), m.RozmiarKlienta(), g->pos(),
+                                 m.Memo1->toPlainText(), m.Memo2->toPlainText(), m.Memo3->toPlainText(),
+                                 QThread::currentThread() == qApp->thread()});
+            if (wTrakcie) wTrakcie();
+            return 0;
+        });
+    }
+    void TearDown() override {
+        PodlaczPowiadomienia(false);
+        delete MessageBlox;
+        MessageBlox = nullptr;
+        formy::PrzywrocSzwy();
+    }
+
+    std::vector<Pokazanie> pokazania;
+    std::function<void()> wTrakcie;  // runs while the window is shown
+};
+
+TEST_F(MessageWindow, ErrorGroupShowsMessageAndRemedy) {
+    PokazBlad("Urządzenie nie odpowiada."_w, "Sprawdź połączenie\r\nurządzenia z komputerem."_w);
+    ASSERT_EQ(pokazania.size(), 1u);
+    const auto& p = pokazania[0];
+    EXPECT_TRUE(p.bladWidoczny);
+    EXPECT_FALSE(p.informacjaWidoczna);
+    EXPECT_EQ(p.rozmiar, QSize(350, 250));
+    EXPECT_EQ(p.miejsceGrupy, QPoint(0, 0));
+    EXPECT_EQ(p.memo1, QString::fromUtf8("Urządzenie nie odpowiada."));
+    EXPECT_EQ(p.memo2, QString::fromUtf8("Sprawdź połączenie\nurządzenia z komputerem."));
+    EXPECT_FALSE(MessageBlox->Pokazane());
+}
+
+TEST_F(MessageWindow, InformationGroupTakesTheWindowsSize) {
+    PokazInformacje("Operacja zakończona."_w);
+    ASSERT_EQ(pokazania.size(), 1u);
+    EXPECT_FALSE(pokazania[0].bladWidoczny);
+    EXPECT_TRUE(pokazania[0].informacjaWidoczna);
+    EXPECT_EQ(pokazania[0].rozmiar, QSize(330, 190));
+    EXPECT_EQ(pokazania[0].miejsceGrupy, QPoint(0, 0));
+    EXPECT_EQ(pokazania[0].memo3, QString::fromUtf8("Operacja zakończona."));
+    // The error group comes back whole after the information group.
+    PokazBlad("A", "B");
+    EXPECT_EQ(pokazania[1].rozmiar, QSize(350, 250));
+}
+
+TEST_F(MessageWindow, ACallWhileShownDoesNothing) {
+    wTrakcie = [] {
+        PokazBlad("drugi", "");
+        PokazInformacje("trzeci");
+    };
+    PokazBlad("pierwszy", "");
+    ASSERT_EQ(pokazania.size(), 1u);
+    EXPECT_EQ(pokazania[0].memo1, "pierwszy");
+}
+
+TEST_F(MessageWindow, AWorkersCallShowsOnTheWindowThreadAndWaits) {
+    std::atomic<bool> wrocil{false};
+    std::atomic<size_t> pokazanPrzedPowrotem{0};
+    formy::UruchomWatek([&] {
+        PokazBlad("Błąd zapisu do pliku."_w, "");
+        pokazanPrzedPowrotem = pokazania.size();
+        wrocil = true;
+    });
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!wrocil && std::chrono::steady_clock::now() < koniec) QCoreApplication::processEvents();
+    formy::ZatrzymajWatki();
+    formy::WznowPoZamknieciu();
+    ASSERT_EQ(pokazania.size(), 1u);
+    EXPECT_TRUE(pokazania[0].naWatkuOkien);
+    EXPECT_EQ(pokazanPrzedPowrotem, 1u);
+}
+
+TEST_F(MessageWindow, AWorkersCallWhileShownDoesNothing) {
+    wTrakcie = [this] {
+        std::atomic<bool> wrocil{false};
+        formy::UruchomWatek([&] {
+            PokazBlad("z wątku", "");
+            wrocil = true;
+        });
+        while (!wrocil) QCoreApplication::processEvents();
+    };
+    PokazBlad("pierwszy", "");
+    formy::ZatrzymajWatki();
+    formy::WznowPoZamknieciu();
+    ASSERT_EQ(pokazania.size(), 1u);
+}
+
+TEST_F(MessageWindow, Screenshots) {
+    const QString katalog = QCoreApplication::applicationDirPath();
+    bool zapisane = true;
+    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(katalog + "/komunikat-blad.png"); };
+    PokazBlad("Rozkaz nie rozpoznany."_w, "Korekcja sekwencji."_w);
+    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(katalog + "/komunikat-informacja.png"); };
+    PokazInformacje("Baza zapisana do pliku."_w);
+    EXPECT_TRUE(zapisane);
+    EXPECT_GT(std::filesystem::file_size((katalog + "/komunikat-blad.png").toStdString()), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+// The settings window: port list, OFFLINE layout, confirm, return and exit buttons.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/application.h"
+#include "app/settings_window.h"
+#include "core/cp1250.h"
+#include "core/settings.h"
+#include "forms/application.h"
+#include "forms/colours.h"
+#include "forms/drop_down_list.h"
+#include "forms/seams.h"
+#include "platform/port_list.h"
+#include "support/qt_app.h"
+#include "support/recorder.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int g_polaczenia = 0;
+int g_offline = 0;
+
+class SettingsWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testy::Aplikacja<Aplikacja>();
+        formy::PrzywrocSzwy();
+        formy::BezOkien(true);
+        formy::UstawZakonczenie([this] { ++konce; });
+        ::unsetenv("KALVARO_PORTS");
+        g_polaczenia = g_offline = 0;
+        TCommSettings::FunkcjaPolacz = [] { ++g_polaczenia; };
+        TCommSettings::FunkcjaTrybOffline = [] { ++g_offline; };
+        Ustawienia = S_USTAWIENIA{};
+        KoniecPrzyAnuluj = 0;
+        // A sysfs tty folder of our own: one USB adapter, one serial port with a driver only,
+        // and one tty without a device (not a serial port).
+        sysfs = katalog.Sciezka() + "/tty";
+        fs::create_directories(sysfs + "/ttyUSB0/device");
+        fs::create_directories(katalog.Sciezka() + "/usb/1-1");
+        std::ofstream(katalog.Sciezka() + "/usb/1-1/product") << "FT232R USB UART\n";
+        fs::create_directories(katalog.Sciezka() + "/usb/1-1/1-1:1.0/ttyUSB0");
+        fs::remove_all(sysfs + "/ttyUSB0/device");
+        fs::create_directory_symlink(katalog.Sciezka() + "/usb/1-1/1-1:1.0/ttyUSB0", sysfs + "/ttyUSB0/device");
+        fs::create_directories(sysfs + "/ttyS4/device");
+        fs::create_directories(katalog.Sciezka() + "/drivers/serial8250");
+        fs::create_directory_symlink(katalog.Sciezka() + "/drivers/serial8250", sysfs + "/ttyS4/device/driver");
+        fs::create_directories(sysfs + "/tty0");
+    }
+    void TearDown() override {
+        TCommSettings::FunkcjaPolacz = nullptr;
+        TCommSettings::FunkcjaTrybOffline = nullptr;
+        TCommSettings::KatalogSysfs = "/sys/class/tty";
+        ::unsetenv("KALVARO_PORTS");
+        formy::PrzywrocSzwy();
+    }
+    std::unique_ptr<TCommSettings> Okno(const std::string& katalogSysfs) {
+        TCommSettings::KatalogSysfs = katalogSysfs;
+        auto o = std::make_unique<TCommSettings>();
+        o->Utworz();
+        return o;
+    }
+
+    KatalogTymczasowy katalog;
+    std::string sysfs;
+    int konce = 0;
+};
+
+TEST_F(SettingsWindow, StartsAsTheDesignSays) {
+    auto o = Okno(sysfs);
+    EXPECT_EQ(o->windowTitle(), "Ustawienia");
+    EXPECT_TRUE(o->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(o->size(), QSize(376, 269));  // the background picture's size
+    EXPECT_EQ(o->ComboBox2->currentText(), "9600");
+    EXPECT_EQ(o->ComboBox2->count(), 8);
+    EXPECT_TRUE(o->ComboBox2->isEditable());
+    EXPECT_EQ(o->ComboBox4->currentText(), "Xon/Xoff");
+    EXPECT_EQ(o->ComboBox3->currentText(), QString::fromUtf8("Drukarki (protokół VELMIRA)"));
+    EXPECT_EQ(o->ComboBox3->count(), 11);
+    EXPECT_EQ(o->ComboBox3->itemText(10), "KESTRA");
+    EXPECT_FALSE(o->ComboBox1->isEditable());
+    EXPECT_EQ(o->ComboBox1->width(), 87);
+    EXPECT_FALSE(o->CheckBox1->isChecked());
+    EXPECT_TRUE(o->ComboBox3->isHidden());
+    EXPECT_TRUE(o->Label4->isHidden());
+    EXPECT_TRUE(o->BitBtn2->isHidden());
+    EXPECT_FALSE(o->BitBtn1->isHidden());
+    EXPECT_FALSE(o->BitBtn3->isHidden());
+    for (const char* n : {"Image1", "Label1", "Label2", "Label3", "Label4", "Label5"})
+        EXPECT_NE(o->findChild<QLabel*>(n), nullptr) << n;
+    EXPECT_EQ(o->Label1->text(), "USTAWIENIA");
+}
+
+TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
+    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a::/tmp/kv-pty-b", 1);
+    auto o = Okno(sysfs);
+    EXPECT_EQ(PortyWyliczone, 1);
+    ASSERT_EQ(o->ComboBox1->count(), 4);
+    EXPECT_EQ(o->ComboBox1->itemText(0), "ttyS4   | serial8250");
+    EXPECT_EQ(o->ComboBox1->itemText(1), "ttyUSB0   | FT232R USB UART");
+    EXPECT_EQ(o->ComboBox1->itemText(2), "/tmp/kv-pty-a   | KALVARO_PORTS");
+    EXPECT_EQ(o->ComboBox1->currentIndex(), 0);
+
+    // The path is the entry cut at its first blank; a name stands for /dev/<name>.
+    const struct {
+        int pozycja;
+        const char* sciezka;
+    } przypadki[] = {{0, "/dev/ttyS4"}, {1, "/dev/ttyUSB0"}, {3, "/tmp/kv-pty-b"}};
+    for (const auto& p : przypadki) {
+        o->ComboBox1->setCurrentIndex(p.pozycja);
+        o->ZastosujUstawienia();
+        EXPECT_EQ(Ustawienia.sciezkaPortu, p.sciezka);
+    }
+
+    // The list is wide while open and back to 87 px when closed.
+    o->show();
+    o->ComboBox1->showPopup();
+    EXPECT_EQ(o->ComboBox1->width(), 350);
+    o->ComboBox1->hidePopup();
+    EXPECT_EQ(o->ComboBox1->width(), 87);
+}
+
+TEST_F(SettingsWindow, ADeviceWithoutADescriptionIsListedWithNothingAfterTheBar) {
+    fs::create_directories(sysfs + "/ttyACM0/device");
+    auto o = Okno(sysfs);
+    EXPECT_EQ(o->ComboBox1->itemText(0), "ttyACM0   | ");
+}
+
+TEST_F(SettingsWindow, FallbackListWhenTheSystemHasNone) {
+    auto o = Okno(katalog.Sciezka() + "/brak");
+    EXPECT_EQ(PortyWyliczone, 0);
+    const auto zastepcza = platform::ListaZastepcza();
+    ASSERT_EQ(o->ComboBox1->count(), static_cast<int>(zastepcza.size()));
+    EXPECT_EQ(o->ComboBox1->itemText(0).toStdString(), zastepcza.front());
+    o->ComboBox1->setCurrentIndex(1);
+    o->ZastosujUstawienia();
+    EXPECT_EQ(Ustawienia.sciezkaPortu, "/dev/" + zastepcza[1]);
+    o->show();
+    o->ComboBox1->showPopup();
+    EXPECT_EQ(o->ComboBox1->width(), 87);  // the width never changes with the fallback list
+    o->ComboBox1->hidePopup();
+}
+
+TEST_F(SettingsWindow, OfflineToggleSwitchesTheTableBothWays) {
+    auto o = Okno(sysfs);
+    const long long kolor = TCommSettings::kKolorListy;
+    auto sprawdz = [&](bool offline) {
+        for (QWidget* w : {static_cast<QWidget*>(o->ComboBox1), static_cast<QWidget*>(o->ComboBox2),
+                           static_cast<QWidget*>(o->ComboBox4)}) {
+            EXPECT_EQ(w->isEnabled(), !offline) << w->objectName().toStdString();
+            EXPECT_EQ(formy::Kolor(w), offline ? formy::clGray : kolor) << w->objectName().toStdString();
+        }
+        EXPECT_EQ(o->ComboBox3->isEnabled(), offline);
+        EXPECT_EQ(o->ComboBox3->isHidden(), !offline);
+        EXPECT_EQ(formy::Kolor(o->ComboBox3), offline ? kolor : formy::clGray);
+        EXPECT_EQ(o->Label4->isHidden(), !offline);
+    };
+    sprawdz(false);
+    o->CheckBox1->click();
+    sprawdz(true);
+    o->CheckBox1->click();
+    sprawdz(false);
+}
+
+TEST_F(SettingsWindow, SpeedThatIsNotAWholeNumberIsRefusedWithAMessage) {
+    RejestratorPowiadomien rejestrator;
+    auto o = Okno(sysfs);
+    for (const char* zla : {"abc", "", "96 00", "12.5", "99999999999"}) {
+        rejestrator.Czysc();
+        Ustawienia.predkosc = 4800;
+        o->ComboBox2->setCurrentText(zla);
+        o->BitBtn1->click();
+        EXPECT_EQ(Ustawienia.predkosc, 4800) << zla;
+        ASSERT_EQ(rejestrator.Komunikaty().size(), 1u) << zla;
+        EXPECT_NE(rejestrator.Komunikaty()[0].komunikat.find("szybkość"_w), std::string::npos);
+    }
+    EXPECT_EQ(g_polaczenia, 0);
+    EXPECT_EQ(g_offline, 0);
+}
+
+TEST_F(SettingsWindow, ConfirmStoresTheChoiceAndConnects) {
+    RejestratorPowiadomien rejestrator;
+    auto o = Okno(sysfs);
+    o->ComboBox2->setCurrentText("14400");
+    o->ComboBox4->setCurrentText("RTS/CTS");
+    o->BitBtn1->click();
+    EXPECT_EQ(Ustawienia.predkosc, 14400);
+    EXPECT_EQ(Ustawienia.sterowaniePrzeplywem, "RTS/CTS");
+    EXPECT_EQ(Ustawienia.rodzajUrzadzenia, "Drukarki (protokół VELMIRA)"_w);
+    EXPECT_EQ(Ustawienia.sciezkaPortu, "/dev/ttyS4");
+    EXPECT_EQ(g_polaczenia, 1);
+    EXPECT_EQ(g_offline, 0);
+    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+
+    o->CheckBox1->click();
+    o->ComboBox3->setCurrentText("Lirso 3.01");
+    o->BitBtn1->click();
+    EXPECT_EQ(Ustawienia.rodzajUrzadzenia, "Lirso 3.01");
+    EXPECT_EQ(g_polaczenia, 1);
+    EXPECT_EQ(g_offline, 1);
+}
+
+TEST_F(SettingsWindow, ReturnHidesAndExitEnds) {
+    auto o = Okno(sysfs);
+    o->show();
+    o->BitBtn2->show();
+    KoniecPrzyAnuluj = 0;
+    o->BitBtn2->click();
+    EXPECT_FALSE(o->isVisible());
+    EXPECT_EQ(konce, 0);
+    o->show();
+    KoniecPrzyAnuluj = 1;
+    o->BitBtn2->click();
+    EXPECT_EQ(konce, 1);
+    KoniecPrzyAnuluj = 0;
+    o->BitBtn3->click();
+    EXPECT_EQ(konce, 2);
+}
+
+TEST_F(SettingsWindow, OnlyDigitsTest) {
+    EXPECT_TRUE(SameCyfry("0123456789"));
+    EXPECT_FALSE(SameCyfry(""));
+    EXPECT_FALSE(SameCyfry("12a"));
+    EXPECT_FALSE(SameCyfry(" 1"));
+    EXPECT_FALSE(SameCyfry("-1"));
+}
+
+TEST_F(SettingsWindow, Screenshot) {
+    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
+    auto o = Okno(sysfs);
+    o->show();
+    const QString plik = QCoreApplication::applicationDirPath() + "/ustawienia.png";
+    ASSERT_TRUE(o->grab().save(plik));
+    EXPECT_TRUE(fs::file_size(plik.toStdString()) > 0);
+}
+
+}  // namespace

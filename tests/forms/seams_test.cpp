@@ -1,0 +1,130 @@
+// Seams that tests replace, the window thread, worker threads and the end of the program.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/port.h"
+#include "core/records.h"
+#include "forms/application.h"
+#include "forms/seams.h"
+#include "sim/pty_peer.h"
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class Seams : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testy::Aplikacja();
+        formy::PrzywrocSzwy();
+        formy::WznowPoZamknieciu();
+    }
+    void TearDown() override {
+        formy::PrzywrocSzwy();
+        formy::WznowPoZamknieciu();
+    }
+};
+
+TEST_F(Seams, MessageBoxGivesTheQueuedAnswersAndRecordsWhatItShowed) {
+    formy::UstawNastepnaOdpowiedz(QMessageBox::No);
+    formy::UstawNastepnaOdpowiedz(QMessageBox::Yes);
+    using formy::RodzajKomunikatu;
+    EXPECT_EQ(formy::Komunikat(nullptr, RodzajKomunikatu::Pytanie, "T", "Nadpisać?", QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::No);
+    EXPECT_EQ(formy::Komunikat(nullptr, RodzajKomunikatu::Pytanie, "T", "Drugi", QMessageBox::Yes | QMessageBox::No),
+              QMessageBox::Yes);
+    formy::BezOkien(true);
+    EXPECT_EQ(formy::Komunikat(nullptr, RodzajKomunikatu::Blad, "T", "Trzeci"), QMessageBox::Ok);
+    auto k = formy::PokazaneKomunikaty();
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(k[0].tekst, QString::fromUtf8("Nadpisać?"));
+    EXPECT_EQ(k[2].rodzaj, RodzajKomunikatu::Blad);
+}
+
+TEST_F(Seams, FileDialogsGiveTheQueuedNames) {
+    formy::UstawNastepnyPlik("/tmp/a.txt");
+    formy::UstawNastepnyPlik("");  // cancelled
+    EXPECT_EQ(formy::PlikDoOtwarcia(nullptr, "", "", "Text (*.txt)"), "/tmp/a.txt");
+    EXPECT_EQ(formy::PlikDoZapisu(nullptr, "", "", "Text (*.txt)"), "");
+    formy::BezOkien(true);
+    EXPECT_EQ(formy::PlikDoZapisu(nullptr, "", "", ""), "");
+}
+
+TEST_F(Seams, ClockDataFolderAndModalRunsAreReplaceable) {
+    const QDateTime chwila(QDate(2024, 5, 17), QTime(12, 30, 0));
+    formy::UstawZegar([&] { return chwila; });
+    EXPECT_EQ(formy::Teraz(), chwila);
+    formy::UstawKatalogDanych("/tmp/kalvaro-x");
+    EXPECT_EQ(formy::KatalogDanych(), "/tmp/kalvaro-x");
+    formy::PrzywrocSzwy();
+    KatalogTymczasowy katalog;
+    EXPECT_EQ(formy::KatalogDanych(), katalog.Sciezka());
+    QDialog d;
+    formy::UstawObslugeModalna([](QDialog&) { return QDialog::Accepted; });
+    EXPECT_EQ(formy::UruchomModalnie(d), QDialog::Accepted);
+}
+
+TEST_F(Seams, EndingWithFalseLeavesEverythingOpen) {
+    KatalogTymczasowy katalog;
+    sim::PtyPeer peer;
+    ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    int konce = 0;
+    formy::UstawZakonczenie([&] { ++konce; });
+    ZakonczAplikacje(false);
+    EXPECT_TRUE(PortKomunikacyjny.IsOpen());
+    EXPECT_TRUE(PortKomunikacyjny.SladWlaczony());
+    EXPECT_EQ(konce, 0);
+    ZakonczAplikacje(true);
+    EXPECT_FALSE(PortKomunikacyjny.IsOpen());
+    EXPECT_FALSE(PortKomunikacyjny.SladWlaczony());
+    EXPECT_EQ(konce, 1);
+    // With the port closed already only the end is asked for.
+    ZakonczAplikacje(true);
+    EXPECT_EQ(konce, 2);
+}
+
+TEST_F(Seams, WorkerRunsWindowWorkOnTheWindowThreadAndWaitsForIt) {
+    std::atomic<bool> gotowe{false};
+    std::atomic<bool> naWatkuOkien{false};
+    std::atomic<bool> poPracy{false};
+    formy::UruchomWatek([&] {
+        formy::NaWatkuOkienCzekaj([&] {
+            naWatkuOkien = QThread::currentThread() == QCoreApplication::instance()->thread();
+            gotowe = true;
+        });
+        poPracy = gotowe.load();  // the call returned only after the work was done
+    });
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (formy::LiczbaWatkow() > 0 && std::chrono::steady_clock::now() < koniec) QCoreApplication::processEvents();
+    formy::ZatrzymajWatki();
+    EXPECT_TRUE(naWatkuOkien);
+    EXPECT_TRUE(poPracy);
+}
+
+TEST_F(Seams, StoppingJoinsWorkersThatPollTheStopFlag) {
+    std::atomic<int> obroty{0};
+    formy::UruchomWatek([&] {
+        while (!PrzerwijOperacje.load()) {
+            ++obroty;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    // A worker that asks the window thread for something while the program ends.
+    std::atomic<bool> pracaWykonana{false};
+    formy::UruchomWatek([&] {
+        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        formy::NaWatkuOkienCzekaj([&] { pracaWykonana = true; });
+    });
+    EXPECT_EQ(formy::LiczbaWatkow(), 2);
+    formy::ZatrzymajWatki();
+    EXPECT_EQ(formy::LiczbaWatkow(), 0);
+    EXPECT_TRUE(formy::TrwaZamykanie());
+    EXPECT_FALSE(pracaWykonana);  // dropped: the windows are going away
+}
+
+}  // namespace
