@@ -6,7 +6,6 @@ S_USTAWIENIA Ustawienia;
 UstawieniaFormatu FormatPL;
 int PortyWyliczone = 0;
 int KoniecPrzyAnuluj = 0;
-std::int32_t StronaKodowa = 2;
 
 void WypelnijFormatPL() {
     UstawieniaFormatu f;

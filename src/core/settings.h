@@ -39,9 +39,3 @@ void WypelnijFormatPL();
 
 // Closes the serial link (and its trace) when it is open; otherwise does nothing.
 void ZamknijPort();
-
-// Code page of the texts exchanged with a KORVAN-protocol printer, as a column of the letter
-// table of RecodePolish: 1 Mazovia, 2 Windows-1250, 3 ISO-8859-2. Written only by the KORVAN
-// printer main window (2 when created and each time it is shown; its three code-page buttons),
-// read by the KORVAN commands.
-extern std::int32_t StronaKodowa;

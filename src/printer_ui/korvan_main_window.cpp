@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "core/settings.h"
+#include "korvan/code_page.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Main window of KORVAN-protocol printers: the code page the printer uses for Polish letters
-// (StronaKodowa, core/settings.h) and the menu of printer functions.
+// (StronaKodowa, korvan/code_page.h) and the menu of printer functions.
 #include "printer_ui/printer_main_window.h"
 
 class QRadioButton;

@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "core/pos_device.h"
 #include "core/settings.h"
+#include "korvan/code_page.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/seams.h"
