@@ -1,7 +1,210 @@
 #include "app/connection.h"
 
-// Device detection and the offline choice are not wired yet: the confirm button stores the
-// choice in Ustawienia and nothing else happens.
-void Polacz() {}
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <vector>
 
-void TrybOffline() {}
+#include "app/detection.h"
+#include "app/model_menus.h"
+#include "app/settings_window.h"
+#include "core/captions.h"
+#include "core/cp1250.h"
+#include "core/records.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "forms/drop_down_list.h"
+#include "forms/text_bridge.h"
+#include "offline/offline_main_window.h"
+#include "printer_ui/korvan_main_window.h"
+#include "printer_ui/velmira_main_window.h"
+#include "register_ui/register_main_window.h"
+
+namespace {
+
+void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone) {
+    for (QAction* a : pozycje) a->setEnabled(wlaczone);
+}
+
+void Tytul(QWidget* okno, const std::string& tytul) { okno->setWindowTitle(formy::DoQt(tytul)); }
+
+// Hides the settings window and every main window but the one given, then shows that one.
+void PokazTylko(QWidget* okno) {
+    CommSettings->hide();
+    for (QWidget* w : std::vector<QWidget*>{Form2, Form1, Form77, Form66})
+        if (w != okno) w->hide();
+    okno->show();
+}
+
+// The items of the VELMIRA printer window that need a printer on the line.
+std::vector<QAction*> PozycjeDrukarkiVelmira() {
+    TForm1& f = *Form1;
+    return {f.Informacjeodrukarce1, f.Fiskalizacja1,      f.Programowaniezegara1,
+            f.Programowaniedatyprzeglduokresowego1, f.Przeczeniewtrybkasowy1, f.Raporty1,
+            f.Testy1,               f.ZmianaWalytyEwidencyjnej, f.Weryfikacjawydrukw1};
+}
+
+// ---- VELMIRA printer ----
+void PokazDrukarkeVelmira() {
+    TForm1& f = *Form1;
+    f.Label9->setText(formy::DoQt(TekstyDLE[2]));
+    f.Label8->setText(formy::DoQt(TekstyDLE[1]));
+    f.Label7->setText(formy::DoQt(TekstyDLE[0]));
+    f.Label18->setText(formy::DoQt(TekstyENQ[3]));
+    f.Label16->setText(formy::DoQt(TekstyENQ[2]));
+    f.Label15->setText(formy::DoQt(TekstyENQ[1]));
+    f.Label14->setText(formy::DoQt(TekstyENQ[0]));
+    Tytul(Form1, ZbudujTytul(StatusUrzadzenia));
+    UstawMenuWgModelu(StatusUrzadzenia);
+    PokazTylko(Form1);
+    Wlacz(PozycjeDrukarkiVelmira(), true);
+}
+
+// ---- KORVAN printer ----
+void PokazDrukarkeKorvan() {
+    TForm77& f = *Form77;
+    Tytul(Form77, ZbudujTytul(StatusUrzadzenia));
+    UstawMenuWgModelu(StatusUrzadzenia);
+    Wlacz({f.Wybrurzdzenia1, f.Informacjeodrukarce1, f.Programowanienagwka1, f.Fiskalizacja1,
+           f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
+           f.ZawartoscWyswietlaczaOperatora, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1, f.Stankasy1,
+           f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1, f.Wykazbdw1, f.Schematy1, f.Oprogramie1, f.Wyjcie1,
+           f.Raporty1, f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1},
+          true);
+    CommSettings->BitBtn2->show();
+    PokazTylko(Form77);
+}
+
+// ---- Cash register ----
+
+// Menus of the register window by model: the fare register "Volo" has drivers and fare VAT
+// rates instead of cashiers, packages, payment forms, shortcut keys and goods groups; goods
+// groups, parking tickets and the service date belong to the newer models.
+void UstawMenuKasy(const std::string& nazwa, int typKasy) {
+    TForm2& f = *Form2;
+    const std::vector<QAction*> kierowcy = {f.Bazakierowcw1, f.BazaKierowcw2, f.BazaKierowcw3};
+    const std::vector<QAction*> bazyKasy = {
+        f.Bazakasjerw1,      f.BazaKasjerw2,     f.BazaKasjerw3,       f.Bazaopakowa1,       f.BazaOpakowa2,
+        f.BazaOpakowa3,      f.Bazaformpatnoci1, f.BazaFormPatnoci2,   f.BazaFormPatnoci3,   f.BazaKlawiszySkrtu1,
+        f.Bazaklawiszyskrtu2, f.BazaKlawiszySkrtu3};
+    const std::vector<QAction*> grupy = {f.BazaGrupTowarowych1, f.BazaGrupTowarowych2,
+                                                   f.BazaGrupTowarowych3};
+    const bool volo = nazwa == "Volo";
+    f.ProgramowaniestawekPTUdlakursw1->setEnabled(volo);
+    Wlacz(kierowcy, volo);
+    Wlacz(bazyKasy, !volo);
+    Wlacz(grupy, false);
+    // Parking tickets and the service date: a "Volo" register has neither, like the base models.
+    f.BazaKwitwParkingowych1->setEnabled(false);
+    f.Programowaniedatyprzeglduserwisowego1->setEnabled(false);
+    if (volo) return;
+    if (typKasy == 5 || typKasy == 6 || typKasy == 7) Wlacz(grupy, true);
+    if (typKasy == 6) f.BazaKwitwParkingowych1->setEnabled(true);
+    if (typKasy == 6 || typKasy == 7) f.Programowaniedatyprzeglduserwisowego1->setEnabled(true);
+}
+
+void PokazKase() {
+    TForm2& f = *Form2;
+    Tytul(Form2, TytulOkna("", StatusKasy.WersjaUrzadzenia()));
+    // A fiscal register keeps its header, VAT rates, clock and the cashier, discount and
+    // payment-form databases out of reach.
+    Wlacz({f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowanie2,
+           f.Programowanie4, f.Programowanie6, f.Kasowanie2, f.Kasowanie4, f.Kasowanie6},
+          StatusKasy.TrybKasy() != "FISKALNY");
+    UstawMenuKasy(StatusKasy.NazwaUrzadzenia(), ModelKasy.TypKasy);
+    CommSettings->BitBtn2->show();
+    PokazTylko(Form2);
+}
+
+// ---- Offline ----
+
+struct RodzajOffline {
+    const char* tekst;  // UTF-8 as typed or chosen
+    int typKasy;
+    int klawisze;       // -1: unchanged
+    const char* nazwa;
+};
+
+constexpr RodzajOffline kRodzajeOffline[] = {
+    {"QRT", 1, 60, "QRT"},
+    {"Lirso 1.02 Plus", 2, 20, "Lirso 1.02 Plus"},
+    {"Lirso 1.02 Standard", 2, 10, "Lirso 1.02 Standard"},
+    {"Lirso 1.01 Standard", 1, 10, "Lirso 1.01 Standard"},
+    {"Lirso 1.01 Plus", 1, 20, "Lirso 1.01 Plus"},
+    {"GRAVENT", 3, 60, "GRAVENT"},
+    {"ZD VOLO", 4, -1, "VOLO"},
+    {"Lirso 2.01 Plus", 5, 20, "Lirso 2.01 Plus"},
+    {"Lirso 2.01 Standard", 5, 10, "Lirso 2.01 Standard"},
+    {"Lirso 3.01", 7, 10, "Lirso 3.01"},
+    {"KESTRA", 6, 10, "Kestra 1.01"},
+};
+
+void UstawModelOffline(const std::string& rodzaj) {
+    for (const auto& r : kRodzajeOffline) {
+        if (rodzaj != r.tekst) continue;
+        ModelKasy.TypKasy = static_cast<std::uint8_t>(r.typKasy);
+        if (r.klawisze >= 0) ModelKasy.LiczbaKlawiszySkrotu = r.klawisze;
+        ModelKasy.NazwaModeluOffline = r.nazwa;
+        return;
+    }
+}
+
+void PokazDrukarkeVelmiraOffline() {
+    CommSettings->BitBtn2->show();
+    PokazTylko(Form1);
+    Wlacz(PozycjeDrukarkiVelmira(), false);
+}
+
+void PokazDrukarkeKorvanOffline() {
+    TForm77& f = *Form77;
+    StatusUrzadzenia[0] = "KRATO OFFLINE";
+    // Without a printer only what works on files and the program's own windows stays.
+    Wlacz({f.Wybrurzdzenia1, f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Wykazbdw1, f.Schematy1,
+           f.Oprogramie1, f.Wyjcie1},
+          true);
+    Wlacz({f.Informacjeodrukarce1, f.Fiskalizacja1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
+           f.ZawartoscWyswietlaczaOperatora, f.Raporty1, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1,
+           f.Stankasy1, f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1},
+          false);
+    CommSettings->BitBtn2->show();
+    PokazTylko(Form77);
+    Wlacz({f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1}, false);
+}
+
+void PokazEdytorOffline() {
+    CommSettings->BitBtn2->show();
+    PokazTylko(Form66);
+    Wlacz({Form1->ZmianaWalytyEwidencyjnej, Form1->Weryfikacjawydrukw1, Form77->Walutaewidencyjna1,
+           Form77->Weryfikacjanumerwkontrolnychdokumentw1},
+          false);
+}
+
+}  // namespace
+
+void Polacz() {
+    WypelnijFormatPL();
+    const int tryb = TrybPrzeplywu(Ustawienia.sterowaniePrzeplywem);
+    ZamknijPort();
+    switch (WykryjUrzadzenie(tryb, Ustawienia.sciezkaPortu, Ustawienia.predkosc)) {
+        case WynikWykrycia::DrukarkaVelmira: PokazDrukarkeVelmira(); break;
+        case WynikWykrycia::DrukarkaKorvan: PokazDrukarkeKorvan(); break;
+        case WynikWykrycia::Kasa: PokazKase(); break;
+        case WynikWykrycia::BladOtwarcia:
+        case WynikWykrycia::BrakOdpowiedzi: break;  // the message has been shown; the settings window stays
+    }
+}
+
+void TrybOffline() {
+    const std::string rodzaj = formy::ZQt(CommSettings->ComboBox3->currentText());
+    UstawModelOffline(rodzaj);
+    const std::string tytul = "(OFFLINE) " + TytulOkna(rodzaj, "");
+    Tytul(Form66, tytul);
+    Tytul(Form1, tytul);
+    Tytul(Form77, tytul);
+    if (rodzaj == "Drukarki (protokół VELMIRA)"_w)
+        PokazDrukarkeVelmiraOffline();
+    else if (rodzaj == "Drukarki (protokół KORVAN)"_w)
+        PokazDrukarkeKorvanOffline();
+    else
+        PokazEdytorOffline();
+}
