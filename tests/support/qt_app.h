@@ -7,7 +7,10 @@
 
 namespace testy {
 
+void TlumWyciekiBibliotek();  // leak_suppressions.cpp
+
 inline const bool kEkranWirtualny = [] {
+    TlumWyciekiBibliotek();
     const char* p = std::getenv("QT_QPA_PLATFORM");
     if (!p || !*p) ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     return true;
