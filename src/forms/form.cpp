@@ -57,6 +57,8 @@ void Formularz::DopasujRozmiar() {
 }
 
 void Formularz::showEvent(QShowEvent* e) {
+    // The menu's height is known only once its items are there.
+    if (menu_ && !e->spontaneous()) DopasujRozmiar();
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
         QRect obszar;

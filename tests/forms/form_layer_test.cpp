@@ -103,6 +103,12 @@ TEST_F(FormLayer, MenuSitsAboveTheClientAreaAndItsItemsAreActions) {
     EXPECT_EQ(formy::ZnajdzAkcje(&o, "Wyjcie1")->text(), QString::fromUtf8("Wyjście"));
     EXPECT_EQ(formy::ZnajdzAkcje(&o, "Raporty1"), raporty->menuAction());
     EXPECT_EQ(formy::ZnajdzAkcje(&o, "Brak1"), nullptr);
+    // Items added after the menu was created still get room once the window shows.
+    o.show();
+    EXPECT_GT(m->height(), 0);
+    EXPECT_EQ(o.Klient()->y(), m->height());
+    EXPECT_EQ(o.height(), 120 + m->height());
+    o.hide();
 }
 
 TEST_F(FormLayer, ShowModalGoesThroughTheSeam) {
