@@ -227,6 +227,26 @@ TEST_F(UrzadzenieKorvan, PotwierdzenieInnegoPoleceniaToStatus3) {
     EXPECT_EQ(dev.TrFvVerInit(), STATUS_REGEXPARSER_ERR);
 }
 
+TEST_F(UrzadzenieKorvan, PotwierdzenieZNumeremSekwencjiPrzyjete) {
+    Persona([](sim::PersonaKorvan& p) {
+        p.Dodaj("trfvverinit", [](const sim::ZapytanieKorvan&, sim::OdpowiedzKorvan& a, sim::PersonaKorvan&) {
+            a.surowa = sim::PersonaKorvan::Ramka("trfvverinit", "12", {});
+        });
+    });
+    EXPECT_EQ(dev.TrFvVerInit(), STATUS_OK);
+    EXPECT_EQ(Ostatnie().ramka.substr(0, 14), std::string("\x02trfvverinit\t#"));
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
+TEST_F(UrzadzenieKorvan, LicznikRamekSterownikaNieRuszany) {
+    LicznikRamek = 41;
+    dev.CurrGet();
+    EXPECT_EQ(dev.TrFvVerEnd("26-01-15 10:30", false, "2,30", "12", "", "K", "U"), STATUS_OK);
+    EXPECT_EQ(Ostatnie().Wartosc("to"), "12");  // no separator: the amount goes as typed
+    EXPECT_EQ(LicznikRamek, 41);
+    LicznikRamek = 0;
+}
+
 TEST_F(UrzadzenieKorvan, ZaDlugaRamkaOdrzuconaBezWysylania) {
     const std::string dluga(2100, 'x');
     EXPECT_EQ(dev.TrFvVerLine(dluga, "A"), STATUS_REGEXPARSER_ERR);

@@ -168,6 +168,21 @@ TEST_F(UrzadzenieVelmiraTest, SilenceIsNeverSuccessNorAnOldAnswer) {
     EXPECT_TRUE(Komunikaty().empty());
 }
 
+TEST_F(UrzadzenieVelmiraTest, MediumAnswerWithoutDataFrameIsNotTheEarlierOne) {
+    std::string nosnik, wolne;
+    ASSERT_EQ(pos.EcMedInfoGet(nosnik, wolne), STATUS_OK);
+    // The printer now closes "$F" without its data frame: the earlier reply must not be cut again.
+    Drukarka([](sim::PersonaDrukarkiVelmira& d) {
+        d.UstawObsluge("$F", [](sim::PersonaDrukarkiVelmira& p, const sim::RozkazVelmira&) { return p.Zamkniecie(); });
+    });
+    nosnik = "bez zmian";
+    wolne = "bez zmian";
+    EXPECT_EQ(pos.EcMedInfoGet(nosnik, wolne), STATUS_REGEXPARSER_ERR);
+    EXPECT_EQ(nosnik, "bez zmian");
+    EXPECT_EQ(wolne, "bez zmian");
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
 TEST_F(UrzadzenieVelmiraTest, GarbageBeforeAndAnAnswerInPieces) {
     sim::Zachowanie z;
     z.smieciPrzed = "xx\x01";
