@@ -1,5 +1,6 @@
 #include "core/text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/cp1250.h"
@@ -97,3 +98,17 @@ std::string& RecodePolish(int zKolumny, int naKolumne, std::string& tekst) {
 
 std::string Win1250ToMazovia(const std::string& tekst) { return Rekoduj(tekst, kWin1250, kMazovia); }
 std::string MazoviaToWin1250(const std::string& tekst) { return Rekoduj(tekst, kMazovia, kWin1250); }
+
+std::string TekstKursu(bool wlaczony, const std::string& cyfry) {
+    std::string w = "0000,000000";
+    if (!wlaczony) return w;
+    const std::size_t n = cyfry.size();
+    const std::size_t ulamek = n < 6 ? n : 6;
+    w.replace(11 - ulamek, ulamek, cyfry.substr(n - ulamek));
+    if (n > 6) {
+        // The digits before the last six stand right-aligned before the comma (four at most).
+        const std::size_t calosc = std::min<std::size_t>(n - 6, 4);
+        w.replace(4 - calosc, calosc, cyfry.substr(n - 6 - calosc, calosc));
+    }
+    return w;
+}

@@ -17,6 +17,9 @@ std::string PrzecinekNaKropke(const std::string& tekst);
 std::string KropkaNaPrzecinek(const std::string& tekst);
 std::string StripDecimalSeparator(const std::string& tekst);
 std::string FormatAmountText(const std::string& cyfry, const std::string& separator);
+// The accounting-currency rate "0000,000000" from a printer's rate digits (millionths, at most
+// four before the comma); with the conversion off, the zero rate.
+std::string TekstKursu(bool wlaczony, const std::string& cyfry);
 
 // Recodes the Polish letters of the text in place from one column to another and returns it.
 // A column outside 0..3 leaves the text as it is. The text ends at its first zero byte.

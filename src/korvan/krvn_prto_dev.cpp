@@ -80,17 +80,6 @@ std::string DataDoWeryfikacji(const std::string& dataCzas) {
 
 }  // namespace
 
-std::string TekstKursu(const std::string& cyfry, bool wlaczony) {
-    if (!wlaczony) return "0000,000000";
-    std::string r = cyfry;
-    if (r.size() < 6) r.insert(0, 6 - r.size(), '0');
-    std::string ulamek = r.substr(r.size() - 6);
-    std::string calosc = r.substr(0, r.size() - 6);
-    if (calosc.size() > 4) calosc = calosc.substr(calosc.size() - 4);
-    calosc.insert(0, 4 - calosc.size(), '0');
-    return calosc + "," + ulamek;
-}
-
 std::string CyfraStawki(const std::string& litera) {
     if (litera.size() == 1 && litera[0] >= 'A' && litera[0] <= 'G') return std::string(1, static_cast<char>('0' + (litera[0] - 'A')));
     return {};
@@ -123,7 +112,7 @@ int KrvnPrtoDev::CurrRateGet(bool& wlaczony, bool& kierunek, std::string& waluta
     wlaczony = teksty[0] == "T";
     kierunek = teksty[3] == "T";
     waluta = teksty[2];
-    kurs = TekstKursu(teksty[1], wlaczony);
+    kurs = TekstKursu(wlaczony, teksty[1]);
     return PosStatus;
 }
 

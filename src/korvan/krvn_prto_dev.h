@@ -49,8 +49,5 @@ inline constexpr const char* kKrotkaDataCzas =
     R"(([0-9]{1,2})-([0-9]{1,2})-([0-9]{1,2})\x20([0-9]{1,2}):([0-9]{1,2}))";
 }  // namespace krvn_wzorce
 
-// The rate text "0000,000000" from the printer's rate digits (millionths); only with conversion on.
-std::string TekstKursu(const std::string& cyfry, bool wlaczony);
-
 // VAT letter "A".."G" to "0".."6"; any other text gives an empty value.
 std::string CyfraStawki(const std::string& litera);

@@ -3,6 +3,7 @@
 #include <boost/regex.hpp>
 #include <vector>
 
+#include "core/text.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "velmira/answer_readers.h"
@@ -86,20 +87,6 @@ std::string CyfraStawki(const std::string& litera) {
 }
 
 }  // namespace
-
-std::string TekstKursu(bool wlaczony, const std::string& cyfry) {
-    std::string w = "0000,000000";
-    if (!wlaczony) return w;
-    const std::size_t n = cyfry.size();
-    const std::size_t ulamek = n < 6 ? n : 6;
-    w.replace(11 - ulamek, ulamek, cyfry.substr(n - ulamek));
-    if (n > 6) {
-        // The digits before the last six stand right-aligned before the comma (four at most).
-        const std::size_t calosc = std::min<std::size_t>(n - 6, 4);
-        w.replace(4 - calosc, calosc, cyfry.substr(n - 6 - calosc, calosc));
-    }
-    return w;
-}
 
 std::string VlmraPrtoDev::RtcGet() { return OdczytajZegarDrukarki(); }
 

@@ -45,7 +45,3 @@ public:
                     const std::string& liczbaParagonow) override;
     int InvoiceTotGet(S_D_STOT& sumy) override;
 };
-
-// The rate text "0000,000000" filled from up to ten digits of millionths (only when the
-// conversion is on, as the printer reports it).
-std::string TekstKursu(bool wlaczony, const std::string& cyfry);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/text.h"
 #include "korvan/krvn_prto_dev.h"
 #include "korvan_commands_fixture.h"
 
@@ -303,7 +304,7 @@ TEST(KursIStawka, TekstKursu) {
         {"1234567", true, "0001,234567"}, {"", true, "0000,000000"},        {"5", true, "0000,000005"},
         {"4300000", true, "0004,300000"}, {"9999999999", true, "9999,999999"}, {"1234567", false, "0000,000000"},
     };
-    for (const auto& [cyfry, wl, tekst] : przypadki) EXPECT_EQ(TekstKursu(cyfry, wl), tekst) << cyfry;
+    for (const auto& [cyfry, wl, tekst] : przypadki) EXPECT_EQ(TekstKursu(wl, cyfry), tekst) << cyfry;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Payloads of the printer settings commands, the clock texts and the rate texts, byte for byte.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "core/cp1250.h"
 #include "core/records.h"
 #include "support/recorder.h"
