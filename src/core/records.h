@@ -90,7 +90,13 @@ struct S_K_DEVICE_STATUS : RekordTekstowy<17> {
 struct S_K_CLK : RekordTekstowy<6> {};
 struct S_K_TOT : RekordTekstowy<7> {};
 struct S_K_PTU : RekordTekstowy<7> {};
-struct S_K_GETFREEREC : RekordTekstowy<3> {};
+// Answer of the goods-database state query: "1" when the record asked is free, "0" when in use;
+// a second piece no one reads; a free goods record number.
+struct S_K_GETFREEREC : RekordTekstowy<3> {
+    KV_POLE(StanRekordu, 0)
+    KV_POLE(PoleDrugie, 1)
+    KV_POLE(WolnyNumer, 2)
+};
 // The whole text of a loaded database or archive file.
 struct S_K_DB_BUFFOR : RekordTekstowy<1> {};
 

@@ -9,6 +9,16 @@ namespace {
 constexpr char T = '\t';
 constexpr char FE = '\xFE';
 
+// A number field as the register reads it: empty, or an optional "-" and digits (amounts in
+// hundredths, quantities in thousandths, VAT digits, flags, codes).
+bool LiczbaCalkowita(const std::string& t) {
+    const std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+    if (i == 1 && t.size() == 1) return false;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9') return false;
+    return true;
+}
+
 bool Cyfry(const std::string& t) {
     if (t.empty() || t.size() > 9) return false;
     for (char c : t)
@@ -44,12 +54,12 @@ std::optional<std::string> BazaDanychKasy::Sygnatura(std::uint8_t baza, char& fl
             const std::string t7 = Powtorz('T', 7), t8 = Powtorz('T', 8), t4 = Powtorz('T', 4);
             switch (m) {
                 case 1:
-                case 2: return "TLLTT" + t7 + t4 + "T" + t8 + "TT";
-                case 3: return "TLLFFTT" + t7 + t4 + "TTT" + t8 + "TT";
-                case 4: return "TLL" + Powtorz('T', 5) + t4 + t4 + "T";
+                case 2: return "TLLTT" + t7 + t4 + "T" + t8 + "TC";
+                case 3: return "TLLFFTT" + t7 + t4 + "TTT" + t8 + "TC";
+                case 4: return "TLL" + Powtorz('T', 5) + t4 + t4 + "C";
                 case 5:
-                case 7: return "TLL" + Powtorz('F', 12) + "TT" + t7 + "T" + t8 + "TT" + t8 + "TT";
-                case 6: return "TLLFFFTT" + t7 + "T" + t8 + "TT" + t8 + "TTTT";
+                case 7: return "TLL" + Powtorz('F', 12) + "TT" + t7 + "T" + t8 + "TT" + t8 + "TC";
+                case 6: return "TLLFFFTT" + t7 + "T" + t8 + "TT" + t8 + "TTCT";
                 default: return std::nullopt;
             }
         }
@@ -148,8 +158,14 @@ std::string BazaDanychKasy::Zapisz(const std::string& r) {
         }
     }
     if (!biezace.empty()) return odrzuc("text after the last field");
-    if (konce != *sygnatura) return odrzuc("layout " + konce + " expected " + *sygnatura);
+    std::string oczekiwane = *sygnatura;
+    for (char& k : oczekiwane)
+        if (k == 'C') k = 'T';
+    if (konce != oczekiwane) return odrzuc("layout " + konce + " expected " + oczekiwane);
     if (!Cyfry(pola[0])) return odrzuc("record number " + pola[0]);
+    for (std::size_t i = 1; i < pola.size(); ++i)
+        if (((*sygnatura)[i] == 'T' || (*sygnatura)[i] == 'F') && !LiczbaCalkowita(pola[i]))
+            return odrzuc("field " + std::to_string(i) + " is not a whole number: " + pola[i]);
     Rekord rek;
     rek.wartosci.assign(pola.begin() + 1, pola.end());
     for (char k : konce.substr(1)) rek.konce += k == 'T' ? T : k == 'L' ? '\n' : FE;

@@ -7,7 +7,9 @@
 // The register checks every "#p" against its own idea of the model's layout (the terminator
 // of each field and the flag), written here independently of the program's layout tables, and
 // refuses a record of the wrong shape with an error answer: a writer that sends a layout the
-// model does not have fails its round trip.
+// model does not have fails its round trip. Every field ended by TAB or 0xFE but the working time
+// of a cashier or driver is a number on the register (hundredths, thousandths, VAT digit, flag,
+// code): one that is not empty or a whole number (a decimal separator, a VAT letter) is refused.
 //
 // Plug it into the simulated register with DodajBazeDanych (below).
 //
@@ -63,7 +65,8 @@ private:
     std::string Czytaj(std::uint8_t baza, int numer, bool towar);
     std::string StanTowarow(int numer);
     std::string Usun(const std::string& reszta);
-    // The expected terminators (record number first) and flag of a database on this model.
+    // The expected terminators (record number first) and flag of a database on this model:
+    // T TAB, L LF, F 0xFE; C a TAB ending free text (the working time).
     std::optional<std::string> Sygnatura(std::uint8_t baza, char& flaga) const;
 
     int model_;

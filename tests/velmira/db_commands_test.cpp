@@ -325,17 +325,18 @@ TEST_F(BazaKasyTest, FreeRecordQuery) {
         ASSERT_EQ(KasaWriteDbRecord(true, 5, 5), 0);
     }
     StanBazyKasy(1);
-    EXPECT_EQ(WolnyRekord[0], "0");
-    EXPECT_EQ(WolnyRekord[1], "3");
-    EXPECT_EQ(WolnyRekord[2], "3");
+    EXPECT_EQ(WolnyRekord.StanRekordu(), "0");
+    EXPECT_EQ(WolnyRekord.PoleDrugie(), "3");
+    EXPECT_EQ(WolnyRekord.WolnyNumer(), "3");
     StanBazyKasy(3);
-    EXPECT_EQ(WolnyRekord[0], "1");
+    EXPECT_EQ(WolnyRekord.StanRekordu(), "1");
     EXPECT_EQ(peer.Odebrane().substr(peer.Odebrane().size() - 10),
               "\x1BR$w3\t" + sim::PersonaKasy::SumaKontrolna("$w3\t") + "\x1B\\");
     // An error answer is shown and the previous answer stays.
     Kasa([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.BladNastepnego("70", "$w"); });
     StanBazyKasy(1);
-    EXPECT_EQ(WolnyRekord[0], "1");
+    EXPECT_EQ(WolnyRekord.StanRekordu(), "1");
+    EXPECT_EQ(WolnyRekord.WolnyNumer(), "3");
     EXPECT_EQ(rej.Komunikaty().size(), 1u);
 }
 

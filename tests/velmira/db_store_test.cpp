@@ -45,6 +45,24 @@ TEST(DbStore, EveryTypeOfEveryModelComesBackAsItWasWritten) {
     }
 }
 
+TEST(DbStore, EveryFieldHasTheFormItsNameTells) {
+    // The samples above choose their values by the field names; the layouts must agree.
+    for (const UkladRekordu* u : WszystkieUklady())
+        for (std::uint8_t i = 0; i < u->LiczbaPol(); ++i) {
+            Forma f = FormaPola(*u, i);
+            PostacProbki oczekiwana = PostacPolaPoNazwie(u->nazwy[i]);
+            const bool zgodna =
+                (f == Forma::Wartosc || f == Forma::Kwota) ? oczekiwana == PostacProbki::Kwota
+                : f == Forma::Nazwa ? oczekiwana == PostacProbki::Nazwa
+                : f == Forma::Ilosc ? oczekiwana == PostacProbki::Ilosc
+                : f == Forma::Kurs  ? oczekiwana == PostacProbki::Kurs
+                : f == Forma::PTU   ? oczekiwana == PostacProbki::PTU
+                : f == Forma::Data  ? oczekiwana == PostacProbki::Data
+                                    : oczekiwana == PostacProbki::Tekst;
+            EXPECT_TRUE(zgodna) << u->typ << "." << u->nazwy[i];
+        }
+}
+
 TEST(DbStore, TheRegisterRefusesALayoutItsModelDoesNotHave) {
     // A model-5 cashier sent to a model-6 register, a VOLO discount to a model-1 register.
     sim::BazaDanychKasy kestra(6), qrt(1);
@@ -53,6 +71,27 @@ TEST(DbStore, TheRegisterRefusesALayoutItsModelDoesNotHave) {
     EXPECT_EQ(Zapisz(qrt, *UkladDla(4, 4), 4, PrzykladowyRekord(*UkladDla(4, 4), 1)), sim::OdpowiedzKasyZ("01", "6"));
     EXPECT_EQ(kestra.zapisy + qrt.zapisy, 0);
     EXPECT_EQ(kestra.odrzucone + qrt.odrzucone, 2);
+}
+
+TEST(DbStore, TheRegisterRefusesANumberFieldThatIsNotAWholeNumber) {
+    // The store checks the value forms on its own, so a layout that forgot a conversion on both
+    // sides cannot round-trip through it.
+    sim::BazaDanychKasy qrt(1), kestra(6);
+    const std::string ok = sim::OdpowiedzKasyZ("00", "0"), zly = sim::OdpowiedzKasyZ("01", "6");
+    EXPECT_EQ(qrt.Obsluz("#p7\xFE" "1\xFE" "1\tOwoce\n1250\t"), ok);
+    EXPECT_EQ(qrt.Obsluz("#p7\xFE" "1\xFE" "2\tOwoce\n12.50\t"), zly);  // amount not in hundredths
+    EXPECT_EQ(qrt.Obsluz("#p7\xFE" "1\xFE" "3\tOwoce\n12,50\t"), zly);
+    EXPECT_EQ(qrt.Obsluz("#p7\xFE" "1\xFE" "4\tOwoce\n\t"), ok);       // an empty amount stays empty
+    EXPECT_EQ(qrt.Obsluz("#p7\xFE" "1\xFE" "5\tOwoce\n-250\t"), ok);
+    EXPECT_EQ(qrt.Obsluz("#p5\xFE" "1\xFE" "1\tN\n1\n100\t0\t0\xFE" "B\xFE"), zly);  // VAT letter
+    EXPECT_EQ(qrt.Obsluz("#p5\xFE" "1\xFE" "1\tN\n1\n100\t0\t0\xFE" "1\xFE"), ok);
+    EXPECT_EQ(qrt.zapisy, 4);
+    // The working time of a cashier is free text.
+    auto kasjer = PrzykladowyRekord(*UkladDla(2, 6), 1);
+    kasjer[35] = "12:30";
+    EXPECT_EQ(Zapisz(kestra, *UkladDla(2, 6), 2, kasjer), ok) << kestra.ostatniBlad;
+    kasjer[36] = "6.0";  // the parking-ticket count after it is a number
+    EXPECT_EQ(Zapisz(kestra, *UkladDla(2, 6), 2, kasjer), zly);
 }
 
 TEST(DbStore, GoodsChainWalksByNextNumberOverAGap) {
