@@ -1,6 +1,5 @@
 #include "core/port.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "core/deadlines.h"
 #include "platform/data_dir.h"
+#include "platform/whole_file.h"
 
 Port PortKomunikacyjny;
 
@@ -20,16 +20,6 @@ long long MsOd(Zegar::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - start).count();
 }
 
-bool ZapiszCalosc(int fd, const char* dane, std::size_t n) {
-    while (n > 0) {
-        ssize_t r = ::write(fd, dane, n);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        dane += r;
-        n -= static_cast<std::size_t>(r);
-    }
-    return true;
-}
 }  // namespace
 
 Port::Port() = default;
@@ -191,7 +181,7 @@ void Port::WylaczSlad() {
 int Port::TraceWrite(const char* bajty, unsigned liczba, unsigned* zapisano, bool lustro) {
     if (zapisano) *zapisano = 0;
     if (lustro && lustro_.Otwarte()) lustro_.Wyslij(bajty, liczba);
-    if (plikSladu_ < 0 || !ZapiszCalosc(plikSladu_, bajty, liczba)) return -7;
+    if (plikSladu_ < 0 || !ZapiszWszystko(plikSladu_, bajty, liczba)) return -7;
     if (zapisano) *zapisano = liczba;
     return 0;
 }

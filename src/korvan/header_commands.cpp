@@ -5,7 +5,7 @@
 #include "korvan/code_page.h"
 #include "korvan/exchange.h"
 #include "korvan/frame.h"
-#include "korvan/whole_file.h"
+#include "platform/whole_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "korvan/exchange.h"
 #include "korvan/frame.h"
 #include "korvan/records.h"
-#include "korvan/whole_file.h"
+#include "platform/whole_file.h"
 
 namespace {
 

@@ -1,19 +1,16 @@
 #include "velmira/printer_files.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/text.h"
 #include "platform/data_dir.h"
+#include "platform/whole_file.h"
 #include "velmira/frame.h"
 #include "velmira/printer_settings.h"
 
@@ -22,26 +19,6 @@ namespace {
 constexpr char CR = '\x0D';
 // The file starts "1", ESC, "P" and the three-character mnemonic: the data begin at index 6.
 constexpr std::size_t kPoczatekDanych = 6;
-
-bool CzytajPlik(const std::string& nazwa, std::string& tresc) {
-    const int fd = ::open(nazwa.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    std::string w;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) break;
-        w.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    tresc = std::move(w);
-    return true;
-}
 
 void BladOdczytu() { PokazBlad("Błąd odczytu z pliku."_w, ""); }
 
@@ -57,19 +34,6 @@ std::vector<std::string> Kawalki(const std::string& tekst, char pierwszy, char d
         p = k + 1;
     }
     return w;
-}
-
-bool Zapisz(int fd, const std::string& bajty) {
-    std::size_t zapisano = 0;
-    while (zapisano < bajty.size()) {
-        const ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        zapisano += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 std::string Katalog(const char* nazwa) {
@@ -98,7 +62,7 @@ std::string RozkazStawekPTU(const S_D_SETPTU& stawki) {
 
 bool WczytajNaglowek(const std::string& nazwaPliku) {
     std::string tresc;
-    if (!CzytajPlik(nazwaPliku, tresc) || tresc.size() < kPoczatekDanych) {
+    if (!CzytajPlikCaly(nazwaPliku, tresc) || tresc.size() < kPoczatekDanych) {
         BladOdczytu();
         return false;
     }
@@ -156,7 +120,7 @@ bool PostacStawki(const std::string& tekst, std::string& wynik) {
 
 bool WczytajStawkiPTU(const std::string& nazwaPliku) {
     std::string tresc;
-    if (!CzytajPlik(nazwaPliku, tresc) || tresc.size() < kPoczatekDanych) {
+    if (!CzytajPlikCaly(nazwaPliku, tresc) || tresc.size() < kPoczatekDanych) {
         BladOdczytu();
         return false;
     }
@@ -177,21 +141,7 @@ bool WczytajStawkiPTU(const std::string& nazwaPliku) {
 }
 
 bool ZapiszPlikBezpiecznie(const std::string& nazwaPliku, const std::string& bajty) {
-    std::string tymczasowy = nazwaPliku + ".XXXXXX";
-    const int fd = ::mkstemp(tymczasowy.data());
-    bool dobrze = fd >= 0;
-    if (dobrze) {
-        dobrze = Zapisz(fd, bajty) && ::fsync(fd) == 0;
-        dobrze = (::close(fd) == 0) && dobrze;
-        // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
-        if (dobrze) {
-            const mode_t maska = ::umask(0);
-            ::umask(maska);
-            dobrze = ::chmod(tymczasowy.c_str(), 0666 & ~maska) == 0;
-        }
-        if (dobrze) dobrze = ::rename(tymczasowy.c_str(), nazwaPliku.c_str()) == 0;
-        if (!dobrze) ::unlink(tymczasowy.c_str());
-    }
+    const bool dobrze = ZapiszPlikCaly(nazwaPliku, bajty);
     if (!dobrze) PokazBlad("Błąd zapisu do pliku."_w, "");
     return dobrze;
 }

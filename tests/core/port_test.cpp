@@ -10,15 +10,15 @@
 #include "core/deadlines.h"
 #include "core/port.h"
 #include "sim/pty_peer.h"
+#include "platform/whole_file.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 std::string CzytajPlik(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    std::string s;
+    CzytajPlikCaly(p, s);
+    return s;
 }
 
 class PortTest : public ::testing::Test {

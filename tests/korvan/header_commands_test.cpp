@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "korvan/header_commands.h"
-#include "korvan/whole_file.h"
+#include "platform/whole_file.h"
 #include "korvan_commands_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "korvan/queries.h"
 #include "korvan/records.h"
 #include "korvan/settings_commands.h"
-#include "korvan/whole_file.h"
+#include "platform/whole_file.h"
 #include "korvan_commands_fixture.h"
 
 namespace {

@@ -10,16 +10,16 @@
 #include "core/cp1250.h"
 #include "core/records.h"
 #include "support/recorder.h"
+#include "platform/whole_file.h"
 #include "support/temp_dir.h"
 #include "velmira/printer_files.h"
 
 namespace {
 
 std::string Czytaj(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
+    std::string s;
+    CzytajPlikCaly(p, s);
+    return s;
 }
 
 void Zapisz(const std::string& p, const std::string& bajty) {

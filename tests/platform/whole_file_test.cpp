@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "korvan/whole_file.h"
+#include "platform/whole_file.h"
 #include "support/temp_dir.h"
 
 namespace {

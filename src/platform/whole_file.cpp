@@ -1,4 +1,4 @@
-#include "korvan/whole_file.h"
+#include "platform/whole_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -6,26 +6,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool ZapiszWszystko(int fd, const char* dane, std::size_t n) {
+    while (n > 0) {
+        ssize_t r = ::write(fd, dane, n);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        dane += r;
+        n -= static_cast<std::size_t>(r);
+    }
+    return true;
+}
+
 bool ZapiszPlikCaly(const std::string& sciezka, const std::string& bajty) {
     if (sciezka.empty()) return false;
     std::string wzor = sciezka + ".tmp-XXXXXX";
     int fd = ::mkstemp(wzor.data());
     if (fd < 0) return false;
-    bool dobrze = true;
-    std::size_t zapisano = 0;
-    while (dobrze && zapisano < bajty.size()) {
-        ssize_t n = ::write(fd, bajty.data() + zapisano, bajty.size() - zapisano);
-        if (n > 0)
-            zapisano += static_cast<std::size_t>(n);
-        else if (n < 0 && errno == EINTR)
-            continue;
-        else
-            dobrze = false;
-    }
+    bool dobrze = ZapiszWszystko(fd, bajty.data(), bajty.size());
     if (dobrze && ::fsync(fd) != 0) dobrze = false;
     if (::close(fd) != 0) dobrze = false;
-    // mkstemp gives 0600; a header or rate file is an ordinary document.
-    if (dobrze) (void)::chmod(wzor.c_str(), 0644);
+    // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
+    if (dobrze) {
+        const mode_t maska = ::umask(0);
+        ::umask(maska);
+        dobrze = ::chmod(wzor.c_str(), 0666 & ~maska) == 0;
+    }
     if (dobrze && std::rename(wzor.c_str(), sciezka.c_str()) != 0) dobrze = false;
     if (!dobrze) ::unlink(wzor.c_str());
     return dobrze;
