@@ -16,6 +16,7 @@
 #include "sim/register_persona.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
+#include "register_line.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 
@@ -23,44 +24,20 @@ namespace {
 
 using namespace kv::baza;
 
-class BazaKasyTest : public ::testing::Test {
+class BazaKasyTest : public KasaNaLinii {
 protected:
-    void SetUp() override { Polacz(1); }
-    void TearDown() override {
-        PortKomunikacyjny.Close();
-        kv::UstawSkaleTerminow(1.0);
-        WyczyscRekordy();
-    }
-    static void WyczyscRekordy() {
+    void WyczyscRekordy() override {
         BladUrzadzenia.Wyczysc();
         WolnyRekord.Wyczysc();
         ModelKasy = {};
         for (const UkladRekordu* u : WszystkieUklady())
             for (auto& p : u->rekord()) p.clear();
     }
-    // A register of the model with its databases on the line; TypKasy as detection leaves it.
-    void Polacz(int typ) {
-        PortKomunikacyjny.Close();
-        kv::UstawSkaleTerminow(0.05);
-        WyczyscRekordy();
-        kasa = std::make_shared<sim::PersonaKasy>(typ);
-        baza = sim::DodajBazeDanych(*kasa);
-        peer.UstawPersone(kasa);
-        peer.UstawZachowanie({});
-        ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
-        PortKomunikacyjny.RodzinaUrzadzenia = 2;
-        ModelKasy.TypKasy = static_cast<std::uint8_t>(typ);
-        peer.CzyscOdebrane();
-        rej.Czysc();
-    }
+    // The register gets its databases.
+    void PrzygotujKase(sim::PersonaKasy& k) override { baza = sim::DodajBazeDanych(k); }
     template <class F>
     void Kasa(F f) {
         peer.podBlokada([&] { f(*kasa, *baza); });
-    }
-    std::size_t LiczbaRozkazow() {
-        std::size_t n = 0;
-        Kasa([&](sim::PersonaKasy& k, sim::BazaDanychKasy&) { n = k.Rozkazy().size(); });
-        return n;
     }
     std::optional<sim::BazaDanychKasy::Rekord> WKasie(std::uint8_t b, int n) {
         std::optional<sim::BazaDanychKasy::Rekord> r;
@@ -86,10 +63,6 @@ protected:
             std::vector<sim::PersonaSkryptowa::Krok>{{"\x1B\\", bajty, {}}}));
     }
 
-    KatalogTymczasowy dane;
-    sim::PtyPeer peer;
-    RejestratorPowiadomien rej;
-    std::shared_ptr<sim::PersonaKasy> kasa;
     std::shared_ptr<sim::BazaDanychKasy> baza;
 };
 

@@ -12,6 +12,7 @@
 #include "sim/register_persona.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
+#include "register_line.h"
 #include "velmira/register_header.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
@@ -20,15 +21,9 @@ namespace {
 
 const std::string kFE = "\xFE";
 
-class KasaTest : public ::testing::Test {
+class KasaTest : public KasaNaLinii {
 protected:
-    void SetUp() override { Polacz(1); }
-    void TearDown() override {
-        PortKomunikacyjny.Close();
-        kv::UstawSkaleTerminow(1.0);
-        WyczyscRekordy();
-    }
-    static void WyczyscRekordy() {
+    void WyczyscRekordy() override {
         BladUrzadzenia.Wyczysc();
         StatusKasy.Wyczysc();
         ZegarKasy.Wyczysc();
@@ -38,20 +33,6 @@ protected:
         Rekord<S_K_KESTRASERVIS>.Wyczysc();
         Rekord<S_K_HDR> = {};
         ModelKasy = {};
-    }
-    // A register of the model code on the line; ModelKasy as detection would leave it.
-    void Polacz(int typ) {
-        PortKomunikacyjny.Close();
-        kv::UstawSkaleTerminow(0.05);
-        WyczyscRekordy();
-        kasa = std::make_shared<sim::PersonaKasy>(typ);
-        peer.UstawPersone(kasa);
-        peer.UstawZachowanie({});
-        ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
-        PortKomunikacyjny.RodzinaUrzadzenia = 2;
-        ModelKasy.TypKasy = static_cast<std::uint8_t>(typ);
-        peer.CzyscOdebrane();
-        rej.Czysc();
     }
     template <class F>
     void Kasa(F f) {
@@ -63,11 +44,6 @@ protected:
         Kasa([&](sim::PersonaKasy& k) { w = k.Rozkazy().empty() ? "" : k.Rozkazy().back().ladunek; });
         return w;
     }
-    std::size_t LiczbaRozkazow() {
-        std::size_t n = 0;
-        Kasa([&](sim::PersonaKasy& k) { n = k.Rozkazy().size(); });
-        return n;
-    }
     void OczekujKomunikatu(const std::string& komunikat) {
         auto k = rej.Komunikaty();
         ASSERT_EQ(k.size(), 1u);
@@ -75,10 +51,6 @@ protected:
         rej.Czysc();
     }
 
-    KatalogTymczasowy dane;
-    sim::PtyPeer peer;
-    RejestratorPowiadomien rej;
-    std::shared_ptr<sim::PersonaKasy> kasa;
 };
 
 TEST_F(KasaTest, PingWysylaRamkeZegaraIWypelniaZegar) {
