@@ -2,6 +2,7 @@
 // register's clock query.
 #include "core/notify.h"
 #include "core/port.h"
+#include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
 bool SprawdzKase() {

@@ -26,7 +26,3 @@ bool SprawdzDrukarke();
 
 // Port open and the register answered the clock query (PingKasy did not return 1).
 bool SprawdzKase();
-
-// The clock query of the cash register: 0 answered without error (ZegarKasy refreshed), 1
-// otherwise. Defined with the cash-register information queries.
-int PingKasy();
