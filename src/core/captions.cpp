@@ -1,6 +1,7 @@
 #include "core/captions.h"
 
 #include "core/cp1250.h"
+#include "core/printer_identity.h"
 #include "core/text.h"
 
 std::string NazwaIWersjaDrukarki;
@@ -24,7 +25,7 @@ std::string ZbudujTytul(S_D_DEVICE_STATUS status) {
         NazwaIWersjaDrukarki = "KORVAN Velmira JX FV 1.01";
         return TytulOkna("KORVAN Velmira JX FV", "1.01") + Protokol(X, V);
     }
-    if ((M == "KORVAN Velmira JX FV EJ" && V == "6.01") || (M == "KORVAN Velmira FV EJ" && V == "5.01")) {
+    if (NaLiscie(ParyWersji101, status)) {  // the "KORVAN Velmira" 4.01 is named above
         NazwaIWersjaDrukarki = M + " 1.01";
         return TytulOkna(M, "1.01") + Protokol(X, V);
     }
@@ -44,7 +45,7 @@ MenuWgModelu MenuDlaModelu(const S_D_DEVICE_STATUS& status) {
     const std::string& V = status[1];
     const std::string& P = status[30];
     MenuWgModelu w;
-    if ((M == "KORVAN Velmira JX FV EJ" && V == "6.01") || (M == "KORVAN Velmira FV EJ" && V == "5.01")) {
+    if (NaLiscie(ParyKopiiElektronicznej, status)) {
         w.panelKopiiDf = true;
         if (P == "VELMIRA") {
             w.gornaKrawedzPaneluKopiiDf = 310;
@@ -54,7 +55,7 @@ MenuWgModelu MenuDlaModelu(const S_D_DEVICE_STATUS& status) {
             w.panelZmianStawekDf = true;
         }
         w.menuWalutyIWeryfikacji = true;
-    } else if (M == "KORVAN Velmira-A" && (V == "4.01" || V == "3.01")) {
+    } else if (NaLiscie(ParyModeluA, status)) {
         w.menuWalutyIWeryfikacji = true;
         w.panelKopiiStary = true;
     } else if (M == "KORVAN Velmira FV" && V == "3.02") {

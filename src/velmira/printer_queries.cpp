@@ -5,6 +5,7 @@
 #include "core/cp1250.h"
 #include "core/deadlines.h"
 #include "core/notify.h"
+#include "core/printer_identity.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "velmira/answer_readers.h"
@@ -15,17 +16,6 @@ const std::string kSposobZlaOdpowiedzDrukarki =
     "Odczytane dane nie zostały zmienione. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie drukarki z komputerem."_w;
 
 namespace {
-
-// Firmware versions that speak this protocol.
-struct ModelZnany {
-    const char* model;
-    const char* wersja;
-};
-constexpr ModelZnany kModeleVelmira[] = {
-    {"KORVAN Velmira", "4.01"},    {"KORVAN Velmira FV EJ", "5.01"}, {"KORVAN Velmira JX FV EJ", "6.01"},
-    {"KORVAN Velmira FV", "1.01"}, {"KORVAN Velmira FV", "3.02"},    {"KORVAN Velmira-A", "3.01"},
-    {"KORVAN Velmira-A", "4.01"},
-};
 
 std::string Data(const std::string& r, const std::string& m, const std::string& d) {
     return DwieCyfry(r) + "-" + DwieCyfry(m) + "-" + DwieCyfry(d);
@@ -68,8 +58,7 @@ void IdentyfikacjaDrukarki() {
     const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
     StatusUrzadzenia[0] = s[0];
     StatusUrzadzenia[1] = s[1];
-    for (const auto& m : kModeleVelmira)
-        if (s[0] == m.model && s[1] == m.wersja) StatusUrzadzenia[30] = "VELMIRA";
+    if (NaLiscie(ParyIdentyfikacji)) StatusUrzadzenia[30] = "VELMIRA";
 }
 
 void OdczytajInformacjeDrukarki() {
