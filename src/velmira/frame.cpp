@@ -7,6 +7,10 @@
 #include "core/port.h"
 #include "core/records.h"
 
+const std::string kKomunikatRamkaOdrzucona = "Rozkaz nie został wysłany do urządzenia."_w;
+const std::string kSposobRamkaOdrzucona =
+    "Dane rozkazu zawierają znak NUL lub znacznik końca ramki (ESC \\) albo ramka byłaby dłuższa niż 2047 bajtów. Popraw dane i spróbuj ponownie."_w;
+
 namespace {
 constexpr char kEsc = '\x1B';
 constexpr std::size_t kNarzutRamki = 6;  // start, check digits, end
@@ -45,8 +49,7 @@ int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
         return kPortZamkniety;
     }
     if (!RamkaDozwolona(payload)) {
-        PokazBlad("Rozkaz nie został wysłany do urządzenia."_w,
-                  "Dane rozkazu zawierają znak NUL lub znacznik końca ramki (ESC \\) albo ramka byłaby dłuższa niż 2047 bajtów. Popraw dane i spróbuj ponownie."_w);
+        PokazBlad(kKomunikatRamkaOdrzucona, kSposobRamkaOdrzucona);
         return kRamkaOdrzucona;
     }
     const std::string ramka = ZbudujRamke(rodzaj, payload);

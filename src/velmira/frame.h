@@ -24,6 +24,10 @@ inline constexpr int kPortZamkniety = -1;   // "Open port error." shown
 inline constexpr int kRamkaOdrzucona = -2;  // message shown, nothing written
 inline constexpr int kBladZapisu = -8;      // the link could not write the whole frame
 
+// What the send step shows when a payload cannot travel as a frame (Windows-1250).
+extern const std::string kKomunikatRamkaOdrzucona;
+extern const std::string kSposobRamkaOdrzucona;
+
 // The two check digits of a payload.
 std::string SumaKontrolna(const std::string& payload);
 

@@ -16,15 +16,15 @@ std::optional<std::string> LiniaMazovia(const std::string& linia) {
     return Win1250ToMazovia(linia);
 }
 
-std::string TrimLeft(const std::string& t) {
-    std::size_t i = 0;
-    while (i < t.size() && static_cast<unsigned char>(t[i]) <= ' ') ++i;
-    return t.substr(i);
-}
-
 bool ZPogrubieniem(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
 
 }  // namespace
+
+std::string LiniaNaglowkaZMazovii(const std::string& kawalek) {
+    std::size_t i = 0;
+    while (i < kawalek.size() && static_cast<unsigned char>(kawalek[i]) <= ' ') ++i;
+    return MazoviaToWin1250(kawalek.substr(i));
+}
 
 std::string WysrodkowanaLinia(const std::string& linia, std::int32_t centrowanie) {
     const std::size_t n = linia.size();
@@ -79,6 +79,6 @@ std::optional<S_K_HDR> NaglowekZOdpowiedzi(const std::string& odpowiedz, int typ
         }
         pierwszaLinia = 5;
     }
-    for (std::size_t i = 0; i < 5; ++i) h.Linia[i] = MazoviaToWin1250(TrimLeft(sloty[pierwszaLinia + i]));
+    for (std::size_t i = 0; i < 5; ++i) h.Linia[i] = LiniaNaglowkaZMazovii(sloty[pierwszaLinia + i]);
     return h;
 }

@@ -32,6 +32,10 @@ void KasaSetHeaderAttr();  // models 3, 5, 6 and 7
 // A line of models 1 and 2 as sent: centred by its flag when it fits in 20 characters.
 std::string WysrodkowanaLinia(const std::string& linia, std::int32_t centrowanie);
 
+// A line as the register sends it or a header file holds it, in the record's form: leading
+// blanks and control characters (the centring) dropped, Mazovia recoded to Windows-1250.
+std::string LiniaNaglowkaZMazovii(const std::string& kawalek);
+
 // Payloads of the three layouts, lines recoded to Mazovia. nullopt: a line holds CR, LF, 0xFE or
 // 0xFF, or is too long to recode whole, and nothing may be sent. zaDluga (models 1 and 2) tells
 // whether a centred line is over 20 characters.
