@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/whole_file.h"
+
 namespace fs = std::filesystem;
 
 std::string PlikSeparatora() {
@@ -48,14 +50,14 @@ bool SprawdzSeparatorDziesietny() {
     const std::string sciezka = PlikSeparatora();
     std::error_code ec;
     fs::create_directories(fs::path(sciezka).parent_path(), ec);
-    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
-    plik << ",\n";
-    plik.close();
-    if (plik)
+    if (ZapiszPlikCaly(sciezka, ",\n"))
         std::fprintf(stderr, "Kalvaro: the decimal separator is now \",\" (%s); start the program again.\n",
                      sciezka.c_str());
     else
-        std::fprintf(stderr, "Kalvaro: works only with \",\" as the decimal separator and cannot write it to %s.\n",
+        std::fprintf(stderr,
+                     "Kalvaro: works only with \",\" as the decimal separator and cannot write it to %s. "
+                     "Make that file writable, or start the program with LC_NUMERIC set to a locale that "
+                     "uses \",\" (LC_NUMERIC=pl_PL.UTF-8, LC_ALL unset).\n",
                      sciezka.c_str());
     return false;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -39,7 +40,9 @@ bool SerialFd::Otworz(const std::string& sciezka) {
     Zamknij();
     int fd = ::open(sciezka.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
-    if (!::isatty(fd)) {
+    // Exclusive before anything touches the line: a second copy of the program (root too, whom
+    // TIOCEXCL does not stop) fails here and leaves the holder's settings alone.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !::isatty(fd)) {
         ::close(fd);
         return false;
     }

@@ -13,7 +13,10 @@ public:
     SerialFd(const SerialFd&) = delete;
     SerialFd& operator=(const SerialFd&) = delete;
 
-    // Opens the path for reading and writing, exclusively, non-blocking. False when it cannot be opened.
+    // Opens the path for reading and writing, non-blocking and exclusively: an flock held for as
+    // long as the descriptor is open (against every program that locks the device so), and
+    // TIOCEXCL (against other opens by users other than root). False when it cannot be opened
+    // or another descriptor holds the lock.
     bool Otworz(const std::string& sciezka);
     void Zamknij();
     bool Otwarty() const { return fd_ >= 0; }

@@ -47,6 +47,7 @@
 #include "sim/pty_peer.h"
 #include "sim/register_persona.h"
 #include "sim/velmira_printer.h"
+#include "support/case_name.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
@@ -74,12 +75,7 @@ bool Wlaczona(QAction* a) {
     return w;
 }
 
-// A test-case name from a text: letters and digits kept, anything else "_".
-std::string NazwaPrzypadku(std::string t) {
-    for (char& c : t)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return t;
-}
+using testy::NazwaPrzypadku;
 
 void UstawWszystkie(const std::vector<QAction*>& a, bool wlaczone) {
     for (QAction* x : a) x->setEnabled(wlaczone);

@@ -116,7 +116,10 @@ TEST_F(MessageWindow, AWorkersCallWhileShownDoesNothing) {
             PokazBlad("z wątku", "");
             wrocil = true;
         });
-        while (!wrocil) QCoreApplication::processEvents();
+        const auto termin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!wrocil && std::chrono::steady_clock::now() < termin)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(wrocil) << "the worker's call did not return while the window was shown";
     };
     PokazBlad("pierwszy", "");
     formy::ZatrzymajWatki();

@@ -104,17 +104,18 @@ TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
     ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a::/tmp/kv-pty-b", 1);
     auto o = Okno(sysfs);
     EXPECT_EQ(PortyWyliczone, 1);
+    // The paths the user named come first, so the preselected entry is one of them.
     ASSERT_EQ(o->ComboBox1->count(), 4);
-    EXPECT_EQ(o->ComboBox1->itemText(0), "ttyS4   | serial8250");
-    EXPECT_EQ(o->ComboBox1->itemText(1), "ttyUSB0   | FT232R USB UART");
-    EXPECT_EQ(o->ComboBox1->itemText(2), "/tmp/kv-pty-a   | KALVARO_PORTS");
+    EXPECT_EQ(o->ComboBox1->itemText(0), "/tmp/kv-pty-a   | KALVARO_PORTS");
+    EXPECT_EQ(o->ComboBox1->itemText(2), "ttyS4   | serial8250");
+    EXPECT_EQ(o->ComboBox1->itemText(3), "ttyUSB0   | FT232R USB UART");
     EXPECT_EQ(o->ComboBox1->currentIndex(), 0);
 
     // The path is the entry cut at its first blank; a name stands for /dev/<name>.
     const struct {
         int pozycja;
         const char* sciezka;
-    } przypadki[] = {{0, "/dev/ttyS4"}, {1, "/dev/ttyUSB0"}, {3, "/tmp/kv-pty-b"}};
+    } przypadki[] = {{0, "/tmp/kv-pty-a"}, {1, "/tmp/kv-pty-b"}, {2, "/dev/ttyS4"}, {3, "/dev/ttyUSB0"}};
     for (const auto& p : przypadki) {
         o->ComboBox1->setCurrentIndex(p.pozycja);
         o->ZastosujUstawienia();

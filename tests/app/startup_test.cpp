@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +66,21 @@ TEST(DecimalSeparator, APointIsCorrectedAndTheNextStartRuns) {
     EXPECT_EQ(tekst, ",");
     EXPECT_EQ(SeparatorDziesietny(), ",");
     EXPECT_TRUE(SprawdzSeparatorDziesietny());
+}
+
+TEST(DecimalSeparator, AFileThatCannotBeWrittenIsReportedWithWhatToDo) {
+    Srodowisko s("C");
+    // The config folder lies below a plain file: it cannot be made, not even by root.
+    const std::string zajete = fs::path(s.Plik()).parent_path().parent_path().string() + "/plik";
+    std::ofstream(zajete) << "x";
+    ::setenv("XDG_CONFIG_HOME", zajete.c_str(), 1);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(SprawdzSeparatorDziesietny());
+    const std::string komunikat = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(komunikat.find(zajete + "/kalvaro/decimal-separator"), std::string::npos) << komunikat;
+    EXPECT_NE(komunikat.find("LC_NUMERIC="), std::string::npos) << komunikat;
+    EXPECT_EQ(std::count(komunikat.begin(), komunikat.end(), '\n'), 1) << komunikat;
+    EXPECT_EQ(SeparatorDziesietny(), ".");
 }
 
 TEST(DecimalSeparator, APolishLocaleRunsAtOnce) {

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include "core/deadlines.h"
 #include "core/port.h"
@@ -77,6 +80,37 @@ TEST_F(PortTest, OpenOnOpenLinkReopens) {
     EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s == "ab"; }, 2000));
 }
 
+TEST_F(PortTest, SecondOpenOfAHeldPortFailsAndLeavesTheHolderAlone) {
+    ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    termios przed{};
+    ASSERT_EQ(tcgetattr(port.Urzadzenie().Deskryptor(), &przed), 0);
+
+    // A second copy of the program (root too) is refused before it touches the line.
+    Port drugi;
+    EXPECT_EQ(drugi.Open(1, peer.Sciezka().c_str(), 19200), -4);
+    EXPECT_EQ(drugi.IsOpen(), 0);
+    termios po{};
+    ASSERT_EQ(tcgetattr(port.Urzadzenie().Deskryptor(), &po), 0);
+    EXPECT_EQ(cfgetospeed(&po), static_cast<speed_t>(B9600));
+    EXPECT_EQ(po.c_cflag, przed.c_cflag);
+    EXPECT_EQ(po.c_iflag, przed.c_iflag);
+
+    // The lock goes with the close.
+    ASSERT_EQ(port.Close(), 0);
+    EXPECT_EQ(drugi.Open(1, peer.Sciezka().c_str(), 19200), 0);
+    EXPECT_EQ(drugi.Write(2, "ok"), 0);
+    EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s == "ok"; }, 2000));
+    drugi.Close();
+
+    // Another program holding the device's lock keeps us out the same way.
+    const int obcy = ::open(peer.Sciezka().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(obcy, 0);
+    ASSERT_EQ(::flock(obcy, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), -4);
+    ::close(obcy);
+    EXPECT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+}
+
 TEST_F(PortTest, FrameLongerThanBufferIsRefused) {
     ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
     std::string dlugi(2048, 'x');
@@ -91,6 +125,16 @@ TEST_F(PortTest, TraceOfEightWrittenBytes) {
     ASSERT_EQ(port.Write(8, ramka), 0);
     ASSERT_EQ(port.Close(), 0);
     std::string linia = "1B 50 23 76 41 41 1B 5C " + std::string(24, ' ') + "   " + ".P#vAA.\\";
+    EXPECT_EQ(Slad(), "\nWritten:\n" + linia + "\n");
+}
+
+TEST_F(PortTest, TraceShowsEveryPrintableByteItselfAndTheRestAsAFullStop) {
+    ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    // The edges of the printable range: 0x1F and 0x7F are not, 0x20 (a blank) and 0x7E are.
+    const unsigned char bajty[] = {0x1F, 0x20, 0x41, 0x20, 0x7E, 0x7F, 0x80, 0xB9};
+    ASSERT_EQ(port.Write(8, bajty), 0);
+    ASSERT_EQ(port.Close(), 0);
+    std::string linia = "1F 20 41 20 7E 7F 80 B9 " + std::string(24, ' ') + "   " + ". A ~...";
     EXPECT_EQ(Slad(), "\nWritten:\n" + linia + "\n");
 }
 
@@ -202,7 +246,10 @@ TEST_F(ReadAnswerTest, WriteHeldByXoffGivesUpWithMinus8) {
     kv::UstawSkaleTerminow(0.02);
     // XOFF from the device stops our output; a big write can no longer drain.
     peer.WyslijPo("\x13");
-    ASSERT_TRUE(port.Urzadzenie().CzekajNaDane(0) || true);
+    for (int i = 0; i < 200 && !peer.WszystkoWyslane(); ++i) port.Urzadzenie().CzekajNaDane(10);
+    ASSERT_TRUE(peer.WszystkoWyslane());
+    // The line takes the XOFF itself: it never reaches the program as data.
+    EXPECT_FALSE(port.Urzadzenie().CzekajNaDane(100));
     std::string duzo(2000, 'w');
     int wynik = 0;
     for (int i = 0; i < 64 && wynik == 0; ++i) wynik = port.Write(2000, duzo.data());

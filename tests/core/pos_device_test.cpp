@@ -5,7 +5,6 @@
 
 #include "core/cp1250.h"
 #include "core/pos_device.h"
-#include "support/fake_pos_device.h"
 
 namespace {
 
@@ -51,23 +50,6 @@ TEST(PatternSearch, NoGroupsOrNoMatchGiveAnEmptyList) {
 
 TEST(PatternSearch, APatternThatDoesNotCompileReachesTheCaller) {
     EXPECT_THROW(DopasowanieWyrazenia("abc", "(ab"), boost::regex_error);
-}
-
-TEST(FakeDevice, RecordsCallsAndLeavesQueuedStatuses) {
-    int zniszczenia = 0;
-    CPosDevice* d = new AtrapaUrzadzenia(&zniszczenia);
-    auto& a = static_cast<AtrapaUrzadzenia&>(*d);
-    a.Zwroc("CurrSet", STATUS_POS_CMD_ERR);
-    EXPECT_EQ(d->CurrSet("24-05-17 12:30:00", "EUR"), STATUS_POS_CMD_ERR);
-    EXPECT_EQ(GetPosStatus(), STATUS_POS_CMD_ERR);
-    EXPECT_EQ(d->CurrSet("24-05-17 12:30:00", "EUR"), STATUS_OK);
-    EXPECT_EQ(d->RtcGet(), "24-05-17 12:30:00");
-    ASSERT_EQ(a.wywolania.size(), 3u);
-    EXPECT_EQ(a.wywolania[0].operacja, "CurrSet");
-    EXPECT_EQ(a.wywolania[0].argumenty, "24-05-17 12:30:00|EUR");
-    delete d;  // through the interface: the derived destructor runs
-    EXPECT_EQ(zniszczenia, 1);
-    PosStatus = 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "korvan/queries.h"
 #include "korvan/records.h"
 #include "korvan_fixture.h"
+#include "support/last_item.h"
 
 namespace {
 
@@ -104,8 +105,9 @@ TEST_F(ZapytaniaStanu, SprnAndSdevReturnTheStateAndUseTheImmediateWord) {
     UstawPole("sdev", 0, "3");
     EXPECT_EQ(DfSdev(0), 3);
     const auto z = Zapytania();
+    ASSERT_FALSE(z.empty());
     EXPECT_EQ(z[0].komenda, "!sprn");
-    EXPECT_EQ(z.back().komenda, "sdev");
+    EXPECT_EQ(testy::Ostatni(z).komenda, "sdev");
 }
 
 TEST_F(ZapytaniaStanu, SprnAndSdevWithoutAUsableAnswerGiveTheNoAnswerValue) {

@@ -12,6 +12,7 @@
 #include "core/port.h"
 #include "platform/data_dir.h"
 #include "platform/port_list.h"
+#include "sim/pty_link.h"
 #include "sim/pty_peer.h"
 #include "support/temp_dir.h"
 
@@ -41,46 +42,128 @@ void Zapisz(const fs::path& p, const std::string& tresc) {
     std::ofstream(p) << tresc;
 }
 
-TEST(PortList, SysfsPortsWithDevicesThenEnvironmentPaths) {
-    KatalogTymczasowy tmp;
-    fs::path root = fs::path(tmp.Sciezka()) / "sys";
-    fs::path usb = root / "devices" / "usb1" / "1-1";
-    Zapisz(usb / "product", "USB-Serial Controller\n");
-    fs::create_directories(usb / "1-1:1.0" / "ttyUSB0");
-    fs::path klasa = root / "class" / "tty";
-    fs::create_directories(klasa / "ttyUSB0");
-    fs::create_directory_symlink(usb / "1-1:1.0" / "ttyUSB0", klasa / "ttyUSB0" / "device");
-    fs::create_directories(klasa / "tty1");  // a virtual console: no device behind it
-    fs::path drv = root / "bus" / "serial8250";
-    fs::create_directories(drv);
-    fs::create_directories(root / "devices" / "platform" / "serial8250" / "tty" / "ttyS0");
-    fs::create_directories(klasa / "ttyS0");
-    fs::create_directory_symlink(root / "devices" / "platform" / "serial8250" / "tty" / "ttyS0", klasa / "ttyS0" / "device");
-    fs::create_directory_symlink(drv, root / "devices" / "platform" / "serial8250" / "tty" / "ttyS0" / "driver");
+// A fake sysfs tty class: a USB adapter, a working UART, a UART with no hardware (type 0), a UART
+// whose type cannot be read, the console UART, a virtual console and a console without device.
+class PortListSysfs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::path(tmp.Sciezka()) / "sys";
+        klasa = root / "class" / "tty";
+        fs::path usb = root / "devices" / "usb1" / "1-1";
+        Zapisz(usb / "product", "USB-Serial Controller\n");
+        fs::create_directories(usb / "1-1:1.0" / "ttyUSB0");
+        fs::create_directories(klasa / "ttyUSB0");
+        fs::create_directory_symlink(usb / "1-1:1.0" / "ttyUSB0", klasa / "ttyUSB0" / "device");
+        Uart("ttyS0", "4\n");   // the kernel's console
+        Uart("ttyS1", "0\n");   // no UART at that address
+        Uart("ttyS10", "4\n");
+        Uart("ttyS2", "4\n");
+        Uart("ttyS3", nullptr);  // "type" cannot be read
+        fs::create_directories(klasa / "tty1");  // a virtual console: no device behind it
+        fs::create_directories(klasa / "tty0" / "device");
+        Zapisz(klasa / "console" / "active", "tty0 ttyS0\n");
+    }
 
-    ZmiennaSrodowiska porty("KALVARO_PORTS", "/dev/pts/7::/tmp/x");
-    std::vector<platform::WpisPortu> lista;
-    ASSERT_TRUE(platform::WyliczPorty(lista, klasa.string()));
-    ASSERT_EQ(lista.size(), 4u);
-    EXPECT_EQ(lista[0].nazwa, "ttyS0");
-    EXPECT_EQ(lista[0].opis, "serial8250");
-    EXPECT_EQ(lista[1].nazwa, "ttyUSB0");
-    EXPECT_EQ(lista[1].opis, "USB-Serial Controller");
-    EXPECT_EQ(lista[2].nazwa, "/dev/pts/7");
-    EXPECT_EQ(lista[3].nazwa, "/tmp/x");
+    void Uart(const std::string& nazwa, const char* typ) {
+        fs::path urz = root / "devices" / "platform" / "serial8250" / "tty" / nazwa;
+        fs::create_directories(urz);
+        fs::create_directories(root / "bus" / "serial8250");
+        fs::create_directory_symlink(root / "bus" / "serial8250", urz / "driver");
+        fs::create_directories(klasa / nazwa);
+        fs::create_directory_symlink(urz, klasa / nazwa / "device");
+        if (typ)
+            Zapisz(klasa / nazwa / "type", typ);
+        else
+            fs::create_directories(klasa / nazwa / "type");  // reading it fails, even for root
+    }
+
+    std::vector<std::string> Nazwy() {
+        std::vector<platform::WpisPortu> lista;
+        EXPECT_TRUE(platform::WyliczPorty(lista, klasa.string()));
+        std::vector<std::string> n;
+        for (const auto& w : lista) n.push_back(w.nazwa + "|" + w.opis);
+        return n;
+    }
+
+    KatalogTymczasowy tmp;
+    fs::path root, klasa;
+};
+
+TEST_F(PortListSysfs, PresentPortsOnlyNoConsoleNamesInNaturalOrder) {
+    ::unsetenv("KALVARO_PORTS");
+    EXPECT_EQ(Nazwy(), (std::vector<std::string>{"ttyS2|serial8250", "ttyS3|serial8250", "ttyS10|serial8250",
+                                                  "ttyUSB0|USB-Serial Controller"}));
 }
 
-TEST(PortList, NoSysfsAndNoEnvironmentFails) {
+TEST_F(PortListSysfs, EnvironmentPathsComeFirst) {
+    ZmiennaSrodowiska porty("KALVARO_PORTS", "/dev/pts/7::/tmp/x");
+    const auto n = Nazwy();
+    ASSERT_EQ(n.size(), 6u);
+    EXPECT_EQ(n[0], "/dev/pts/7|KALVARO_PORTS");
+    EXPECT_EQ(n[1], "/tmp/x|KALVARO_PORTS");
+    EXPECT_EQ(n[2], "ttyS2|serial8250");
+}
+
+TEST(PortList, NoSysfsAndNoEnvironmentFailsAndTheFallbackPutsAdaptersFirst) {
     ::unsetenv("KALVARO_PORTS");
     std::vector<platform::WpisPortu> lista;
     EXPECT_FALSE(platform::WyliczPorty(lista, "/nonexistent/sys/class/tty"));
     EXPECT_TRUE(lista.empty());
-    EXPECT_FALSE(platform::ListaZastepcza().empty());
+    const auto zastepcza = platform::ListaZastepcza();
+    ASSERT_EQ(zastepcza.size(), 16u);
+    EXPECT_EQ(zastepcza[0], "ttyUSB0");
+    EXPECT_EQ(zastepcza[7], "ttyUSB7");
+    EXPECT_EQ(zastepcza[8], "ttyACM0");
+    EXPECT_EQ(zastepcza[12], "ttyS0");
+}
+
+TEST(PortList, EnvironmentAloneCountsWhenSysfsCannotBeRead) {
+    ZmiennaSrodowiska porty("KALVARO_PORTS", "/tmp/sim");
+    std::vector<platform::WpisPortu> lista;
+    ASSERT_TRUE(platform::WyliczPorty(lista, "/nonexistent/sys/class/tty"));
+    ASSERT_EQ(lista.size(), 1u);
+    EXPECT_EQ(lista[0].nazwa, "/tmp/sim");
 }
 
 TEST(PortList, PathOfAName) {
     EXPECT_EQ(platform::SciezkaPortu("ttyUSB0"), "/dev/ttyUSB0");
     EXPECT_EQ(platform::SciezkaPortu("/dev/pts/3"), "/dev/pts/3");
+}
+
+TEST(SimulatorLink, ReplacesAnOldLinkRefusesAnythingElseAndGoesAtTheEnd) {
+    KatalogTymczasowy tmp;
+    const std::string link = tmp.Sciezka() + "/kalvaro-port";
+    sim::PtyPeer peer;
+    std::string blad;
+    {
+        // A link left by a simulator that did not end cleanly is taken over.
+        fs::create_symlink("/dev/pts/999", link);
+        sim::DowiazaniePty d;
+        ASSERT_TRUE(d.Utworz(link, peer.Sciezka(), blad)) << blad;
+        EXPECT_EQ(fs::read_symlink(link), peer.Sciezka());
+        Port port;  // the program opens the fixed name and reaches the simulator
+        ASSERT_EQ(port.Open(0, link.c_str(), 9600), 0);
+        ASSERT_EQ(port.Write(2, "#v"), 0);
+        EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s == "#v"; }, 2000));
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+
+    {
+        // A name another simulator has taken over since is left to it.
+        sim::DowiazaniePty d;
+        ASSERT_TRUE(d.Utworz(link, peer.Sciezka(), blad)) << blad;
+        fs::remove(link);
+        fs::create_symlink("/dev/pts/998", link);
+    }
+    EXPECT_EQ(fs::read_symlink(link), "/dev/pts/998");
+    fs::remove(link);
+
+    // A file that is not a link is never replaced.
+    Zapisz(link, "dane");
+    sim::DowiazaniePty d;
+    EXPECT_FALSE(d.Utworz(link, peer.Sciezka(), blad));
+    EXPECT_NE(blad.find("not a symbolic link"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link)));
 }
 
 TEST(DataFolder, EnvironmentOverridesAndFolderIsCreated) {

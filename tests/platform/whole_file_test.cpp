@@ -25,6 +25,21 @@ TEST(PlikCaly, ZapisIOdczytBajtPoBajcie) {
     EXPECT_EQ(std::distance(fs::directory_iterator(kat.Sciezka()), fs::directory_iterator()), 1);
 }
 
+TEST(PlikCaly, ZapisanyPlikMaZwyklyTrybZMaski) {
+    // The temporary file starts owner-only; the saved file gets what an ordinary create gives.
+    KatalogTymczasowy kat;
+    const std::string sciezka = kat.Sciezka() + "/baza.txt";
+    for (const mode_t maska : {mode_t{022}, mode_t{027}, mode_t{002}}) {
+        const mode_t poprzednia = ::umask(maska);
+        const bool zapisany = ZapiszPlikCaly(sciezka, "x");
+        ::umask(poprzednia);
+        ASSERT_TRUE(zapisany);
+        struct stat st {};
+        ASSERT_EQ(::stat(sciezka.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0666 & ~maska) << std::oct << maska;
+    }
+}
+
 TEST(PlikCaly, PrzerwanyZapisNieZostawiaUcietegoPliku) {
     // A file-size limit makes the write stop part-way, as a full disk does, even for root.
     KatalogTymczasowy kat;

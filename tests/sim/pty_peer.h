@@ -19,7 +19,7 @@ struct Zachowanie {
     int kawalki = 1;
     int odstepMs = 0;
     bool cisza = false;
-    std::string smieciPrzed;
+    std::string smieciPrzed = {};
 };
 
 class PtyPeer;

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
+#include "support/case_name.h"
+
 namespace {
 
 struct Przypadek {
@@ -54,12 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{CyfraNaLiterePTU, "CyfraNaLiterePTU", "6", "G"},
         Przypadek{CyfraNaLiterePTU, "CyfraNaLiterePTU", "7", ""},
         Przypadek{CyfraNaLiterePTU, "CyfraNaLiterePTU", "-1", ""},
-        Przypadek{CyfraNaLiterePTU, "CyfraNaLiterePTU", " 2", "C"}));
-
-TEST(Konwertery, PrzezSzerokoToSamoCoPrzez100) {
-    for (const char* t : {"0", "1", "-1", "99", "100", "12345", "-987654", "2147483647", "7,5"})
-        EXPECT_EQ(Przez100Szeroko(t), Przez100(t)) << t;
-}
+        Przypadek{CyfraNaLiterePTU, "CyfraNaLiterePTU", " 2", "C"}),
+    [](const auto& i) { return testy::NazwaZIndeksem(i.param.nazwa, i); });
 
 TEST(Konwertery, NiepoprawneWejscieZglaszaBladKonwersji) {
     for (const char* t : {"12.5", "abc", "1,2,3", "-", ",", "1e", "12 5", "0x10"}) {

@@ -19,6 +19,7 @@
 #include "register_line.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
+#include "support/last_item.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ TEST_F(BazaKasyTest, GoodsQueryOfModel2CarriesItsPrefix) {
     EXPECT_EQ(OdczytRekorduTowaru(false, 12, 2), 1);  // absent, but asked in the model's form
     std::string ladunek;
     Kasa([&](sim::PersonaKasy& k, sim::BazaDanychKasy& d) {
-        ladunek = k.Rozkazy().back().ladunek;
+        ladunek = testy::Ostatni(k.Rozkazy()).ladunek;
         EXPECT_EQ(d.ostatniBlad, "no record 12");
     });
     EXPECT_EQ(ladunek, "$b1\xFE" "12\t");

@@ -35,9 +35,13 @@ TEST_F(VelmiraTest, SendStepWritesTheWholeFrameForBothDialects) {
 
 TEST_F(VelmiraTest, SendStepEmptiesStaleInputFirst) {
     peer.UstawPersone(nullptr);
-    peer.WyslijPo("\x1BP0#Z99\x1B\\");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_GT(PortKomunikacyjny.Urzadzenie().WInkolejce(), 0);
+    const std::string stare = "\x1BP0#Z99\x1B\\";
+    peer.WyslijPo(stare);
+    auto& urzadzenie = PortKomunikacyjny.Urzadzenie();
+    const auto termin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (urzadzenie.WInkolejce() < static_cast<int>(stare.size()) && std::chrono::steady_clock::now() < termin)
+        urzadzenie.CzekajNaDane(10);
+    ASSERT_EQ(urzadzenie.WInkolejce(), static_cast<int>(stare.size()));
     ASSERT_EQ(WyslijDoDrukarki("#v"), kWyslano);
     EXPECT_EQ(PortKomunikacyjny.Urzadzenie().WInkolejce(), 0);
 }
@@ -63,19 +67,26 @@ TEST_F(VelmiraTest, PayloadsThatCannotTravelAreRefusedAndNothingIsSent) {
         EXPECT_EQ(WyslijDoKasy(p), kRamkaOdrzucona);
         EXPECT_EQ(rejestrator.Komunikaty().size(), 2u);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(peer.Odebrane(), "");
-    // The longest frame that fits the send buffer goes out whole.
+    // The longest frame that fits the send buffer goes out whole, and it is all the line
+    // carried: nothing of the refused frames went before it.
     EXPECT_EQ(WyslijDoDrukarki(std::string(2041, 'x')), kWyslano);
-    EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s.size() == 2047; }, 3000));
+    EXPECT_TRUE(peer.CzekajNa([](const std::string& s) { return s.size() >= 2047; }, 3000));
+    const std::string odebrane = peer.Odebrane();
+    EXPECT_EQ(odebrane.size(), 2047u);
+    EXPECT_EQ(odebrane.substr(0, 2043), "\x1BP" + std::string(2041, 'x'));
 }
 
 TEST_F(VelmiraTest, SimulatedPrinterChecksTheCheckDigits) {
     ASSERT_EQ(PortKomunikacyjny.Write(8, "\x1BP#vAB\x1B\\"), 0);
     ASSERT_TRUE(peer.CzekajNa([](const std::string& s) { return s.size() == 8; }, 2000));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The persona judges the frame on the peer's thread; wait for its verdict.
     int bledne = 0;
-    Drukarka([&](sim::PersonaDrukarkiVelmira& d) { bledne = d.bledneSumy; });
+    const auto termin = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
+        Drukarka([&](sim::PersonaDrukarkiVelmira& d) { bledne = d.bledneSumy; });
+        if (bledne != 0 || std::chrono::steady_clock::now() > termin) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     EXPECT_EQ(bledne, 1);
 }
 

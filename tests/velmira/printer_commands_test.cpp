@@ -9,6 +9,7 @@
 #include "printer_settings_fixture.h"
 #include "velmira/printer_settings.h"
 #include "velmira/printer_test_prints.h"
+#include "support/last_item.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(PolecenieDrukarkiTest, HeaderTheRecodingWouldCutIsNotSent) {
     VlmSetHeader(40);
     EXPECT_TRUE(Tresci().empty());
     ASSERT_FALSE(Komunikaty().empty());
-    EXPECT_NE(Komunikaty().back().sposob.find("nie został wysłany"_w), std::string::npos);
+    EXPECT_NE(testy::Ostatni(Komunikaty()).sposob.find("nie został wysłany"_w), std::string::npos);
 }
 
 TEST_F(PolecenieDrukarkiTest, ErrorAnswerIsShownOnce) {
@@ -96,7 +97,7 @@ TEST_F(PolecenieDrukarkiTest, ClockReadsBackWhatWasProgrammedWithoutSeconds) {
     const char* nowe[] = {"24", "12", "31", "23", "59", "58", "001", "SERWIS"};
     for (int i = 0; i < 8; ++i) Rekord<S_D_CLK>[i] = nowe[i];
     VlmSetClock();
-    EXPECT_EQ(Tresci().back(), "24;12;31;23;59;0$c001" + CR + "SERWIS" + CR);
+    EXPECT_EQ(testy::Ostatni(Tresci()), "24;12;31;23;59;0$c001" + CR + "SERWIS" + CR);
     EXPECT_EQ(OdczytajZegarDrukarki(), "24-12-31 23:59:00");
     EXPECT_TRUE(Komunikaty().empty());
 }
@@ -121,7 +122,7 @@ TEST_F(PolecenieDrukarkiTest, InspectionDateJudgedByItsOwnAnswer) {
     Rekord<S_D_SRVINFO>.LiczbaDni() = "365";
     Rekord<S_D_SRVINFO>.TekstSerwisu() = "tel. 22 123";
     EXPECT_TRUE(VlmSetInspectionDate());
-    EXPECT_EQ(Tresci().back(), "0$o365/tel. 22 123" + CR);
+    EXPECT_EQ(testy::Ostatni(Tresci()), "0$o365/tel. 22 123" + CR);
     EXPECT_EQ(Stan().dniPrzegladu, "365");
     EXPECT_EQ(Stan().tekstPrzegladu, "tel. 22 123");
 
@@ -137,7 +138,7 @@ TEST_F(PolecenieDrukarkiTest, InspectionDateJudgedByItsOwnAnswer) {
 
     PortKomunikacyjny.Close();
     EXPECT_FALSE(VlmSetInspectionDate());
-    EXPECT_EQ(Komunikaty().back().komunikat, "Open port error.");
+    EXPECT_EQ(testy::Ostatni(Komunikaty()).komunikat, "Open port error.");
 }
 
 TEST_F(PolecenieDrukarkiTest, TextHoldingItsOwnFieldSeparatorIsNotSent) {

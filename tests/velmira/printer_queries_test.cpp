@@ -5,6 +5,7 @@
 #include "velmira/answer_readers.h"
 #include "velmira/printer_queries.h"
 #include "velmira_fixture.h"
+#include "support/last_item.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(VelmiraTest, IdentificationFillsModelFirmwareAndProtocol) {
         EXPECT_EQ(StatusUrzadzenia[1], p.wersja);
         EXPECT_EQ(StatusUrzadzenia[30], p.protokol) << p.model << " " << p.wersja;
     }
-    EXPECT_EQ(Rozkazy().back().ramka, "\x1BP#vAA\x1B\\");
+    EXPECT_EQ(testy::Ostatni(Rozkazy()).ramka, "\x1BP#vAA\x1B\\");
     EXPECT_TRUE(rejestrator.Komunikaty().empty());
 }
 
@@ -141,7 +142,7 @@ TEST_F(VelmiraTest, PendingErrorCharacter) {
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0].komunikat, "7");
     EXPECT_EQ(k[0].sposob, "opis");
-    EXPECT_EQ(Rozkazy().back().payload, "3#e");
+    EXPECT_EQ(testy::Ostatni(Rozkazy()).payload, "3#e");
 }
 
 TEST_F(VelmiraTest, PendingErrorShortOrNoAnswerChangesNothing) {

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "velmira/printer_reports.h"
 #include "velmira_fixture.h"
+#include "support/last_item.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(PrinterReports, ReportPayloads) {
     for (const auto& [rozkaz, payload] : przypadki) {
         rozkaz();
         EXPECT_EQ(OstatniPayload(), payload);
-        EXPECT_TRUE(Rozkazy().back().sumaPoprawna);
+        EXPECT_TRUE(testy::Ostatni(Rozkazy()).sumaPoprawna);
     }
     EXPECT_TRUE(rejestrator.Komunikaty().empty());
 }

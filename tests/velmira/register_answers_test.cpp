@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp1250.h"
+#include "support/case_name.h"
 #include "support/recorder.h"
 #include "velmira/register_header.h"
 #include "velmira/register_info.h"
@@ -16,6 +17,7 @@ std::string Odp(const std::string& pola) { return kEsc + "R$x" + pola + "A7" + k
 std::string FE(const std::string& t) { return t + '\xFE'; }
 
 struct PrzypadekPodzialu {
+    const char* nazwa;
     std::string odpowiedz;
     std::string separatory;
     std::size_t sloty;
@@ -36,20 +38,21 @@ INSTANTIATE_TEST_SUITE_P(
     Tabela, Podzial,
     ::testing::Values(
         // Fields and then the check digits before ESC "\".
-        PrzypadekPodzialu{Odp("a\xFE" "bb\xFE"), "\xFE", 4, true, {"a", "bb", "A7", ""}},
+        PrzypadekPodzialu{"PolaICyfryKontrolne", Odp("a\xFE" "bb\xFE"), "\xFE", 4, true, {"a", "bb", "A7", ""}},
         // The check-digit piece can be left out.
-        PrzypadekPodzialu{Odp("a\xFE" "bb\xFE"), "\xFE", 4, false, {"a", "bb", "", ""}},
+        PrzypadekPodzialu{"BezCyfrKontrolnych", Odp("a\xFE" "bb\xFE"), "\xFE", 4, false, {"a", "bb", "", ""}},
         // Every piece of the first kind is taken before any of the second.
-        PrzypadekPodzialu{Odp("x\xFEy\nz\t"), std::string("\xFE\n\t"), 5, true, {"x", "y", "z", "A7", ""}},
+        PrzypadekPodzialu{"RodzajePoKolei", Odp("x\xFEy\nz\t"), std::string("\xFE\n\t"), 5, true, {"x", "y", "z", "A7", ""}},
         // A later kind inside a piece already taken ends an empty piece there (the register
         // never sends it so; the split keeps its rule).
-        PrzypadekPodzialu{Odp("x\ny\xFEz\t"), std::string("\xFE\n\t"), 5, true, {"x\ny", "", "", "A7", ""}},
+        PrzypadekPodzialu{"PozniejszyRodzajWZajetymKawalku", Odp("x\ny\xFEz\t"), std::string("\xFE\n\t"), 5, true, {"x\ny", "", "", "A7", ""}},
         // Empty fields and more pieces than slots.
-        PrzypadekPodzialu{Odp("\t\t3\t4\t"), "\t", 3, true, {"", "", "3"}},
+        PrzypadekPodzialu{"PustePolaINadmiarKawalkow", Odp("\t\t3\t4\t"), "\t", 3, true, {"", "", "3"}},
         // No end at all: nothing.
-        PrzypadekPodzialu{"\x1BR$x", "\t", 2, true, {"", ""}},
+        PrzypadekPodzialu{"BezKonca", "\x1BR$x", "\t", 2, true, {"", ""}},
         // An answer shorter than its header.
-        PrzypadekPodzialu{kKoniec, "\t", 1, true, {""}}));
+        PrzypadekPodzialu{"KrotszaNizNaglowek", kKoniec, "\t", 1, true, {""}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 std::vector<std::string> SlotyZ(std::vector<std::string> pola) {
     pola.resize(20);
@@ -138,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PrzypadekModelu{"XMD1", "Lirso Plus 2.01", 0, -1}, PrzypadekModelu{"XMC1", "QRT", 0, -1},
                       PrzypadekModelu{"XMH1", "", 0, -1}, PrzypadekModelu{"XMA1", "QRT", 0, -1},
                       PrzypadekModelu{"xmb1", "QRT", 0, -1}, PrzypadekModelu{"XM", "QRT", 0, -1},
-                      PrzypadekModelu{"", "QRT", 0, -1}));
+                      PrzypadekModelu{"", "QRT", 0, -1}),
+    [](const auto& i) { return testy::NazwaZIndeksem(i.param.numer + "_" + i.param.nazwa, i); });
 
 TEST(StawkiPTU, TekstyWyswietlane) {
     const std::pair<const char*, const char*> tabela[] = {

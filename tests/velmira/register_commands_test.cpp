@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "sim/pty_peer.h"
 #include "sim/register_persona.h"
+#include "support/case_name.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "register_line.h"
@@ -143,7 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Names a prefix does not list, unknown prefix, unknown code.
                       ModelPrzypadek{2, "10", "", "Lirso Plus 2.01", 0, -1},
                       ModelPrzypadek{1, "0", "XMC", "QRT", 0, -1}, ModelPrzypadek{5, "13", "", "Lirso 3.01", 0, -1},
-                      ModelPrzypadek{1, "", "ABC", "QRT", 0, -1}, ModelPrzypadek{7, "77", "", "", 7, 10}));
+                      ModelPrzypadek{1, "", "ABC", "QRT", 0, -1}, ModelPrzypadek{7, "77", "", "", 7, 10}),
+    [](const auto& i) {
+        return testy::NazwaZIndeksem("Model" + std::to_string(i.param.typ) + "_" + i.param.kod + "_" + i.param.prefiks, i);
+    });
 
 // Fields ended by 0xFE come first, then those ended by LF, then by TAB: the split takes them
 // kind by kind, so the record is the same.
@@ -337,7 +341,8 @@ TEST_P(NaglowekModelu, ProgramowanyIOdczytanyWUkladzieModelu) {
     EXPECT_EQ(Rekord<S_K_HDR>.Pogrubienie, pogrubienie);
 }
 
-INSTANTIATE_TEST_SUITE_P(KazdyModel, NaglowekModelu, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(KazdyModel, NaglowekModelu, ::testing::Range(1, 8),
+                         [](const auto& i) { return "Model" + std::to_string(i.param); });
 
 TEST_F(KasaTest, NaglowekCentrowanieIZaDlugieLinie) {
     Rekord<S_K_HDR> = Naglowek({std::string(15, 'a'), std::string(18, 'b'), std::string(19, 'c'), std::string(20, 'd'),

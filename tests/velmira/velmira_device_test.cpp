@@ -7,6 +7,7 @@
 #include "core/cp1250.h"
 #include "printer_settings_fixture.h"
 #include "velmira/velmira_device.h"
+#include "support/last_item.h"
 
 namespace {
 
@@ -33,13 +34,13 @@ TEST_F(UrzadzenieVelmiraTest, CurrencyReadAndChange) {
     EXPECT_EQ(PosStatus, STATUS_OK);
 
     EXPECT_EQ(pos.CurrSet("24-05-07 12:30:00", "EUR"), STATUS_OK);
-    EXPECT_EQ(Tresci().back(), "24;05;07;12;30;00$CEUR" + CR);
+    EXPECT_EQ(testy::Ostatni(Tresci()), "24;05;07;12;30;00$CEUR" + CR);
     EXPECT_EQ(pos.CurrGet(), "EUR");
     EXPECT_EQ(Stan().chwilaZmianyWaluty[0], "24");
 
     // An unfilled position of the second still leaves six groups: the second is 0.
     EXPECT_EQ(pos.CurrSet("24-05-07 12:30:0_", "EUR"), STATUS_OK);
-    EXPECT_EQ(Tresci().back(), "24;05;07;12;30;0$CEUR" + CR);
+    EXPECT_EQ(testy::Ostatni(Tresci()), "24;05;07;12;30;0$CEUR" + CR);
     EXPECT_TRUE(Komunikaty().empty());
 }
 
@@ -62,7 +63,7 @@ TEST_F(UrzadzenieVelmiraTest, CurrencyOfTwoLettersFitsNoPattern) {
 
 TEST_F(UrzadzenieVelmiraTest, ConversionRateProgrammedAndReadBack) {
     EXPECT_EQ(pos.CurrRateSet(true, false, "EUR", "0001234567"), STATUS_OK);
-    EXPECT_EQ(Tresci().back(), "1;0$AEUR" + CR + "0001234567" + CR);
+    EXPECT_EQ(testy::Ostatni(Tresci()), "1;0$AEUR" + CR + "0001234567" + CR);
     bool wl = false, kier = true;
     std::string waluta, kurs;
     EXPECT_EQ(pos.CurrRateGet(wl, kier, waluta, kurs), STATUS_OK);
@@ -266,7 +267,7 @@ TEST_F(UrzadzenieVelmiraTest, DailyReportVerificationPayload) {
     const std::string faktury[7] = {"0,00", "0,00", "0,00", "0,00", "0,00", "0,00", "3,00"};
     EXPECT_EQ(pos.DailyRepVer("26-01-15 23:59", "K7X2", "ABC 12345678", "6,00", sprzedaz, faktury, "12", "345", "6"),
               STATUS_OK);
-    EXPECT_EQ(Stan().weryfikacje.back(),
+    EXPECT_EQ(testy::Ostatni(Stan().weryfikacje),
               "26;01;15;23;59$mK7X2" + CR + "ABC 12345678" + CR +
                   "1,00/2,00/0,00/0,00/0,00/0,00/0,00/0,00/0,00/0,00/0,00/0,00/0,00/3,00/6,00/12/345/6/");
 }
@@ -310,7 +311,7 @@ TEST_F(SumyFakturTest, TotalsOfTheWrongFormLeaveTheRecord) {
         const S_D_STOT przed = sumy;
         EXPECT_EQ(pos.InvoiceTotGet(sumy), STATUS_REGEXPARSER_ERR) << p.tekst;
         EXPECT_EQ(sumy, przed);
-        EXPECT_EQ(Tresci().back(), "243;0$r");
+        EXPECT_EQ(testy::Ostatni(Tresci()), "243;0$r");
     }
     EXPECT_TRUE(Komunikaty().empty());
 }
