@@ -27,7 +27,22 @@ constexpr Zakres kKodyKasy[] = {
     {127, 127, 130}, {255, 255, 230},
 };
 
-constexpr int kNajwiekszyId = 250;
+// Texts of the Lirso 3.01 register's error list (its window maps numbers to these ids itself).
+constexpr int kPierwszyIdKasyJx = 300;
+constexpr int kNajwiekszyId = 384;
+
+// Error numbers of the ids 300..384 in id order; 0 where an id stands for no number.
+constexpr int kKodyKasyJx[kNajwiekszyId - kPierwszyIdKasyJx + 1] = {
+    1,   2,   3,   4,   5,   6,   8,   0,   13,  14,                                  // 300..309
+    20,  21,  22,  23,  24,  25,  32,  33,  34,  43,                                  // 310..319
+    50,  51,  52,  53,  54,  55,  56,  57,  58,  60,                                  // 320..329
+    61,  62,  63,  64,  70,  80,  81,  82,  90,  91,                                  // 330..339
+    92,  93,  94,  95,  100, 101, 102, 103, 104, 105,                                 // 340..349
+    106, 107, 108, 109, 110, 111, 112, 113, 114, 0,                                   // 350..359
+    116, 117, 118, 119, 120, 121, 122, 123, 124, 125,                                 // 360..369
+    127, 255, 11,  12,  40,  41,  42,  0,   48,  49,                                  // 370..379
+    59,  75,  96,  98,  79,                                                           // 380..384
+};
 
 template <std::size_t N>
 int SzukajId(const Zakres (&tablica)[N], int kod) {
@@ -79,6 +94,34 @@ std::array<std::string, kNajwiekszyId + 1> ZbudujTablice() {
     t[130] = "Brak zwory serwisowej.@"_w;
     t[231] = "Nierozpoznana komenda.@\\"_w;
     t[238] = "Nie zaprogramowano stawek VAT.\\"_w;
+    t[11] = "1. Drukarka odrzuciła rozkaz z powodu błędnych danych.@"
+            "1. Sprawdzić długość i format pól wysłanego rozkazu.@"
+            "2. Rozkaz niedozwolony w bieżącym trybie pracy drukarki.@"
+            "2. Zakończyć otwartą transakcję lub raport i powtórzyć rozkaz.@"
+            "3. Przekłamanie danych na łączu.@"
+            "3. Sprawdzić kabel oraz prędkość transmisji i kontrolę przepływu.@"
+            "4. Błąd powtarza się po wykonaniu powyższych czynności.@"
+            "4. Wyłączyć i włączyć drukarkę; gdy błąd nie ustępuje, przekazać drukarkę do serwisu.\\"_w;
+
+    // The Lirso 3.01 register shares most error numbers with the other registers: those ids
+    // take the register text without its closing "\"; the others are its own.
+    for (int id = kPierwszyIdKasyJx; id <= kNajwiekszyId; ++id) {
+        const int kod = kKodyKasyJx[id - kPierwszyIdKasyJx];
+        const int idKasy = kod == 0 ? -1 : SzukajId(kKodyKasy, kod);
+        if (idKasy < 0) continue;
+        std::string tekst = t[static_cast<std::size_t>(idKasy)];
+        if (!tekst.empty() && tekst.back() == '\\') tekst.pop_back();
+        t[static_cast<std::size_t>(id)] = tekst;
+    }
+    const auto wlasny = [&t](int id, int kod) {
+        const std::string n = std::to_string(kod);
+        t[static_cast<std::size_t>(id)] =
+            "Błąd kasy o kodzie "_w + n +
+            ".@Znaczenie tego kodu i sposób usunięcia błędu podaje dokumentacja kasy (kod "_w + n + ").";
+    };
+    t[372] = "Podniesiona dźwignia mechanizmu drukującego.@"_w;
+    for (int id : {373, 374, 375, 376, 378, 379, 380, 381, 382}) wlasny(id, kKodyKasyJx[id - kPierwszyIdKasyJx]);
+    t[384] = "Błędny format kodu ważonego.@"_w;
     return t;
 }
 

@@ -21,7 +21,9 @@ inline constexpr unsigned char kBladKasy = 'K';
 // The string identifier for a device code of a kind ('D' or 'K'); -1 when the code has no text.
 int IdentyfikatorTekstuBledu(int kod, unsigned char rodzaj);
 
-// The string-table text of an identifier (0..130, 230..239, 250); empty for any other.
+// The string-table text of an identifier; empty for one without a text. Ids 0..130, 230..239
+// and 250 are the device texts of OpisBledu ("message@remedy...\"); ids 300..384 those of the
+// Lirso 3.01 register's error list ("message@remedy", no closing "\"; 307, 359, 377 empty).
 std::string TekstBleduZTablicy(int identyfikator);
 
 // Cuts a "message@remedy@...\" text into the twenty parts of the record (all replaced).

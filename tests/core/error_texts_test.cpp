@@ -34,9 +34,51 @@ TEST(ErrorTexts, CodeMapsAtRangeEdges) {
 }
 
 TEST(ErrorTexts, EveryIdentifierOfTheMapsHasATextAndNoOtherHasOne) {
-    for (int id = -1; id <= 260; ++id) {
-        const bool uzywany = (id >= 0 && id <= 130) || (id >= 230 && id <= 239) || id == 250;
+    for (int id = -1; id <= 400; ++id) {
+        const bool uzywany = (id >= 0 && id <= 130) || (id >= 230 && id <= 239) || id == 250 ||
+                             (id >= 300 && id <= 384 && id != 307 && id != 359 && id != 377);
         EXPECT_EQ(!TekstBleduZTablicy(id).empty(), uzywany) << id;
+    }
+}
+
+// Ids 300..384 are read by the Lirso 3.01 list, which splits once at the first "@": every text
+// has that "@" and no closing backslash.
+TEST(ErrorTexts, LirsoListTextsAreOneMessageAndOneRemedy) {
+    const struct {
+        int id;
+        std::string tekst;
+    } cytaty[] = {
+        {300, "Operacja niedozwolona w trybie fiskalnym.@W trybie fiskalnym można dokonywać operacji tylko na bazie towarów i opakowań."_w},
+        {334, "Próba sprzedaży w nieaktywnej stawce.@Wybrać inny numer PLU."_w},  // number 70
+        {370, "Brak zwory serwisowej.@"},                                          // number 127
+        {372, "Podniesiona dźwignia mechanizmu drukującego.@"_w},
+        {384, "Błędny format kodu ważonego.@"_w},
+    };
+    for (const auto& c : cytaty) EXPECT_EQ(TekstBleduZTablicy(c.id), c.tekst) << c.id;
+    for (int id = 300; id <= 384; ++id) {
+        const std::string t = TekstBleduZTablicy(id);
+        if (t.empty()) continue;
+        EXPECT_NE(t.find('@'), std::string::npos) << id;
+        EXPECT_EQ(t.find('\\'), std::string::npos) << id;
+    }
+    // Texts of our own for numbers the other registers lack name their number.
+    for (auto [id, numer] : {std::pair{373, "12"}, std::pair{374, "40"}, std::pair{376, "42"},
+                             std::pair{379, "49"}, std::pair{380, "59"}, std::pair{381, "75"},
+                             std::pair{382, "96"}})
+        EXPECT_NE(TekstBleduZTablicy(id).find(std::string("kodzie ") + numer + "."), std::string::npos) << id;
+}
+
+TEST(ErrorTexts, PrinterErrorTwelveHoldsFourNumberedPairs) {
+    OpisBledu(12, 'D');
+    for (int i = 0; i < 4; ++i) {
+        const std::string nr = std::to_string(i + 1) + ". ";
+        EXPECT_EQ(WyszukanyBlad.OpisyBledow[i].rfind(nr, 0), 0u) << i;
+        EXPECT_EQ(WyszukanyBlad.SposobyUsuniecia[i].rfind(nr, 0), 0u) << i;
+        EXPECT_GT(WyszukanyBlad.SposobyUsuniecia[i].size(), nr.size()) << i;
+    }
+    for (int i = 4; i < 10; ++i) {
+        EXPECT_EQ(WyszukanyBlad.OpisyBledow[i], "") << i;
+        EXPECT_EQ(WyszukanyBlad.SposobyUsuniecia[i], "") << i;
     }
 }
 
