@@ -2,19 +2,22 @@
 
 #include <exception>
 
+#include "forms/handlers.h"
 #include "forms/seams.h"
 
 Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kalvaro");
     // The program ends through ZakonczAplikacje only, not when its last window is hidden.
     setQuitOnLastWindowClosed(false);
+    // Handlers connected through formy::Obsluz show their exceptions here.
+    formy::UstawWyswietlanieWyjatkow([](const QString& opis) { PokazWyjatek(opis); });
 }
 
 bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
     try {
         return QApplication::notify(odbiorca, zdarzenie);
     } catch (const std::exception& e) {
-        PokazWyjatek(QString::fromLocal8Bit(e.what()));
+        PokazWyjatek(QString::fromUtf8(e.what()));
     } catch (...) {
         PokazWyjatek(QString::fromUtf8("Nieznany wyjątek."));
     }
@@ -22,6 +25,7 @@ bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
 }
 
 void PokazWyjatek(const QString& opis) {
-    formy::Komunikat(nullptr, formy::RodzajKomunikatu::Blad, "Kalvaro",
-                     QString::fromUtf8("Wystąpił nieobsłużony błąd programu:\n") + opis);
+    // As the run time's exception display: the exception's own text, nothing added (the
+    // conversion errors are read by the person as they stand).
+    formy::Komunikat(nullptr, formy::RodzajKomunikatu::Blad, "Kalvaro", opis);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: any exception that reaches the message loop is shown in a message
-// box and the program goes on.
+// box and the program goes on. Handlers catch their own exceptions (formy::Obsluz) and show
+// them through the same display; the loop's catch is the last resort.
 #include <QApplication>
 
 class Aplikacja : public QApplication {

@@ -10,6 +10,7 @@
 #include "core/notify.h"
 #include "core/pos_device.h"
 #include "core/settings.h"
+#include "common_ui/application_control.h"
 #include "forms/application.h"
 #include "forms/colours.h"
 #include "forms/controls.h"

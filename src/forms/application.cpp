@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QThread>
-#include <QWidget>
 #include <atomic>
 #include <chrono>
 #include <list>
@@ -12,19 +11,10 @@
 #include <thread>
 
 #include "core/records.h"
-#include "core/settings.h"
-#include "forms/seams.h"
-
-void ZakonczAplikacje(bool koniec) {
-    if (!koniec) return;
-    ZamknijPort();
-    formy::ZakonczPetle();
-}
 
 namespace formy {
 
 namespace {
-QWidget* g_oknoUstawien = nullptr;
 std::atomic<bool> g_zamykanie{false};
 
 struct Watek {
@@ -46,16 +36,6 @@ void ZbierzSkonczone() {
     }
 }
 }  // namespace
-
-void UstawOknoUstawien(QWidget* okno) { g_oknoUstawien = okno; }
-
-void PokazOknoUstawien() {
-    KoniecPrzyAnuluj = 0;
-    if (!g_oknoUstawien) return;
-    g_oknoUstawien->show();
-    g_oknoUstawien->raise();
-    g_oknoUstawien->activateWindow();
-}
 
 bool NaWatkuOkien() {
     auto* app = QCoreApplication::instance();

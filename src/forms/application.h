@@ -1,21 +1,10 @@
 #pragma once
-// What every window may ask of the running program: end it, show the settings window again,
-// run something on the window thread, and start worker threads that the program joins
-// before it ends.
+// The window thread and the worker threads: run something on the window thread, and start
+// worker threads that the program joins before it ends. (Ending the program and showing the
+// settings window again are in common_ui/application_control.h.)
 #include <functional>
 
-class QWidget;
-
-// With true: closes the serial link (and its trace) when it is open, then asks the message
-// loop to end. With false: does nothing.
-void ZakonczAplikacje(bool koniec);
-
 namespace formy {
-
-// The settings window registers itself; the device windows' "Wybór urządzenia" shows it
-// (not modal) after setting KoniecPrzyAnuluj to 0, leaving the device window shown.
-void UstawOknoUstawien(QWidget* okno);
-void PokazOknoUstawien();
 
 // True on the thread that runs the windows (or when there is no application object yet).
 bool NaWatkuOkien();

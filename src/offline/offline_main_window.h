@@ -1,7 +1,7 @@
 #pragma once
 // Main window of the offline editor ("DEMO"): prepares cash-register databases, header and
 // VAT-rate files without a device.
-#include "forms/device_window.h"
+#include "common_ui/device_window.h"
 
 class QAction;
 class QLabel;

@@ -6,7 +6,7 @@
 // "Raportu dobowego".
 #include <array>
 
-#include "forms/device_window.h"
+#include "common_ui/device_window.h"
 
 class QAction;
 class QLabel;

@@ -1,6 +1,6 @@
 #pragma once
 // Main window of the cash registers: a menu of register functions and databases.
-#include "forms/device_window.h"
+#include "common_ui/device_window.h"
 
 class QAction;
 class QLabel;

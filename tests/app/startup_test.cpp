@@ -22,6 +22,7 @@
 #include "core/pos_device.h"
 #include "core/settings.h"
 #include "korvan/code_page.h"
+#include "common_ui/application_control.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/seams.h"

@@ -7,11 +7,9 @@
 #include <chrono>
 #include <thread>
 
-#include "core/port.h"
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/seams.h"
-#include "sim/pty_peer.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -67,25 +65,6 @@ TEST_F(Seams, ClockDataFolderAndModalRunsAreReplaceable) {
     QDialog d;
     formy::UstawObslugeModalna([](QDialog&) { return QDialog::Accepted; });
     EXPECT_EQ(formy::UruchomModalnie(d), QDialog::Accepted);
-}
-
-TEST_F(Seams, EndingWithFalseLeavesEverythingOpen) {
-    KatalogTymczasowy katalog;
-    sim::PtyPeer peer;
-    ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
-    int konce = 0;
-    formy::UstawZakonczenie([&] { ++konce; });
-    ZakonczAplikacje(false);
-    EXPECT_TRUE(PortKomunikacyjny.IsOpen());
-    EXPECT_TRUE(PortKomunikacyjny.SladWlaczony());
-    EXPECT_EQ(konce, 0);
-    ZakonczAplikacje(true);
-    EXPECT_FALSE(PortKomunikacyjny.IsOpen());
-    EXPECT_FALSE(PortKomunikacyjny.SladWlaczony());
-    EXPECT_EQ(konce, 1);
-    // With the port closed already only the end is asked for.
-    ZakonczAplikacje(true);
-    EXPECT_EQ(konce, 2);
 }
 
 TEST_F(Seams, WorkerRunsWindowWorkOnTheWindowThreadAndWaitsForIt) {

@@ -1,4 +1,4 @@
-#include "printer_ui/register_diagrams.h"
+#include "common_ui/register_diagrams.h"
 
 TForm25* Form25 = nullptr;
 

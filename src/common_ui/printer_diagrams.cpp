@@ -1,4 +1,4 @@
-#include "printer_ui/printer_diagrams.h"
+#include "common_ui/printer_diagrams.h"
 
 TForm17* Form17 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "printer_ui/printer_about.h"
+#include "common_ui/printer_about.h"
 
 TForm18* Form18 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dbfiles/goods_conversion_dialog.h"
+#include "offline/goods_conversion_dialog.h"
 
 TForm74* Form74 = nullptr;
 

@@ -1,8 +1,8 @@
-#include "forms/device_window.h"
+#include "common_ui/device_window.h"
 
 #include <QAction>
 
-#include "forms/application.h"
+#include "common_ui/application_control.h"
 
 namespace formy {
 

@@ -1,4 +1,4 @@
-#include "dbfiles/database_save_dialog.h"
+#include "dbfiles_ui/database_save_dialog.h"
 
 TForm55* Form55 = nullptr;
 

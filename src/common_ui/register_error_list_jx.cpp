@@ -1,4 +1,4 @@
-#include "printer_ui/register_error_list_jx.h"
+#include "common_ui/register_error_list_jx.h"
 
 TForm24_jx* Form24_jx = nullptr;
 

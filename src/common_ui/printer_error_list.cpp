@@ -1,4 +1,4 @@
-#include "printer_ui/printer_error_list.h"
+#include "common_ui/printer_error_list.h"
 
 TForm15* Form15 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dbfiles/archive_dialog.h"
+#include "dbfiles_ui/archive_dialog.h"
 
 TForm59* Form59 = nullptr;
 

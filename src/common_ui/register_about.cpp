@@ -1,4 +1,4 @@
-#include "printer_ui/register_about.h"
+#include "common_ui/register_about.h"
 
 TForm26* Form26 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dbfiles/database_program_dialog.h"
+#include "dbfiles_ui/database_program_dialog.h"
 
 TForm56* Form56 = nullptr;
 

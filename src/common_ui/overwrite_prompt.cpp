@@ -1,4 +1,4 @@
-#include "dbfiles/overwrite_prompt.h"
+#include "common_ui/overwrite_prompt.h"
 
 TForm58* Form58 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "printer_ui/register_error_list.h"
+#include "common_ui/register_error_list.h"
 
 TForm24* Form24 = nullptr;
 

@@ -1,0 +1,26 @@
+# Checks that the sources of one library include only headers of the libraries it builds on.
+# Run by the build (see kalvaro_library in CMakeLists.txt):
+#   cmake -DNAME=forms -DDIR=<src>/forms -DSEES="forms;core;platform" -DQT=ON -DSTAMP=<file> -P include_edges.cmake
+# A project header is included as "library/file.h"; a Qt header is any <Q...> or <Qt...>.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" SEES "${SEES}")
+file(GLOB_RECURSE _files "${DIR}/*.h" "${DIR}/*.cpp")
+set(_bad "")
+foreach(_f IN LISTS _files)
+  file(STRINGS "${_f}" _lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(_l IN LISTS _lines)
+    if(_l MATCHES "#[ \t]*include[ \t]*\"([A-Za-z0-9_]+)/")
+      set(_lib "${CMAKE_MATCH_1}")
+      if(NOT _lib IN_LIST SEES)
+        list(APPEND _bad "${_f}: ${_l}  (${NAME} does not build on ${_lib})")
+      endif()
+    elseif(NOT QT AND _l MATCHES "#[ \t]*include[ \t]*<Q")
+      list(APPEND _bad "${_f}: ${_l}  (${NAME} is built without Qt)")
+    endif()
+  endforeach()
+endforeach()
+if(_bad)
+  list(JOIN _bad "\n" _text)
+  message(FATAL_ERROR "Includes across the library edges:\n${_text}")
+endif()
+file(WRITE "${STAMP}" "ok\n")

@@ -1,0 +1,95 @@
+#include "forms/focus.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "forms/colours.h"
+#include "forms/handlers.h"
+
+namespace formy {
+
+namespace {
+
+enum class Rodzaj { Wejscie, Wyjscie, Enter, Klikniecie };
+
+// One filter per handler, owned by the control.
+class Filtr : public QObject {
+public:
+    Filtr(QWidget* w, Rodzaj rodzaj, std::function<void()> obsluga)
+        : QObject(w), rodzaj_(rodzaj), obsluga_(std::move(obsluga)) {
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (rodzaj_) {
+            case Rodzaj::Wejscie:
+            case Rodzaj::Wyjscie:
+                if (e->type() == (rodzaj_ == Rodzaj::Wejscie ? QEvent::FocusIn : QEvent::FocusOut)) {
+                    const auto powod = static_cast<QFocusEvent*>(e)->reason();
+                    if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) Bezpiecznie(obsluga_);
+                }
+                return false;
+            case Rodzaj::Enter:
+                if (e->type() == QEvent::KeyPress) {
+                    const int k = static_cast<QKeyEvent*>(e)->key();
+                    if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                        Bezpiecznie(obsluga_);
+                        return true;
+                    }
+                }
+                return false;
+            case Rodzaj::Klikniecie:
+                if (e->type() == QEvent::MouseButtonRelease &&
+                    static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                    Bezpiecznie(obsluga_);
+                    return true;
+                }
+                return false;
+        }
+        return false;
+    }
+
+private:
+    Rodzaj rodzaj_;
+    std::function<void()> obsluga_;
+};
+
+}  // namespace
+
+void PrzyWejsciu(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Wejscie, std::move(o)); }
+void PrzyWyjsciu(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Wyjscie, std::move(o)); }
+void PrzyEnter(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Enter, std::move(o)); }
+void PrzyKliknieciu(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Klikniecie, std::move(o)); }
+
+void EnterJakTab(QWidget* k) {
+    PrzyEnter(k, [k] {
+        if (QWidget* nastepny = k->nextInFocusChain()) {
+            // The next control that can take the focus by Tab, as the Tab key would choose.
+            QWidget* w = nastepny;
+            while (w != k && !((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()))
+                w = w->nextInFocusChain();
+            w->setFocus(Qt::TabFocusReason);
+        }
+    });
+}
+
+void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga) {
+    auto o = std::make_shared<std::function<void()>>(std::move(obsluga));
+    QObject::connect(lista, &QComboBox::activated, lista, [o](int) { Bezpiecznie(*o); });
+    if (QLineEdit* e = lista->lineEdit())
+        QObject::connect(e, &QLineEdit::textEdited, lista, [o](const QString&) { Bezpiecznie(*o); });
+}
+
+void CzerwonyPrzyFokusie(QWidget* k, std::uint32_t kolor) {
+    UstawKolor(k, kolor);
+    PrzyWejsciu(k, [k] { UstawKolor(k, clRed); });
+    PrzyWyjsciu(k, [k, kolor] { UstawKolor(k, kolor); });
+}
+
+}  // namespace formy

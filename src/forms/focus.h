@@ -1,0 +1,38 @@
+#pragma once
+// Focus, key and click events as the designs name them, each handler run through
+// formy::Bezpiecznie (forms/handlers.h):
+//
+//     formy::PrzyWejsciu(CheckBox1, [this] { ... });      // OnEnter
+//     formy::PrzyWyjsciu(Edit1, [this] { Edit1Exit(); }); // OnExit
+//     formy::PrzyEnter(Edit1, [this] { BitBtn2->setFocus(); });  // OnKeyDown, key 13
+//     formy::EnterJakTab(Edit2);                          // Enter moves on like Tab
+//     formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });  // OnChange
+//     formy::PrzyKliknieciu(Label2, [this] { Start(); }); // a label's OnClick
+//     formy::CzerwonyPrzyFokusie(CheckBox1, 5836043);     // red while focused, else that colour
+//
+// Entering and leaving count only moves of the focus inside the window: the window losing or
+// gaining activation (a message box, another program) and pop-up menus do not count, as a
+// design's OnEnter/OnExit do not fire for them.
+#include <cstdint>
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+namespace formy {
+
+void PrzyWejsciu(QWidget* kontrolka, std::function<void()> obsluga);
+void PrzyWyjsciu(QWidget* kontrolka, std::function<void()> obsluga);
+// Enter or Return pressed in the control (the key is consumed).
+void PrzyEnter(QWidget* kontrolka, std::function<void()> obsluga);
+void EnterJakTab(QWidget* kontrolka);
+// The list's chosen item or typed text changed by the person (not by the program's setters).
+void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
+// A left click released on the control.
+void PrzyKliknieciu(QWidget* kontrolka, std::function<void()> obsluga);
+// Background red (clRed) while the control has the focus, the given colour otherwise.
+void CzerwonyPrzyFokusie(QWidget* kontrolka, std::uint32_t kolor);
+
+inline constexpr std::uint32_t clRed = 0x0000FF;
+
+}  // namespace formy

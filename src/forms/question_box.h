@@ -1,0 +1,60 @@
+#pragma once
+// A question inside a dialog: a group box hidden at design with its lines of text and one to
+// three buttons. Pokaz() centres it in the window by the designs' formula (top := (window
+// height - box height) / 2, left := (window width - box width) / 2, truncated), shows it over
+// the other controls and gives the named button the focus. Each button runs its action, then
+// hides the box (an action that throws leaves the box shown, as the rest of that handler is
+// skipped). The controls beside the box stay usable while it shows.
+//
+//     formy::PolePytania::Utworz(this, KV(GroupBox1),
+//         {{"Label61", "Podane stawki są już zaprogramowane."}, {"Label10", "Czy powtórzyć programowanie?"}},
+//         {{KV(BitBtn6), "TAK", [this] { Wyslij(); }}, {KV(BitBtn7), "NIE", {}}}, "BitBtn7");
+//     ...
+//     GroupBox1->Pokaz();
+//     GroupBox1->Linia("Label61")->setText(...);   // texts may change before showing
+//
+// The box sizes itself to its lines and buttons unless a size is given.
+#include <QGroupBox>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+#include "forms/name.h"
+
+class QLabel;
+class QPushButton;
+
+namespace formy {
+
+struct LiniaPytania {
+    Nazwa nazwa;
+    QString tekst;
+};
+
+struct PrzyciskPytania {
+    Nazwa nazwa;
+    QString tekst;
+    std::function<void()> akcja;  // empty: the button only hides the box
+};
+
+class PolePytania : public QGroupBox {
+    Q_OBJECT
+public:
+    // Makes the box (hidden) in the window or panel and hands it to nazwa's member.
+    static PolePytania* Utworz(QWidget* rodzic, const Nazwa& nazwa, const std::vector<LiniaPytania>& linie,
+                               const std::vector<PrzyciskPytania>& przyciski, const QString& fokus,
+                               QSize rozmiar = {});
+
+    // Centres the box, shows it above the other controls and focuses the named button.
+    void Pokaz();
+    void Ukryj() { hide(); }
+
+    QLabel* Linia(const QString& nazwa) const;
+    QPushButton* Przycisk(const QString& nazwa) const;
+
+private:
+    PolePytania(QWidget* rodzic, const QString& fokus);
+    QString fokus_;
+};
+
+}  // namespace formy

@@ -1,0 +1,52 @@
+#include "printer_ui/printer_windows.h"
+
+#include "printer_ui/cash_state_dialog.h"
+#include "printer_ui/clock_dialog.h"
+#include "printer_ui/currency_change_dialog.h"
+#include "printer_ui/currency_conversion_dialog.h"
+#include "printer_ui/daily_report_dialog.h"
+#include "printer_ui/daily_report_verification_dialog.h"
+#include "printer_ui/display_dialog.h"
+#include "printer_ui/fiscalisation_dialog.h"
+#include "printer_ui/goods_check_dialog.h"
+#include "printer_ui/header_dialog.h"
+#include "printer_ui/korvan_display_dialog.h"
+#include "printer_ui/korvan_main_window.h"
+#include "printer_ui/korvan_status_window.h"
+#include "printer_ui/monthly_report_dialog.h"
+#include "printer_ui/periodic_report_dialog.h"
+#include "printer_ui/printer_info_window.h"
+#include "printer_ui/printer_info_window_new.h"
+#include "printer_ui/printer_tests_dialog.h"
+#include "printer_ui/receipt_verification_dialog.h"
+#include "printer_ui/sale_check_dialog.h"
+#include "printer_ui/service_date_dialog.h"
+#include "printer_ui/vat_rates_dialog.h"
+#include "printer_ui/velmira_main_window.h"
+#include "forms/window_registry.h"
+
+void RejestrujOknaDrukarek() {
+    formy::ZarejestrujOkno(1, Form1);
+    formy::ZarejestrujOkno(4, Form4);
+    formy::ZarejestrujOkno(5, Form5);
+    formy::ZarejestrujOkno(6, Form6);
+    formy::ZarejestrujOkno(7, Form7);
+    formy::ZarejestrujOkno(8, Form10);
+    formy::ZarejestrujOkno(9, Form11);
+    formy::ZarejestrujOkno(10, Form12);
+    formy::ZarejestrujOkno(11, Form13);
+    formy::ZarejestrujOkno(12, Form14);
+    formy::ZarejestrujOkno(14, Form16);
+    formy::ZarejestrujOkno(54, Form54);
+    formy::ZarejestrujOkno(55, Form57);
+    formy::ZarejestrujOkno(76, Form77);
+    formy::ZarejestrujOkno(77, Form8);
+    formy::ZarejestrujOkno(78, Form78);
+    formy::ZarejestrujOkno(79, Form79);
+    formy::ZarejestrujOkno(81, ZmianaWalutyEwidencyjnej);
+    formy::ZarejestrujOkno(82, Przeliczanie);
+    formy::ZarejestrujOkno(83, WeryfikacjaRaportuDobowego);
+    formy::ZarejestrujOkno(84, WeryfikacjaParagonu);
+    formy::ZarejestrujOkno(85, Form3_df);
+    formy::ZarejestrujOkno(86, Form3);
+}

@@ -1,0 +1,86 @@
+#include "register_ui/register_windows.h"
+
+#include "register_ui/cashier_delete_dialog.h"
+#include "register_ui/cashier_program_dialog.h"
+#include "register_ui/cashier_read_dialog.h"
+#include "register_ui/discount_delete_dialog.h"
+#include "register_ui/discount_program_dialog.h"
+#include "register_ui/discount_read_dialog.h"
+#include "register_ui/driver_delete_dialog.h"
+#include "register_ui/driver_program_dialog.h"
+#include "register_ui/driver_read_dialog.h"
+#include "register_ui/fare_vat_letters_dialog.h"
+#include "register_ui/goods_delete_dialog.h"
+#include "register_ui/goods_group_delete_dialog.h"
+#include "register_ui/goods_group_program_dialog.h"
+#include "register_ui/goods_group_read_dialog.h"
+#include "register_ui/goods_program_dialog.h"
+#include "register_ui/goods_read_dialog.h"
+#include "register_ui/key_delete_dialog.h"
+#include "register_ui/key_program_dialog.h"
+#include "register_ui/key_program_dialog_jx.h"
+#include "register_ui/key_read_dialog.h"
+#include "register_ui/package_delete_dialog.h"
+#include "register_ui/package_program_dialog.h"
+#include "register_ui/package_read_dialog.h"
+#include "register_ui/parking_ticket_delete_dialog.h"
+#include "register_ui/parking_ticket_read_dialog.h"
+#include "register_ui/payment_form_delete_dialog.h"
+#include "register_ui/payment_form_program_dialog.h"
+#include "register_ui/payment_form_read_dialog.h"
+#include "register_ui/register_clock_dialog.h"
+#include "register_ui/register_header_dialog.h"
+#include "register_ui/register_info_window.h"
+#include "register_ui/register_main_window.h"
+#include "register_ui/register_service_date_dialog.h"
+#include "register_ui/register_vat_rates_dialog.h"
+#include "register_ui/volo_discount_delete_dialog.h"
+#include "register_ui/volo_discount_program_dialog.h"
+#include "register_ui/volo_discount_read_dialog.h"
+#include "register_ui/volo_goods_delete_dialog.h"
+#include "register_ui/volo_goods_program_dialog.h"
+#include "register_ui/volo_goods_read_dialog.h"
+#include "forms/window_registry.h"
+
+void RejestrujOknaKasy() {
+    formy::ZarejestrujOkno(3, Form2);
+    formy::ZarejestrujOkno(17, Form19);
+    formy::ZarejestrujOkno(18, Form20);
+    formy::ZarejestrujOkno(19, Form21);
+    formy::ZarejestrujOkno(20, Form22);
+    formy::ZarejestrujOkno(21, Form23);
+    formy::ZarejestrujOkno(25, Form27);
+    formy::ZarejestrujOkno(26, Form28);
+    formy::ZarejestrujOkno(27, Form29);
+    formy::ZarejestrujOkno(28, Form30);
+    formy::ZarejestrujOkno(29, Form31);
+    formy::ZarejestrujOkno(30, Form32);
+    formy::ZarejestrujOkno(31, Form33);
+    formy::ZarejestrujOkno(32, Form34);
+    formy::ZarejestrujOkno(33, Form36);
+    formy::ZarejestrujOkno(36, Form39);
+    formy::ZarejestrujOkno(37, Form35);
+    formy::ZarejestrujOkno(38, Form40);
+    formy::ZarejestrujOkno(39, Form37);
+    formy::ZarejestrujOkno(40, Form38);
+    formy::ZarejestrujOkno(41, Form41);
+    formy::ZarejestrujOkno(42, Form42);
+    formy::ZarejestrujOkno(43, Form43);
+    formy::ZarejestrujOkno(44, Form44);
+    formy::ZarejestrujOkno(45, Form45);
+    formy::ZarejestrujOkno(46, Form46);
+    formy::ZarejestrujOkno(47, Form47);
+    formy::ZarejestrujOkno(48, Form48);
+    formy::ZarejestrujOkno(49, Form49);
+    formy::ZarejestrujOkno(50, Form50);
+    formy::ZarejestrujOkno(51, Form51);
+    formy::ZarejestrujOkno(52, Form52);
+    formy::ZarejestrujOkno(53, Form53);
+    formy::ZarejestrujOkno(58, Form60);
+    formy::ZarejestrujOkno(59, Form61);
+    formy::ZarejestrujOkno(60, Form62);
+    formy::ZarejestrujOkno(61, Form63);
+    formy::ZarejestrujOkno(62, Form64);
+    formy::ZarejestrujOkno(63, Form65);
+    formy::ZarejestrujOkno(75, Form42_jx);
+}
