@@ -227,7 +227,9 @@ QAction* ZnajdzAkcje(const QWidget* okno, const char* nazwa) {
 }
 
 QString TekstKontrolki(const QWidget* k) {
-    if (auto* e = qobject_cast<const QLineEdit*>(k)) return e->text();
+    // A masked edit's text shows the blank character in the places not typed yet, as the
+    // designs' masked edits do ("__-__-__ __:__" when nothing was typed).
+    if (auto* e = qobject_cast<const QLineEdit*>(k)) return e->inputMask().isEmpty() ? e->text() : e->displayText();
     if (auto* l = qobject_cast<const QLabel*>(k)) return l->text();
     if (auto* c = qobject_cast<const QComboBox*>(k)) return c->currentText();
     if (auto* m = qobject_cast<const QPlainTextEdit*>(k)) return m->toPlainText();

@@ -103,7 +103,8 @@ QAction* Akcja(QMenu* menu, const Nazwa& nazwa, const QString& tekst);
 QAction* ZnajdzAkcje(const QWidget* okno, const char* nazwa);
 
 // The text a control shows, whatever its kind (edit, label, list, button, check box, memo,
-// date and time edits), and setting it. An uneditable list takes the item of that text (no
+// date and time edits; a masked edit with the blank character in untyped places), and
+// setting it. An uneditable list takes the item of that text (no
 // item: none chosen); a check box's text is its caption.
 QString TekstKontrolki(const QWidget* kontrolka);
 void UstawTekstKontrolki(QWidget* kontrolka, const QString& tekst);

@@ -1,0 +1,417 @@
+// The window toolkit: dialog base, rows, handlers with conversion errors, question box, focus
+// helpers, field binding, window registry; each on a small window made here.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/conversion.h"
+#include "core/cp1250.h"
+#include "core/port.h"
+#include "core/records.h"
+#include "forms/binding.h"
+#include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/dialog.h"
+#include "forms/drop_down_list.h"
+#include "forms/focus.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/rows.h"
+#include "forms/widgets.h"
+#include "forms/window_registry.h"
+#include "sim/pty_peer.h"
+#include "support/gui_fixture.h"
+
+namespace {
+
+// A dialog as the device windows are written: rows, buttons, a question, handlers.
+class Proba : public formy::Dialog {
+public:
+    Proba() : Dialog({"Form99", "  Baza opakowań ( programowanie )", "BAZA OPAKOWAŃ  ( PROGRAMOWANIE )", {420, 300}}) {
+        formy::Wiersze w(this, {.x = 30, .y = 60, .krok = 28, .podpis = 130, .pole = 60});
+        w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2});
+        w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18, .szerokosc = 160});
+        w.Pole("Label4", KV(Edit4), "KWOTA PRZYJĘĆ", {.maks = 9, .tekst = "00,00", .wlaczone = false});
+        w.Wartosc("Label5", KV(Label7), "NUMER");
+        w.Lista("Label6", KV(ComboBox1), "Lista opakowań", true, {"Skrzynka", "Butelka"});
+        auto p = formy::Przyciski(this, {30, 250}, {{KV(BitBtn2), "PROGRAMUJ"}, {KV(BitBtn1), "ANULUJ"}});
+        GroupBox1 = formy::PolePytania::Utworz(
+            this, "GroupBox1", {{"Label61", "Czy wyzerować statystyki?"}},
+            {{KV(BitBtn3), "TAK", [this] { ++zerowania; }}, {KV(BitBtn4), "NIE", [this] { Programuj(); }},
+             {KV(BitBtn5), "ANULUJ", {}}},
+            "BitBtn3");
+        formy::Obsluz(p["BitBtn2"], [this] { Programuj(); });
+        formy::Obsluz(BitBtn1, [this] { close(); });
+    }
+
+    void Programuj() {
+        const int n = formy::Calkowita(Edit1);  // a text that is no number ends the handler here
+        const std::string ramka = "P" + std::to_string(n);
+        PortKomunikacyjny.Write(static_cast<unsigned>(ramka.size()), ramka.data());
+        ++zapisy;
+    }
+
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLabel* Label7 = nullptr;
+    formy::ListaRozwijana* ComboBox1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QPushButton* BitBtn5 = nullptr;
+    formy::PolePytania* GroupBox1 = nullptr;
+    int zapisy = 0, zerowania = 0;
+};
+
+class Toolkit : public testy::TestOkien {};
+
+TEST_F(Toolkit, DialogLookFromOneDescription) {
+    Proba o;
+    EXPECT_EQ(o.objectName(), "Form99");
+    EXPECT_EQ(o.windowTitle(), QString::fromUtf8("  Baza opakowań ( programowanie )"));
+    EXPECT_TRUE(o.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(o.size(), QSize(420, 300));
+    EXPECT_EQ(o.Image1->geometry(), QRect(0, 0, 420, 300));
+    EXPECT_EQ(o.Image1->objectName(), "Image1");
+    ASSERT_NE(o.Naglowek(), nullptr);
+    EXPECT_EQ(o.Naglowek()->objectName(), "Label1");
+    EXPECT_EQ(Tekst(&o, "Label1"), QString::fromUtf8("BAZA OPAKOWAŃ  ( PROGRAMOWANIE )"));
+    const QRect n = o.Naglowek()->geometry();
+    EXPECT_LE(std::abs(n.left() + n.right() - 419), 1);  // centred
+    EXPECT_GE(n.width(), o.Naglowek()->sizeHint().width());
+
+    // No heading, or a heading of another name.
+    formy::Dialog bez({"Form79", "Status", "", {200, 100}});
+    EXPECT_EQ(bez.Naglowek(), nullptr);
+    EXPECT_EQ(bez.findChild<QLabel*>("Label1"), nullptr);
+    formy::Dialog inny({"Form5", "Fiskalizacja", "FISKALIZACJA", {300, 200}, "Label9"});
+    EXPECT_EQ(inny.Naglowek()->objectName(), "Label9");
+    EXPECT_EQ(inny.findChild<QLabel*>("Label1"), nullptr);
+
+    // Centred on the screen when shown.
+    Pokaz(o);
+    const QRect ekran = o.screen()->availableGeometry();
+    EXPECT_LE(std::abs(o.frameGeometry().center().x() - ekran.center().x()), 1);
+    EXPECT_LE(std::abs(o.frameGeometry().center().y() - ekran.center().y()), 1);
+    Zdjecie(o, "toolkit-dialog");
+    o.hide();
+}
+
+TEST_F(Toolkit, RowsPlaceCaptionsBesideTheirControls) {
+    Proba o;
+    // Every member was set by its factory, under its own name.
+    for (QObject* k : std::initializer_list<QObject*>{o.Edit1, o.Edit2, o.Edit4, o.Label7, o.ComboBox1, o.BitBtn1,
+                                                      o.BitBtn2, o.BitBtn3, o.BitBtn4, o.BitBtn5, o.GroupBox1})
+        ASSERT_NE(k, nullptr);
+    EXPECT_EQ(o.Edit2->objectName(), "Edit2");
+    EXPECT_EQ(o.Edit1->geometry(), QRect(160, 60, 60, 21));
+    EXPECT_EQ(o.Edit2->geometry(), QRect(160, 88, 160, 21));
+    EXPECT_EQ(o.ComboBox1->geometry(), QRect(160, 172, 60, 21));
+    EXPECT_EQ(o.Edit4->text(), "00,00");
+    EXPECT_FALSE(o.Edit4->isEnabled());
+    EXPECT_EQ(o.Label7->text(), "---");
+    EXPECT_TRUE(o.ComboBox1->isEditable());
+    // Each caption ends before its control and is centred on the row's height.
+    const char* podpisy[][2] = {{"Label2", "Edit1"}, {"Label3", "Edit2"}, {"Label4", "Edit4"}, {"Label5", "Label7"},
+                                {"Label6", "ComboBox1"}};
+    for (auto& p : podpisy) {
+        QWidget* podpis = Znajdz(&o, p[0]);
+        QWidget* pole = Znajdz(&o, p[1]);
+        EXPECT_LT(podpis->geometry().right(), pole->x()) << p[0];
+        EXPECT_EQ(podpis->x(), 30);
+        EXPECT_LE(std::abs(podpis->geometry().center().y() - pole->geometry().center().y()), 1) << p[0];
+    }
+    EXPECT_EQ(Tekst(&o, "Label4"), QString::fromUtf8("KWOTA PRZYJĘĆ"));
+    // Typing limit from the row.
+    Wpisz(&o, "Edit1", "123");
+    EXPECT_EQ(o.Edit1->text(), "12");
+    // Buttons in a row, 10 apart, with icons that fit their words.
+    EXPECT_EQ(o.BitBtn2->pos(), QPoint(30, 250));
+    EXPECT_EQ(o.BitBtn1->x(), o.BitBtn2->geometry().right() + 11);
+    EXPECT_FALSE(o.BitBtn1->icon().isNull());
+}
+
+TEST_F(Toolkit, LabelWithoutWidthIsAsWideAsItsText) {
+    formy::Formularz o("Form98", "x", {400, 100});
+    QLabel* l = formy::Etykieta(&o, "Label1", 10, 10, "NAZWA");
+    EXPECT_EQ(l->width(), l->sizeHint().width());
+    QLineEdit* e = formy::Pole(&o, "Edit1", {120, 10, 100, 21});
+    EXPECT_FALSE(l->geometry().intersects(e->geometry()));
+    QLabel* w = formy::Etykieta(&o, "Label2", 10, 40, "NAZWA DŁUGA", 30);
+    EXPECT_EQ(w->width(), 30);
+}
+
+TEST_F(Toolkit, WrongMemberTypeIsAFaultOfTheWindowCode) {
+    formy::Formularz o("Form98", "x", {400, 100});
+    QLabel* zly = nullptr;
+    EXPECT_THROW(formy::Pole(&o, KV(zly), {0, 0, 10, 10}), std::logic_error);
+    QLineEdit* pola[2] = {};
+    for (int i = 0; i < 2; ++i) formy::Pole(&o, formy::Nazwa(pola[i], formy::Nr("Edit", i + 5)), {0, 30 * i, 50, 21});
+    EXPECT_EQ(pola[1]->objectName(), "Edit6");
+    EXPECT_EQ(formy::Litera("PTU ", 6), "PTU G");
+}
+
+TEST_F(Toolkit, ConversionErrorIsShownInsideTheHandlerAndNothingIsSent) {
+    sim::PtyPeer peer;
+    ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    Proba o;
+    Pokaz(o);
+    const struct {
+        const char* wpisane;
+        const char* blad;  // nullptr: sent
+    } przypadki[] = {{"1a", "'1a' is not a valid integer value"}, {"", "'' is not a valid integer value"}, {"7", nullptr}};
+    for (const auto& p : przypadki) {
+        wyjatki.clear();
+        peer.CzyscOdebrane();
+        const int zapisy = o.zapisy;
+        o.Edit1->setText(p.wpisane);
+        Kliknij(&o, "BitBtn2");
+        if (p.blad) {
+            EXPECT_EQ(wyjatki, std::vector<QString>{QString::fromUtf8(p.blad)}) << p.wpisane;
+            EXPECT_EQ(o.zapisy, zapisy);
+        } else {
+            EXPECT_TRUE(wyjatki.empty());
+            EXPECT_EQ(o.zapisy, zapisy + 1);
+            EXPECT_TRUE(peer.CzekajNa([](const std::string& b) { return b == "P7"; }, 2000));
+        }
+    }
+    // Nothing reached the line for the refused texts.
+    peer.CzyscOdebrane();
+    o.Edit1->setText("x");
+    Kliknij(&o, "BitBtn2");
+    EXPECT_FALSE(peer.CzekajNa([](const std::string& b) { return !b.empty(); }, 100));
+    PortKomunikacyjny.Close();
+    o.hide();
+}
+
+TEST_F(Toolkit, HandlerWrapperCatchesAnyException) {
+    formy::Formularz o("Form98", "x", {200, 100});
+    QPushButton* b = formy::Przycisk(&o, "BitBtn1", {0, 0, 80, 25}, "OK");
+    int po = 0;
+    formy::Obsluz(b, [&] {
+        throw 42;  // not even an exception class
+        ++po;
+    });
+    QTimer* t = formy::Zegar(&o, "Timer1", 5);
+    EXPECT_FALSE(t->isActive());
+    EXPECT_EQ(t->objectName(), "Timer1");
+    formy::Obsluz(t, [&] { throw std::runtime_error("Zegar stoi."); });
+    b->click();
+    t->start();
+    QTRY_COMPARE_WITH_TIMEOUT(wyjatki.size(), std::size_t(2), 5000);
+    t->stop();
+    EXPECT_EQ(wyjatki[0], QString::fromUtf8("Nieznany wyjątek."));
+    EXPECT_EQ(wyjatki[1], QString::fromUtf8("Zegar stoi."));
+    EXPECT_EQ(po, 0);
+    EXPECT_THROW(formy::Rzeczywista(QString("1.5")), kv::BladKonwersji);
+    EXPECT_DOUBLE_EQ(formy::Rzeczywista(QString("1,5")), 1.5);
+}
+
+TEST_F(Toolkit, QuestionBoxIsCentredFocusedAndHiddenAfterAnyButton) {
+    Proba o;
+    Pokaz(o);
+    formy::PolePytania* q = o.GroupBox1;
+    EXPECT_FALSE(q->isVisible());
+    q->Linia("Label61")->setText(QString::fromUtf8("Czy wyzerować statystyki?"));
+    q->Pokaz();
+    EXPECT_TRUE(q->isVisible());
+    EXPECT_EQ(q->x(), (420 - q->width()) / 2);
+    EXPECT_EQ(q->y(), (300 - q->height()) / 2);
+    EXPECT_EQ(QApplication::focusWidget(), o.BitBtn3);
+    // Its lines and buttons fit inside it.
+    for (QWidget* w : q->findChildren<QWidget*>()) EXPECT_TRUE(q->rect().contains(w->geometry())) << w->objectName().toStdString();
+    Zdjecie(o, "toolkit-pytanie");
+
+    Kliknij(&o, "BitBtn3");
+    EXPECT_EQ(o.zerowania, 1);
+    EXPECT_FALSE(q->isVisible());
+
+    // An action that throws leaves the box shown (the rest of its handler is skipped).
+    o.Edit1->setText("zz");
+    q->Pokaz();
+    Kliknij(&o, "BitBtn4");
+    EXPECT_EQ(wyjatki.size(), 1u);
+    EXPECT_TRUE(q->isVisible());
+    Kliknij(&o, "BitBtn5");  // no action: only hides
+    EXPECT_FALSE(q->isVisible());
+    EXPECT_EQ(o.zapisy, 0);
+
+    // The truncating formula with an odd difference, and a box larger than the window.
+    QWidget okno;
+    okno.resize(101, 51);
+    auto* duzy = formy::PolePytania::Utworz(&okno, "GroupBox2", {{"Label1", "?"}}, {{"BitBtn1", "OK", {}}}, "BitBtn1",
+                                           {40, 20});
+    duzy->Pokaz();
+    EXPECT_EQ(duzy->pos(), QPoint(30, 15));
+    okno.resize(20, 10);
+    duzy->Pokaz();
+    EXPECT_EQ(duzy->pos(), QPoint(-10, -5));
+    o.hide();
+}
+
+TEST_F(Toolkit, FocusEnterExitAndKeys) {
+    Proba o;
+    QCheckBox* c = formy::PoleWyboru(&o, "CheckBox1", {300, 60, 100, 21}, "SZTYWNA");
+    formy::CzerwonyPrzyFokusie(c, 5836043);
+    std::vector<std::string> zdarzenia;
+    formy::PrzyWejsciu(o.Edit2, [&] { zdarzenia.push_back("wejscie"); });
+    formy::PrzyWyjsciu(o.Edit2, [&] { zdarzenia.push_back("wyjscie"); });
+    formy::PrzyEnter(o.Edit1, [&] { o.BitBtn2->setFocus(); });
+    formy::EnterJakTab(o.Edit2);
+    int zmiany = 0;
+    formy::PrzyZmianieListy(o.ComboBox1, [&] { ++zmiany; });
+    int klikniecia = 0;
+    formy::PrzyKliknieciu(o.Label7, [&] { ++klikniecia; });
+    Pokaz(o);
+
+    EXPECT_EQ(formy::Kolor(c), 5836043);
+    c->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(formy::Kolor(c), formy::clRed);
+    o.Edit2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(formy::Kolor(c), 5836043);
+    EXPECT_EQ(zdarzenia, std::vector<std::string>{"wejscie"});
+
+    // Window activation and pop-ups are not entering or leaving.
+    QFocusEvent aktywacja(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(o.Edit2, &aktywacja);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(o.Edit2, &popup);
+    EXPECT_EQ(zdarzenia.size(), 1u);
+
+    // Enter in Edit2 moves on as Tab would: the exit runs.
+    QTest::keyClick(o.Edit2, Qt::Key_Return);
+    EXPECT_EQ(zdarzenia, (std::vector<std::string>{"wejscie", "wyjscie"}));
+    EXPECT_NE(QApplication::focusWidget(), o.Edit2);
+    Klawisz(&o, "Edit1", Qt::Key_Enter);
+    EXPECT_EQ(QApplication::focusWidget(), o.BitBtn2);
+
+    // The list's change: by the person only.
+    o.ComboBox1->setCurrentIndex(1);
+    o.ComboBox1->setEditText("abc");
+    EXPECT_EQ(zmiany, 0);
+    Wybierz(&o, "ComboBox1", "Skrzynka");
+    EXPECT_EQ(zmiany, 1);
+    Wpisz(&o, "ComboBox1", "Bu");
+    EXPECT_EQ(zmiany, 1 + 3);  // the clearing and each of the two keys
+    Kliknij(&o, "Label7");
+    EXPECT_EQ(klikniecia, 1);
+    o.hide();
+}
+
+TEST_F(Toolkit, BindingRoundTripWithPolishLetters) {
+    Proba o;
+    QCheckBox* c = formy::PoleWyboru(&o, "CheckBox1", {300, 60, 100, 21}, "SZTYWNA");
+    formy::Wiazanie pola{{o.Edit2, 0}, {o.Edit4, 2, "00,00"}, {o.Label7, 4, "---"}, {c, 3, "0", formy::Postac::Flaga},
+                         {o.ComboBox1, 1}};
+    RekordTekstowy<5> r;
+    r[0] = "Łódź żółta"_w;
+    r[1] = "Skrzynka";
+    r[2] = "12,50";
+    r[3] = "1";
+    r[4] = "7";
+    pola.ZRekordu(r);
+    EXPECT_EQ(o.Edit2->text(), QString::fromUtf8("Łódź żółta"));
+    EXPECT_EQ(o.ComboBox1->currentText(), "Skrzynka");
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(o.Label7->text(), "7");
+    EXPECT_TRUE(pola.Rowne(r));
+
+    RekordTekstowy<5> kopia;
+    pola.DoRekordu(kopia);
+    EXPECT_EQ(kopia, r);
+    o.Edit2->setText(QString::fromUtf8("Ćma"));
+    EXPECT_FALSE(pola.Rowne(r));
+    pola.DoRekordu(kopia);
+    EXPECT_EQ(kopia[0], "Ćma"_w);
+
+    pola.Domyslne();
+    EXPECT_EQ(o.Edit2->text(), "");
+    EXPECT_EQ(o.Edit4->text(), "00,00");
+    EXPECT_EQ(o.Label7->text(), "---");
+    EXPECT_FALSE(c->isChecked());
+
+    // A run of edits to consecutive fields.
+    std::array<QLineEdit*, 2> edyty{o.Edit1, o.Edit2};
+    S_D_DEVICE_STATUS status;
+    status[13] = "23,00";
+    status[14] = "08.00";
+    formy::ZRekordu(edyty, status, 13);
+    EXPECT_EQ(o.Edit2->text(), "08.00");
+    EXPECT_TRUE(formy::Rowne(edyty, status, 13));
+    o.Edit2->setText("08,00");
+    EXPECT_FALSE(formy::Rowne(edyty, status, 13));
+    formy::DoRekordu(edyty, status, 13);
+    EXPECT_EQ(status[14], "08,00");
+}
+
+TEST_F(Toolkit, FactoriesTheDesignsNeed) {
+    formy::Formularz o("Form98", "x", {400, 200});
+    QLineEdit* m = formy::PoleMaski(&o, "MaskEdit1", {10, 10, 140, 21}, "00-00-00 00:00;1;_");
+    EXPECT_EQ(formy::TekstKontrolki(m), "__-__-__ __:__");
+    QLineEdit* e = formy::Pole(&o, "Edit5", {10, 40, 40, 21}, 2);
+    e->setText("1");
+    formy::GoraDol* g = formy::StrzalkiGoraDol(&o, "UpDown1", {50, 40, 16, 21}, e, 1, 4, 1);
+    for (int i = 0; i < 5; ++i) g->Gora()->click();
+    EXPECT_EQ(e->text(), "4");  // stops at the maximum
+    e->setText("2");
+    g->Dol()->click();
+    EXPECT_EQ(e->text(), "1");  // starts from what the edit holds
+    g->Dol()->click();
+    EXPECT_EQ(e->text(), "1");
+
+    QProgressBar* p = formy::PasekPostepu(&o, "ProgressBar1", {10, 80, 200, 16});
+    EXPECT_EQ(p->value(), 0);
+    EXPECT_FALSE(p->isTextVisible());
+    EXPECT_EQ(formy::Kolor(p), formy::clWhite);
+
+    QDateEdit* d = formy::Data(&o, "DateTimePicker1", {10, 110, 120, 21}, QDate(2024, 5, 17));
+    EXPECT_EQ(formy::TekstKontrolki(d), "2024-05-17");
+    formy::Ksztalt* k = formy::Prostokat(&o, "Shape2", {0, 0, 400, 200}, 0xC0C0C0, formy::clBlack);
+    EXPECT_EQ(k->Wypelnienie(), 0xC0C0C0u);
+    Pokaz(o);
+    Wpisz(&o, "MaskEdit1", "240517");
+    EXPECT_EQ(formy::TekstKontrolki(m), "24-05-17 __:__");
+    Wpisz(&o, "MaskEdit1", "2405171230");
+    EXPECT_EQ(formy::TekstKontrolki(m), "24-05-17 12:30");
+    Zdjecie(o, "toolkit-kontrolki");
+    o.hide();
+}
+
+TEST_F(Toolkit, RegistryCreatesInStartUpOrderAndDestroysEverything) {
+    formy::WyczyscRejestrOkien();
+    static formy::Formularz* drugie = nullptr;
+    struct Okno : formy::Formularz {
+        Okno() : Formularz("FormX", "x", {10, 10}) {}
+    };
+    static Okno* pierwsze = nullptr;
+    std::vector<int> kolejnosc;
+    formy::ZarejestrujOkno(formy::OknoStartowe{
+        5, [&] { kolejnosc.push_back(5); return drugie = new formy::Formularz("FormY", "y", {10, 10}); },
+        [] { delete drugie; drugie = nullptr; }});
+    formy::ZarejestrujOkno(1, pierwsze, [&] { kolejnosc.push_back(1); });
+    auto okna = formy::OknaStartowe();
+    ASSERT_EQ(okna.size(), 2u);
+    for (auto& o : okna) o.utworz();
+    EXPECT_EQ(kolejnosc, (std::vector<int>{1, 5}));
+    EXPECT_NE(pierwsze, nullptr);
+    for (auto it = okna.rbegin(); it != okna.rend(); ++it) it->zniszcz();
+    EXPECT_EQ(pierwsze, nullptr);
+    EXPECT_EQ(drugie, nullptr);
+    // Two windows at one place are a fault.
+    formy::ZarejestrujOkno(1, pierwsze);
+    formy::ZarejestrujOkno(1, pierwsze);
+    EXPECT_THROW(formy::OknaStartowe(), std::logic_error);
+    formy::WyczyscRejestrOkien();
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#pragma once
+// The fixture of window tests: the application headless, every seam reset, no message box or
+// file dialog ever opened, the modal runs and the exception display recorded, a fresh data
+// folder, device messages recorded, short device deadlines, and on demand a simulated device
+// on a pseudo-terminal with the serial link open to it. Controls are driven by object name:
+//
+//     class VatRates : public testy::TestOkien {};
+//     TEST_F(VatRates, RepeatPromptWhenRatesAreUnchanged) {
+//         auto drukarka = Urzadzenie(std::make_shared<sim::PersonaDrukarkiVelmira>());
+//         TForm6 okno; okno.Utworz(); Pokaz(okno);
+//         Wpisz(okno, "Edit1", "23,00");
+//         Kliknij(okno, "BitBtn1");
+//         EXPECT_TRUE(Widoczny(okno, "GroupBox1"));
+//         EXPECT_EQ(Tekst(okno, "Label61"), "Podane stawki są już zaprogramowane.");
+//         EXPECT_EQ(wyjatki, std::vector<QString>{});
+//         Zdjecie(okno, "stawki-ptu");     // build-test/tests/stawki-ptu.png, look at it
+//     }
+//
+// What the windows asked for is in: modalne (object names of windows run modally, in order),
+// wyjatki (texts shown by the exception display), formy::PokazaneKomunikaty() (message boxes),
+// komunikaty.Komunikaty() (PokazBlad / PokazInformacje of device code), konce (program ends).
+// Answers are queued with formy::UstawNastepnaOdpowiedz / formy::UstawNastepnyPlik, and a
+// modal run is answered by odpowiedzModalna (default: Rejected without showing the window).
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/deadlines.h"
+#include "core/port.h"
+#include "core/records.h"
+#include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/seams.h"
+#include "sim/pty_peer.h"
+#include "support/qt_app.h"
+#include "support/recorder.h"
+#include "support/temp_dir.h"
+
+#ifndef KALVARO_OBRAZY
+#define KALVARO_OBRAZY "."
+#endif
+
+namespace testy {
+
+class TestOkien : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QCoreApplication::instance()) Aplikacja();
+        formy::PrzywrocSzwy();
+        formy::BezOkien(true);
+        formy::UstawKatalogDanych(dane.Sciezka());
+        formy::UstawObslugeModalna([this](QDialog& d) {
+            modalne.push_back(d.objectName());
+            return odpowiedzModalna ? odpowiedzModalna(d) : int(QDialog::Rejected);
+        });
+        formy::UstawWyswietlanieWyjatkow([this](const QString& t) { wyjatki.push_back(t); });
+        formy::UstawZakonczenie([this] { ++konce; });
+        kv::UstawSkaleTerminow(0.05);
+        PrzerwijOperacje.store(false);
+    }
+    void TearDown() override {
+        if (peer_) PortKomunikacyjny.Close();
+        kv::UstawSkaleTerminow(1.0);
+        formy::UstawWyswietlanieWyjatkow(nullptr);
+        formy::PrzywrocSzwy();
+        PrzerwijOperacje.store(false);
+    }
+
+    // A simulated device on a pseudo-terminal, the serial link open to it (family 0: answers
+    // end with "\", 1: with ETX, as PortKomunikacyjny.RodzinaUrzadzenia).
+    template <class P>
+    std::shared_ptr<P> Urzadzenie(std::shared_ptr<P> persona, int rodzina = 0) {
+        if (!peer_) peer_ = std::make_unique<sim::PtyPeer>();
+        peer_->UstawPersone(persona);
+        if (!PortKomunikacyjny.IsOpen()) EXPECT_EQ(PortKomunikacyjny.Open(0, peer_->Sciezka().c_str(), 9600), 0);
+        PortKomunikacyjny.RodzinaUrzadzenia = static_cast<std::uint8_t>(rodzina);
+        return persona;
+    }
+    sim::PtyPeer& Peer() { return *peer_; }
+
+    // The control of the window by object name; fails the test when there is none.
+    template <class W = QWidget>
+    static W* Znajdz(const QObject* okno, const char* nazwa) {
+        W* w = okno->findChild<W*>(QString::fromUtf8(nazwa));
+        EXPECT_NE(w, nullptr) << "no " << nazwa << " in " << okno->objectName().toStdString();
+        return w;
+    }
+
+    // Shows the window (not modal) and makes it active, as a person would see it.
+    static void Pokaz(QWidget& okno) {
+        okno.show();
+        okno.activateWindow();
+        QApplication::processEvents();
+    }
+
+    // Clicks a button, an action (menu item) or any other control by name, as a person can: a
+    // hidden or disabled control fails the test and is not clicked.
+    static void Kliknij(const QObject* okno, const char* nazwa) {
+        if (auto* a = okno->findChild<QAction*>(QString::fromUtf8(nazwa))) {
+            ASSERT_TRUE(a->isEnabled()) << nazwa << " is disabled";
+            a->trigger();
+            return;
+        }
+        QWidget* w = Znajdz(okno, nazwa);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible()) << nazwa << " is not visible";
+        ASSERT_TRUE(w->isEnabled()) << nazwa << " is disabled";
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            w->setFocus(Qt::MouseFocusReason);
+            b->click();
+        } else {
+            QTest::mouseClick(w, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+    }
+
+    // Focuses the edit (or editable list), selects what it holds and types the text key by key,
+    // so typing limits, masks and change handlers act as for a person.
+    static void Wpisz(const QObject* okno, const char* nazwa, const QString& tekst) {
+        QWidget* w = Znajdz(okno, nazwa);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isEnabled()) << nazwa << " is disabled";
+        w->setFocus(Qt::TabFocusReason);
+        QLineEdit* e = qobject_cast<QLineEdit*>(w);
+        if (auto* c = qobject_cast<QComboBox*>(w)) e = c->lineEdit();
+        ASSERT_NE(e, nullptr) << nazwa << " takes no typing";
+        e->selectAll();
+        if (!e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
+        e->home(false);
+        QTest::keyClicks(e, tekst);
+        QApplication::processEvents();
+    }
+
+    // Presses a key in the control (Enter, Tab, ...).
+    static void Klawisz(const QObject* okno, const char* nazwa, Qt::Key klawisz) {
+        QWidget* w = Znajdz(okno, nazwa);
+        ASSERT_NE(w, nullptr);
+        w->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w, klawisz);
+        QApplication::processEvents();
+    }
+
+    // Picks the item of a drop-down list by its text, as a person does with the mouse.
+    static void Wybierz(const QObject* okno, const char* nazwa, const QString& pozycja) {
+        auto* c = Znajdz<QComboBox>(okno, nazwa);
+        ASSERT_NE(c, nullptr);
+        const int i = c->findText(pozycja, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        ASSERT_GE(i, 0) << "no item " << pozycja.toStdString() << " in " << nazwa;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    }
+
+    // The text the control shows.
+    static QString Tekst(const QObject* okno, const char* nazwa) {
+        QWidget* w = Znajdz(okno, nazwa);
+        return w ? formy::TekstKontrolki(w) : QString();
+    }
+    static bool Widoczny(const QObject* okno, const char* nazwa) {
+        QWidget* w = Znajdz(okno, nazwa);
+        return w && w->isVisible();
+    }
+
+    // Saves a picture of the window as <build>/tests/<nazwa>.png and returns its path.
+    static QString Zdjecie(QWidget& okno, const QString& nazwa) {
+        const QString plik = QString::fromUtf8(KALVARO_OBRAZY) + "/" + nazwa + ".png";
+        EXPECT_TRUE(okno.grab().save(plik)) << plik.toStdString();
+        return plik;
+    }
+
+    KatalogTymczasowy dane;
+    RejestratorPowiadomien komunikaty;
+    std::vector<QString> modalne;
+    std::vector<QString> wyjatki;
+    std::function<int(QDialog&)> odpowiedzModalna;
+    int konce = 0;
+
+private:
+    std::unique_ptr<sim::PtyPeer> peer_;
+};
+
+}  // namespace testy
