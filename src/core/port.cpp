@@ -1,10 +1,10 @@
 #include "core/port.h"
 
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
+#include <string_view>
 #include <unistd.h>
 
 #include "core/deadlines.h"
@@ -188,22 +188,32 @@ int Port::TraceWrite(const char* bajty, unsigned liczba, unsigned* zapisano, boo
 
 int Port::FlushTraceLine() {
     if (liczbaWLinii_ == 0) return 0;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    // 16 × "XX " or three blanks, three blanks, up to 16 characters, LF.
     char tekst[16 * 3 + 3 + 16 + 1];
-    int poz = 0;
+    char* p = tekst;
     for (unsigned i = 0; i < 16; ++i) {
-        if (i < liczbaWLinii_)
-            poz += std::snprintf(tekst + poz, sizeof(tekst) - poz, "%02X ", linia_[i]);
-        else
-            poz += std::snprintf(tekst + poz, sizeof(tekst) - poz, "   ");
+        if (i < liczbaWLinii_) {
+            *p++ = kHex[linia_[i] >> 4];
+            *p++ = kHex[linia_[i] & 15];
+        } else {
+            *p++ = ' ';
+            *p++ = ' ';
+        }
+        *p++ = ' ';
     }
-    poz += std::snprintf(tekst + poz, sizeof(tekst) - poz, "   ");
+    *p++ = ' ';
+    *p++ = ' ';
+    *p++ = ' ';
     for (unsigned i = 0; i < liczbaWLinii_; ++i) {
-        unsigned char c = linia_[i];
-        tekst[poz++] = (c >= 0x20 && c <= 0x7E) ? static_cast<char>(c) : '.';
+        const unsigned char c = linia_[i];
+        *p++ = (c >= 0x20 && c <= 0x7E) ? static_cast<char>(c) : '.';
     }
-    unsigned z = 0;
-    if (TraceWrite(tekst, static_cast<unsigned>(poz), &z, true) != 0) return -7;
-    if (TraceWrite("\n", 1, &z, false) != 0) return -7;
+    const auto dlugosc = static_cast<std::size_t>(p - tekst);
+    *p = '\n';
+    // The mirror gets the line without its end, the file the line and its LF in one write.
+    if (lustro_.Otwarte()) lustro_.Wyslij(tekst, dlugosc);
+    if (plikSladu_ < 0 || !ZapiszWszystko(plikSladu_, tekst, dlugosc + 1)) return -7;
     liczbaWLinii_ = 0;
     return 0;
 }
@@ -214,12 +224,14 @@ int Port::TraceBytes(int kierunek, unsigned liczba, const void* bajty) {
     const auto* p = static_cast<const unsigned char*>(bajty);
     if (kierunek != kierunek_) {
         (void)FlushTraceLine();
-        unsigned z = 0;
-        const char* naglowek = kierunek == 1 ? "Read:" : "Written:";
-        if (TraceWrite("\n", 1, &z, true) != 0 ||
-            TraceWrite(naglowek, static_cast<unsigned>(std::strlen(naglowek)), &z, true) != 0 ||
-            TraceWrite("\n", 1, &z, false) != 0)
-            return -7;
+        // An empty line, then the direction word on its own line: the mirror gets the LF and the
+        // word as two messages, the file all of it in one write.
+        const std::string_view naglowek = kierunek == 1 ? "\nRead:\n" : "\nWritten:\n";
+        if (lustro_.Otwarte()) {
+            lustro_.Wyslij(naglowek.data(), 1);
+            lustro_.Wyslij(naglowek.data() + 1, naglowek.size() - 2);
+        }
+        if (plikSladu_ < 0 || !ZapiszWszystko(plikSladu_, naglowek.data(), naglowek.size())) return -7;
     }
     for (unsigned i = 0; i < liczba; ++i) {
         // A line that cannot be written stops the dump instead of looping on a full line.

@@ -17,30 +17,81 @@ bool ZapiszWszystko(int fd, const char* dane, std::size_t n) {
     return true;
 }
 
-bool ZapiszPlikCaly(const std::string& sciezka, const std::string& bajty) {
-    if (sciezka.empty()) return false;
-    std::string wzor = sciezka + ".tmp-XXXXXX";
-    int fd = ::mkstemp(wzor.data());
-    if (fd < 0) return false;
-    bool dobrze = ZapiszWszystko(fd, bajty.data(), bajty.size());
-    if (dobrze && ::fsync(fd) != 0) dobrze = false;
-    if (::close(fd) != 0) dobrze = false;
-    // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
-    if (dobrze) {
-        const mode_t maska = ::umask(0);
-        ::umask(maska);
-        dobrze = ::chmod(wzor.c_str(), 0666 & ~maska) == 0;
+namespace {
+
+// The process's file-creation mask, read without changing it (umask() would change it for
+// every thread for a moment).
+mode_t MaskaTworzenia() {
+    if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+        char linia[256];
+        unsigned maska = 0;
+        bool jest = false;
+        while (!jest && std::fgets(linia, sizeof linia, f)) jest = std::sscanf(linia, "Umask: %o", &maska) == 1;
+        std::fclose(f);
+        if (jest) return static_cast<mode_t>(maska);
     }
-    if (dobrze && std::rename(wzor.c_str(), sciezka.c_str()) != 0) dobrze = false;
-    if (!dobrze) ::unlink(wzor.c_str());
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    return maska;
+}
+
+}  // namespace
+
+PlikZapisywanyCaly::PlikZapisywanyCaly(std::string sciezka) : sciezka_(std::move(sciezka)) {}
+
+PlikZapisywanyCaly::~PlikZapisywanyCaly() { Porzuc(); }
+
+bool PlikZapisywanyCaly::Otworz() {
+    if (fd_ >= 0) return true;
+    if (sciezka_.empty()) return false;
+    std::string wzor = sciezka_ + ".tmp-XXXXXX";
+    const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    fd_ = fd;
+    tymczasowa_ = std::move(wzor);
+    blad_ = false;
+    return true;
+}
+
+bool PlikZapisywanyCaly::Dopisz(std::string_view bajty) {
+    if (fd_ < 0 || blad_) return false;
+    if (!ZapiszWszystko(fd_, bajty.data(), bajty.size())) blad_ = true;
+    return !blad_;
+}
+
+bool PlikZapisywanyCaly::Zatwierdz() {
+    if (fd_ < 0) return false;
+    bool dobrze = !blad_ && ::fsync(fd_) == 0;
+    if (::close(fd_) != 0) dobrze = false;
+    fd_ = -1;
+    // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
+    if (dobrze) dobrze = ::chmod(tymczasowa_.c_str(), 0666 & ~MaskaTworzenia()) == 0;
+    if (dobrze && std::rename(tymczasowa_.c_str(), sciezka_.c_str()) != 0) dobrze = false;
+    if (!dobrze) ::unlink(tymczasowa_.c_str());
+    tymczasowa_.clear();
     return dobrze;
+}
+
+void PlikZapisywanyCaly::Porzuc() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    ::unlink(tymczasowa_.c_str());
+    tymczasowa_.clear();
+}
+
+bool ZapiszPlikCaly(const std::string& sciezka, const std::string& bajty) {
+    PlikZapisywanyCaly plik(sciezka);
+    return plik.Otworz() && plik.Dopisz(bajty) && plik.Zatwierdz();
 }
 
 bool CzytajPlikCaly(const std::string& sciezka, std::string& bajty) {
     int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     std::string wynik;
-    char bufor[4096];
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) wynik.reserve(static_cast<std::size_t>(st.st_size));
+    char bufor[65536];
     bool dobrze = true;
     for (;;) {
         ssize_t n = ::read(fd, bufor, sizeof bufor);

@@ -2,9 +2,49 @@
 // Files that are written whole or not at all, and read whole.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Writes all n bytes to an open descriptor, going on after interrupted writes. False on error.
 bool ZapiszWszystko(int fd, const char* dane, std::size_t n);
+
+// A file that replaces its target whole but is written as it goes: the bytes go to a temporary
+// file beside the target, appended piece by piece (each piece in one write), and only
+// Zatwierdz puts it in the target's place (flushed to the disk, closed, ordinary permissions,
+// renamed over the target). Dropped without Zatwierdz (Porzuc, or the object's end), the
+// temporary file is removed and the target keeps its old bytes, or stays absent.
+//
+//     PlikZapisywanyCaly plik(sciezka);
+//     if (!plik.Otworz() || !plik.Dopisz(naglowek)) ...   // the target is untouched
+//     ...
+//     if (!plik.Zatwierdz()) ...                          // write, sync, close or rename failed
+class PlikZapisywanyCaly {
+public:
+    explicit PlikZapisywanyCaly(std::string sciezka);
+    ~PlikZapisywanyCaly();
+    PlikZapisywanyCaly(const PlikZapisywanyCaly&) = delete;
+    PlikZapisywanyCaly& operator=(const PlikZapisywanyCaly&) = delete;
+
+    // Creates the temporary file; true when it is open (also when it already was). Several
+    // writers may append to one file in turn: each calls Otworz first.
+    bool Otworz();
+    bool Otwarty() const { return fd_ >= 0; }
+    // Appends the bytes. False when the file is not open or the write failed; after a failed
+    // write every later one fails too and Zatwierdz refuses.
+    bool Dopisz(std::string_view bajty);
+    // Puts the file in the target's place. False (the temporary file removed, the target as it
+    // was) when the file is not open, a write failed, or syncing, closing or renaming fails.
+    bool Zatwierdz();
+    // Removes the temporary file; the target stays as it was.
+    void Porzuc();
+
+    const std::string& Sciezka() const { return sciezka_; }
+
+private:
+    std::string sciezka_;
+    std::string tymczasowa_;
+    int fd_ = -1;
+    bool blad_ = false;
+};
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only
 // when every byte was written and the file was closed. On failure the old file stays as it was,

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <csignal>
-#include <sys/resource.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/whole_file.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -45,16 +45,11 @@ TEST(PlikCaly, PrzerwanyZapisNieZostawiaUcietegoPliku) {
     KatalogTymczasowy kat;
     const std::string sciezka = kat.Sciezka() + "/stawki.txt";
     ASSERT_TRUE(ZapiszPlikCaly(sciezka, "stary"));
-    rlimit poprzedni{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &poprzedni), 0);
-    auto poprzedniSygnal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit maly = poprzedni;
-    maly.rlim_cur = 8;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &maly), 0);
-    const bool wynik = ZapiszPlikCaly(sciezka, std::string(64, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &poprzedni);
-    std::signal(SIGXFSZ, poprzedniSygnal);
-    EXPECT_FALSE(wynik);
+    {
+        LimitRozmiaruPliku limit(8);
+        ASSERT_TRUE(limit.Ustawiony());
+        EXPECT_FALSE(ZapiszPlikCaly(sciezka, std::string(64, 'x')));
+    }
     std::string wczytane;
     ASSERT_TRUE(CzytajPlikCaly(sciezka, wczytane));
     EXPECT_EQ(wczytane, "stary");
@@ -76,6 +71,73 @@ TEST(PlikCaly, BrakPlikuDoOdczytu) {
     EXPECT_FALSE(CzytajPlikCaly(kat.Sciezka() + "/brak.txt", bajty));
     EXPECT_FALSE(CzytajPlikCaly(kat.Sciezka(), bajty));  // a folder is no file
     EXPECT_EQ(bajty, "bez zmian");
+}
+
+// What lies in the folder: name -> bytes.
+std::map<std::string, std::string> Zawartosc(const std::string& katalog) {
+    std::map<std::string, std::string> w;
+    for (const auto& e : fs::directory_iterator(katalog)) CzytajPlikCaly(e.path().string(), w[e.path().filename().string()]);
+    return w;
+}
+
+TEST(PlikZapisywany, RosnieObokCeluIZastepujeGoDopieroPrzyZatwierdzeniu) {
+    KatalogTymczasowy kat;
+    const std::string cel = kat.Sciezka() + "/baza.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(cel, "stara baza"));
+    PlikZapisywanyCaly plik(cel);
+    ASSERT_TRUE(plik.Otworz());
+    ASSERT_TRUE(plik.Otworz());  // a second writer of the same file
+    ASSERT_TRUE(plik.Dopisz("@DEVICEVER:\t\r\n"));
+    ASSERT_TRUE(plik.Dopisz("linia\t\r\n"));
+    // Written as it goes: the lines are on the disk beside the untouched target.
+    auto teraz = Zawartosc(kat.Sciezka());
+    ASSERT_EQ(teraz.size(), 2u);
+    EXPECT_EQ(teraz["baza.txt"], "stara baza");
+    for (const auto& [nazwa, bajty] : teraz)
+        if (nazwa != "baza.txt") EXPECT_EQ(bajty, "@DEVICEVER:\t\r\nlinia\t\r\n");
+    ASSERT_TRUE(plik.Zatwierdz());
+    EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"baza.txt", "@DEVICEVER:\t\r\nlinia\t\r\n"}}));
+    struct stat st {};
+    ASSERT_EQ(::stat(cel.c_str(), &st), 0);
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~maska);
+    EXPECT_FALSE(plik.Dopisz("po"));
+    EXPECT_FALSE(plik.Zatwierdz());
+}
+
+TEST(PlikZapisywany, PorzuconyZnikaACelZostaje) {
+    KatalogTymczasowy kat;
+    const std::string stary = kat.Sciezka() + "/stary.txt", nowy = kat.Sciezka() + "/nowy.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(stary, "bez zmian"));
+    {
+        PlikZapisywanyCaly a(stary), b(nowy);
+        ASSERT_TRUE(a.Otworz() && a.Dopisz("nowe"));
+        ASSERT_TRUE(b.Otworz() && b.Dopisz("nowe"));
+        a.Porzuc();  // b is dropped with the object
+        EXPECT_FALSE(a.Zatwierdz());
+    }
+    EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"stary.txt", "bez zmian"}}));
+    PlikZapisywanyCaly bezCelu(kat.Sciezka() + "/brak/plik.txt");
+    EXPECT_FALSE(bezCelu.Otworz());
+    EXPECT_FALSE(bezCelu.Dopisz("x"));
+}
+
+TEST(PlikZapisywany, BladZapisuPsujeCalyPlik) {
+    KatalogTymczasowy kat;
+    const std::string cel = kat.Sciezka() + "/baza.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(cel, "stara"));
+    PlikZapisywanyCaly plik(cel);
+    ASSERT_TRUE(plik.Otworz());
+    {
+        LimitRozmiaruPliku limit(8);
+        ASSERT_TRUE(limit.Ustawiony());
+        EXPECT_TRUE(plik.Dopisz("1234"));
+        EXPECT_FALSE(plik.Dopisz("56789012"));
+    }
+    EXPECT_FALSE(plik.Dopisz("z"));  // once broken, always broken
+    EXPECT_FALSE(plik.Zatwierdz());
+    EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"baza.txt", "stara"}}));
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ std::string PtyPeer::Odebrane() {
     return odebrane_;
 }
 
+std::size_t PtyPeer::Wyslane() {
+    std::lock_guard<std::mutex> l(m_);
+    return wyslane_;
+}
+
 void PtyPeer::CzyscOdebrane() {
     std::lock_guard<std::mutex> l(m_);
     odebrane_.clear();
@@ -135,6 +140,7 @@ void PtyPeer::Petla() {
             std::string& b = kolejka_.front().bajty;
             ssize_t n = ::write(master_, b.data(), b.size());
             if (n < 0) break;  // the line is full: try again on the next turn
+            wyslane_ += static_cast<std::size_t>(n);
             if (static_cast<std::size_t>(n) < b.size()) {
                 b.erase(0, static_cast<std::size_t>(n));
                 break;

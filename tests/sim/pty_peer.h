@@ -54,6 +54,8 @@ public:
 
     // Everything received so far (also what the persona consumed).
     std::string Odebrane();
+    // Bytes written to the program so far.
+    std::size_t Wyslane();
     void CzyscOdebrane();
     // Waits until the predicate holds on the received bytes, or ms pass.
     bool CzekajNa(const std::function<bool(const std::string&)>& warunek, int ms);
@@ -80,6 +82,7 @@ private:
     Zachowanie zachowanie_;
     std::string wejscie_;
     std::string odebrane_;
+    std::size_t wyslane_ = 0;
     std::vector<Wyjscie> kolejka_;
     std::chrono::steady_clock::time_point ostatnieWyjscie_{};
     bool koniec_ = false;

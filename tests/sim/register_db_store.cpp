@@ -163,6 +163,10 @@ std::string BazaDanychKasy::Zapisz(const std::string& r) {
         if (k == 'C') k = 'T';
     if (konce != oczekiwane) return odrzuc("layout " + konce + " expected " + oczekiwane);
     if (!Cyfry(pola[0])) return odrzuc("record number " + pola[0]);
+    if (odrzucaj_.count({nrBazy, std::stoi(pola[0])})) {
+        ostatniBlad = "record " + pola[0] + " refused on purpose";  // not a shape fault
+        return OdpowiedzKasyZ(kIdBledu, kKodZlyRekord);
+    }
     for (std::size_t i = 1; i < pola.size(); ++i)
         if (((*sygnatura)[i] == 'T' || (*sygnatura)[i] == 'F') && !LiczbaCalkowita(pola[i]))
             return odrzuc("field " + std::to_string(i) + " is not a whole number: " + pola[i]);
@@ -219,7 +223,11 @@ std::shared_ptr<BazaDanychKasy> DodajBazeDanych(PersonaKasy& kasa) {
     for (const char* m : {"#p", "$r", "$b", "$w", "#d"}) {
         kasa.DodajObsluge(m, [baza](PersonaKasy& k, const RozkazKasy& r, PtyPeer& peer) {
             if (!r.parametry.empty()) return k.OdpowiedzBledem(peer, BazaDanychKasy::kKodZlyRekord);
-            peer.Odpowiedz(baza->Obsluz(r.ladunek).value());
+            std::string odpowiedz = baza->Obsluz(r.ladunek).value();
+            const bool zDanymi = odpowiedz.compare(0, 4, "\x1BR#Z") != 0;
+            if (zDanymi)
+                if (auto pola = k.WezPodmiane(r.mnemonik)) odpowiedz = PersonaKasy::RamkaDanych(r.mnemonik, *pola);
+            peer.Odpowiedz(odpowiedz);
         });
     }
     return baza;

@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,8 @@ public:
     const Rekord* Pobierz(std::uint8_t baza, int numer) const;
     std::size_t Liczba(std::uint8_t baza) const;
     int Model() const { return model_; }
+    // "#p" of this record number of the database is refused with kKodZlyRekord from now on.
+    void Odrzucaj(std::uint8_t baza, int numer) { odrzucaj_.insert({baza, numer}); }
     int zapisy = 0;        // records programmed
     int odrzucone = 0;     // "#p" refused for their shape
     std::string ostatniBlad;  // why the last request was refused
@@ -71,6 +74,7 @@ private:
 
     int model_;
     std::map<std::uint8_t, std::map<int, Rekord>> bazy_;
+    std::set<std::pair<std::uint8_t, int>> odrzucaj_;
 };
 
 // The register's "#Z" answer: id and code ("0" success).
@@ -78,7 +82,8 @@ std::string OdpowiedzKasyZ(const std::string& id, const std::string& kod);
 
 class PersonaKasy;
 // Gives the register persona its databases: "#p", "$r", "$b", "$w" and "#d" go into its handler
-// table, served by a store of the persona's model. The store is returned for the test to look in
+// table, served by a store of the persona's model. A data answer honours the persona's
+// PodmienNastepnaOdpowiedz. The store is returned for the test to look in
 // (under the peer's lock) and lives as long as the persona.
 std::shared_ptr<BazaDanychKasy> DodajBazeDanych(PersonaKasy& kasa);
 

@@ -138,9 +138,15 @@ std::string PersonaKasy::RamkaDanych(const std::string& echo, const std::string&
     return kEsc + "R" + echo + pola + SumaKontrolna(pola) + kKoniec;
 }
 
-void PersonaKasy::OdpowiedzPolami(PtyPeer& peer, const RozkazKasy& r, const std::string& pola) {
-    peer.Odpowiedz(RamkaDanych(r.mnemonik, podmiana_.value_or(pola)));
+std::optional<std::string> PersonaKasy::WezPodmiane(const std::string& mnemonik) {
+    if (!podmiana_ || (!podmianaMnemonik_.empty() && podmianaMnemonik_ != mnemonik)) return std::nullopt;
+    auto p = std::move(podmiana_);
     podmiana_.reset();
+    return p;
+}
+
+void PersonaKasy::OdpowiedzPolami(PtyPeer& peer, const RozkazKasy& r, const std::string& pola) {
+    peer.Odpowiedz(RamkaDanych(r.mnemonik, WezPodmiane(r.mnemonik).value_or(pola)));
 }
 
 void PersonaKasy::Potwierdz(PtyPeer& peer) { peer.Odpowiedz(kEsc + "R#Z000" + kKoniec); }
@@ -194,6 +200,8 @@ void PersonaKasy::Odbierz(std::string& wejscie, PtyPeer& peer) {
 }
 
 void PersonaKasy::Wykonaj(const RozkazKasy& r, PtyPeer& peer) {
+    if (milczPo_ == 0) return;
+    if (milczPo_ > 0) --milczPo_;
     if (bladCzeka_ && (bladMnemonik_.empty() || bladMnemonik_ == r.mnemonik)) {
         bladCzeka_ = false;
         return OdpowiedzBledem(peer, bladKod_);

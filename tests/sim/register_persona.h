@@ -69,8 +69,19 @@ public:
     int ZleRamki() const { return zleRamki_; }
     // The next command (of the mnemonic, or any when empty) is answered with this error code.
     void BladNastepnego(const std::string& kod, const std::string& mnemonik = "");
-    // The next data answer carries these fields instead of the true ones (malformed answers).
-    void PodmienNastepnaOdpowiedz(const std::string& pola) { podmiana_ = pola; }
+    // The next data answer (to the mnemonic, or to any when empty) carries these fields instead
+    // of the true ones: malformed answers, goods chains whose next-record field is not a number
+    // or leads back. Answers of the database store (sim::DodajBazeDanych) count too.
+    void PodmienNastepnaOdpowiedz(const std::string& pola, const std::string& mnemonik = "") {
+        podmiana_ = pola;
+        podmianaMnemonik_ = mnemonik;
+    }
+    // The fields waiting for the next data answer to this mnemonic, taken (nullopt: none).
+    std::optional<std::string> WezPodmiane(const std::string& mnemonik);
+    // After n more commands the register says nothing to any further one (a cable pulled out);
+    // the commands are still received and recorded. A negative n makes it answer again.
+    void MilknijPo(int n) { milczPo_ = n; }
+    bool Milczy() const { return milczPo_ == 0; }
 
     // Answers.
     static std::string SumaKontrolna(const std::string& dane);
@@ -92,6 +103,8 @@ private:
     std::string bladKod_, bladMnemonik_;
     bool bladCzeka_ = false;
     std::optional<std::string> podmiana_;
+    std::string podmianaMnemonik_;
+    int milczPo_ = -1;
 };
 
 }  // namespace sim

@@ -1,0 +1,259 @@
+// The database writers: register records read one by one and written as lines of a database
+// text file that replaces its target only when the run is over.
+#include "dbfiles/database_save.h"
+
+#include <charconv>
+#include <set>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "core/records.h"
+#include "dbfiles/database_file.h"
+#include "velmira/answer_readers.h"
+#include "velmira/converters.h"
+#include "velmira/db_record_io.h"
+#include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
+
+namespace {
+
+using kv::plik::UkladLinii;
+
+// After a failed read: does the register still answer? An answer (an empty slot's refusal)
+// says so; a read that got none is followed by the clock query.
+bool KasaOdpowiada() {
+    if (!PortKomunikacyjny.IsOpen()) return false;
+    return OdpowiedzNadeszla() || PingKasy() == 0;
+}
+
+WynikPracy Milczenie() {
+    // A closed port has been reported by the send step already.
+    if (PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    return WynikPracy::KasaMilczy;
+}
+
+WynikPracy BladZapisu() {
+    PokazBlad(kBladZapisuPliku, "");
+    return WynikPracy::BladPliku;
+}
+
+// Steps every writer takes before its first record: the register check, the file, the header.
+// Zakonczona when the records may follow.
+WynikPracy Poczatek(int bezNaglowka, PlikZapisywanyCaly& plik) {
+    if (!SprawdzKase()) {
+        // Inside an archive the section would be missing: that is worth a word.
+        if (bezNaglowka && PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+        return WynikPracy::KasaMilczy;
+    }
+    if (!plik.Otworz()) return BladZapisu();
+    if (!bezNaglowka && !plik.Dopisz(kv::plik::NaglowekPliku(StatusKasy.WersjaUrzadzenia()))) return BladZapisu();
+    return WynikPracy::Zakonczona;
+}
+
+// The line of the global record of the layout; a key quantity that will not convert (a register
+// read always gives a number) is reported as a write failure rather than leave the worker.
+bool LiniaRekordu(const UkladLinii& u, std::string& linia) {
+    try {
+        linia = kv::plik::LiniaPliku(u, u.rekord->rekord());
+        return true;
+    } catch (const kv::BladKonwersji& e) {
+        PokazBlad(kBladZapisuPliku, e.what());
+        return false;
+    }
+}
+
+// The slot writer: records 1..liczba of database `baza`, each as its line or the default line.
+// `uklad` nullptr: the slots are read but no record line is written.
+WynikPracy ZapisSlotow(std::uint8_t baza, const UkladLinii* uklad, int limit, int bezNaglowka, int liczba,
+                       PlikZapisywanyCaly& plik, kv::Postep& dialog, kv::Postep& archiwum) {
+    if (auto w = Poczatek(bezNaglowka, plik); w != WynikPracy::Zakonczona) return w;
+    std::string linia;
+    for (int n = 1; n <= liczba; ++n) {
+        if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
+        if (limit >= 0 && liczba > limit) break;
+        dialog.Pozycja(n);
+        archiwum.Krok();
+        if (OdczytRekorduBazy(false, baza, n) == 0) {
+            if (uklad && !LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;
+        } else {
+            if (!KasaOdpowiada()) return Milczenie();
+            if (uklad) linia = kv::plik::LiniaDomyslna(*uklad, uklad->rekord->rekord());
+        }
+        if (uklad && !plik.Dopisz(linia)) return BladZapisu();
+    }
+    return WynikPracy::Zakonczona;
+}
+
+std::uint8_t Model() { return ModelKasy.TypKasy; }
+
+// A record number as the register sends it: decimal digits, within int.
+bool NumerRekordu(const std::string& t, int& numer) {
+    if (t.empty() || t.size() > 9) return false;
+    const auto [koniec, blad] = std::from_chars(t.data(), t.data() + t.size(), numer);
+    return blad == std::errc() && koniec == t.data() + t.size() && numer >= 0;
+}
+
+WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                          kv::Postep& archiwum, KoniecLancucha& koniec) {
+    const std::uint8_t model = Model();
+    std::set<std::string> zapisane;  // own numbers of the lines written
+    int numer = 0, przebieg = 1, porazki = 0;
+    std::string linia;
+    do {
+        if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
+        dialog.Pozycja(przebieg++);
+        archiwum.Krok();
+        if (OdczytRekorduTowaru(false, numer, model) == 0) {
+            porazki = 0;
+            if (!uklad) break;  // a model without goods lines: nothing is written
+            const auto rekord = uklad->rekord->rekord();
+            int nastepny = 0;
+            if (!NumerRekordu(rekord.back(), nastepny)) break;                   // no way on
+            if (!zapisane.insert(rekord[uklad->PoleNumeru()]).second) break;   // back to a record written
+            if (!LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;
+            if (!plik.Dopisz(linia)) return BladZapisu();
+            numer = nastepny;
+        } else {
+            if (!KasaOdpowiada()) return Milczenie();
+            if (zapisane.empty()) break;  // no first record: the header only
+            if (++porazki == 3) {
+                koniec = {numer, static_cast<int>(zapisane.size())};
+                break;
+            }
+        }
+    } while (!zapisane.empty() && static_cast<int>(zapisane.size()) < liczba);
+    return WynikPracy::Zakonczona;
+}
+
+WynikPracy NumerowaneTowary(const UkladLinii* uklad, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                            kv::Postep& archiwum) {
+    std::string linia;
+    for (int n = 1; n <= liczba; ++n) {
+        if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
+        dialog.Pozycja(n);
+        archiwum.Krok();
+        if (OdczytRekorduTowaru(false, n, 4) != 0) {
+            if (!KasaOdpowiada()) return Milczenie();
+            continue;  // a missing record leaves no line
+        }
+        if (!LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;
+        if (!plik.Dopisz(linia)) return BladZapisu();
+    }
+    return WynikPracy::Zakonczona;
+}
+
+}  // namespace
+
+int LimitKlawiszy(std::uint8_t typKasy, const std::string& nazwa) {
+    switch (typKasy) {
+        case 1:
+            if (nazwa == "QRT") return 60;
+            [[fallthrough]];
+        case 2:
+            if (nazwa == "Lirso Standard") return 10;
+            if (nazwa == "Lirso Plus") return 20;
+            return -1;
+        case 3: return 60;
+        case 5:
+            if (nazwa == "Lirso Plus 2.01") return 10;
+            if (nazwa == "Lirso Plus+ 2.01") return 20;
+            return -1;
+        case 6: return 10;
+        case 7: return nazwa == "Lirso 3.01" ? 10 : -1;
+        default: return -1;
+    }
+}
+
+WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                    kv::Postep& archiwum) {
+    return ZapisSlotow(0, kv::plik::UkladLiniiDla(0, Model()), 15, bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
+WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                    kv::Postep& archiwum) {
+    // Model 4 keeps drivers in database 2 (their own writer); other codes have no cashier line.
+    const UkladLinii* u = Model() != 4 ? kv::plik::UkladLiniiDla(2, Model()) : nullptr;
+    return ZapisSlotow(2, u, 8, bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
+WynikPracy ZapisBazyKierowcowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                     kv::Postep& archiwum) {
+    const UkladLinii* u = Model() == 4 ? kv::plik::UkladLiniiDla(2, 4) : nullptr;
+    return ZapisSlotow(2, u, 16, bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
+WynikPracy ZapisBazyRabatowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                   kv::Postep& archiwum) {
+    return ZapisSlotow(4, kv::plik::UkladLiniiDla(4, Model()), Model() == 4 ? 16 : 8, bezNaglowka, liczba, plik,
+                       dialog, archiwum);
+}
+
+WynikPracy ZapisBazyFormPlatnosciDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                         kv::Postep& archiwum) {
+    const int limit = Model() >= 5 && Model() <= 7 ? 8 : 4;
+    return ZapisSlotow(3, kv::plik::UkladLiniiDla(3, Model()), limit, bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
+WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                          kv::Postep& archiwum) {
+    return ZapisSlotow(1, kv::plik::UkladLiniiDla(1, Model()), LimitKlawiszy(Model(), StatusKasy.NazwaUrzadzenia()),
+                       bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
+WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                          kv::Postep& archiwum) {
+    return ZapisSlotow(7, kv::plik::UkladLiniiDla(7, Model()), 16, bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
+WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                                   kv::Postep& archiwum, KoniecLancucha* koniec) {
+    KoniecLancucha k;
+    if (auto w = Poczatek(bezNaglowka, plik); w != WynikPracy::Zakonczona) return w;
+    const UkladLinii* u = kv::plik::UkladLiniiDla(5, Model());
+    const WynikPracy w = Model() == 4 ? NumerowaneTowary(u, liczba, plik, dialog, archiwum)
+                                      : LancuchTowarow(u, liczba, plik, dialog, archiwum, k);
+    if (koniec) *koniec = k;
+    return w;
+}
+
+void PokazUcietyLancuch(const KoniecLancucha& k) {
+    PokazBlad("Nie odczytano rekordu towaru nr "_w + std::to_string(k.numer) + ".",
+              "Zapisano "_w + std::to_string(k.zapisane) + " rekordów."_w);
+}
+
+WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, int liczba, kv::Postep& dialog,
+                           kv::Postep& archiwum) {
+    PlikZapisywanyCaly plik(sciezka);
+    KoniecLancucha koniec;
+    WynikPracy w;
+    switch (rodzajBazy) {
+        case 0: w = ZapisBazyOpakowanDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case 1: w = ZapisBazyKlawiszySkrotuDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case 2:
+            w = Model() == 4 ? ZapisBazyKierowcowDoPliku(0, liczba, plik, dialog, archiwum)
+                             : ZapisBazyKasjerowDoPliku(0, liczba, plik, dialog, archiwum);
+            break;
+        case 3: w = ZapisBazyFormPlatnosciDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case 4: w = ZapisBazyRabatowDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case 5: w = ZapisBazyTowarowDoPliku(0, liczba, plik, dialog, archiwum, &koniec); break;
+        case 7: w = ZapisBazyGrupTowarowychDoPliku(0, liczba, plik, dialog, archiwum); break;
+        default: return WynikPracy::Zakonczona;
+    }
+    if (w == WynikPracy::KasaMilczy || w == WynikPracy::BladPliku) return w;  // the file is dropped with `plik`
+    // Finished or stopped: what was written replaces the file.
+    if (!plik.Zatwierdz()) return BladZapisu();
+    if (w == WynikPracy::Przerwana) return w;
+    dialog.Pozycja(0);
+    if (koniec.Uciety())
+        PokazUcietyLancuch(koniec);
+    else
+        dialog.Koniec();
+    if (rodzajBazy == 1) {
+        archiwum.Pozycja(0);
+        archiwum.Koniec();
+    } else if (rodzajBazy == 5 && Model() == 4) {
+        archiwum.Pozycja(0);
+    }
+    return WynikPracy::Zakonczona;
+}

@@ -1,0 +1,260 @@
+// Saving register databases to files over the simulated register: the writers, their walks,
+// their end steps, and what a stop, a silent register or a failing disk leave behind.
+#include <gtest/gtest.h>
+
+#include "core/deadlines.h"
+#include "dbfiles/database_file.h"
+#include "dbfiles/database_save.h"
+#include "register_db_line.h"
+#include "support/file_size_limit.h"
+#include "velmira/register_info.h"
+
+namespace {
+
+using kv::plik::UkladLiniiDla;
+
+const std::string kNaglowek = "@DEVICEVER:2.01\t\r\n";
+
+class ZapisBazyTest : public BazaNaLinii {
+protected:
+    // The line a sample record of the register gives.
+    std::string Linia(std::uint8_t b, int n) { return kv::plik::LiniaPliku(*UkladLiniiDla(b, ModelKasy.TypKasy), Probka(b, n)); }
+
+    WynikPracy Zapisz(std::uint8_t b, int liczba, const std::string& nazwa = "baza.txt") {
+        return WatekZapisuBazy(b, Plik(nazwa), liczba, dialog, archiwum);
+    }
+    // The register's answer to a goods query of model 1 (record `wlasny`, next `nastepny`).
+    static std::string TowarQrt(const std::string& wlasny, const std::string& nastepny) {
+        return "Chleb\n590\n1250\t1000\t3\xFE" "1\xFE" + wlasny + "\t" + nastepny + "\t";
+    }
+    static std::string LiniaTowaruQrt(const std::string& wlasny) {
+        return "Chleb\t590\t12.50\t3\tB\t1.000\t" + wlasny + "\t\r\n";
+    }
+};
+
+TEST_F(ZapisBazyTest, LicznikZeroDajeSamNaglowekAleLancuchCzytaPierwszyTowar) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2});
+    Zaprogramuj(5, {4, 9, 12});
+    EXPECT_EQ(Zapisz(0, 0, "opakowania.txt"), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("opakowania.txt")), kNaglowek);
+    EXPECT_EQ(Zapisz(5, 0, "towary.txt"), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("towary.txt")), kNaglowek + Linia(5, 4));
+    EXPECT_EQ(dialog.konce, 2);
+    EXPECT_EQ(Ile("$b"), 1u);
+    EXPECT_EQ(Ile("$r"), 0u);
+}
+
+TEST_F(ZapisBazyTest, LancuchTowarowPelnyIPusty) {
+    Kasa(5);
+    EXPECT_EQ(Zapisz(5, 3, "pusta.txt"), WynikPracy::Zakonczona);  // no first record
+    EXPECT_EQ(Czytaj(Plik("pusta.txt")), kNaglowek);
+    Zaprogramuj(5, {4, 9, 12});
+    dialog.Zeruj();
+    archiwum.Zeruj();
+    EXPECT_EQ(Zapisz(5, 3), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(5, 4) + Linia(5, 9) + Linia(5, 12));
+    EXPECT_EQ(dialog.najwyzsza, 3);
+    EXPECT_EQ(dialog.pozycja, 0);
+    EXPECT_EQ(dialog.konce, 1);
+    EXPECT_EQ(archiwum.kroki, 3);
+    EXPECT_EQ(archiwum.konce, 0);  // only the key writer shows the archive's label
+    // A count beyond the register's goods: the "0" after the last leads back to the first.
+    EXPECT_EQ(Zapisz(5, 50), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(5, 4) + Linia(5, 9) + Linia(5, 12));
+}
+
+TEST_F(ZapisBazyTest, OpakowaniaPonadLimitDajaSamNaglowekIEtykiete) {
+    Kasa(1);
+    Zaprogramuj(0, {1});
+    EXPECT_EQ(Zapisz(0, 16), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek);
+    EXPECT_EQ(dialog.konce, 1);
+    EXPECT_EQ(Rozkazy(), std::vector<std::string>{"$c"});
+}
+
+TEST_F(ZapisBazyTest, NieodczytanyKasjerToLiniaDomyslnaZostajacaWRekordzie) {
+    Kasa(5);
+    Zaprogramuj(2, {1});
+    EXPECT_EQ(Zapisz(2, 2), WynikPracy::Zakonczona);
+    std::string domyslna = "\t\t";
+    for (int i = 0; i < 14; ++i) domyslna += "0\t";
+    for (int i = 0; i < 26; ++i) domyslna += "0.00\t";
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(2, 1) + domyslna + "0\t0\t\r\n");
+    // The global cashier record holds the defaults of slot 2.
+    const auto& kasjer = Rekord<S_K_DB_KASJERZY_LIRSO_OMRA>;
+    EXPECT_EQ(kasjer.Nazwa(), "");
+    EXPECT_EQ(kasjer[2], "0");
+    EXPECT_EQ(kasjer.Obrot(), "0.00");
+    EXPECT_EQ(kasjer.CzasPracy(), "0");
+    // An empty slot answered by the register needs no alive query.
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$r", "$r"}));
+}
+
+TEST_F(ZapisBazyTest, TowaryVoloBezBrakujacegoRekordu) {
+    Kasa(4);
+    Zaprogramuj(5, {1, 2, 4, 5});
+    EXPECT_EQ(Zapisz(5, 5), WynikPracy::Zakonczona);
+    const std::string plik = Czytaj(Plik("baza.txt"));
+    EXPECT_EQ(plik, kNaglowek + Linia(5, 1) + Linia(5, 2) + Linia(5, 4) + Linia(5, 5));
+    for (const char* nr : {"\n1\t", "\n2\t", "\n4\t", "\n5\t"}) EXPECT_NE(plik.find(nr), std::string::npos) << nr;
+    EXPECT_EQ(plik.substr(plik.size() - 3), "\xFF\r\n");
+    // The VOLO goods writer also empties the archive's bar, without its label.
+    EXPECT_EQ(archiwum.kroki, 5);
+    EXPECT_EQ(archiwum.pozycja, 0);
+    EXPECT_EQ(archiwum.konce, 0);
+    EXPECT_EQ(dialog.konce, 1);
+}
+
+TEST_F(ZapisBazyTest, KlawiszeLirsoPlusPonadLimitIKoniecObuPaskow) {
+    Kasa(1, "Lirso Plus");
+    Zaprogramuj(1, {1});
+    EXPECT_EQ(Zapisz(1, 60), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek);
+    EXPECT_EQ(Zapisz(1, 2), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(1, 1) + "0\t0\t0\t\r\n");
+    EXPECT_EQ(dialog.konce, 2);
+    EXPECT_EQ(archiwum.konce, 2);
+    EXPECT_EQ(archiwum.pozycja, 0);
+}
+
+TEST_F(ZapisBazyTest, DwaZapisyDoJednegoPlikuBezNaglowkow) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2});
+    Zaprogramuj(2, {1});
+    PlikZapisywanyCaly plik(Plik("archiwum.txt"));
+    ASSERT_EQ(ZapisBazyOpakowanDoPliku(1, 2, plik, dialog, archiwum), WynikPracy::Zakonczona);
+    ASSERT_EQ(ZapisBazyKasjerowDoPliku(1, 1, plik, dialog, archiwum), WynikPracy::Zakonczona);
+    EXPECT_TRUE(Pliki().size() == 1 && Pliki()[0] != "archiwum.txt");  // only the file being written
+    ASSERT_TRUE(plik.Zatwierdz());
+    EXPECT_EQ(Czytaj(Plik("archiwum.txt")), Linia(0, 1) + Linia(0, 2) + Linia(2, 1));
+    EXPECT_EQ(archiwum.kroki, 3);
+    EXPECT_EQ(dialog.konce, 0);  // the end steps are the caller's
+}
+
+TEST_F(ZapisBazyTest, ZatrzymaniePoRekordzieZapisujeToCoJest) {
+    Kasa(1);
+    Zaprogramuj(5, {1, 2, 3, 4, 5});
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
+    dialog.przyPozycji = [](int p) {
+        if (p == 2) PrzerwijOperacje = true;  // pressed while record 2 is read
+    };
+    EXPECT_EQ(Zapisz(5, 5), WynikPracy::Przerwana);
+    EXPECT_FALSE(PrzerwijOperacje.load());
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(5, 1) + Linia(5, 2));
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+    EXPECT_EQ(dialog.konce, 0);
+    EXPECT_EQ(dialog.pozycja, 2);
+    EXPECT_EQ(Ile("$b"), 2u);
+}
+
+TEST_F(ZapisBazyTest, CichaKasaZostawiaStaryPlik) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2, 3});
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
+    // Silent after the check and two records: the third read gets nothing, nor the clock query.
+    peer.podBlokada([&] { kasa->MilknijPo(3); });
+    dialog.przyPozycji = [](int p) {
+        if (p == 3) kv::UstawSkaleTerminow(0.002);  // the silent wait need not last 15 s here
+    };
+    EXPECT_EQ(Zapisz(0, 15), WynikPracy::KasaMilczy);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), "stary");
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, kSposobBrakOdpowiedzi);
+    EXPECT_EQ(dialog.konce, 0);
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$r", "$r", "$r", "$c"}));
+
+    // Silent from the start: nothing written, nothing said (the dialog checked it just before).
+    rej.Czysc();
+    dialog.przyPozycji = nullptr;
+    EXPECT_EQ(Zapisz(0, 15, "nowy.txt"), WynikPracy::KasaMilczy);
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+    EXPECT_TRUE(rej.Komunikaty().empty());
+}
+
+TEST_F(ZapisBazyTest, BladZapisuZostawiaStaryPlik) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2, 3});
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
+    {
+        LimitRozmiaruPliku limit(kNaglowek.size() + Linia(0, 1).size() + 4);  // the second line does not fit
+        ASSERT_TRUE(limit.Ustawiony());
+        EXPECT_EQ(Zapisz(0, 3), WynikPracy::BladPliku);
+    }
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), "stary");
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd zapisu do pliku."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "");
+    EXPECT_EQ(dialog.konce, 0);
+    EXPECT_EQ(Ile("$r"), 2u);  // the run ended at the failing line
+
+    // A folder that does not exist: the same message, nothing read.
+    rej.Czysc();
+    EXPECT_EQ(Zapisz(0, 3, "brak/baza.txt"), WynikPracy::BladPliku);
+    EXPECT_EQ(rej.Komunikaty().size(), 1u);
+}
+
+TEST_F(ZapisBazyTest, LancuchKonczySieNaZlymNumerzeNastepnego) {
+    struct Przypadek {
+        const char* opis;
+        std::string odpowiedz;   // the second goods answer
+        std::string plik;
+    } przypadki[] = {
+        {"next field is no number", TowarQrt("5", "7x"), kNaglowek + LiniaTowaruQrt("1")},
+        {"next field leads back", TowarQrt("5", "1"), kNaglowek + LiniaTowaruQrt("1") + LiniaTowaruQrt("5")},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kasa(1);
+        peer.podBlokada([&] {
+            for (int n : {1, 2}) baza->Wstaw(5, n, {{"Chleb", "590", "1250", "1000", "3", "1"}, "\n\n\t\t\xFE\xFE"});
+        });
+        dialog.przyPozycji = [&](int n) {
+            if (n == 2) peer.podBlokada([&] { kasa->PodmienNastepnaOdpowiedz(p.odpowiedz, "$b"); });
+        };
+        EXPECT_EQ(Zapisz(5, 10), WynikPracy::Zakonczona);
+        EXPECT_EQ(Czytaj(Plik("baza.txt")), p.plik);
+        EXPECT_EQ(dialog.konce, 1);
+        EXPECT_TRUE(rej.Komunikaty().empty());
+    }
+}
+
+TEST_F(ZapisBazyTest, RekordCiagleNieczytelnyKonczyLancuchZKomunikatem) {
+    Kasa(1);
+    Zaprogramuj(5, {1, 3});
+    peer.podBlokada([&] { kasa->PodmienNastepnaOdpowiedz(TowarQrt("1", "2"), "$b"); });  // 2 is not there
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
+    EXPECT_EQ(Zapisz(5, 10), WynikPracy::Zakonczona);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + LiniaTowaruQrt("1"));
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie odczytano rekordu towaru nr 2."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Zapisano 1 rekordów."_w);
+    EXPECT_EQ(dialog.konce, 0);
+    EXPECT_EQ(dialog.pozycja, 0);
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$b", "$b", "$b", "$b"}));
+}
+
+TEST_F(ZapisBazyTest, KazdaBazaKazdegoModelu) {
+    // Each writer reads its own database and writes the lines of the model's record type.
+    struct {
+        int model;
+        std::uint8_t baza;
+        int liczba;
+    } przypadki[] = {{1, 0, 15}, {2, 2, 8}, {3, 2, 8}, {6, 2, 8}, {7, 2, 8}, {4, 2, 16}, {4, 4, 16}, {5, 4, 8},
+                     {3, 4, 8},  {1, 3, 4}, {5, 3, 8}, {7, 1, 10}, {6, 1, 10}, {6, 7, 16}, {2, 5, 2}, {3, 5, 2}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.model) + "/" + std::to_string(p.baza));
+        Kasa(p.model, p.model == 7 ? "Lirso 3.01" : "");
+        Zaprogramuj(p.baza, {1, 2});
+        ASSERT_EQ(Zapisz(p.baza, p.liczba), WynikPracy::Zakonczona);
+        const std::string plik = Czytaj(Plik("baza.txt"));
+        EXPECT_EQ(plik.substr(0, kNaglowek.size() + Linia(p.baza, 1).size() + Linia(p.baza, 2).size()),
+                  kNaglowek + Linia(p.baza, 1) + Linia(p.baza, 2));
+        EXPECT_EQ(kv::plik::LiczbaLinii(plik) - 1, static_cast<std::size_t>(p.baza == 5 ? 2 : p.liczba));
+    }
+}
+
+}  // namespace
