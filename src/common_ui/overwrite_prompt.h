@@ -1,10 +1,23 @@
 #pragma once
-// Asks whether an existing file is overwritten.
-#include "forms/form.h"
+// The overwrite question of the save and archive dialogs and of the offline grid editors:
+// shown modally, it leaves its answer in Nadpisac (1 overwrite, 0 keep). It answers the file
+// flow's overwrite question (forms/file_flows.h) while it exists.
+#include "forms/dialog.h"
 
-class TForm58 : public formy::Formularz {
+class QLabel;
+class QPushButton;
+
+class TForm58 : public formy::Dialog {
 public:
     TForm58();
+    ~TForm58() override;
+
+    int Nadpisac = 0;
+
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
 };
 
 extern TForm58* Form58;

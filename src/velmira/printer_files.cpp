@@ -3,13 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/text.h"
-#include "platform/data_dir.h"
 #include "platform/whole_file.h"
 #include "velmira/frame.h"
 #include "velmira/printer_settings.h"
@@ -36,12 +34,6 @@ std::vector<std::string> Kawalki(const std::string& tekst, char pierwszy, char d
     return w;
 }
 
-std::string Katalog(const char* nazwa) {
-    const std::string k = platform::SciezkaDanych(nazwa);
-    std::error_code ec;
-    std::filesystem::create_directories(k, ec);
-    return k;
-}
 
 }  // namespace
 
@@ -139,28 +131,3 @@ bool WczytajStawkiPTU(const std::string& nazwaPliku) {
     for (int i = 0; i < 7; ++i) Rekord<S_D_SETPTU>[i] = stawki[i];
     return true;
 }
-
-bool ZapiszPlikBezpiecznie(const std::string& nazwaPliku, const std::string& bajty) {
-    const bool dobrze = ZapiszPlikCaly(nazwaPliku, bajty);
-    if (!dobrze) PokazBlad("Błąd zapisu do pliku."_w, "");
-    return dobrze;
-}
-
-bool ZapiszNaglowek(const std::string& nazwaPliku) {
-    const std::string tresc = FormatujNaglowek();
-    return !tresc.empty() && ZapiszPlikBezpiecznie(nazwaPliku, tresc);
-}
-
-bool ZapiszStawkiPTU(const std::string& nazwaPliku) {
-    const std::string tresc = RozkazStawekPTU();
-    return !tresc.empty() && ZapiszPlikBezpiecznie(nazwaPliku, tresc);
-}
-
-std::string NazwaZRozszerzeniemTxt(const std::string& nazwa) {
-    const bool ma = nazwa.size() >= 4 &&
-                    (nazwa.compare(nazwa.size() - 4, 4, ".txt") == 0 || nazwa.compare(nazwa.size() - 4, 4, ".TXT") == 0);
-    return ma ? nazwa : nazwa + ".txt";
-}
-
-std::string KatalogNaglowkow() { return Katalog("NAGLOWEK"); }
-std::string KatalogStawek() { return Katalog("STAWKI"); }

@@ -1,7 +1,8 @@
 #pragma once
 // Header and VAT-rate files of the VELMIRA printer windows, kept in "NAGLOWEK" and "STAWKI" of
 // the data folder. A file holds "1" followed by the very frame that would program the printer,
-// with no line ends.
+// with no line ends. Choosing and writing the file is the windows' file flow
+// (forms/file_flows.h): formy::ZapiszPlik(*plik, FormatujNaglowek()).
 #include <string>
 
 #include "velmira/printer_records.h"
@@ -21,20 +22,6 @@ std::string RozkazStawekPTU(const S_D_SETPTU& stawki);
 // stays as it was. True when the record was filled.
 bool WczytajNaglowek(const std::string& nazwaPliku);
 bool WczytajStawkiPTU(const std::string& nazwaPliku);
-
-// Writes the file content for the current header / rates. The file is written under a
-// temporary name and renamed over the old one only when complete; a failure shows
-// "Błąd zapisu do pliku." and leaves any older file as it was. True when written.
-bool ZapiszNaglowek(const std::string& nazwaPliku);
-bool ZapiszStawkiPTU(const std::string& nazwaPliku);
-// The same for any bytes.
-bool ZapiszPlikBezpiecznie(const std::string& nazwaPliku, const std::string& bajty);
-
-// The name as the save dialogs use it: ".txt" appended unless it ends in ".txt" or ".TXT".
-std::string NazwaZRozszerzeniemTxt(const std::string& nazwa);
-// "NAGLOWEK" and "STAWKI" in the data folder, created when missing.
-std::string KatalogNaglowkow();
-std::string KatalogStawek();
 
 // The display form of a rate read from a file: "100"/"101" + ".00"; a number with two decimals
 // and "," ("5" gives "05,00"). False when the text is not a number.

@@ -39,6 +39,7 @@
 #include "core/deadlines.h"
 #include "core/port.h"
 #include "core/records.h"
+#include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/seams.h"
@@ -70,6 +71,9 @@ protected:
         PrzerwijOperacje.store(false);
     }
     void TearDown() override {
+        // Workers of the test are stopped and joined (a joinable thread left at exit aborts).
+        formy::ZatrzymajWatki();
+        formy::WznowPoZamknieciu();
         if (peer_) PortKomunikacyjny.Close();
         kv::UstawSkaleTerminow(1.0);
         formy::UstawWyswietlanieWyjatkow(nullptr);

@@ -58,7 +58,7 @@ TEST_F(PlikiDrukarkiTest, HeaderFileHoldsOneAndTheFrameAndReadsBack) {
     h.Linie[2] = "  wcięte"_w;           // leading spaces, not centred
     h.Linie[9] = "Łódź"_w;
     const std::string plik = Sciezka("naglowek.txt");
-    ASSERT_TRUE(ZapiszNaglowek(plik));
+    Zapisz(plik, FormatujNaglowek());
 
     const std::string bajty = Czytaj(plik);
     const std::string poczatek = "1\x1BP0$f\x0E        ABC\x0D";
@@ -92,7 +92,7 @@ TEST_F(PlikiDrukarkiTest, RateFileRoundTripGivesDisplayForms) {
     s.NumerKasy() = "001";
     s.Kasjer() = "SERWIS";
     const std::string plik = Sciezka("stawki.txt");
-    ASSERT_TRUE(ZapiszStawkiPTU(plik));
+    Zapisz(plik, RozkazStawekPTU());
     EXPECT_EQ(Czytaj(plik).substr(0, 12), "1\x1BP7$p23,00/");
     EXPECT_EQ(Czytaj(plik), RozkazStawekPTU());
 
@@ -145,60 +145,16 @@ TEST_F(PlikiDrukarkiTest, MissingFileSaysWhyAndChangesNothing) {
     EXPECT_EQ(k[1].komunikat, "Błąd odczytu z pliku."_w);
 }
 
-TEST_F(PlikiDrukarkiTest, FailedWriteKeepsTheOldFileWhole) {
-    const std::string plik = Sciezka("stawki.txt");
-    Zapisz(plik, "stary dobry plik");
-    // The file-size limit makes the write fail part-way, as a full disk would.
-    auto stary = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit przed{};
-    getrlimit(RLIMIT_FSIZE, &przed);
-    rlimit maly = przed;
-    maly.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
-    const bool wynik = ZapiszPlikBezpiecznie(plik, std::string(100, 'n'));
-    setrlimit(RLIMIT_FSIZE, &przed);
-    std::signal(SIGXFSZ, stary);
-
-    EXPECT_FALSE(wynik);
-    EXPECT_EQ(Czytaj(plik), "stary dobry plik");
-    EXPECT_EQ(LiczbaPlikow(dane.Sciezka()), 1u);  // no temporary file left behind
-    const auto k = rej.Komunikaty();
-    ASSERT_EQ(k.size(), 1u);
-    EXPECT_EQ(k[0].komunikat, "Błąd zapisu do pliku."_w);
-}
-
-TEST_F(PlikiDrukarkiTest, WriteIntoMissingFolderOrOverAFolderFails) {
-    for (const std::string& p : {Sciezka("nie/ma/takiego.txt"), dane.Sciezka()}) {
-        rej.Czysc();
-        EXPECT_FALSE(ZapiszStawkiPTU(p)) << p;
-        ASSERT_EQ(rej.Komunikaty().size(), 1u);
-        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd zapisu do pliku."_w);
-    }
-}
-
 TEST_F(PlikiDrukarkiTest, HeaderTooLongForTheRecodingIsNotWritten) {
     for (auto& l : Rekord<S_D_SETHDR>.Linie) l = std::string(60, 'w');
-    const std::string plik = Sciezka("dlugi.txt");
     EXPECT_EQ(FormatujNaglowek(), "");
-    EXPECT_FALSE(ZapiszNaglowek(plik));
-    EXPECT_FALSE(std::filesystem::exists(plik));
     EXPECT_FALSE(rej.Komunikaty().empty());
 }
 
 TEST_F(PlikiDrukarkiTest, RateHoldingTheSeparatorIsNotWritten) {
     Rekord<S_D_SETPTU>[0] = "23/00";
-    const std::string plik = Sciezka("stawki.txt");
     EXPECT_EQ(RozkazStawekPTU(), "");
-    EXPECT_FALSE(ZapiszStawkiPTU(plik));
-    EXPECT_FALSE(std::filesystem::exists(plik));
-    EXPECT_EQ(rej.Komunikaty().size(), 2u);
-}
-
-TEST_F(PlikiDrukarkiTest, FoldersAreMadeInTheDataFolder) {
-    EXPECT_EQ(KatalogNaglowkow(), dane.Sciezka() + "/NAGLOWEK");
-    EXPECT_EQ(KatalogStawek(), dane.Sciezka() + "/STAWKI");
-    EXPECT_TRUE(std::filesystem::is_directory(KatalogNaglowkow()));
-    EXPECT_TRUE(std::filesystem::is_directory(KatalogStawek()));
+    EXPECT_EQ(rej.Komunikaty().size(), 1u);
 }
 
 }  // namespace

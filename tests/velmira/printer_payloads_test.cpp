@@ -232,11 +232,4 @@ TEST(PostacStawki, RatesFromAFileInDisplayForm) {
     }
 }
 
-TEST(NazwaPliku, TxtAppendedUnlessPresent) {
-    EXPECT_EQ(NazwaZRozszerzeniemTxt("a"), "a.txt");
-    EXPECT_EQ(NazwaZRozszerzeniemTxt("a.txt"), "a.txt");
-    EXPECT_EQ(NazwaZRozszerzeniemTxt("a.TXT"), "a.TXT");
-    EXPECT_EQ(NazwaZRozszerzeniemTxt("a.Txt"), "a.Txt.txt");
-}
-
 }  // namespace
