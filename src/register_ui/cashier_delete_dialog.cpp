@@ -3,3 +3,5 @@
 TForm32* Form32 = nullptr;
 
 TForm32::TForm32() : Formularz("Form32", "Kasowanie kasjerów", {400, 300}) {}
+
+void TForm32::Otworz() {}

@@ -3,3 +3,5 @@
 TForm33* Form33 = nullptr;
 
 TForm33::TForm33() : Formularz("Form33", "Programowanie rabatów-narzutów", {400, 300}) {}
+
+void TForm33::Otworz() {}

@@ -3,3 +3,5 @@
 TForm47* Form47 = nullptr;
 
 TForm47::TForm47() : Formularz("Form47", "Kasowanie kierowców", {400, 300}) {}
+
+void TForm47::Otworz() {}

@@ -3,3 +3,5 @@
 TForm45* Form45 = nullptr;
 
 TForm45::TForm45() : Formularz("Form45", "Programowanie kierowców", {400, 300}) {}
+
+void TForm45::Otworz() {}

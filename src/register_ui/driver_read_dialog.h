@@ -5,6 +5,10 @@
 class TForm46 : public formy::Formularz {
 public:
     TForm46();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
 };
 
 extern TForm46* Form46;

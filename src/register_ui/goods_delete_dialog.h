@@ -5,6 +5,10 @@
 class TForm27 : public formy::Formularz {
 public:
     TForm27();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
 };
 
 extern TForm27* Form27;

@@ -3,3 +3,5 @@
 TForm62* Form62 = nullptr;
 
 TForm62::TForm62() : Formularz("Form62", "Kasowanie grup towarowych", {400, 300}) {}
+
+void TForm62::Otworz() {}

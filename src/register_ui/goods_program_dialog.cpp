@@ -3,3 +3,5 @@
 TForm28* Form28 = nullptr;
 
 TForm28::TForm28() : Formularz("Form28", "Programowanie towarów", {400, 300}) {}
+
+void TForm28::Otworz() {}

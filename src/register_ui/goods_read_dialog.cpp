@@ -3,3 +3,5 @@
 TForm29* Form29 = nullptr;
 
 TForm29::TForm29() : Formularz("Form29", "Odczyt towarów", {400, 300}) {}
+
+void TForm29::Otworz() {}

@@ -3,3 +3,5 @@
 TForm44* Form44 = nullptr;
 
 TForm44::TForm44() : Formularz("Form44", "Kasowanie klawiszy skrótu", {400, 300}) {}
+
+void TForm44::Otworz() {}

@@ -3,3 +3,5 @@
 TForm42* Form42 = nullptr;
 
 TForm42::TForm42() : Formularz("Form42", "Programowanie klawiszy skrótu", {400, 300}) {}
+
+void TForm42::Otworz() {}

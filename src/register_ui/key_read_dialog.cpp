@@ -3,3 +3,5 @@
 TForm43* Form43 = nullptr;
 
 TForm43::TForm43() : Formularz("Form43", "Odczyt klawiszy skrótu", {400, 300}) {}
+
+void TForm43::Otworz() {}

@@ -3,3 +3,5 @@
 TForm38* Form38 = nullptr;
 
 TForm38::TForm38() : Formularz("Form38", "Kasowanie opakowań", {400, 300}) {}
+
+void TForm38::Otworz() {}

@@ -3,3 +3,5 @@
 TForm36* Form36 = nullptr;
 
 TForm36::TForm36() : Formularz("Form36", "Programowanie opakowań", {400, 300}) {}
+
+void TForm36::Otworz() {}

@@ -3,3 +3,5 @@
 TForm37* Form37 = nullptr;
 
 TForm37::TForm37() : Formularz("Form37", "Odczyt opakowań", {400, 300}) {}
+
+void TForm37::Otworz() {}

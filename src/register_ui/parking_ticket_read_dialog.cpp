@@ -3,3 +3,5 @@
 TForm63* Form63 = nullptr;
 
 TForm63::TForm63() : Formularz("Form63", "Odczyt kwitów parkingowych", {400, 300}) {}
+
+void TForm63::Otworz() {}

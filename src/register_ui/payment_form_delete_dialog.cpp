@@ -3,3 +3,5 @@
 TForm41* Form41 = nullptr;
 
 TForm41::TForm41() : Formularz("Form41", "Kasowanie form płatności", {400, 300}) {}
+
+void TForm41::Otworz() {}

@@ -3,3 +3,5 @@
 TForm19* Form19 = nullptr;
 
 TForm19::TForm19() : Formularz("Form19", "  Informacje o kasie", {400, 300}) {}
+
+void TForm19::Otworz(bool) {}

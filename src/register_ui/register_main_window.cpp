@@ -4,9 +4,58 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 
+#include "common_ui/register_about.h"
+#include "common_ui/register_diagrams.h"
+#include "common_ui/register_error_list.h"
+#include "common_ui/register_error_list_jx.h"
+#include "core/notify.h"
+#include "core/records.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/handlers.h"
+#include "register_ui/cashier_delete_dialog.h"
+#include "register_ui/cashier_program_dialog.h"
+#include "register_ui/cashier_read_dialog.h"
+#include "register_ui/discount_delete_dialog.h"
+#include "register_ui/discount_program_dialog.h"
+#include "register_ui/discount_read_dialog.h"
+#include "register_ui/driver_delete_dialog.h"
+#include "register_ui/driver_program_dialog.h"
+#include "register_ui/driver_read_dialog.h"
+#include "register_ui/fare_vat_letters_dialog.h"
+#include "register_ui/goods_delete_dialog.h"
+#include "register_ui/goods_group_delete_dialog.h"
+#include "register_ui/goods_group_program_dialog.h"
+#include "register_ui/goods_group_read_dialog.h"
+#include "register_ui/goods_program_dialog.h"
+#include "register_ui/goods_read_dialog.h"
+#include "register_ui/key_delete_dialog.h"
+#include "register_ui/key_program_dialog.h"
+#include "register_ui/key_program_dialog_jx.h"
+#include "register_ui/key_read_dialog.h"
+#include "register_ui/package_delete_dialog.h"
+#include "register_ui/package_program_dialog.h"
+#include "register_ui/package_read_dialog.h"
+#include "register_ui/parking_ticket_delete_dialog.h"
+#include "register_ui/parking_ticket_read_dialog.h"
+#include "register_ui/payment_form_delete_dialog.h"
+#include "register_ui/payment_form_program_dialog.h"
+#include "register_ui/payment_form_read_dialog.h"
+#include "register_ui/register_clock_dialog.h"
+#include "register_ui/register_header_dialog.h"
+#include "register_ui/register_info_window.h"
+#include "register_ui/register_service_date_dialog.h"
+#include "register_ui/register_vat_rates_dialog.h"
+#include "register_ui/volo_discount_delete_dialog.h"
+#include "register_ui/volo_discount_program_dialog.h"
+#include "register_ui/volo_discount_read_dialog.h"
+#include "register_ui/volo_goods_delete_dialog.h"
+#include "register_ui/volo_goods_program_dialog.h"
+#include "register_ui/volo_goods_read_dialog.h"
+#include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
 
 TForm2* Form2 = nullptr;
 
@@ -20,6 +69,57 @@ QAction* Baza(QMenu* menu, const char* nazwa, const char* tekst, QAction** prog,
     *kas = formy::Akcja(b, nKas, "Kasowanie");
     return b->menuAction();
 }
+
+// The devices this window serves, for the about box.
+const char* const kOpisUrzadzen =
+    "Kasy fiskalne LIRSO 1.01, LIRSO 1.02, LIRSO 2.01, LIRSO 3.01, QRT, GRAVENT, ZD VOLO i KESTRA 1.01.";
+
+bool VoloKasa() { return ModelKasy.TypKasy == 4; }
+
+// A dialog's opening steps, then the dialog, modal.
+template <class D>
+void Pokaz(D* okno) {
+    okno->Otworz();
+    okno->ShowModal();
+}
+template <class D>
+void Pokaz(D* okno, bool kasaOdpowiada) {
+    okno->Otworz(kasaOdpowiada);
+    okno->ShowModal();
+}
+template <class A, class B>
+void PokazWgModelu(bool pierwszy, A* a, B* b) {
+    if (pierwszy)
+        Pokaz(a);
+    else
+        Pokaz(b);
+}
+
+// The item asks whether the register answers and opens its dialog only when it does.
+void SprawdzIOtworz(QAction* pozycja, std::function<void()> otworz) {
+    formy::Obsluz(pozycja, [otworz = std::move(otworz)] {
+        if (SprawdzKase()) otworz();
+    });
+}
+
+// The same for the databases whose records differ by model: a register whose model was not
+// recognised would have its records read into and written from no record at all, so nothing
+// is asked and nothing opens.
+void ZModelemSprawdzIOtworz(QAction* pozycja, std::function<void()> otworz) {
+    formy::Obsluz(pozycja, [otworz = std::move(otworz)] {
+        if (ModelKasy.TypKasy < 1 || ModelKasy.TypKasy > 7) {
+            PokazBlad(kKomunikatNieRozpoznane, kSposobNieRozpoznane);
+            return;
+        }
+        if (SprawdzKase()) otworz();
+    });
+}
+
+// The item opens its dialog whether or not the register answered; only an answering one is read.
+void SprawdzIZawszeOtworz(QAction* pozycja, std::function<void(bool)> otworz) {
+    formy::Obsluz(pozycja, [otworz = std::move(otworz)] { otworz(SprawdzKase()); });
+}
+
 }  // namespace
 
 TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
@@ -88,4 +188,55 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     Oprogramie1 = formy::Akcja(m, "Oprogramie1", "O programie");
     Wyjciezprogramu1 = formy::Akcja(m, "Wyjciezprogramu1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
+    PodlaczPozycje();
+}
+
+// The items' handlers. The save, program-from-file and archive items are wired by the
+// database-file dialogs.
+void TForm2::PodlaczPozycje() {
+    SprawdzIZawszeOtworz(Informacjeokasie1, [](bool k) { Pokaz(Form19, k); });
+    SprawdzIZawszeOtworz(Programowanienagwka1, [](bool k) { Pokaz(Form20, k); });
+    SprawdzIZawszeOtworz(ProgramowaniestawekPTU1, [](bool k) { Pokaz(Form21, k); });
+    SprawdzIZawszeOtworz(Programowaniezegara1, [](bool k) { Pokaz(Form22, k); });
+    SprawdzIZawszeOtworz(ProgramowaniestawekPTUdlakursw1, [](bool k) { Pokaz(Form23, k); });
+    SprawdzIZawszeOtworz(Programowaniedatyprzeglduserwisowego1, [](bool k) { Pokaz(Form65, k); });
+
+    ZModelemSprawdzIOtworz(Programowanie1, [] { PokazWgModelu(VoloKasa(), Form51, Form28); });
+    ZModelemSprawdzIOtworz(Odczyt1, [] { PokazWgModelu(VoloKasa(), Form52, Form29); });
+    ZModelemSprawdzIOtworz(Kasowanie1, [] { PokazWgModelu(VoloKasa(), Form53, Form27); });
+    ZModelemSprawdzIOtworz(Programowanie2, [] { Pokaz(Form30); });
+    ZModelemSprawdzIOtworz(Odczyt2, [] { Pokaz(Form31); });
+    ZModelemSprawdzIOtworz(Kasowanie2, [] { Pokaz(Form32); });
+    ZModelemSprawdzIOtworz(Programowanie3, [] { Pokaz(Form45); });
+    ZModelemSprawdzIOtworz(Odczyt3, [] { Pokaz(Form46); });
+    ZModelemSprawdzIOtworz(Kasowanie3, [] { Pokaz(Form47); });
+    SprawdzIOtworz(Programowanie4, [] { PokazWgModelu(VoloKasa(), Form48, Form33); });
+    SprawdzIOtworz(Odczyt4, [] { PokazWgModelu(VoloKasa(), Form49, Form34); });
+    SprawdzIOtworz(Kasowanie4, [] { PokazWgModelu(VoloKasa(), Form50, Form35); });
+    SprawdzIOtworz(Programowanie5, [] { Pokaz(Form36); });
+    SprawdzIOtworz(Odczyt5, [] { Pokaz(Form37); });
+    SprawdzIOtworz(Kasowanie5, [] { Pokaz(Form38); });
+    SprawdzIOtworz(Programowanie6, [] { Pokaz(Form39); });
+    SprawdzIOtworz(Odczyt6, [] { Pokaz(Form40); });
+    SprawdzIOtworz(Kasowanie6, [] { Pokaz(Form41); });
+    ZModelemSprawdzIOtworz(Programowanie7, [] { PokazWgModelu(ModelKasy.TypKasy == 7, Form42_jx, Form42); });
+    ZModelemSprawdzIOtworz(Odczyt7, [] { Pokaz(Form43); });
+    ZModelemSprawdzIOtworz(Kasowanie7, [] { Pokaz(Form44); });
+    SprawdzIOtworz(Programowanie8, [] { Pokaz(Form60); });
+    SprawdzIOtworz(Odczyt8, [] { Pokaz(Form61); });
+    SprawdzIOtworz(Kasowanie8, [] { Pokaz(Form62); });
+    SprawdzIOtworz(Odczyt9, [] { Pokaz(Form63); });
+    SprawdzIOtworz(Kasowanie9, [] { Pokaz(Form64); });
+
+    SprawdzIOtworz(Wykazbdw1, [] {
+        if (ModelKasy.TypKasy == 7)
+            Form24_jx->ShowModal();
+        else
+            Form24->ShowModal();
+    });
+    formy::Obsluz(Schematy1, [] { Form25->ShowModal(); });
+    formy::Obsluz(Oprogramie1, [] {
+        Form26->Otworz(QString::fromUtf8(kOpisUrzadzen));
+        Form26->ShowModal();
+    });
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Main window of the cash registers: a menu of register functions and databases.
+// Main window of the cash registers: a menu of register functions and databases. Each item
+// runs the register check its way, chooses the dialog by the model code and calls the dialog's
+// opening method (Otworz), then shows the dialog modally.
 #include "common_ui/device_window.h"
 
 class QAction;
@@ -80,6 +82,9 @@ public:
     QAction* Schematy1;
     QAction* Oprogramie1;
     QAction* Wyjciezprogramu1;
+
+private:
+    void PodlaczPozycje();
 };
 
 extern TForm2* Form2;

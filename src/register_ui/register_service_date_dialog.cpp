@@ -3,3 +3,5 @@
 TForm65* Form65 = nullptr;
 
 TForm65::TForm65() : Formularz("Form65", "Programowanie daty przeglądu serwisowego", {400, 300}) {}
+
+void TForm65::Otworz(bool) {}

@@ -3,3 +3,5 @@
 TForm48* Form48 = nullptr;
 
 TForm48::TForm48() : Formularz("Form48", "Programowanie rabatów-narzutów", {400, 300}) {}
+
+void TForm48::Otworz() {}

@@ -3,3 +3,5 @@
 TForm53* Form53 = nullptr;
 
 TForm53::TForm53() : Formularz("Form53", "Kasowanie towarów", {400, 300}) {}
+
+void TForm53::Otworz() {}

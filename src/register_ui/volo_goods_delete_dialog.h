@@ -5,6 +5,10 @@
 class TForm53 : public formy::Formularz {
 public:
     TForm53();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
 };
 
 extern TForm53* Form53;

@@ -3,3 +3,5 @@
 TForm51* Form51 = nullptr;
 
 TForm51::TForm51() : Formularz("Form51", "Programowanie towarów", {400, 300}) {}
+
+void TForm51::Otworz() {}

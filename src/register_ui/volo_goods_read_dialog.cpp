@@ -3,3 +3,5 @@
 TForm52* Form52 = nullptr;
 
 TForm52::TForm52() : Formularz("Form52", "Odczyt towarów", {400, 300}) {}
+
+void TForm52::Otworz() {}

@@ -199,8 +199,31 @@ void PersonaKasy::Odbierz(std::string& wejscie, PtyPeer& peer) {
     }
 }
 
+int PersonaKasy::NumerRekordu(const RozkazKasy& r) {
+    std::string d = r.dane;
+    // Fields before the number: database ("$r", "#d"), database and flag ("#p"), the model-2
+    // prefix "1" 0xFE ("$b").
+    int przed = r.mnemonik == "$r" || r.mnemonik == "#d" ? 1 : r.mnemonik == "#p" ? 2 : 0;
+    if (r.mnemonik == "$b" && d.size() >= 2 && d[0] == '1' && d[1] == kFE) przed = 1;
+    if (przed == 0 && r.mnemonik != "$b" && r.mnemonik != "$w") return -1;
+    for (; przed > 0; --przed) {
+        const auto p = d.find(kFE);
+        if (p == std::string::npos) return -1;
+        d.erase(0, p + 1);
+    }
+    const auto tab = d.find('\t');
+    const std::string n = d.substr(0, tab);
+    if (tab == std::string::npos || n.empty() || n.size() > 9 || n.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    return std::stoi(n);
+}
+
 void PersonaKasy::Wykonaj(const RozkazKasy& r, PtyPeer& peer) {
     if (milczPo_ == 0) return;
+    if (milczNa_ && milczNa_->first == r.mnemonik && milczNa_->second == NumerRekordu(r)) {
+        milczNa_.reset();
+        return;
+    }
     if (milczPo_ > 0) --milczPo_;
     if (bladCzeka_ && (bladMnemonik_.empty() || bladMnemonik_ == r.mnemonik)) {
         bladCzeka_ = false;

@@ -19,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/pty_peer.h"
@@ -66,6 +67,7 @@ public:
 
     StanKasy& Stan() { return stan_; }
     const std::vector<RozkazKasy>& Rozkazy() const { return rozkazy_; }
+    void CzyscRozkazy() { rozkazy_.clear(); }
     int ZleRamki() const { return zleRamki_; }
     // The next command (of the mnemonic, or any when empty) is answered with this error code.
     void BladNastepnego(const std::string& kod, const std::string& mnemonik = "");
@@ -82,6 +84,11 @@ public:
     // the commands are still received and recorded. A negative n makes it answer again.
     void MilknijPo(int n) { milczPo_ = n; }
     bool Milczy() const { return milczPo_ == 0; }
+    // The next request of the mnemonic ("$r", "$b", "$w", "#p", "#d") for this record number
+    // gets no answer (a line fault during one exchange); the register answers again afterwards.
+    void MilczNa(const std::string& mnemonik, int numer) { milczNa_ = {mnemonik, numer}; }
+    // The record number a database request names, or -1 (not a database request, no number).
+    static int NumerRekordu(const RozkazKasy& r);
 
     // Answers.
     static std::string SumaKontrolna(const std::string& dane);
@@ -105,6 +112,7 @@ private:
     std::optional<std::string> podmiana_;
     std::string podmianaMnemonik_;
     int milczPo_ = -1;
+    std::optional<std::pair<std::string, int>> milczNa_;
 };
 
 }  // namespace sim

@@ -1,0 +1,181 @@
+#pragma once
+// The fixture of the cash-register window tests: the GUI fixture (support/gui_fixture.h) plus a
+// simulated register of a model with its databases on a pseudo-terminal, the port open as the
+// connection leaves it, StatusKasy and ModelKasy filled by the register's own "$z" answer as
+// detection fills them (TypKasy, LiczbaKlawiszySkrotu), and every window of the register side
+// created as the start-up creates them (Form2, Form19 ... Form65, the common and database-file
+// windows), destroyed after the test.
+//
+//     class PackagesProgram : public testy::TestOknaKasy {};
+//     TEST_F(PackagesProgram, ProposesTheFirstFreeNumber) {
+//         Kasa(5);                                         // LIRSO 2.01 on the line
+//         Wstaw(0, 1, {"Skrzynka", "1.50", "0.00", "0.00"});   // as the program holds a record
+//         Pokaz(*Form36);                                  // FormShow runs, as ShowModal would
+//         EXPECT_EQ(Tekst(Form36, "Edit1"), "2");
+//         EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$r", "$r"}));
+//         Zdjecie(*Form36, "opakowania-programowanie");
+//     }
+//     // Through the main window: the item, the check, the class the modal seam received.
+//     Kliknij(Form2, "Odczyt5");
+//     EXPECT_EQ(modalne, std::vector<QString>{"Form37"});
+//
+// Kasa(0) puts a register whose unique number no model has on the line: detection shows its
+// message (dropped with the rest) and leaves TypKasy 0. The register can be made silent
+// (Milcz, MilczNa), answer the next command with an error (BladNastepnego) or be cut off
+// (ZamknijPort). Messages of device code: Komunikaty() in UTF-8, as "message | remedy".
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common_ui/common_windows.h"
+#include "core/cp1250.h"
+#include "core/port.h"
+#include "core/records.h"
+#include "dbfiles_ui/dbfiles_windows.h"
+#include "forms/window_registry.h"
+#include "register_ui/register_windows.h"
+#include "sim/register_db_store.h"
+#include "sim/register_persona.h"
+#include "support/gui_fixture.h"
+#include "velmira/db_record_io.h"
+#include "velmira/register_info.h"
+
+namespace testy {
+
+class TestOknaKasy : public TestOkien {
+protected:
+    void SetUp() override {
+        TestOkien::SetUp();
+        WyczyscRekordy();
+        formy::WyczyscRejestrOkien();
+        RejestrujOknaKasy();
+        RejestrujOknaWspolne();
+        RejestrujOknaPlikowBaz();
+        for (auto& o : formy::OknaStartowe()) {
+            o.utworz();
+            zniszcz_.push_back(std::move(o.zniszcz));
+        }
+        formy::WyczyscRejestrOkien();
+    }
+    void TearDown() override {
+        while (!zniszcz_.empty()) {
+            zniszcz_.back()();
+            zniszcz_.pop_back();
+        }
+        TestOkien::TearDown();
+        PortKomunikacyjny.RodzinaUrzadzenia = 0;
+        WyczyscRekordy();
+    }
+
+    // A register of the model code on the line with empty databases; StatusKasy and ModelKasy as
+    // detection leaves them. Called again, the next register takes the line.
+    void Kasa(int typ) {
+        ModelKasy = {};
+        StatusKasy.Wyczysc();
+        kasa = std::make_shared<sim::PersonaKasy>(typ);
+        baza = sim::DodajBazeDanych(*kasa);
+        Urzadzenie(kasa, 2);
+        OdczytajInformacjeKasy();
+        Peer().podBlokada([&] { kasa->CzyscRozkazy(); });
+        Peer().CzyscOdebrane();
+        komunikaty.Czysc();
+        wyjatki.clear();
+        modalne.clear();
+    }
+
+    // Runs f on the register's state under the simulator's lock.
+    void NaKasie(const std::function<void(sim::PersonaKasy&, sim::BazaDanychKasy&)>& f) {
+        Peer().podBlokada([&] { f(*kasa, *baza); });
+    }
+    // Commands the register took since Kasa() (or CzyscRozkazy), and their mnemonics.
+    std::vector<sim::RozkazKasy> Rozkazy() {
+        std::vector<sim::RozkazKasy> r;
+        Peer().podBlokada([&] { r = kasa->Rozkazy(); });
+        return r;
+    }
+    std::vector<std::string> Mnemoniki() {
+        std::vector<std::string> m;
+        for (const auto& r : Rozkazy()) m.push_back(r.mnemonik);
+        return m;
+    }
+    void CzyscRozkazy() {
+        Peer().podBlokada([&] { kasa->CzyscRozkazy(); });
+        Peer().CzyscOdebrane();
+    }
+
+    // The register says nothing from now on / to the next request of the mnemonic for record n.
+    void Milcz() {
+        Peer().podBlokada([&] { kasa->MilknijPo(0); });
+    }
+    void MilczNa(const std::string& mnemonik, int numer) {
+        Peer().podBlokada([&] { kasa->MilczNa(mnemonik, numer); });
+    }
+    // The next command (of the mnemonic, or any) is answered with the error code.
+    void BladNastepnego(const std::string& kod, const std::string& mnemonik = "") {
+        Peer().podBlokada([&] { kasa->BladNastepnego(kod, mnemonik); });
+    }
+    // The serial link closes, as when the cable's port went away.
+    static void ZamknijPort() { PortKomunikacyjny.Close(); }
+
+    // Puts record n into the register's database as the program would program it: the fields of
+    // the record type of the current model as the program holds them (Windows-1250 names, "1.50"
+    // amounts), the record number left out. No traffic on the line.
+    void Wstaw(std::uint8_t b, int numer, std::vector<std::string> pola) {
+        const kv::baza::UkladRekordu* u = kv::baza::UkladDla(b, ModelKasy.TypKasy);
+        ASSERT_NE(u, nullptr) << "no database " << int(b) << " on model " << int(ModelKasy.TypKasy);
+        pola.resize(u->LiczbaPol());
+        pola[u->NumerRekordu()] = std::to_string(numer);
+        std::string payload;
+        kv::baza::Odmowa o;
+        ASSERT_TRUE(kv::baza::ZbudujPayloadZapisu(*u, b, pola, payload, o)) << o.komunikat;
+        std::optional<std::string> odpowiedz;
+        NaKasie([&](sim::PersonaKasy&, sim::BazaDanychKasy& d) { odpowiedz = d.Obsluz(payload); });
+        ASSERT_EQ(odpowiedz, sim::OdpowiedzKasyZ("00", "0")) << baza->ostatniBlad;
+    }
+    // Record n of the register's database as the program would read it back (its fields as the
+    // record type holds them, the record number empty), nullopt when the register has none.
+    std::optional<std::vector<std::string>> Odczytaj(std::uint8_t b, int numer) {
+        const kv::baza::UkladRekordu* u = kv::baza::UkladDla(b, ModelKasy.TypKasy);
+        if (!u) return std::nullopt;
+        const std::string zapytanie = b == 5 ? kv::baza::PayloadOdczytuTowaru(numer, ModelKasy.TypKasy)
+                                             : kv::baza::PayloadOdczytuRekordu(b, numer);
+        std::optional<std::string> odpowiedz;
+        NaKasie([&](sim::PersonaKasy&, sim::BazaDanychKasy& d) { odpowiedz = d.Obsluz(zapytanie); });
+        if (!odpowiedz || odpowiedz->compare(0, 4, "\x1BR#Z") == 0) return std::nullopt;
+        std::vector<std::string> pola(u->LiczbaPol());
+        kv::baza::Odmowa o;
+        const auto sloty = b == 5 ? kv::baza::kSlotyTowaru : kv::baza::kSlotyRekordu;
+        EXPECT_TRUE(kv::baza::WypelnijZOdpowiedzi(*u, kv::baza::CzesciOdpowiedzi(*odpowiedz, sloty), pola, o));
+        return pola;
+    }
+
+    // Messages device code showed, in UTF-8: "message | remedy" (an information: its text).
+    std::vector<std::string> Komunikaty() {
+        std::vector<std::string> w;
+        for (const auto& k : komunikaty.Komunikaty())
+            w.push_back(k.informacja ? Utf8(k.komunikat) : Utf8(k.komunikat) + " | " + Utf8(k.sposob));
+        return w;
+    }
+    static std::string Utf8(const std::string& cp1250) { return Cp1250DoUtf8(cp1250); }
+
+    std::shared_ptr<sim::PersonaKasy> kasa;
+    std::shared_ptr<sim::BazaDanychKasy> baza;
+
+private:
+    static void WyczyscRekordy() {
+        ModelKasy = {};
+        StatusKasy.Wyczysc();
+        SumyKasy.Wyczysc();
+        StawkiPTU.Wyczysc();
+        BladUrzadzenia.Wyczysc();
+        for (const kv::baza::UkladRekordu* u : kv::baza::WszystkieUklady())
+            for (auto& p : u->rekord()) p.clear();
+    }
+
+    std::vector<std::function<void()>> zniszcz_;
+};
+
+}  // namespace testy
