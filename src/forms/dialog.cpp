@@ -8,7 +8,7 @@
 namespace formy {
 
 Dialog::Dialog(const OpisDialogu& opis)
-    : Formularz(opis.nazwa, opis.tytul, opis.tlo, {.bezRamki = true, .srodekWlasciciela = opis.srodekWlasciciela}) {
+    : Formularz(opis.nazwa, opis.tytul, opis.tlo, {.bezRamki = true, .srodekWlasciciela = opis.srodekWlasciciela, .miejsce = opis.miejsce}) {
     Image1 = Obraz(this, "Image1", QRect(QPoint(0, 0), opis.tlo), opis.gora, opis.dol);
     if (opis.naglowek && *opis.naglowek) {
         naglowek_ = Etykieta(this, opis.nazwaNaglowka, 0, 12, QString::fromUtf8(opis.naglowek));

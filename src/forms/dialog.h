@@ -1,6 +1,6 @@
 #pragma once
 // The dialog look shared by the device windows: borderless, without border icons, centred on
-// the screen, drawn on a background picture Image1 (our own gradient) whose size is the
+// the screen (or at a fixed place, .miejsce), drawn on a background picture Image1 (our own gradient) whose size is the
 // window's, with a heading label at the top. One description makes all of it:
 //
 //     TForm6::TForm6()
@@ -13,7 +13,9 @@
 // none when there is no heading text (windows whose Label1 is something else). Controls are
 // placed on the picture (Klient()); the picture stays below them.
 #include <QColor>
+#include <QPoint>
 #include <QSize>
+#include <optional>
 
 #include "forms/form.h"
 
@@ -30,6 +32,7 @@ struct OpisDialogu {
     QColor gora = QColor(236, 240, 250);      // background gradient, top
     QColor dol = QColor(160, 176, 214);       // and bottom
     bool srodekWlasciciela = false;           // centred on the active window, not the screen
+    std::optional<QPoint> miejsce = {};       // a fixed place on the screen instead of centring
 };
 
 class Dialog : public Formularz {

@@ -61,13 +61,17 @@ void Formularz::showEvent(QShowEvent* e) {
     if (menu_ && !e->spontaneous()) DopasujRozmiar();
     QDialog::showEvent(e);
     if (!e->spontaneous()) {
-        QRect obszar;
-        QWidget* wlasciciel = wyglad_.srodekWlasciciela ? QApplication::activeWindow() : nullptr;
-        if (wlasciciel && wlasciciel != this)
-            obszar = wlasciciel->frameGeometry();
-        else if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen())
-            obszar = ekran->availableGeometry();
-        if (obszar.isValid()) move(obszar.center() - rect().center());
+        if (wyglad_.miejsce) {
+            move(*wyglad_.miejsce);
+        } else {
+            QRect obszar;
+            QWidget* wlasciciel = wyglad_.srodekWlasciciela ? QApplication::activeWindow() : nullptr;
+            if (wlasciciel && wlasciciel != this)
+                obszar = wlasciciel->frameGeometry();
+            else if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen())
+                obszar = ekran->availableGeometry();
+            if (obszar.isValid()) move(obszar.center() - rect().center());
+        }
         FormShow();
     }
 }

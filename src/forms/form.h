@@ -14,7 +14,9 @@
 // Utworz), FormShow (each time the window becomes visible), FormClose (the window is closed by
 // the person or by close()). ShowModal runs the window modally through the modal seam.
 #include <QDialog>
+#include <QPoint>
 #include <QSize>
+#include <optional>
 
 class QMenuBar;
 
@@ -24,6 +26,7 @@ struct WygladOkna {
     bool bezRamki = false;          // no border and no title bar
     bool bezIkon = true;            // a title bar without the close, minimise and maximise icons
     bool srodekWlasciciela = false;  // centred on the active window instead of the screen
+    std::optional<QPoint> miejsce = {};  // a fixed place on the screen instead of centring
 };
 
 class Formularz : public QDialog {

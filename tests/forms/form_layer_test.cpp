@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/edit_mask.h"
 #include "forms/form.h"
+#include "forms/link_label.h"
 #include "forms/max_length.h"
 #include "forms/seams.h"
 #include "forms/text_bridge.h"
@@ -109,6 +113,47 @@ TEST_F(FormLayer, MenuSitsAboveTheClientAreaAndItsItemsAreActions) {
     EXPECT_EQ(o.Klient()->y(), m->height());
     EXPECT_EQ(o.height(), 120 + m->height());
     o.hide();
+}
+
+TEST_F(FormLayer, WindowWithAFixedPlaceOpensThereEachTime) {
+    Okno o({.bezRamki = true, .miejsce = QPoint(180, 110)});
+    for (int i = 0; i < 2; ++i) {
+        o.show();
+        EXPECT_EQ(o.pos(), QPoint(180, 110)) << i;
+        EXPECT_EQ(o.pokazania, i + 1);
+        o.move(5, 5);
+        o.hide();
+    }
+}
+
+TEST_F(FormLayer, LinkLabelLightsUpUnderTheMouseAndTellsClicks) {
+    Okno o;
+    auto* l = formy::Lacze(&o, "Label2", 10, 40, "Kabel", formy::clWhite, 0xFFFF00);
+    auto* inna = formy::Lacze(&o, "Label3", 10, 60, "Inny", formy::clWhite, 0xFFFF00);
+    EXPECT_EQ(o.findChild<formy::EtykietaLacza*>("Label2"), l);
+    EXPECT_EQ(l->parentWidget(), o.Klient());
+    EXPECT_EQ(l->cursor().shape(), Qt::PointingHandCursor);
+    const auto wyglad = [](QLabel* e) { return std::pair(e->palette().color(QPalette::WindowText), e->font().underline()); };
+    const auto zwykly = std::pair(QColor(Qt::white), false);
+    EXPECT_EQ(wyglad(l), zwykly);
+
+    QEnterEvent wejscie(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(l, &wejscie);
+    EXPECT_EQ(wyglad(l), std::pair(QColor(0, 255, 255), true));
+    EXPECT_EQ(wyglad(inna), zwykly);
+    QEvent wyjscie(QEvent::Leave);
+    QApplication::sendEvent(l, &wyjscie);
+    EXPECT_EQ(wyglad(l), zwykly);
+
+    QSignalSpy klikniecia(l, &formy::EtykietaLacza::clicked);
+    const auto puszczenie = [l](QPointF gdzie, Qt::MouseButton przycisk) {
+        QMouseEvent e(QEvent::MouseButtonRelease, gdzie, l->mapToGlobal(gdzie), przycisk, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(l, &e);
+    };
+    puszczenie(QPointF(2, 2), Qt::LeftButton);
+    puszczenie(QPointF(2, 2), Qt::RightButton);
+    puszczenie(QPointF(l->width() + 20, 2), Qt::LeftButton);  // dragged off the link
+    EXPECT_EQ(klikniecia.count(), 1);
 }
 
 TEST_F(FormLayer, ShowModalGoesThroughTheSeam) {
