@@ -14,7 +14,7 @@ Formularz::Formularz(const char* nazwa, const char* tytul, QSize klient, WygladO
     : QDialog(nullptr), klient_(new QWidget(this)), wyglad_(wyglad) {
     setObjectName(QString::fromUtf8(nazwa));
     setWindowTitle(QString::fromUtf8(tytul));
-    Qt::WindowFlags f = Qt::Window;
+    Qt::WindowFlags f = wyglad.narzedziowe ? Qt::Tool | Qt::WindowStaysOnTopHint : Qt::Window;
     if (wyglad.bezRamki)
         f |= Qt::FramelessWindowHint;
     else if (wyglad.bezIkon)

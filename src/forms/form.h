@@ -23,6 +23,7 @@ class QMenuBar;
 namespace formy {
 
 struct WygladOkna {
+    bool narzedziowe = false;       // a tool window (small title bar, no icons) kept above the others
     bool bezRamki = false;          // no border and no title bar
     bool bezIkon = true;            // a title bar without the close, minimise and maximise icons
     bool srodekWlasciciela = false;  // centred on the active window instead of the screen

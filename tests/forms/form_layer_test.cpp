@@ -247,4 +247,19 @@ TEST_F(FormLayer, DropDownListTellsOpenAndClose) {
     EXPECT_FALSE(c->isEditable());
 }
 
+TEST_F(FormLayer, ToolWindowStaysOnTopWithoutIcons) {
+    Okno narzedzie({.narzedziowe = true, .miejsce = QPoint(50, 50)});
+    const Qt::WindowFlags f = narzedzie.windowFlags();
+    EXPECT_EQ(f & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(f & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    narzedzie.show();
+    EXPECT_EQ(narzedzie.pos(), QPoint(50, 50));
+    narzedzie.hide();
+
+    Okno zwykle;
+    EXPECT_EQ(zwykle.windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_FALSE(zwykle.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
 }  // namespace
