@@ -3,3 +3,5 @@
 TForm18* Form18 = nullptr;
 
 TForm18::TForm18() : Formularz("Form18", "O programie", {400, 300}) {}
+
+void TForm18::Otworz(const std::string&) {}

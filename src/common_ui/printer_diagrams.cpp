@@ -3,3 +3,5 @@
 TForm17* Form17 = nullptr;
 
 TForm17::TForm17() : Formularz("Form17", "Schematy", {400, 300}) {}
+
+void TForm17::Otworz() {}

@@ -5,6 +5,10 @@
 class TForm13 : public formy::Formularz {
 public:
     TForm13();
+
+    // Opening steps from TForm1 after its link check succeeded: a fresh printer-information read
+    // (OdczytajInformacjeDrukarki) and Edit1 := the cash state, StatusUrzadzenia field 28.
+    void Otworz();
 };
 
 extern TForm13* Form13;

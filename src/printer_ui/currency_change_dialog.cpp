@@ -3,3 +3,5 @@
 TZmianaWalutyEwidencyjnej* ZmianaWalutyEwidencyjnej = nullptr;
 
 TZmianaWalutyEwidencyjnej::TZmianaWalutyEwidencyjnej() : Formularz("ZmianaWalutyEwidencyjnej", "Zmiana waluty ewidencyjnej", {400, 300}) {}
+
+void TZmianaWalutyEwidencyjnej::Otworz() {}

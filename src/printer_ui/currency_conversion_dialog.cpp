@@ -3,3 +3,5 @@
 TPrzeliczanie* Przeliczanie = nullptr;
 
 TPrzeliczanie::TPrzeliczanie() : Formularz("Przeliczanie", "Przeliczanie", {400, 300}) {}
+
+bool TPrzeliczanie::Otworz() { return true; }

@@ -3,3 +3,5 @@
 TForm10* Form10 = nullptr;
 
 TForm10::TForm10() : Formularz("Form10", "Raport dobowy", {400, 300}) {}
+
+void TForm10::Otworz() {}

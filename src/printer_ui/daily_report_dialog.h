@@ -5,6 +5,9 @@
 class TForm10 : public formy::Formularz {
 public:
     TForm10();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm10* Form10;

@@ -3,3 +3,5 @@
 TWeryfikacjaRaportuDobowego* WeryfikacjaRaportuDobowego = nullptr;
 
 TWeryfikacjaRaportuDobowego::TWeryfikacjaRaportuDobowego() : Formularz("WeryfikacjaRaportuDobowego", "Weryfikacja raportu dobowego", {400, 300}) {}
+
+void TWeryfikacjaRaportuDobowego::Otworz() {}

@@ -5,6 +5,9 @@
 class TWeryfikacjaRaportuDobowego : public formy::Formularz {
 public:
     TWeryfikacjaRaportuDobowego();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TWeryfikacjaRaportuDobowego* WeryfikacjaRaportuDobowego;

@@ -5,6 +5,9 @@
 class TForm57 : public formy::Formularz {
 public:
     TForm57();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm57* Form57;

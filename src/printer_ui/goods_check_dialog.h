@@ -5,6 +5,9 @@
 class TForm14 : public formy::Formularz {
 public:
     TForm14();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm14* Form14;

@@ -6,6 +6,9 @@ class TForm4 : public formy::Formularz {
 public:
     TForm4();
 
+    // Opening steps: the width of the header lines, 20 on the "KORVAN Zuno", else 40.
+    void Otworz(int dlugoscLinii);
+
     // Line width of the header: 20 on the "KORVAN Zuno", else 40 (set before each showing).
     int DlugoscLinii = 40;
 };

@@ -3,3 +3,5 @@
 TForm78* Form78 = nullptr;
 
 TForm78::TForm78() : Formularz("Form78", "Sterowanie wyświetlaczem", {400, 300}) {}
+
+void TForm78::Otworz() {}

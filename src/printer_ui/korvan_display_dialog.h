@@ -5,6 +5,9 @@
 class TForm78 : public formy::Formularz {
 public:
     TForm78();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm78* Form78;

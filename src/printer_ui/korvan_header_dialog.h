@@ -5,6 +5,9 @@
 class TForm4_df : public formy::Formularz {
 public:
     TForm4_df();
+
+    // Opening steps of the new window, before its one showing.
+    void Otworz();
 };
 
 extern TForm4_df* Form4_df;

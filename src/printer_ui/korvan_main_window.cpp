@@ -2,18 +2,52 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <memory>
 
+#include "common_ui/printer_about.h"
+#include "common_ui/printer_error_list.h"
+#include "core/cp1250.h"
 #include "core/settings.h"
-#include "korvan/code_page.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/handlers.h"
+#include "korvan/code_page.h"
+#include "korvan/report_commands.h"
+#include "printer_ui/clock_dialog.h"
+#include "printer_ui/korvan_display_dialog.h"
+#include "printer_ui/korvan_header_dialog.h"
+#include "printer_ui/korvan_service_date_dialog.h"
+#include "printer_ui/printer_info_window_new.h"
+#include "printer_ui/vat_rates_dialog.h"
+#include "printer_ui/velmira_main_window.h"
 
 TForm77* Form77 = nullptr;
+
+namespace {
+
+// A dialog made for one showing: its global pointer is set while it lives and is null again on
+// every way out, the window freed with it.
+template <class T>
+void PokazNaJedenRaz(T*& globalny) {
+    auto okno = std::make_unique<T>();
+    okno->Utworz();
+    globalny = okno.get();
+    struct Wyczysc {
+        T*& g;
+        ~Wyczysc() { g = nullptr; }
+    } wyczysc{globalny};
+    okno->Otworz();
+    okno->ShowModal();
+}
+
+}  // namespace
 
 TForm77::TForm77()
     : OknoDrukarki("Form77", {784, 488}, QColor(60, 40, 110), QColor(15, 10, 50),
                    {"ZawartoscWyswietlaczaOperatora", "Walutaewidencyjna1", "Zmianawaluty1",
                     "Weryfikacjanumerwkontrolnychdokumentw1", "Paragonu1", "Raportudobowego1"}) {
+    // The title bar keeps its close button (closing ends the program).
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
     Label3 = formy::Etykieta(this, "Label3", 40, 150, "   Strona kodowa (aktulanie w drukarce)", 400);
     Label3->setToolTip(QString::fromUtf8("Należy określić ją \"ręcznie\" (brak możliwości odczytu)"));
     formy::UstawKolorTekstu(Label3, formy::clWhite);
@@ -22,9 +56,23 @@ TForm77::TForm77()
     RadioButton3 = formy::Opcja(this, "RadioButton3", {60, 232, 400, 22}, "Mazovia");
     for (QRadioButton* r : {RadioButton2, RadioButton1, RadioButton3}) formy::UstawKolorTekstu(r, formy::clWhite);
     RadioButton2->setChecked(true);
-    connect(RadioButton2, &QRadioButton::clicked, this, [] { StronaKodowa = 2; });
-    connect(RadioButton1, &QRadioButton::clicked, this, [] { StronaKodowa = 3; });
-    connect(RadioButton3, &QRadioButton::clicked, this, [] { StronaKodowa = 1; });
+    formy::Obsluz(RadioButton1, [this] { RadioButton1Click(); });
+    formy::Obsluz(RadioButton2, [this] { RadioButton2Click(); });
+    formy::Obsluz(RadioButton3, [this] { RadioButton3Click(); });
+
+    formy::Obsluz(Informacjeodrukarce1, [this] { Informacjeodrukarce1Click(); });
+    formy::Obsluz(Programowanienagwka1, [this] { Programowanienagwka1Click(); });
+    formy::Obsluz(ProgramowaniestawekPTU1, [this] { ProgramowaniestawekPTU1Click(); });
+    formy::Obsluz(Programowaniezegara1, [this] { Programowaniezegara1Click(); });
+    formy::Obsluz(Programowaniedatyprzeglduokresowego1, [this] { Programowaniedatyprzeglduokresowego1Click(); });
+    formy::Obsluz(ZawartoscWyswietlaczaOperatora, [this] { ZawartoscWyswietlaczaOperatoraClick(); });
+    formy::Obsluz(Zmianawaluty1, [this] { Zmianawaluty1Click(); });
+    formy::Obsluz(Przeliczanie1, [this] { Przeliczanie1Click(); });
+    formy::Obsluz(Stankasy1, [this] { Stankasy1Click(); });
+    formy::Obsluz(Paragonu1, [this] { Paragonu1Click(); });
+    formy::Obsluz(Raportudobowego1, [this] { Raportudobowego1Click(); });
+    formy::Obsluz(Wykazbdw1, [this] { Wykazbdw1Click(); });
+    formy::Obsluz(Oprogramie1, [this] { Oprogramie1Click(); });
 }
 
 void TForm77::FormCreate() { StronaKodowa = 2; }
@@ -34,3 +82,50 @@ void TForm77::FormShow() {
     StronaKodowa = 2;
     RadioButton2->setChecked(true);
 }
+
+void TForm77::RadioButton1Click() { StronaKodowa = 3; }
+void TForm77::RadioButton2Click() { StronaKodowa = 2; }
+void TForm77::RadioButton3Click() { StronaKodowa = 1; }
+
+void TForm77::Informacjeodrukarce1Click() {
+    Form3_df->Otworz(ZOkna::Korvan);
+    Form3_df->ShowModal();
+}
+
+void TForm77::Programowanienagwka1Click() { PokazNaJedenRaz(Form4_df); }
+
+void TForm77::Programowaniedatyprzeglduokresowego1Click() { PokazNaJedenRaz(Form8_df); }
+
+void TForm77::ProgramowaniestawekPTU1Click() {
+    Form6->Otworz(ZOkna::Korvan);
+    Form6->ShowModal();
+}
+
+void TForm77::Programowaniezegara1Click() {
+    Form7->Otworz(ZOkna::Korvan);
+    Form7->ShowModal();
+}
+
+void TForm77::ZawartoscWyswietlaczaOperatoraClick() {
+    Form78->Otworz();
+    Form78->ShowModal();
+}
+
+void TForm77::Stankasy1Click() { DfCashStateRep(); }
+
+void TForm77::Wykazbdw1Click() {
+    Form15->Otworz(4);
+    Form15->ShowModal();
+}
+
+void TForm77::Oprogramie1Click() {
+    Form18->Otworz(
+        "Drukarki fiskalne z protokołem KORVAN:\n"
+        "KRATO DF FV, Velmira FV, Velmira JX FV, Velmira FV EJ, Velmira JX FV EJ"_w);
+    Form18->ShowModal();
+}
+
+void TForm77::Zmianawaluty1Click() { Form1->ZmianaWalutyEwidencyjnejClick(); }
+void TForm77::Przeliczanie1Click() { Form1->Przeliczanie1Click(); }
+void TForm77::Paragonu1Click() { Form1->Weryfikacjaparagonu1Click(); }
+void TForm77::Raportudobowego1Click() { Form1->WeyfikacjaRaportudobowego1Click(); }

@@ -21,6 +21,27 @@ public:
     QAction*& Paragonu1 = wlasne_[4];
     QAction*& Raportudobowego1 = wlasne_[5];
 
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+
+    void Informacjeodrukarce1Click();
+    // The header and service-date dialogs are made for one showing and freed after it.
+    void Programowanienagwka1Click();
+    void Programowaniedatyprzeglduokresowego1Click();
+    void ProgramowaniestawekPTU1Click();
+    void Programowaniezegara1Click();
+    void ZawartoscWyswietlaczaOperatoraClick();
+    // The printer prints its cash-state report at once: no dialog.
+    void Stankasy1Click();
+    void Wykazbdw1Click();
+    void Oprogramie1Click();
+    // The VELMIRA window's handlers (Form1) serve both windows.
+    void Zmianawaluty1Click();
+    void Przeliczanie1Click();
+    void Paragonu1Click();
+    void Raportudobowego1Click();
+
 protected:
     void FormCreate() override;
     void FormShow() override;

@@ -5,6 +5,9 @@
 class TForm8_df : public formy::Formularz {
 public:
     TForm8_df();
+
+    // Opening steps of the new window, before its one showing.
+    void Otworz();
 };
 
 extern TForm8_df* Form8_df;

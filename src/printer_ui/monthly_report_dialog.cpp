@@ -3,3 +3,5 @@
 TForm11* Form11 = nullptr;
 
 TForm11::TForm11() : Formularz("Form11", "Raport miesięczny", {400, 300}) {}
+
+void TForm11::Otworz() {}

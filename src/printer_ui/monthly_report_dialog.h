@@ -5,6 +5,9 @@
 class TForm11 : public formy::Formularz {
 public:
     TForm11();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm11* Form11;

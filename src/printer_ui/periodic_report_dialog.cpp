@@ -3,3 +3,5 @@
 TForm12* Form12 = nullptr;
 
 TForm12::TForm12() : Formularz("Form12", "Raport okresowy", {400, 300}) {}
+
+void TForm12::Otworz() {}

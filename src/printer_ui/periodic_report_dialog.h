@@ -5,6 +5,9 @@
 class TForm12 : public formy::Formularz {
 public:
     TForm12();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm12* Form12;

@@ -12,3 +12,5 @@ TForm3::TForm3() : Formularz("Form3", "Informacje o drukarce", {440, 400}) {
     formy::Etykieta(Panel1, "OpisNosnika", 8, 26, "Wolne miejsce na nośniku", 250);
     Panel1->hide();
 }
+
+void TForm3::Otworz() {}

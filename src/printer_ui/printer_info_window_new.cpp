@@ -15,3 +15,5 @@ TForm3_df::TForm3_df() : Formularz("Form3_df", "Informacje o drukarce", {440, 40
     formy::Etykieta(Panel2, "OpisZmianStawek", 8, 4, "Liczba zmian stawek VAT", 250);
     Panel2->hide();
 }
+
+void TForm3_df::Otworz(ZOkna) {}

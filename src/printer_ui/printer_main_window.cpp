@@ -5,8 +5,17 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common_ui/printer_diagrams.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/handlers.h"
+#include "printer_ui/daily_report_dialog.h"
+#include "printer_ui/fiscalisation_dialog.h"
+#include "printer_ui/goods_check_dialog.h"
+#include "printer_ui/monthly_report_dialog.h"
+#include "printer_ui/periodic_report_dialog.h"
+#include "printer_ui/printer_tests_dialog.h"
+#include "printer_ui/sale_check_dialog.h"
 
 OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor dol, const NazwyWlasne& n)
     : OknoUrzadzenia(nazwa, "  Kalvaro", klient) {
@@ -54,4 +63,53 @@ OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor 
     Oprogramie1 = formy::Akcja(m, "Oprogramie1", "O programie");
     Wyjcie1 = formy::Akcja(m, "Wyjcie1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjcie1);
+
+    formy::Obsluz(Fiskalizacja1, [this] { Fiskalizacja1Click(); });
+    formy::Obsluz(Raportdobowy1, [this] { Raportdobowy1Click(); });
+    formy::Obsluz(Raportmiesiczny1, [this] { Raportmiesiczny1Click(); });
+    formy::Obsluz(Raportokresowy1, [this] { Raportokresowy1Click(); });
+    formy::Obsluz(Kontrola1, [this] { Kontrola1Click(); });
+    formy::Obsluz(Moliwosprzedaytowaru1, [this] { Moliwosprzedaytowaru1Click(); });
+    formy::Obsluz(Testy1, [this] { Testy1Click(); });
+    formy::Obsluz(Schematy1, [this] { Schematy1Click(); });
+}
+
+void OknoDrukarki::Fiskalizacja1Click() {
+    Form5->Otworz();
+    Form5->ShowModal();
+}
+
+void OknoDrukarki::Raportdobowy1Click() {
+    Form10->Otworz();
+    Form10->ShowModal();
+}
+
+void OknoDrukarki::Raportmiesiczny1Click() {
+    Form11->Otworz();
+    Form11->ShowModal();
+}
+
+void OknoDrukarki::Raportokresowy1Click() {
+    Form12->Otworz();
+    Form12->ShowModal();
+}
+
+void OknoDrukarki::Kontrola1Click() {
+    Form14->Otworz();
+    Form14->ShowModal();
+}
+
+void OknoDrukarki::Moliwosprzedaytowaru1Click() {
+    Form54->Otworz();
+    Form54->ShowModal();
+}
+
+void OknoDrukarki::Testy1Click() {
+    Form16->Otworz();
+    Form16->ShowModal();
+}
+
+void OknoDrukarki::Schematy1Click() {
+    Form17->Otworz();
+    Form17->ShowModal();
 }

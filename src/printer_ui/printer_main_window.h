@@ -4,6 +4,10 @@
 // window; the window names them and reaches them as Wlasne()[i] in this order: the display item,
 // the currency submenu, its "Zmiana waluty", the verification submenu, its "Paragonu" and its
 // "Raportu dobowego".
+//
+// Each menu item runs a handler of its design name. A handler runs the device check its window
+// names, calls the dialog's opening method (Otworz) and shows the dialog with ShowModal(); the
+// dialog fills its own controls. The handlers that are the same in both windows live here.
 #include <array>
 
 #include "common_ui/device_window.h"
@@ -43,6 +47,15 @@ public:
     QAction* Schematy1;
     QAction* Oprogramie1;
     QAction* Wyjcie1;
+
+    void Fiskalizacja1Click();
+    void Raportdobowy1Click();
+    void Raportmiesiczny1Click();
+    void Raportokresowy1Click();
+    void Kontrola1Click();
+    void Moliwosprzedaytowaru1Click();
+    void Testy1Click();
+    void Schematy1Click();
 
 protected:
     std::array<QAction*, 6> wlasne_{};

@@ -5,6 +5,9 @@
 class TForm16 : public formy::Formularz {
 public:
     TForm16();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm16* Form16;

@@ -3,3 +3,5 @@
 TWeryfikacjaParagonu* WeryfikacjaParagonu = nullptr;
 
 TWeryfikacjaParagonu::TWeryfikacjaParagonu() : Formularz("WeryfikacjaParagonu", "Weryfikacja paragonu", {400, 300}) {}
+
+void TWeryfikacjaParagonu::Otworz() {}

@@ -5,6 +5,9 @@
 class TWeryfikacjaParagonu : public formy::Formularz {
 public:
     TWeryfikacjaParagonu();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TWeryfikacjaParagonu* WeryfikacjaParagonu;

@@ -3,3 +3,5 @@
 TForm54* Form54 = nullptr;
 
 TForm54::TForm54() : Formularz("Form54", "Możliwość sprzedaży towaru", {400, 300}) {}
+
+void TForm54::Otworz() {}

@@ -5,6 +5,9 @@
 class TForm54 : public formy::Formularz {
 public:
     TForm54();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm54* Form54;

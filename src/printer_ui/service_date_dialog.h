@@ -5,6 +5,9 @@
 class TForm8 : public formy::Formularz {
 public:
     TForm8();
+
+    // Opening steps before each showing.
+    void Otworz();
 };
 
 extern TForm8* Form8;

@@ -1,14 +1,37 @@
 #include "printer_ui/velmira_main_window.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
+#include "common_ui/printer_about.h"
+#include "common_ui/printer_error_list.h"
+#include "core/cp1250.h"
+#include "core/printer_identity.h"
+#include "core/records.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/text_bridge.h"
+#include "printer_ui/cash_state_dialog.h"
+#include "printer_ui/clock_dialog.h"
+#include "printer_ui/currency_change_dialog.h"
+#include "printer_ui/currency_conversion_dialog.h"
+#include "printer_ui/daily_report_verification_dialog.h"
+#include "printer_ui/display_dialog.h"
+#include "printer_ui/header_dialog.h"
+#include "printer_ui/printer_info_window.h"
+#include "printer_ui/printer_info_window_new.h"
+#include "printer_ui/receipt_verification_dialog.h"
+#include "printer_ui/service_date_dialog.h"
+#include "printer_ui/vat_rates_dialog.h"
+#include "velmira/printer_queries.h"
+#include "velmira/status_bytes.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
+
 QLabel* Wiersz(QWidget* okno, const char* nazwa, int y, const char* opis) {
     QLabel* podpis = formy::Etykieta(okno, (std::string("Opis") + nazwa).c_str(), 60, y, opis, 380);
     formy::UstawKolorTekstu(podpis, formy::clWhite);
@@ -16,12 +39,39 @@ QLabel* Wiersz(QWidget* okno, const char* nazwa, int y, const char* opis) {
     formy::UstawKolorTekstu(w, formy::clWhite);
     return w;
 }
+
+// A small printer drawn in light lines: the window's decoration.
+QPixmap RysunekDrukarki(QSize rozmiar) {
+    QPixmap p(rozmiar);
+    p.fill(Qt::transparent);
+    QPainter r(&p);
+    r.setRenderHint(QPainter::Antialiasing);
+    const int w = rozmiar.width(), h = rozmiar.height();
+    r.setPen(QPen(QColor(200, 215, 245), 2));
+    r.setBrush(QColor(255, 255, 255, 30));
+    r.drawRoundedRect(QRectF(w * 0.1, h * 0.35, w * 0.8, h * 0.4), 6, 6);       // body
+    r.setBrush(QColor(255, 255, 255, 200));
+    r.drawRect(QRectF(w * 0.25, h * 0.08, w * 0.5, h * 0.27));                 // paper in
+    r.drawRect(QRectF(w * 0.25, h * 0.75, w * 0.5, h * 0.2));                  // receipt out
+    r.setPen(QPen(QColor(120, 140, 190), 1));
+    for (int i = 1; i <= 3; ++i) r.drawLine(QPointF(w * 0.3, h * (0.78 + 0.04 * i)), QPointF(w * 0.7, h * (0.78 + 0.04 * i)));
+    r.setBrush(QColor(120, 230, 140));
+    r.setPen(Qt::NoPen);
+    r.drawEllipse(QPointF(w * 0.8, h * 0.45), 3, 3);                           // power lamp
+    return p;
+}
+
 }  // namespace
 
 TForm1::TForm1()
     : OknoDrukarki("Form1", {783, 538}, QColor(40, 60, 120), QColor(10, 20, 60),
                    {"Przeczeniewtrybkasowy1", "ZmianaWalytyEwidencyjnej", "ZmianaWalutyEwidencyjnej",
                     "Weryfikacjawydrukw1", "Weryfikacjaparagonu1", "WeyfikacjaRaportudobowego1"}) {
+    Image2 = formy::Etykieta(this, "Image2", 640, 14, "", 110);
+    Image2->resize(110, 90);
+    Image2->setPixmap(RysunekDrukarki(Image2->size()));
+    Image3 = formy::Obraz(this, "Image3", {40, 108, 703, 3}, QColor(150, 180, 240), QColor(60, 90, 170));
+
     formy::UstawKolorTekstu(formy::Etykieta(this, "OpisDLE", 40, 130, "Status DLE", 200), formy::clWhite);
     Label7 = Wiersz(this, "Label7", 160, "Stan \"On-Line\"");
     Label8 = Wiersz(this, "Label8", 184, "Stan \"Brak Papieru\" lub rozładowany akumulator");
@@ -34,4 +84,114 @@ TForm1::TForm1()
     Label16 = Wiersz(this, "Label16", 348, "Tryb transakcji");
     Label18 = Wiersz(this, "Label18", 372, "Ostatnia transakcja została wykonana poprawnie");
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {600, 266, 100, 28}, "POBIERZ", QStyle::SP_BrowserReload);
+
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
+    formy::Obsluz(Informacjeodrukarce1, [this] { Informacjeodrukarce1Click(); });
+    formy::Obsluz(Programowanienagwka1, [this] { Programowanienagwka1Click(); });
+    formy::Obsluz(ProgramowaniestawekPTU1, [this] { ProgramowaniestawekPTU1Click(); });
+    formy::Obsluz(Programowaniezegara1, [this] { Programowaniezegara1Click(); });
+    formy::Obsluz(Programowaniedatyprzeglduokresowego1, [this] { Programowaniedatyprzeglduokresowego1Click(); });
+    formy::Obsluz(Przeczeniewtrybkasowy1, [this] { Przeczeniewtrybkasowy1Click(); });
+    formy::Obsluz(ZmianaWalutyEwidencyjnej, [this] { ZmianaWalutyEwidencyjnejClick(); });
+    formy::Obsluz(Przeliczanie1, [this] { Przeliczanie1Click(); });
+    formy::Obsluz(Stankasy1, [this] { Stankasy1Click(); });
+    formy::Obsluz(Weryfikacjaparagonu1, [this] { Weryfikacjaparagonu1Click(); });
+    formy::Obsluz(WeyfikacjaRaportudobowego1, [this] { WeyfikacjaRaportudobowego1Click(); });
+    formy::Obsluz(Wykazbdw1, [this] { Wykazbdw1Click(); });
+    formy::Obsluz(Oprogramie1, [this] { Oprogramie1Click(); });
+}
+
+void TForm1::BitBtn1Click() {
+    if (!SprawdzDrukarke()) return;
+    Label9->setText(formy::DoQt(TekstyDLE[2]));
+    Label8->setText(formy::DoQt(TekstyDLE[1]));
+    Label7->setText(formy::DoQt(TekstyDLE[0]));
+}
+
+void TForm1::BitBtn2Click() {
+    if (!SprawdzDrukarke()) return;
+    Label18->setText(formy::DoQt(TekstyENQ[3]));
+    Label16->setText(formy::DoQt(TekstyENQ[2]));
+    Label15->setText(formy::DoQt(TekstyENQ[1]));
+    Label14->setText(formy::DoQt(TekstyENQ[0]));
+}
+
+// The four queries run before the link check, each reporting its own errors; a printer that
+// fails the check gets no window.
+void TForm1::Informacjeodrukarce1Click() {
+    OdczytajInformacjeDrukarki();
+    OdczytajDatyDrukarki();
+    IdentyfikacjaDrukarki();
+    SprawdzTotalizery();
+    if (!SprawdzDrukarke()) return;
+    if (NaLiscie(ParyNowychDrukarek)) {
+        Form3_df->Otworz(ZOkna::Velmira);
+        Form3_df->ShowModal();
+    } else {
+        Form3->Otworz();
+        Form3->ShowModal();
+    }
+}
+
+void TForm1::Programowanienagwka1Click() {
+    Form4->Otworz(StatusUrzadzenia[0] == "KORVAN Zuno" ? 20 : 40);
+    Form4->ShowModal();
+}
+
+void TForm1::ProgramowaniestawekPTU1Click() {
+    if (SprawdzDrukarke()) Form6->Otworz(ZOkna::Velmira);
+    Form6->ShowModal();
+}
+
+void TForm1::Programowaniezegara1Click() {
+    if (SprawdzDrukarke()) Form7->Otworz(ZOkna::Velmira);
+    Form7->ShowModal();
+}
+
+void TForm1::Programowaniedatyprzeglduokresowego1Click() {
+    Form8->Otworz();
+    Form8->ShowModal();
+}
+
+void TForm1::Przeczeniewtrybkasowy1Click() {
+    Form57->Otworz();
+    Form57->ShowModal();
+}
+
+void TForm1::Stankasy1Click() {
+    if (SprawdzDrukarke()) Form13->Otworz();
+    Form13->ShowModal();
+}
+
+void TForm1::Wykazbdw1Click() {
+    Form15->Otworz(3);
+    Form15->ShowModal();
+}
+
+void TForm1::Oprogramie1Click() {
+    Form18->Otworz(
+        "Drukarki fiskalne z protokołem VELMIRA:\n"
+        "VELMIRA, VELMIRA-B, VELMIRA 5V, VELMIRA 5V FV, QX41, QX41 FV, ZUNO,\n"
+        "Velmira FV, Velmira JX FV, Velmira FV EJ, Velmira JX FV EJ"_w);
+    Form18->ShowModal();
+}
+
+void TForm1::ZmianaWalutyEwidencyjnejClick() {
+    ::ZmianaWalutyEwidencyjnej->Otworz();
+    ::ZmianaWalutyEwidencyjnej->ShowModal();
+}
+
+void TForm1::Przeliczanie1Click() {
+    if (::Przeliczanie->Otworz()) ::Przeliczanie->ShowModal();
+}
+
+void TForm1::Weryfikacjaparagonu1Click() {
+    WeryfikacjaParagonu->Otworz();
+    WeryfikacjaParagonu->ShowModal();
+}
+
+void TForm1::WeyfikacjaRaportudobowego1Click() {
+    WeryfikacjaRaportuDobowego->Otworz();
+    WeryfikacjaRaportuDobowego->ShowModal();
 }

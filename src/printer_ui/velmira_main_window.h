@@ -19,6 +19,8 @@ public:
     QLabel* Label18;  // last transaction completed correctly (ENQ)
     QPushButton* BitBtn1;  // reads the DLE group again
     QPushButton* BitBtn2;  // reads the ENQ group again
+    QLabel* Image2;  // decorations
+    QLabel* Image3;
 
     QAction*& Przeczeniewtrybkasowy1 = wlasne_[0];  // "Sterowanie wyświetlaczem"
     QAction*& ZmianaWalytyEwidencyjnej = wlasne_[1];
@@ -26,6 +28,26 @@ public:
     QAction*& Weryfikacjawydrukw1 = wlasne_[3];
     QAction*& Weryfikacjaparagonu1 = wlasne_[4];
     QAction*& WeyfikacjaRaportudobowego1 = wlasne_[5];
+
+    // The link check, then the group's labels from the status texts it refreshed; the other
+    // group keeps its labels.
+    void BitBtn1Click();
+    void BitBtn2Click();
+
+    void Informacjeodrukarce1Click();
+    void Programowanienagwka1Click();
+    void ProgramowaniestawekPTU1Click();
+    void Programowaniezegara1Click();
+    void Programowaniedatyprzeglduokresowego1Click();
+    void Przeczeniewtrybkasowy1Click();
+    void Stankasy1Click();
+    void Wykazbdw1Click();
+    void Oprogramie1Click();
+    // The currency and verification handlers; the KORVAN printer window runs them too.
+    void ZmianaWalutyEwidencyjnejClick();
+    void Przeliczanie1Click();
+    void Weryfikacjaparagonu1Click();
+    void WeyfikacjaRaportudobowego1Click();
 };
 
 extern TForm1* Form1;

@@ -1,0 +1,78 @@
+// The main window of VELMIRA-protocol printers: its menu opens the dialogs, running the link
+// check where the window needs the printer before the dialog.
+#include <gtest/gtest.h>
+
+#include "core/cp1250.h"
+#include "printer_ui/header_dialog.h"
+#include "printer_ui/velmira_main_window.h"
+#include "printer_ui/printer_fixture.h"
+
+namespace {
+
+class OknoVelmira : public testy::TestDrukarki {};
+
+TEST_F(OknoVelmira, EveryMenuItemShowsItsDialogAfterTheChecksItNeeds) {
+    DrukarkaVelmira("KORVAN Velmira-A", "3.01");
+    struct Pozycja {
+        const char* akcja;
+        const char* okno;
+        bool sprawdzenieLacza;  // DLE and ENQ sent before the dialog
+    };
+    const Pozycja pozycje[] = {
+        {"Programowanienagwka1", "Form4", false},
+        {"Fiskalizacja1", "Form5", false},
+        {"ProgramowaniestawekPTU1", "Form6", true},
+        {"Programowaniezegara1", "Form7", true},
+        {"Programowaniedatyprzeglduokresowego1", "Form8", false},
+        {"Przeczeniewtrybkasowy1", "Form57", false},
+        {"ZmianaWalutyEwidencyjnej", "ZmianaWalutyEwidencyjnej", false},
+        {"Przeliczanie1", "Przeliczanie", false},
+        {"Raportdobowy1", "Form10", false},
+        {"Raportmiesiczny1", "Form11", false},
+        {"Raportokresowy1", "Form12", false},
+        {"Stankasy1", "Form13", true},
+        {"Kontrola1", "Form14", false},
+        {"Moliwosprzedaytowaru1", "Form54", false},
+        {"Weryfikacjaparagonu1", "WeryfikacjaParagonu", false},
+        {"WeyfikacjaRaportudobowego1", "WeryfikacjaRaportuDobowego", false},
+        {"Testy1", "Form16", false},
+        {"Wykazbdw1", "Form15", false},
+        {"Schematy1", "Form17", false},
+        {"Oprogramie1", "Form18", false},
+    };
+    for (const auto& p : pozycje) {
+        modalne.clear();
+        Peer().CzyscOdebrane();
+        Kliknij(Form1, p.akcja);
+        EXPECT_EQ(modalne, std::vector<QString>{p.okno}) << p.akcja;
+        const std::string odebrane = Peer().Odebrane();
+        EXPECT_EQ(odebrane.rfind("\x10\x05", 0) == 0, p.sprawdzenieLacza) << p.akcja;
+    }
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+    EXPECT_TRUE(wyjatki.empty());
+}
+
+TEST_F(OknoVelmira, DialogIsShownAfterAFailedLinkCheck) {
+    // No port open: the check tells it once and the dialog shows what it held.
+    for (const char* akcja : {"ProgramowaniestawekPTU1", "Programowaniezegara1", "Stankasy1"}) {
+        komunikaty.Czysc();
+        modalne.clear();
+        Kliknij(Form1, akcja);
+        EXPECT_EQ(modalne.size(), 1u) << akcja;
+        EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Open port error."}) << akcja;
+    }
+}
+
+TEST_F(OknoVelmira, HeaderLinesAreTwentyCharactersOnlyOnTheZuno) {
+    const std::pair<const char*, int> przypadki[] = {
+        {"KORVAN Zuno", 20}, {"korvan zuno", 40}, {"KORVAN Zuno ", 40}, {"", 40}, {"KORVAN Velmira", 40}};
+    for (const auto& [model, dlugosc] : przypadki) {
+        StatusUrzadzenia[0] = model;
+        int widziana = 0;
+        PrzyOknie("Form4", [&](QDialog&) { widziana = Form4->DlugoscLinii; });
+        Kliknij(Form1, "Programowanienagwka1");
+        EXPECT_EQ(widziana, dlugosc) << model;
+    }
+}
+
+}  // namespace
