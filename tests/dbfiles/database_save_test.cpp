@@ -164,7 +164,7 @@ TEST_F(ZapisBazyTest, CichaKasaZostawiaStaryPlik) {
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
     EXPECT_EQ(rej.Komunikaty()[0].sposob, kSposobBrakOdpowiedzi);
     EXPECT_EQ(dialog.konce, 0);
-    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$r", "$r", "$r", "$c"}));
+    EXPECT_EQ(Rozkazy(5), (std::vector<std::string>{"$c", "$r", "$r", "$r", "$c"}));
 
     // Silent from the start: nothing written, nothing said (the dialog checked it just before).
     rej.Czysc();

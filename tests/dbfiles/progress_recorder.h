@@ -23,10 +23,15 @@ public:
         if (f) f(p);
     }
     void Krok() override {
-        std::lock_guard<std::mutex> l(m_);
-        ++pozycja;
-        ++kroki;
-        najwyzsza = std::max(najwyzsza, pozycja);
+        std::function<void(int)> f;
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ++pozycja;
+            ++kroki;
+            najwyzsza = std::max(najwyzsza, pozycja);
+            f = przyKroku;
+        }
+        if (f) f(kroki);
     }
     void Koniec() override {
         std::lock_guard<std::mutex> l(m_);
@@ -38,6 +43,7 @@ public:
         maksimum = -1;
         pozycja = najwyzsza = kroki = konce = 0;
         przyPozycji = nullptr;
+        przyKroku = nullptr;
     }
 
     int maksimum = -1;
@@ -47,6 +53,8 @@ public:
     int konce = 0;      // end labels shown
     // Called with every position set (a test stops the job there).
     std::function<void(int)> przyPozycji;
+    // Called with the number of steps after every step.
+    std::function<void(int)> przyKroku;
 
 private:
     std::mutex m_;

@@ -2,6 +2,8 @@
 // A simulated cash register with its databases on the line, for the database-file jobs: the
 // job runs on the test's thread (as on a worker), the register on the simulator's.
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "core/cp1250.h"
 #include "core/records.h"
+#include "dbfiles/database_load.h"
 #include "progress_recorder.h"
 #include "platform/whole_file.h"
 #include "sim/register_db_store.h"
@@ -24,6 +27,7 @@ protected:
         ModelKasy = {};
         StatusKasy.Wyczysc();
         BuforBazy.Wyczysc();
+        ZawartoscBuforaBazy = {};
         PrzerwijOperacje = false;
         for (const kv::baza::UkladRekordu* u : kv::baza::WszystkieUklady())
             for (auto& p : u->rekord()) p.clear();
@@ -37,6 +41,7 @@ protected:
         StatusKasy.NazwaUrzadzenia() = nazwa;
         dialog.Zeruj();
         archiwum.Zeruj();
+        rozkazyPrzed = 0;
     }
 
     // A sample record (db_samples.h) of the database under number n, for the current model.
@@ -57,11 +62,18 @@ protected:
         rej.Czysc();
     }
     // Mnemonics of the commands the register took since the last Zaprogramuj ("$c", "$r" ...).
-    std::vector<std::string> Rozkazy() {
+    // A command the register left unanswered may still be on its way when the job has given up
+    // on it: `conajmniej` waits (up to 5 s) until that many have come.
+    std::vector<std::string> Rozkazy(std::size_t conajmniej = 0) {
         std::vector<std::string> w;
-        peer.podBlokada([&] {
-            for (std::size_t i = rozkazyPrzed; i < kasa->Rozkazy().size(); ++i) w.push_back(kasa->Rozkazy()[i].mnemonik);
-        });
+        for (int proba = 0; proba < 500; ++proba) {
+            w.clear();
+            peer.podBlokada([&] {
+                for (std::size_t i = rozkazyPrzed; i < kasa->Rozkazy().size(); ++i) w.push_back(kasa->Rozkazy()[i].mnemonik);
+            });
+            if (w.size() >= conajmniej) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         return w;
     }
     std::size_t Ile(const std::string& mnemonik) {

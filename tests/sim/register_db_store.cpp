@@ -95,6 +95,11 @@ std::size_t BazaDanychKasy::Liczba(std::uint8_t baza) const {
     return b == bazy_.end() ? 0 : b->second.size();
 }
 
+std::map<int, BazaDanychKasy::Rekord> BazaDanychKasy::Rekordy(std::uint8_t baza) const {
+    auto b = bazy_.find(baza);
+    return b == bazy_.end() ? std::map<int, Rekord>{} : b->second;
+}
+
 std::optional<std::string> BazaDanychKasy::Obsluz(const std::string& payload) {
     if (payload.size() < 2) return std::nullopt;
     const std::string mn = payload.substr(0, 2);

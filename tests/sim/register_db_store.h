@@ -56,6 +56,8 @@ public:
     void Wstaw(std::uint8_t baza, int numer, Rekord r) { bazy_[baza][numer] = std::move(r); }
     const Rekord* Pobierz(std::uint8_t baza, int numer) const;
     std::size_t Liczba(std::uint8_t baza) const;
+    // Every record of the database by number (empty when it has none).
+    std::map<int, Rekord> Rekordy(std::uint8_t baza) const;
     int Model() const { return model_; }
     // "#p" of this record number of the database is refused with kKodZlyRekord from now on.
     void Odrzucaj(std::uint8_t baza, int numer) { odrzucaj_.insert({baza, numer}); }

@@ -1,0 +1,146 @@
+// Loading database files and programming the register from their lines.
+#include "dbfiles/database_load.h"
+
+#include <algorithm>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "core/records.h"
+#include "dbfiles/database_file.h"
+#include "platform/whole_file.h"
+#include "velmira/db_record_io.h"
+#include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
+
+ZawartoscBufora ZawartoscBuforaBazy;
+
+int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
+    std::string tekst;
+    bool przeczytany;
+    {
+        KursorZajety kursor;
+        przeczytany = CzytajPlikCaly(plik, tekst);
+    }
+    if (!przeczytany) {
+        PokazBlad(kBladOdczytuPliku, "");
+        return 0;
+    }
+    const std::string_view bez = kv::plik::BezNaglowka(tekst);
+    if (bez.size() != tekst.size()) tekst.erase(0, tekst.size() - bez.size());
+    BuforBazy[0] = std::move(tekst);
+    ZawartoscBuforaBazy = zawartosc;
+    return static_cast<int>(kv::plik::LiczbaLinii(BuforBazy[0]));
+}
+
+void PokazBledneWiersze(const std::vector<int>& wiersze) {
+    if (wiersze.empty()) return;
+    std::string lista;
+    for (std::size_t i = 0; i < wiersze.size() && i < 10; ++i) lista += (i ? ", " : "") + std::to_string(wiersze[i]);
+    lista += wiersze.size() > 10 ? ", …"_w : ".";
+    PokazBlad(kBladOdczytuPliku, "Nie zaprogramowano wierszy z niepoprawną liczbą: "_w + lista);
+}
+
+namespace {
+
+// One programming run over a text.
+struct Zadanie {
+    std::string_view tekst;
+    int liczba;
+    bool towary;
+    std::uint8_t baza;   // the database sent: 5 for goods
+    std::uint8_t model;  // the layout the lines are read in
+};
+
+// After a send the register did not take: a refusal goes by silently; a closed port or a
+// register that no longer answers ends the run.
+bool KasaJest() {
+    if (!PortKomunikacyjny.IsOpen()) return false;  // "Open port error." shown by the writer
+    if (PingKasy() == 0) return true;
+    PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    return false;
+}
+
+// Whether the line is sent: goods always; keys unless the goods number is "0"; the others
+// unless the first field is empty.
+bool DoWyslania(const Zadanie& z, const std::vector<std::string>& pola) {
+    if (z.towary) return true;
+    const std::string& pierwsze = pola.front();
+    return z.baza == 1 ? pierwsze != "0" : !pierwsze.empty();
+}
+
+WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje,
+                     std::vector<int>& bledne) {
+    if (!SprawdzKase()) {
+        if (opcje.meldujCiszeNaStarcie && PortKomunikacyjny.IsOpen())
+            PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+        return WynikPracy::KasaMilczy;
+    }
+    // Goods only through their own programmer.
+    const kv::plik::UkladLinii* uklad = z.towary == (z.baza == 5) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
+    const std::vector<std::string_view> linie = kv::plik::LiniePliku(z.tekst);
+    const int rekordy = uklad ? std::clamp(z.liczba, 0, static_cast<int>(linie.size())) : 0;
+    dialog.Maksimum(rekordy);
+    const bool ffJakoTab = z.towary && z.model == 4;
+    const std::uint8_t typKasy = ModelKasy.TypKasy;
+    std::vector<std::string> pola;
+    for (int i = 0; i < rekordy; ++i) {
+        if (ZatrzymanieZadane()) {
+            if (z.towary) PingKasy();
+            return WynikPracy::Przerwana;
+        }
+        kv::plik::PolaLinii(linie[static_cast<std::size_t>(i)], ffJakoTab, pola);
+        const std::span<std::string> rekord = uklad->rekord->rekord();
+        const bool liczbyDobre = kv::plik::RekordZLinii(*uklad, pola, i + 1, rekord);
+        if (DoWyslania(z, pola)) {
+            std::string payload;
+            kv::baza::Odmowa odmowa;
+            const kv::baza::UkladRekordu* naLinii = kv::baza::UkladDla(z.baza, typKasy);
+            if (!liczbyDobre || !naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
+                bledne.push_back(opcje.pierwszyWiersz + i);
+            } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
+                return WynikPracy::KasaMilczy;
+            }
+        }
+        dialog.Pozycja(i + 1);
+        archiwum.Krok();
+    }
+    PingKasy();
+    dialog.Pozycja(0);
+    dialog.Koniec();
+    return WynikPracy::Zakonczona;
+}
+
+WynikPracy Uruchom(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje) {
+    std::vector<int> wlasne;
+    std::vector<int>& bledne = opcje.bledneWiersze ? *opcje.bledneWiersze : wlasne;
+    const WynikPracy w = Programuj(z, dialog, archiwum, opcje, bledne);
+    if (w == WynikPracy::Zakonczona && !opcje.bledneWiersze) PokazBledneWiersze(wlasne);
+    return w;
+}
+
+}  // namespace
+
+WynikPracy ProgramowanieTowarowZTekstu(std::string_view tekst, int liczba, std::uint8_t model, kv::Postep& dialog,
+                                       kv::Postep& archiwum, const OpcjeProgramowania& opcje) {
+    return Uruchom({tekst, liczba, true, 5, model}, dialog, archiwum, opcje);
+}
+
+WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uint8_t baza, kv::Postep& dialog,
+                                    kv::Postep& archiwum, const OpcjeProgramowania& opcje) {
+    return Uruchom({tekst, liczba, false, baza, ModelKasy.TypKasy}, dialog, archiwum, opcje);
+}
+
+WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum) {
+    const std::string_view tekst = BuforBazy[0];
+    switch (rodzajBazy) {
+        case 5: return ProgramowanieTowarowZTekstu(tekst, liczba, ModelKasy.TypKasy, dialog, archiwum);
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 7: return ProgramowanieBazyZTekstu(tekst, liczba, rodzajBazy, dialog, archiwum);
+        default: return WynikPracy::Zakonczona;
+    }
+}

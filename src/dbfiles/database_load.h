@@ -1,0 +1,91 @@
+#pragma once
+// Loading a database or archive file into BuforBazy, and programming the register from a text
+// of record lines.
+//
+// WczytaniePlikuBazy runs on the window thread. The programmers run on a worker thread: they
+// talk to the register over the one serial link, fill the global database records, report
+// through core/notify.h (PokazBlad blocks the worker until the message is closed) and tell
+// their progress through kv::Postep: `dialog` is the programming dialog's bar (maximum = the
+// records to program, position = records done, then 0 and the end label), `archiwum` the
+// archive dialog's bar (raised by one per record). A caller that shows only one passes
+// kv::BezPostepu() for the other.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/progress.h"
+#include "dbfiles/worker_result.h"
+
+// ---- What BuforBazy holds ----
+
+// The kind of the file loaded last, kept beside BuforBazy so that a text is never programmed
+// into another database than the one it was loaded for.
+struct ZawartoscBufora {
+    enum Rodzaj : std::uint8_t {
+        Nic,        // nothing loaded yet
+        Baza,       // a database file loaded for database `baza` (RodzajBazy)
+        Archiwum,   // an archive loaded for a restore
+        Konwersja,  // a source file of the goods conversion
+    };
+    Rodzaj rodzaj = Nic;
+    std::uint8_t baza = 0;
+
+    static ZawartoscBufora DlaBazy(std::uint8_t b) { return {Baza, b}; }
+    bool operator==(const ZawartoscBufora&) const = default;
+};
+// Set by WczytaniePlikuBazy when it replaces BuforBazy; window thread.
+extern ZawartoscBufora ZawartoscBuforaBazy;
+
+// Loads the file into BuforBazy (the hourglass shown while it is read), less its header line
+// ("@DEVICEVER:"), and marks it as `zawartosc`. The result is the number of record lines (the CR
+// characters of what was kept). A file that cannot be read: "Błąd odczytu z pliku." with an
+// empty hint, result 0, BuforBazy and its mark as they were. Window thread.
+int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc);
+
+// ---- Programming ----
+
+// For a run made of several texts (the restore of an archive).
+struct OpcjeProgramowania {
+    int pierwszyWiersz = 1;  // number of the text's first line in its file, for the messages
+    // A register silent at the first check is reported with "Urządzenie nie odpowiada." (a
+    // lone programmer then says nothing: the dialog has just checked it).
+    bool meldujCiszeNaStarcie = false;
+    // Gathers the numbers of the lines not sent for a number that does not convert; the
+    // programmer then shows no message of its own about them.
+    std::vector<int>* bledneWiersze = nullptr;
+};
+
+// Programs at most `liczba` goods records of the lines of `tekst` into database 5, the lines read
+// in the layout of model `model` (VOLO: 0xFF ends a field like TAB); each line names its record
+// number. Worker thread.
+//
+//   - First SprawdzKase; a register that does not answer: KasaMilczy, nothing done.
+//   - Records = min(lines, liczba), the maximum of `dialog`. Before each the stop test; on a stop
+//     one PingKasy goes out and the result is Przerwana (the bar and the label as they were).
+//   - Every line is filled into the global goods record (comma form for amounts and quantities)
+//     and sent with KasaWriteDbRecord. A record the register refuses is skipped without a word.
+//     A record whose numbers do not convert is not sent; the run goes on, and after the end
+//     steps one message lists up to ten of those line numbers ("Błąd odczytu z pliku." /
+//     "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 7.").
+//   - A send that fails with the port closed ("Open port error." shown once) or a register that
+//     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy.
+//   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label.
+WynikPracy ProgramowanieTowarowZTekstu(std::string_view tekst, int liczba, std::uint8_t model, kv::Postep& dialog,
+                                       kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
+
+// The same for database `baza` (0 packages, 1 shortcut keys, 2 cashiers or, on model 4, drivers,
+// 3 payment forms, 4 discounts and markups, 7 goods groups) of model TypKasy: line n is record n.
+// A line whose first field is empty (keys: "0") is not sent but still counts. No stop ping.
+WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uint8_t baza, kv::Postep& dialog,
+                                    kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
+
+// The worker of the programming dialog: BuforBazy into database `rodzajBazy` (5 goods of model
+// TypKasy; 0, 1, 2, 3, 4, 7 the others), at most `liczba` records. Any other value programs
+// nothing and gives Zakonczona. Whether BuforBazy holds a file of that database
+// (ZawartoscBuforaBazy) is the dialog's check.
+WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum);
+
+// "Błąd odczytu z pliku." / "Nie zaprogramowano wierszy z niepoprawną liczbą: …" for up to ten
+// line numbers; nothing for none.
+void PokazBledneWiersze(const std::vector<int>& wiersze);

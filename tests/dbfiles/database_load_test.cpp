@@ -1,0 +1,265 @@
+// Loading database files and programming the simulated register from their lines; round trips
+// of every database: saved, programmed into a fresh register, saved again, byte for byte.
+#include <gtest/gtest.h>
+
+#include "core/deadlines.h"
+#include "dbfiles/database_file.h"
+#include "dbfiles/database_load.h"
+#include "dbfiles/database_save.h"
+#include "register_db_line.h"
+#include "velmira/register_info.h"
+
+namespace {
+
+using Rekord = sim::BazaDanychKasy::Rekord;
+
+class WczytanieTest : public BazaNaLinii {};
+
+TEST_F(WczytanieTest, WczytaniePliku) {
+    struct {
+        const char* opis;
+        std::string plik;
+        int wynik;
+        std::string bufor;
+    } przypadki[] = {
+        {"header and 3 lines", "@DEVICEVER:2.01\t\r\nA\t\r\nB\t\r\nC\t\r\n", 3, "A\t\r\nB\t\r\nC\t\r\n"},
+        {"no header", "A\t\r\nB\t\r\n", 2, "A\t\r\nB\t\r\n"},
+        {"@ without the tag", "@A\t\r\nB\t\r\n", 2, "@A\t\r\nB\t\r\n"},
+        {"last line without CR", "@DEVICEVER:\t\r\nA\t\r\nB\t", 1, "A\t\r\nB\t"},
+        {"VOLO bytes kept", "1\tx\xFF\r\n", 1, "1\tx\xFF\r\n"},
+        {"empty", "", 0, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ASSERT_TRUE(ZapiszPlikCaly(Plik("plik.txt"), p.plik));
+        EXPECT_EQ(WczytaniePlikuBazy(Plik("plik.txt"), ZawartoscBufora::DlaBazy(5)), p.wynik);
+        EXPECT_EQ(BuforBazy[0], p.bufor);
+    }
+    EXPECT_EQ(ZawartoscBuforaBazy, ZawartoscBufora::DlaBazy(5));
+    EXPECT_EQ(rej.Zajety(), 0);  // the hourglass is off again
+    EXPECT_TRUE(rej.Komunikaty().empty());
+
+    // A file that cannot be read keeps the buffer and what it holds.
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("plik.txt"), "A\t\r\n"));
+    ASSERT_EQ(WczytaniePlikuBazy(Plik("plik.txt"), {ZawartoscBufora::Archiwum}), 1);
+    EXPECT_EQ(WczytaniePlikuBazy(Plik("brak.txt"), ZawartoscBufora::DlaBazy(2)), 0);
+    EXPECT_EQ(BuforBazy[0], "A\t\r\n");
+    EXPECT_EQ(ZawartoscBuforaBazy.rodzaj, ZawartoscBufora::Archiwum);
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd odczytu z pliku."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "");
+}
+
+class ProgramowanieTest : public BazaNaLinii {
+protected:
+    WynikPracy Baza(std::uint8_t b, const std::string& tekst, int liczba) {
+        return ProgramowanieBazyZTekstu(tekst, liczba, b, dialog, archiwum);
+    }
+    std::map<int, Rekord> WKasie(std::uint8_t b) {
+        std::map<int, Rekord> r;
+        peer.podBlokada([&] { r = baza->Rekordy(b); });
+        return r;
+    }
+    std::vector<int> Numery(std::uint8_t b) {
+        std::vector<int> w;
+        for (const auto& [n, r] : WKasie(b)) w.push_back(n);
+        return w;
+    }
+};
+
+const std::string kTrzyOpakowania = "Kubek\t1.50\t0.00\t0.00\t\r\nSkrzynka\t12,00\t1.00\t2.00\t\r\nButelka\t0.50\t0\t0\t\r\n";
+
+TEST_F(ProgramowanieTest, LiczbaRekordowToMniejszaZLiniiILicznika) {
+    Kasa(1);
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 5), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(0), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(dialog.maksimum, 3);
+    EXPECT_EQ(dialog.najwyzsza, 3);
+    EXPECT_EQ(dialog.pozycja, 0);
+    EXPECT_EQ(dialog.konce, 1);
+    EXPECT_EQ(archiwum.kroki, 3);
+    EXPECT_EQ(WKasie(0)[2], (Rekord{{"Skrzynka", "1200", "100", "200"}, "\n\t\t\t"}));
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p", "#p", "#p", "$c"}));
+
+    Kasa(1);
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 2), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(0), (std::vector<int>{1, 2}));
+    EXPECT_EQ(dialog.maksimum, 2);
+    Kasa(1);
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 0), WynikPracy::Zakonczona);
+    EXPECT_TRUE(Numery(0).empty());
+}
+
+TEST_F(ProgramowanieTest, KoncowyTabulatorNieJestPotrzebny) {
+    std::string bezTab = kTrzyOpakowania;
+    for (auto p = bezTab.find("\t\r"); p != std::string::npos; p = bezTab.find("\t\r")) bezTab.erase(p, 1);
+    Kasa(1);
+    ASSERT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::Zakonczona);
+    const auto zTab = WKasie(0);
+    Kasa(1);
+    ASSERT_EQ(Baza(0, bezTab, 3), WynikPracy::Zakonczona);
+    EXPECT_EQ(WKasie(0), zTab);
+}
+
+TEST_F(ProgramowanieTest, PusteLinieNieSaWysylaneAleLiczaSie) {
+    Kasa(7);
+    // Packages: an empty name is not sent; the lines after it keep their numbers.
+    EXPECT_EQ(Baza(0, "\t0.00\t0.00\t0.00\t\r\n\r\nKubek\t1.00\t0\t0\t\r\n", 3), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(0), std::vector<int>{3});
+    // Keys: goods "0" is not sent, an empty goods number is.
+    EXPECT_EQ(Baza(1, "0\t1000\t1\t0\t\r\n\t2500\t0\t1\t\r\n", 2), WynikPracy::Zakonczona);
+    EXPECT_EQ(WKasie(1), (std::map<int, Rekord>{{2, {{"", "2500", "0", "1"}, "\t\t\xFE\xFE"}}}));
+    EXPECT_EQ(archiwum.kroki, 5);
+}
+
+TEST_F(ProgramowanieTest, TowaryVoloZFFJakZTabulatorem) {
+    const std::string ff = "5\tMleko\t12\tA\t3.50\t1.000\t3.50\t0.000\xFF\r\n";
+    const std::string tab = "5\tMleko\t12\tA\t3.50\t1.000\t3.50\t0.000\t\r\n";
+    Kasa(4);
+    ASSERT_EQ(ProgramowanieTowarowZTekstu(ff, 1, 4, dialog, archiwum), WynikPracy::Zakonczona);
+    const auto zFF = WKasie(5);
+    EXPECT_EQ(zFF, (std::map<int, Rekord>{{5, {{"Mleko", "12", "0", "350", "1000", "350", "0"}, "\n\t\xFE\t\t\t\t"}}}));
+    Kasa(4);
+    ASSERT_EQ(ProgramowanieTowarowZTekstu(tab, 1, 4, dialog, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(WKasie(5), zFF);
+}
+
+TEST_F(ProgramowanieTest, ZatrzymanieTowarowWysylaJednoZapytanie) {
+    Kasa(1);
+    const std::string towary = "A\t1\t1.00\t0\tA\t1.000\t7\t\r\nB\t2\t2.00\t0\tA\t1.000\t8\t\r\nC\t3\t3.00\t0\tA\t1.000\t9\t\r\n";
+    dialog.przyPozycji = [](int p) {
+        if (p == 1) PrzerwijOperacje = true;
+    };
+    EXPECT_EQ(ProgramowanieTowarowZTekstu(towary, 3, 1, dialog, archiwum), WynikPracy::Przerwana);
+    EXPECT_FALSE(PrzerwijOperacje.load());
+    EXPECT_EQ(Numery(5), std::vector<int>{7});
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p", "$c"}));
+    EXPECT_EQ(dialog.pozycja, 1);
+    EXPECT_EQ(dialog.konce, 0);
+    // The other databases stop without the alive query.
+    Kasa(1);
+    dialog.przyPozycji = [](int p) {
+        if (p == 1) PrzerwijOperacje = true;
+    };
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::Przerwana);
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p"}));
+}
+
+TEST_F(ProgramowanieTest, DowolnieDuzoLiniiIPol) {
+    Kasa(1);
+    std::string tekst;
+    for (int n = 1; n <= 3501; ++n) {
+        tekst += "Op" + std::to_string(n) + "\t1.00\t2.00\t3.00";
+        for (int k = 4; k < 50; ++k) tekst += "\t" + std::to_string(k);
+        tekst += "\t\r\n";
+    }
+    ASSERT_EQ(Baza(0, tekst, 3501), WynikPracy::Zakonczona);
+    const auto w = WKasie(0);
+    ASSERT_EQ(w.size(), 3501u);
+    EXPECT_EQ(w.at(3501), (Rekord{{"Op3501", "100", "200", "300"}, "\n\t\t\t"}));
+}
+
+TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
+    struct {
+        std::uint8_t baza;
+        std::string tekst;
+        std::vector<int> wKasie;
+        std::string lista;
+    } przypadki[] = {
+        {0, "A\t1.00\t0\t0\t\r\nB\t12,3x\t0\t0\t\r\nC\t3.00\t0\t0\t\r\n", {1, 3}, "2"},
+        {1, "1\t1000\t1\t\r\n2\t12,3x\t1\t\r\n3\t1000\t1\t\r\n4\t1.5\t0\t\r\n", {1, 3}, "2, 4"},
+    };
+    for (const auto& p : przypadki) {
+        Kasa(1);
+        EXPECT_EQ(Baza(p.baza, p.tekst, 10), WynikPracy::Zakonczona);
+        EXPECT_EQ(Numery(p.baza), p.wKasie);
+        EXPECT_EQ(dialog.konce, 1);
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd odczytu z pliku."_w);
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z niepoprawną liczbą: "_w + p.lista + ".");
+    }
+    // Up to ten numbers.
+    rej.Czysc();
+    PokazBledneWiersze({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    EXPECT_EQ(rej.Komunikaty().at(0).sposob,
+              "Nie zaprogramowano wierszy z niepoprawną liczbą: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …"_w);
+}
+
+TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaBezSlowa) {
+    Kasa(1);
+    peer.podBlokada([&] { baza->Odrzucaj(0, 2); });
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(0), (std::vector<int>{1, 3}));
+    EXPECT_TRUE(rej.Komunikaty().empty());
+    EXPECT_EQ(dialog.konce, 1);
+}
+
+TEST_F(ProgramowanieTest, ZamknietyPortICichaKasaKoncza) {
+    Kasa(1);
+    dialog.przyPozycji = [](int p) {
+        if (p == 1) PortKomunikacyjny.Close();
+    };
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::KasaMilczy);
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Open port error.");
+    EXPECT_EQ(dialog.konce, 0);
+
+    Kasa(1);
+    dialog.przyPozycji = [&](int p) {
+        if (p != 1) return;
+        peer.podBlokada([&] { kasa->MilknijPo(0); });
+        kv::UstawSkaleTerminow(0.002);
+    };
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::KasaMilczy);
+    EXPECT_EQ(Numery(0), std::vector<int>{1});
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
+    EXPECT_EQ(Rozkazy(4), (std::vector<std::string>{"$c", "#p", "#p", "$c"}));
+    EXPECT_EQ(dialog.konce, 0);
+
+    // Silent at the start: nothing at all, not even a message (the dialog has just checked).
+    rej.Czysc();
+    EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::KasaMilczy);
+    EXPECT_TRUE(rej.Komunikaty().empty());
+}
+
+// ---- Round trips ----
+
+class ObiegBazyTest : public ProgramowanieTest {
+protected:
+    // The count the save dialog is given for a database.
+    static int Licznik(std::uint8_t b, int model) {
+        switch (b) {
+            case 0: return 15;
+            case 1: return 10;
+            case 2: return model == 4 ? 16 : 8;
+            case 3: return model >= 5 ? 8 : 4;
+            case 4: return model == 4 ? 16 : 8;
+            case 5: return model == 4 ? 9 : 3;  // VOLO: numbers 1..9; the others: 3 goods
+            default: return 16;
+        }
+    }
+};
+
+TEST_F(ObiegBazyTest, ZapisProgramowanieZapisDajaTenSamPlik) {
+    for (int model : {1, 3, 4, 5, 6, 7}) {
+        std::vector<std::uint8_t> bazy = {0, 1, 2, 3, 4, 5};
+        if (model >= 5) bazy.push_back(7);
+        for (std::uint8_t b : bazy) {
+            SCOPED_TRACE("model " + std::to_string(model) + " database " + std::to_string(b));
+            Kasa(model);
+            Zaprogramuj(b, b == 5 ? std::vector<int>{2, 5, 9} : std::vector<int>{1, 3});
+            const auto wzor = WKasie(b);
+            ASSERT_EQ(WatekZapisuBazy(b, Plik("przed.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
+            Kasa(model);  // a fresh register of the model
+            const int linie = WczytaniePlikuBazy(Plik("przed.txt"), ZawartoscBufora::DlaBazy(b));
+            ASSERT_EQ(WatekProgramowaniaBazy(b, linie, dialog, archiwum), WynikPracy::Zakonczona);
+            EXPECT_EQ(WKasie(b), wzor);
+            ASSERT_EQ(WatekZapisuBazy(b, Plik("po.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
+            EXPECT_EQ(Czytaj(Plik("po.txt")), Czytaj(Plik("przed.txt")));
+            EXPECT_TRUE(rej.Komunikaty().empty());
+        }
+    }
+}
+
+}  // namespace
