@@ -71,6 +71,7 @@ TForm1::TForm1()
     Image2->resize(110, 90);
     Image2->setPixmap(RysunekDrukarki(Image2->size()));
     Image3 = formy::Obraz(this, "Image3", {40, 108, 703, 3}, QColor(150, 180, 240), QColor(60, 90, 170));
+    Image3->raise();  // a line over the background, under the printer list
 
     formy::UstawKolorTekstu(formy::Etykieta(this, "OpisDLE", 40, 130, "Status DLE", 200), formy::clWhite);
     Label7 = Wiersz(this, "Label7", 160, "Stan \"On-Line\"");

@@ -2,6 +2,9 @@
 // dialogs and the handlers it shares with the VELMIRA window.
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
+
+#include "korvan/code_page.h"
 #include "printer_ui/korvan_header_dialog.h"
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/korvan_service_date_dialog.h"
@@ -66,6 +69,30 @@ TEST_F(OknoKorvan, HeaderAndServiceDateDialogsAreNewForEachShowing) {
         EXPECT_EQ(Form4_df, nullptr);
         EXPECT_EQ(Form8_df, nullptr);
     }
+}
+
+TEST_F(OknoKorvan, CodePageFollowsTheChoiceAndStartsAtWindows1250OnEachShowing) {
+    Pokaz(*Form77);
+    EXPECT_EQ(StronaKodowa, 2);
+    const std::pair<const char*, int> wybory[] = {{"RadioButton3", 1}, {"RadioButton1", 3}, {"RadioButton2", 2},
+                                                  {"RadioButton3", 1}};
+    for (const auto& [opcja, strona] : wybory) {
+        Kliknij(Form77, opcja);
+        EXPECT_EQ(StronaKodowa, strona) << opcja;
+    }
+    Form77->hide();
+    Pokaz(*Form77);
+    EXPECT_EQ(StronaKodowa, 2);
+    EXPECT_TRUE(Form77->RadioButton2->isChecked());
+    EXPECT_FALSE(Form77->RadioButton3->isChecked());
+}
+
+TEST_F(OknoKorvan, TitleBarKeepsItsCloseButtonAndClosingEndsTheProgram) {
+    EXPECT_TRUE(Form77->windowFlags() & Qt::WindowCloseButtonHint);
+    Pokaz(*Form77);
+    Zdjecie(*Form77, "okno-drukarki-korvan");
+    Form77->close();
+    EXPECT_EQ(konce, 1);
 }
 
 }  // namespace

@@ -28,7 +28,9 @@
 //     a.Zwroc("EcBufInfoGet", 16);
 //
 // Messages of device code are in komunikaty.Komunikaty() (Windows-1250), message boxes in
-// formy::PokazaneKomunikaty(), the names of the windows run modally in modalne.
+// formy::PokazaneKomunikaty(), the names of the windows run modally in modalne. Device waits
+// are not shortened (they end when the answer is there); a test of silence calls
+// KrotkieTerminy() first.
 #include <QApplication>
 #include <QDialog>
 #include <functional>
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "common_ui/common_windows.h"
+#include "core/deadlines.h"
 #include "core/pos_device.h"
 #include "core/records.h"
 #include "forms/window_registry.h"
@@ -75,6 +78,9 @@ protected:
         okna_ = formy::OknaStartowe();
         for (auto& o : okna_) o.utworz();
         StronaKodowa = 2;
+        // Every wait ends as soon as its bytes are there, so answering printers cost nothing
+        // here, and a loaded machine cannot make an answer late. Silence: KrotkieTerminy().
+        kv::UstawSkaleTerminow(1.0);
         odpowiedzModalna = [this](QDialog& d) {
             d.show();
             QApplication::processEvents();
@@ -98,6 +104,10 @@ protected:
     // What the test does while the named window runs modally (it is shown then, and closed
     // after the action).
     void PrzyOknie(const QString& nazwa, std::function<void(QDialog&)> akcja) { akcje_[nazwa] = std::move(akcja); }
+
+    // Short waits for a test of a silent printer (0.002 makes even the five-minute bound of
+    // the KORVAN queries short).
+    static void KrotkieTerminy(double skala = 0.05) { kv::UstawSkaleTerminow(skala); }
 
     // The identity fields the protocol choice and the model lists read.
     static void Tozsamosc(const std::string& model, const std::string& wersja, const std::string& protokol) {

@@ -2,8 +2,12 @@
 // check where the window needs the printer before the dialog.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QMenuBar>
+
 #include "core/cp1250.h"
 #include "printer_ui/header_dialog.h"
+#include "printer_ui/korvan_main_window.h"
 #include "printer_ui/velmira_main_window.h"
 #include "printer_ui/printer_fixture.h"
 
@@ -72,6 +76,83 @@ TEST_F(OknoVelmira, HeaderLinesAreTwentyCharactersOnlyOnTheZuno) {
         PrzyOknie("Form4", [&](QDialog&) { widziana = Form4->DlugoscLinii; });
         Kliknij(Form1, "Programowanienagwka1");
         EXPECT_EQ(widziana, dlugosc) << model;
+    }
+}
+
+// The texts of the seven status values, DLE group first.
+std::vector<QString> Statusy() {
+    std::vector<QString> w;
+    for (QLabel* l : {Form1->Label7, Form1->Label8, Form1->Label9, Form1->Label14, Form1->Label15, Form1->Label16,
+                      Form1->Label18})
+        w.push_back(l->text());
+    return w;
+}
+
+TEST_F(OknoVelmira, EachPobierzRefreshesOnlyItsOwnGroup) {
+    DrukarkaVelmira();
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) {
+        d.bajtDLE = 0x04;
+        d.bajtENQ = 0x0C;
+    });
+    Pokaz(*Form1);
+    Kliknij(Form1, "BitBtn1");
+    EXPECT_EQ(Statusy(), (std::vector<QString>{"TAK", "NIE", "NIE", "-----", "-----", "-----", "-----"}));
+    EXPECT_EQ(Peer().Odebrane(), "\x10\x05");
+
+    // The check reads both bytes; the ENQ button shows only its own.
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.bajtDLE = 0x07; });
+    Kliknij(Form1, "BitBtn2");
+    EXPECT_EQ(Statusy(), (std::vector<QString>{"TAK", "NIE", "NIE", "TAK", "TAK", "NIE", "NIE"}));
+    EXPECT_EQ(TekstyDLE[1], "TAK");
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+    Zdjecie(*Form1, "okno-drukarki-velmira");
+}
+
+TEST_F(OknoVelmira, FailedLinkCheckLeavesTheLabels) {
+    DrukarkaVelmira();
+    KrotkieTerminy();
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
+    const auto przed = Statusy();
+    for (const char* przycisk : {"BitBtn1", "BitBtn2"}) {
+        komunikaty.Czysc();
+        Pokaz(*Form1);
+        Kliknij(Form1, przycisk);
+        ASSERT_EQ(komunikaty.Komunikaty().size(), 1u) << przycisk;
+        EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, "Urządzenie nie odpowiada."_w);
+        EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "Sprawdź połączenie urządzenia z komputerem."_w);
+        EXPECT_EQ(Statusy(), przed) << przycisk;
+    }
+
+    // A status byte of 0 counts as no answer.
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) {
+        d.ciszaNaStatus = false;
+        d.bajtDLE = 0;
+    });
+    komunikaty.Czysc();
+    Kliknij(Form1, "BitBtn1");
+    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
+    EXPECT_EQ(Statusy(), przed);
+
+    PortKomunikacyjny.Close();
+    komunikaty.Czysc();
+    Kliknij(Form1, "BitBtn1");
+    ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
+    EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, "Open port error.");
+    EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "");
+    EXPECT_EQ(Statusy(), przed);
+}
+
+TEST_F(OknoVelmira, WholeMenuBarFitsTheWindow) {
+    for (formy::Formularz* okno : std::initializer_list<formy::Formularz*>{Form1, Form77}) {
+        Pokaz(*okno);
+        QMenuBar* pasek = okno->Menu();
+        for (QAction* a : pasek->actions()) {
+            const QRect r = pasek->actionGeometry(a);
+            EXPECT_FALSE(r.isEmpty()) << a->objectName().toStdString();
+            EXPECT_LE(r.right(), pasek->width()) << a->objectName().toStdString();
+        }
+        Zdjecie(*okno, okno == Form1 ? "okno-drukarki-velmira-menu" : "okno-drukarki-korvan-menu");
+        okno->hide();
     }
 }
 
