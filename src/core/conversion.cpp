@@ -1,5 +1,6 @@
 #include "core/conversion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -98,6 +99,45 @@ double Rzeczywista(const std::string& tekst) {
     if (!SprobujRzeczywista(tekst, w))
         throw BladKonwersji("'" + Cp1250DoUtf8(tekst) + "' is not a valid floating point value");
     return w;
+}
+
+std::int64_t Setne(const std::string& tekst) {
+    double kontrola = 0;
+    if (!SprobujRzeczywista(tekst, kontrola))
+        throw BladKonwersji("'" + Cp1250DoUtf8(tekst) + "' is not a valid floating point value");
+    // The grammar is the one checked above: blanks, sign, digits [, digits] [e sign digits].
+    std::size_t i = tekst.find_first_not_of(' ');
+    bool minus = false;
+    if (tekst[i] == '+' || tekst[i] == '-') minus = tekst[i++] == '-';
+    std::string cyfry;  // every digit of the number, the decimal point left out
+    long long wykladnik = 2;  // hundredths: the point moves two places to the right
+    while (i < tekst.size() && Cyfra(tekst[i])) cyfry += tekst[i++];
+    if (i < tekst.size() && tekst[i] == ',') {
+        ++i;
+        while (i < tekst.size() && Cyfra(tekst[i])) cyfry += tekst[i++], --wykladnik;
+    }
+    if (i < tekst.size() && (tekst[i] == 'e' || tekst[i] == 'E')) {
+        ++i;
+        bool ujemny = false;
+        if (tekst[i] == '+' || tekst[i] == '-') ujemny = tekst[i++] == '-';
+        long long w = 0;
+        while (i < tekst.size() && Cyfra(tekst[i])) w = std::min(w * 10 + (tekst[i++] - '0'), 100000LL);
+        wykladnik += ujemny ? -w : w;
+    }
+    const std::size_t pierwsza = cyfry.find_first_not_of('0');
+    if (pierwsza == std::string::npos) return 0;
+    cyfry.erase(0, pierwsza);
+    // Digits after the hundredths are dropped; the rest must fit.
+    if (wykladnik < 0) {
+        if (static_cast<long long>(cyfry.size()) <= -wykladnik) return 0;
+        cyfry.resize(cyfry.size() - static_cast<std::size_t>(-wykladnik));
+        wykladnik = 0;
+    }
+    if (static_cast<long long>(cyfry.size()) + wykladnik > 18) throw BladKonwersji("Invalid floating point operation");
+    cyfry.append(static_cast<std::size_t>(wykladnik), '0');
+    std::int64_t w = 0;
+    for (char c : cyfry) w = w * 10 + (c - '0');
+    return minus ? -w : w;
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 // handler there, so nothing after the conversion runs.
 //
 //     const int numer = kv::Calkowita(tekstCp1250);
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,12 @@ int Calkowita(const std::string& tekst);
 // one ",", an optional exponent ("E+05"). A "." is not a separator here: callers that accept
 // one turn it into "," first (KropkaNaPrzecinek).
 double Rzeczywista(const std::string& tekst);
+
+// A decimal of the same form read exactly (no floating point) as a whole number of hundredths,
+// truncated toward zero: "2,10" 210, "16,30" 1630, "12,345" 1234, "-0,009" 0, "1E2" 10000.
+// Throws BladKonwersji: "'x' is not a valid floating point value" for a text that is not such a
+// number, "Invalid floating point operation" for one beyond 18 digits of hundredths.
+std::int64_t Setne(const std::string& tekst);
 
 // The same without the exception: false when the text is not such a number.
 bool SprobujCalkowita(const std::string& tekst, int& wynik);

@@ -48,7 +48,7 @@ struct CechyPola {
     int maks = 0;                         // MaxLength of an edit (typing limit), 0 none
     QString tekst = {};                   // first text (design text)
     bool wlaczone = true;                 // enabled
-    std::optional<std::uint32_t> kolor;   // background colour 0x00BBGGRR (forms/colours.h)
+    std::optional<std::uint32_t> kolor = {};  // background colour 0x00BBGGRR (forms/colours.h)
     int szerokosc = 0;                    // the control's own width instead of the layout's
 };
 

@@ -1,7 +1,60 @@
 #include "register_ui/fare_vat_letters_dialog.h"
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/records.h"
+#include "forms/binding.h"
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/handlers.h"
+#include "forms/max_length.h"
+#include "forms/rows.h"
+#include "velmira/register_settings.h"
+#include "velmira/status_bytes.h"
+
 TForm23* Form23 = nullptr;
 
-TForm23::TForm23() : Formularz("Form23", "Programowanie stawek PTU dla kursów", {400, 300}) {}
+namespace {
+const char* const kPozycjeKursu[7] = {"OP. POCZĄTKOWA : ", "TARYFA 1 : ", "TARYFA 2 : ", "TARYFA 3 : ",
+                                      "TARYFA 4 : ",      "DOPLATA : ",  "CENA UMOWNA : "};
+}
 
-void TForm23::Otworz(bool) {}
+TForm23::TForm23()
+    : Dialog({"Form23", "  Programowanie stawek PTU dla kursów", "PROGRAMOWANIE STAWEK PTU DLA KURSÓW", {440, 340}}) {
+    formy::Etykieta(this, "Label2", 30, 52, "Aktywne stawki PTU ");
+    formy::Etykieta(this, "Label3", 270, 52, "Zmiana stawek PTU");
+    formy::Wiersze w(this, {.x = 30, .y = 78, .krok = 30, .podpis = 150, .pole = 50, .wysokosc = 23});
+    for (int i = 0; i < 7; ++i) {
+        Aktywne[i] = w.Wartosc(formy::Nr("Label", i + 11), formy::Nazwa(Aktywne[i], formy::Nr("Label", i + 18)),
+                               QString::fromUtf8(kPozycjeKursu[i]));
+        ComboBox[i] = formy::Lista(this, formy::Nazwa(ComboBox[i], formy::Nr("ComboBox", i + 1)),
+                                   {290, Aktywne[i]->y(), 56, 23}, true, {"A", "B", "C", "D", "E", "F", "G"});
+        ComboBox[i]->setMaxVisibleItems(7);
+        ComboBox[i]->setInsertPolicy(QComboBox::NoInsert);
+        ComboBox[i]->setCurrentIndex(-1);
+        if (i > 0) formy::OgraniczDlugosc(ComboBox[i]->lineEdit(), 1);
+    }
+    formy::Przyciski(this, {30, 295}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn2, [this] {
+        ComboBox[0]->setFocus();
+        close();
+    });
+}
+
+void TForm23::Otworz(bool kasaOdpowiada) {
+    if (!kasaOdpowiada) return;
+    OdczytStawekPTUDlaKursow();
+    formy::ZRekordu(Aktywne, Rekord<S_K_PTU_COURSE>, 0);
+}
+
+void TForm23::BitBtn1Click() {
+    if (!SprawdzKase()) return;
+    formy::DoRekordu(ComboBox, Rekord<S_K_PTU_COURSE>, 0);
+    KasaSetCoursePtu();
+    OdczytStawekPTUDlaKursow();
+    formy::ZRekordu(Aktywne, Rekord<S_K_PTU_COURSE>, 0);
+}

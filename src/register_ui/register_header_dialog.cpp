@@ -1,7 +1,156 @@
 #include "register_ui/register_header_dialog.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "core/records.h"
+#include "dbfiles/frame_files.h"
+#include "forms/controls.h"
+#include "forms/file_flows.h"
+#include "forms/handlers.h"
+#include "forms/max_length.h"
+#include "forms/rows.h"
+#include "forms/text_bridge.h"
+#include "register_ui/register_frame_file.h"
+#include "velmira/register_header.h"
+#include "velmira/status_bytes.h"
+
 TForm20* Form20 = nullptr;
 
-TForm20::TForm20() : Formularz("Form20", "Programowanie nagłówka", {400, 300}) {}
+namespace {
 
-void TForm20::Otworz(bool) {}
+constexpr int kWiersz0 = 84, kKrok = 30;
+constexpr int kKolumnaPogrubienia = 398, kKolumnaCentrowania = 436;
+
+bool Centrowany(int typ) { return typ == 1 || typ == 2; }
+bool ZPogrubieniem(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
+
+int DlugoscLinii(int typ) {
+    if (typ == 3) return 24;
+    if (typ == 4) return 36;
+    return 20;
+}
+
+// The small pictures above the two columns: a bold letter, and lines centred one under another.
+QLabel* IkonaPogrubienia(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce) {
+    QPixmap obraz(22, 22);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(17);
+    p.setFont(f);
+    p.drawText(obraz.rect(), Qt::AlignCenter, "B");
+    p.end();
+    QLabel* l = formy::Etykieta(rodzic, nazwa, miejsce.x(), miejsce.y(), "", 22);
+    l->resize(22, 22);
+    l->setPixmap(obraz);
+    return l;
+}
+
+QLabel* IkonaCentrowania(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce) {
+    QPixmap obraz(22, 22);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    p.setPen(QPen(Qt::black, 2));
+    const int szerokosci[] = {16, 8, 12, 6};
+    for (int i = 0; i < 4; ++i) {
+        const int x = (22 - szerokosci[i]) / 2;
+        p.drawLine(x, 4 + 4 * i, x + szerokosci[i], 4 + 4 * i);
+    }
+    p.end();
+    QLabel* l = formy::Etykieta(rodzic, nazwa, miejsce.x(), miejsce.y(), "", 22);
+    l->resize(22, 22);
+    l->setPixmap(obraz);
+    return l;
+}
+
+}  // namespace
+
+TForm20::TForm20() : Dialog({"Form20", "  Programowanie nagłówka", "PROGRAMOWANIE NAGŁÓWKA", {480, 300}}) {
+    Image2 = IkonaPogrubienia(this, KV(Image2), {kKolumnaPogrubienia - 3, kWiersz0 - 30});
+    Image3 = IkonaCentrowania(this, KV(Image3), {kKolumnaCentrowania - 3, kWiersz0 - 30});
+    for (int i = 0; i < 5; ++i) {
+        const int y = kWiersz0 + i * kKrok;
+        formy::Etykieta(this, formy::Nr("Label", i + 2), 24, y + 3, QString::number(i + 1));
+        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)), {44, y, 340, 23}, 20);
+        CheckBox[i] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i], formy::Nr("CheckBox", i + 1)),
+                                        {kKolumnaPogrubienia, y + 2, 18, 18}, "");
+        CheckBox[i + 5] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i + 5], formy::Nr("CheckBox", i + 6)),
+                                            {kKolumnaCentrowania, y + 2, 18, 18}, "");
+    }
+    for (QCheckBox* c : CheckBox) c->setEnabled(false);
+    auto p = formy::Przyciski(this, {24, 250},
+                              {{KV(BitBtn1), "PROGRAMUJ"},
+                               {KV(BitBtn3), "OTWÓRZ PLIK"},
+                               {KV(BitBtn4), "ZAPISZ PLIK"},
+                               {KV(BitBtn2), "ZAMKNIJ"}});
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
+    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
+    formy::Obsluz(BitBtn2, [this] {
+        Edit[0]->setFocus();
+        close();
+    });
+}
+
+void TForm20::Otworz(bool kasaOdpowiada) {
+    // What the model allows is set at every opening, so a register of another model never
+    // finds the marks or limits of the one before. Models without a header file layout (4 and
+    // unrecognised registers) get no file buttons: their files would be empty.
+    const int typ = ModelKasy.TypKasy;
+    for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, DlugoscLinii(typ));
+    for (int i = 0; i < 5; ++i) {
+        CheckBox[i]->setEnabled(ZPogrubieniem(typ));
+        CheckBox[i + 5]->setEnabled(Centrowany(typ));
+    }
+    BitBtn3->setEnabled(Centrowany(typ) || ZPogrubieniem(typ));
+    BitBtn4->setEnabled(Centrowany(typ) || ZPogrubieniem(typ));
+    if (!kasaOdpowiada) return;
+    OdczytajNaglowekKasy();
+    ZRekordu();
+}
+
+void TForm20::DoRekordu() {
+    S_K_HDR& h = Rekord<S_K_HDR>;
+    for (int i = 0; i < 5; ++i) {
+        h.Linia[i] = formy::ZQt(Edit[i]->text());
+        h.Pogrubienie[i] = CheckBox[i]->isChecked() ? 1 : 0;
+        h.Centrowanie[i] = CheckBox[i + 5]->isChecked() ? 1 : 0;
+    }
+}
+
+void TForm20::ZRekordu() {
+    // The bold marks follow the record both ways; the centring marks are the person's own.
+    const S_K_HDR& h = Rekord<S_K_HDR>;
+    for (int i = 0; i < 5; ++i) {
+        Edit[i]->setText(formy::DoQt(h.Linia[i]));
+        CheckBox[i]->setChecked(h.Pogrubienie[i] != 0);
+    }
+}
+
+void TForm20::BitBtn1Click() {
+    if (!SprawdzKase()) return;
+    DoRekordu();
+    const int typ = ModelKasy.TypKasy;
+    if (Centrowany(typ))
+        KasaSetHeader();
+    else if (ZPogrubieniem(typ))
+        KasaSetHeaderAttr();
+    else if (typ == 4)
+        KasaSetHeaderVolo();
+}
+
+void TForm20::BitBtn3Click() {
+    const auto plik = formy::PlikDoOtwarciaZ("NAGLOWEK", this);
+    if (plik && WczytaniePlikuNaglowka(*plik)) ZRekordu();
+}
+
+void TForm20::BitBtn4Click() {
+    DoRekordu();
+    ZapiszRamkeDoPliku(RamkaNaglowkaWgModelu(), "NAGLOWEK", this);
+}

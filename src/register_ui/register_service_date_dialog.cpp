@@ -1,7 +1,153 @@
 #include "register_ui/register_service_date_dialog.h"
 
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <optional>
+#include <stdexcept>
+
+#include "core/conversion.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/focus.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/rows.h"
+#include "forms/seams.h"
+#include "forms/text_bridge.h"
+#include "velmira/register_info.h"
+#include "velmira/register_settings.h"
+
 TForm65* Form65 = nullptr;
 
-TForm65::TForm65() : Formularz("Form65", "Programowanie daty przeglądu serwisowego", {400, 300}) {}
+namespace {
 
-void TForm65::Otworz(bool) {}
+constexpr int kMaksDni = 999;
+const char* const kZlyFormat = "Wprowadzono dane nie zgonde z formatem!";
+
+bool Cyfry(const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Year, month and day texts of the register as a date, read as the Polish short date
+// "yy-MM-dd" reads them: a year of one or two digits is 2000 + yy, one of four digits stands
+// as it is. nullopt when they form no date.
+std::optional<QDate> DataZPol(const std::string& rok, const std::string& miesiac, const std::string& dzien) {
+    if (!Cyfry(rok) || !Cyfry(miesiac) || !Cyfry(dzien)) return std::nullopt;
+    if (rok.size() == 3 || rok.size() > 4 || miesiac.size() > 2 || dzien.size() > 2) return std::nullopt;
+    const int r = std::stoi(rok);
+    const QDate d(rok.size() <= 2 ? 2000 + r : r, std::stoi(miesiac), std::stoi(dzien));
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
+
+std::optional<QDate> DataKasy() { return DataZPol(ZegarKasy[0], ZegarKasy[1], ZegarKasy[2]); }
+
+// The register's date as the date conversion reads it; its conversion error otherwise.
+QDate DataKasyLubBlad() {
+    if (auto d = DataKasy()) return *d;
+    throw std::runtime_error("'" + ZegarKasy[0] + "-" + ZegarKasy[1] + "-" + ZegarKasy[2] +
+                             " 00:00:00' is not a valid date and time");
+}
+
+std::string DwieCyfryLiczby(int n) { return DwieCyfry(std::to_string(n)); }
+
+}  // namespace
+
+TForm65::TForm65()
+    : Dialog({"Form65", "Programowanie daty przeglądu serwisowego", "PROGRAMOWANIE DATY PRZEGLĄDU SERWISOWEGO",
+              {460, 260}}) {
+    formy::Wiersze w(this, {.x = 40, .y = 62, .krok = 34, .podpis = 170, .pole = 150, .wysokosc = 23});
+    Edit1 = w.Pole("Label2", KV(Edit1), "Liczba dni : ", {.maks = 16});
+    Edit1->setToolTip(QString::fromUtf8("Liczba dni pozostałych do daty przeglądu (od bierzącej daty w kasie)"));
+    DateTimePicker1 = w.Dodaj("Label3", "Data przeglądu : ", formy::Data(this, KV(DateTimePicker1), w.Miejsce()));
+    Edit4 = w.Pole("Label5", KV(Edit4), "TELEFON SERWISU : ", {.maks = 16, .szerokosc = 190});
+    Label5 = w.OstatniPodpis();
+    Label5->setCursor(Qt::PointingHandCursor);
+
+    formy::Przyciski(this, {40, 200}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
+    formy::PolePytania::Utworz(this, KV(GroupBox1), {{"Label4", "Maksymalna liczba dni wynosi 999!"}},
+                               {{"BitBtn3", "OK", [this] { Edit1->setFocus(); }}}, "BitBtn3");
+
+    formy::Obsluz(Edit1, &QLineEdit::textChanged, [this] { Edit1Change(); });
+    formy::Obsluz(DateTimePicker1, &QDateEdit::dateChanged, [this] { DateTimePicker1Change(); });
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::PrzyKliknieciu(Label5, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn2, [this] {
+        Edit1->setFocus();
+        close();
+    });
+}
+
+void TForm65::UstawDni(const QString& dni) {
+    {
+        const QSignalBlocker blokada(Edit1);
+        Edit1->setText(dni);
+    }
+    Edit1Change();
+}
+
+void TForm65::Otworz(bool kasaOdpowiada) {
+    if (!kasaOdpowiada) return;
+    OdczytPrzegladuSerwisowego();
+    const S_K_KESTRASERVIS& s = Rekord<S_K_KESTRASERVIS>;
+    const std::optional<QDate> przeglad = DataZPol(s.Rok(), s.Miesiac(), s.Dzien());
+    PingKasy();
+    const std::optional<QDate> kasa = DataKasy();
+    // A register never given a service date opens at its own date, so a first one can be set.
+    if (const auto d = przeglad ? przeglad : kasa) {
+        const QSignalBlocker blokada(DateTimePicker1);
+        DateTimePicker1->setDate(*d);
+    }
+    // Signed: a service date before the register's date counts back.
+    UstawDni(QString::number(przeglad && kasa ? kasa->daysTo(*przeglad) : 0));
+    std::string telefon = s.Telefon();
+    Edit4->setText(formy::DoQt(RecodePolish(kMazovia, kWin1250, telefon)));
+}
+
+void TForm65::Edit1Change() {
+    const std::string tekst = formy::ZQt(Edit1->text());
+    if (tekst.empty()) return;
+    int dni = 0;
+    std::optional<QDate> data;
+    if (kv::SprobujCalkowita(tekst, dni)) {
+        PingKasy();
+        if (const auto kasa = DataKasy()) data = kasa->addDays(dni);
+    }
+    if (!data || !data->isValid() || *data < DateTimePicker1->minimumDate() || *data > DateTimePicker1->maximumDate()) {
+        formy::Komunikat(this, formy::RodzajKomunikatu::Informacja, QCoreApplication::applicationName(),
+                         QString::fromUtf8(kZlyFormat));
+        return;
+    }
+    {
+        const QSignalBlocker blokada(DateTimePicker1);
+        DateTimePicker1->setDate(*data);
+    }
+    formy::UstawKolorTekstu(Edit1, dni > kMaksDni ? formy::clRed : formy::clBlack);
+}
+
+void TForm65::DateTimePicker1Change() {
+    const QDate kasa = DataKasyLubBlad();
+    UstawDni(QString::number(kasa.daysTo(DateTimePicker1->date())));
+}
+
+void TForm65::BitBtn1Click() {
+    if (formy::Calkowita(Edit1) > kMaksDni) {
+        GroupBox1->Linia("Label4")->setText(QString::fromUtf8("Maksymalna liczba dni wynosi 999!"));
+        return GroupBox1->Pokaz();
+    }
+    const QDate d = DateTimePicker1->date();
+    S_K_KESTRASERVIS& s = Rekord<S_K_KESTRASERVIS>;
+    s.Rok() = DwieCyfryLiczby(d.year() % 100);
+    s.Miesiac() = DwieCyfryLiczby(d.month());
+    s.Dzien() = DwieCyfryLiczby(d.day());
+    std::string telefon = formy::ZQt(Edit4->text());
+    s.Telefon() = RecodePolish(kWin1250, kMazovia, telefon);
+    KasaSetServiceDate();
+}

@@ -1,7 +1,106 @@
 #include "register_ui/register_vat_rates_dialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/conversion.h"
+#include "core/records.h"
+#include "core/text.h"
+#include "dbfiles/frame_files.h"
+#include "forms/binding.h"
+#include "forms/controls.h"
+#include "forms/file_flows.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/rows.h"
+#include "register_ui/register_frame_file.h"
+#include "velmira/register_settings.h"
+#include "velmira/status_bytes.h"
+
 TForm21* Form21 = nullptr;
 
-TForm21::TForm21() : Formularz("Form21", "Programowanie stawek PTU", {400, 300}) {}
+TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWANIE STAWEK PTU", {470, 470}}) {
+    formy::Etykieta(this, "Label9", 30, 52, "Aktywne stawki PTU");
+    formy::Etykieta(this, "Label10", 210, 52, "Zmiana stawek PTU");
+    formy::Wiersze w(this, {.x = 40, .y = 76, .krok = 27, .podpis = 70, .pole = 70});
+    for (int i = 0; i < 7; ++i) {
+        Aktywne[i] = w.Wartosc(formy::Nr("Label", i + 2), formy::Nazwa(Aktywne[i], formy::Nr("Label", i + 22)),
+                               formy::Litera("PTU ", i));
+        Aktywne[i]->setText("-----");
+        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)),
+                              {220, Aktywne[i]->y(), 70, 21}, 5);
+        Edit[i]->setText("00,00");
+    }
+    const int y = 76 + 7 * 27 + 12;
+    formy::Etykieta(this, "Label11", 30, y, "Informacja");
+    formy::Etykieta(this, "Label12", 40, y + 22, "00,00 - 99,99  - wartość proc. stawki PTU");
+    formy::Etykieta(this, "Label13", 40, y + 42, "100 - stawka zwolniona");
+    formy::Etykieta(this, "Label14", 40, y + 62, "101 - stawka nieaktywna");
+    Label29 = formy::Etykieta(this, KV(Label29), 40, y + 82, "600 - ryczałt");
+    Label30 = formy::Etykieta(this, KV(Label30), 40, y + 102, "5xx - ryczałt war. { xx - (1-99) - wartość w %}");
+    Label29->hide();
+    Label30->hide();
 
-void TForm21::Otworz(bool) {}
+    formy::Przyciski(this, {20, 420},
+                     {{KV(BitBtn1), "PROGRAMUJ"},
+                      {KV(BitBtn5), "OTWÓRZ PLIK"},
+                      {KV(BitBtn6), "ZAPISZ PLIK"},
+                      {KV(BitBtn2), "ZAMKNIJ"}});
+    formy::PolePytania::Utworz(this, KV(GroupBox1),
+                               {{"Label61", "Podane stawki są już zaprogramowane."},
+                                {"Label31", "Czy powtórzyć programowanie?"}},
+                               {{"BitBtn3", "TAK", [this] { Programuj(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn4");
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn5, [this] { BitBtn5Click(); });
+    formy::Obsluz(BitBtn6, [this] { BitBtn6Click(); });
+    formy::Obsluz(BitBtn2, [this] {
+        Edit[0]->setFocus();
+        close();
+    });
+}
+
+void TForm21::Otworz(bool kasaOdpowiada) {
+    if (!kasaOdpowiada) return;
+    if (ModelKasy.TypKasy == 4) {
+        Label29->show();
+        Label30->show();
+    }
+    OdczytStawekPTU();
+    PokazAktywne();
+    formy::ZRekordu(Edit, StawkiPTU, 0);
+}
+
+void TForm21::PokazAktywne() { formy::ZRekordu(Aktywne, StawkiPTU, 0); }
+
+void TForm21::StawkiDoWyslania() {
+    // Read exactly, in hundredths: "2,10" is 210, never 209 through a binary fraction.
+    S_K_PTU wyslane;
+    for (int i = 0; i < 7; ++i)
+        wyslane[i] = std::to_string(kv::Setne(KropkaNaPrzecinek(formy::WartoscKontrolki(Edit[i]))));
+    StawkiPTU = wyslane;
+}
+
+void TForm21::Programuj() {
+    StawkiDoWyslania();
+    KasaSetPtu();
+    OdczytStawekPTU();
+    PokazAktywne();
+}
+
+void TForm21::BitBtn1Click() {
+    if (!SprawdzKase()) return;
+    OdczytStawekPTU();
+    if (formy::Rowne(Edit, StawkiPTU, 0)) return GroupBox1->Pokaz();
+    Programuj();
+}
+
+void TForm21::BitBtn5Click() {
+    const auto plik = formy::PlikDoOtwarciaZ("STAWKI", this);
+    if (plik && WczytaniePlikuStawek(*plik)) formy::ZRekordu(Edit, StawkiPTU, 0);
+}
+
+void TForm21::BitBtn6Click() {
+    StawkiDoWyslania();
+    ZapiszRamkeDoPliku(RamkaStawekPTU(), "STAWKI", this);
+}

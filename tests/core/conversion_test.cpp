@@ -57,4 +57,28 @@ TEST(Conversion, Decimals) {
     EXPECT_EQ(d, 5);
 }
 
+TEST(Conversion, ExactHundredths) {
+    // Read as written, never through a binary fraction: "2,10" is not 209.
+    const struct {
+        const char* tekst;
+        std::int64_t setne;
+    } dobre[] = {{"23,5", 2350},   {"101", 10100},  {"00,00", 0},       {"2,10", 210},    {"16,30", 1630},
+                 {"12,345", 1234}, {"12,349", 1234}, {"-12,349", -1234}, {"-0,009", 0},    {" 7 ", 700},
+                 {",05", 5},       {"+4,", 400},     {"1E2", 10000},     {"2,5e-1", 25},   {"1e-9", 0},
+                 {"0,29", 29},     {"4,35", 435},    {"0,57", 57},       {"99999", 9999900}};
+    for (const auto& p : dobre) EXPECT_EQ(kv::Setne(p.tekst), p.setne) << p.tekst;
+
+    const char* zle[] = {"", "x", "23.5", "1,2,3", "1E", "1E400"};
+    for (const char* t : zle) {
+        try {
+            kv::Setne(t);
+            ADD_FAILURE() << "accepted: " << t;
+        } catch (const kv::BladKonwersji& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + std::string(t) + "' is not a valid floating point value");
+        }
+    }
+    EXPECT_EQ(kv::Setne("9999999999999999,99"), 999999999999999999);
+    EXPECT_THROW(kv::Setne("9E99"), kv::BladKonwersji);
+}
+
 }  // namespace
