@@ -62,8 +62,8 @@ std::string DwieCyfryLiczby(int n) { return DwieCyfry(std::to_string(n)); }
 
 TForm65::TForm65()
     : Dialog({"Form65", "Programowanie daty przeglądu serwisowego", "PROGRAMOWANIE DATY PRZEGLĄDU SERWISOWEGO",
-              {460, 260}}) {
-    formy::Wiersze w(this, {.x = 40, .y = 62, .krok = 34, .podpis = 170, .pole = 150, .wysokosc = 23});
+              {520, 260}}) {
+    formy::Wiersze w(this, {.x = 60, .y = 62, .krok = 34, .podpis = 170, .pole = 150, .wysokosc = 23});
     Edit1 = w.Pole("Label2", KV(Edit1), "Liczba dni : ", {.maks = 16});
     Edit1->setToolTip(QString::fromUtf8("Liczba dni pozostałych do daty przeglądu (od bierzącej daty w kasie)"));
     DateTimePicker1 = w.Dodaj("Label3", "Data przeglądu : ", formy::Data(this, KV(DateTimePicker1), w.Miejsce()));
@@ -71,7 +71,7 @@ TForm65::TForm65()
     Label5 = w.OstatniPodpis();
     Label5->setCursor(Qt::PointingHandCursor);
 
-    formy::Przyciski(this, {40, 200}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
+    formy::Przyciski(this, {60, 200}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
     formy::PolePytania::Utworz(this, KV(GroupBox1), {{"Label4", "Maksymalna liczba dni wynosi 999!"}},
                                {{"BitBtn3", "OK", [this] { Edit1->setFocus(); }}}, "BitBtn3");
 

@@ -1,0 +1,106 @@
+// The cash-register clock dialog over the simulated register, with a fixed PC clock.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <ctime>
+
+#include "register_fixture.h"
+#include "register_ui/register_clock_dialog.h"
+#include "register_ui/register_main_window.h"
+#include "velmira/pc_clock.h"
+
+namespace {
+
+std::tm Chwila(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda) {
+    std::tm t{};
+    t.tm_year = rok - 1900;
+    t.tm_mon = miesiac - 1;
+    t.tm_mday = dzien;
+    t.tm_hour = godzina;
+    t.tm_min = minuta;
+    t.tm_sec = sekunda;
+    return t;
+}
+
+class ZegarKasyOkno : public testy::TestOknaKasy {
+protected:
+    void SetUp() override {
+        TestOknaKasy::SetUp();
+        UstawZegarKomputera([] { return Chwila(2025, 3, 4, 5, 6, 7); });
+    }
+    void TearDown() override {
+        UstawZegarKomputera(nullptr);
+        TestOknaKasy::TearDown();
+    }
+    void Otworz() {
+        Kliknij(Form2, "Programowaniezegara1");
+        ASSERT_EQ(modalne.back(), "Form22");
+        Pokaz(*Form22);
+    }
+    std::vector<QString> Pola() {
+        std::vector<QString> t;
+        for (const char* n : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) t.push_back(Tekst(Form22, n));
+        return t;
+    }
+};
+
+TEST_F(ZegarKasyOkno, OpeningShowsBothClocksAndStartsTheNewTimeAtThePcMoment) {
+    Kasa(1);
+    Otworz();
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
+    EXPECT_EQ(Tekst(Form22, "Label3"), "25-03-04 05:06:07");
+    EXPECT_EQ(Tekst(Form22, "Label5"), "24-05-07 09:03:00");
+    EXPECT_EQ(Pola(), (std::vector<QString>{"25", "03", "04", "05", "06", "07"}));
+    Zdjecie(*Form22, "zegar-kasy");
+}
+
+TEST_F(ZegarKasyOkno, FieldsAreSentAsTypedAndTheRegistersAnswerShownPadded) {
+    Kasa(6);
+    Otworz();
+    const QString pola[6] = {"24", "1", "5", "9", "3", "0"};
+    for (int i = 0; i < 6; ++i) Wpisz(Form22, ("Edit" + std::to_string(i + 1)).c_str(), pola[i]);
+    CzyscRozkazy();
+    Kliknij(Form22, "BitBtn1");
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "#c", "$c"}));
+    EXPECT_EQ(Rozkazy()[1].ladunek, "#c24\xFE" "1\xFE" "5\xFE" "9\xFE" "3\xFE" "0\xFE");
+    EXPECT_EQ(Tekst(Form22, "Label5"), "24-01-05 09:03:00");
+    EXPECT_EQ(Pola(), (std::vector<QString>{"24", "1", "5", "9", "3", "0"}));
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+}
+
+TEST_F(ZegarKasyOkno, ThePcClockRunsOnlyWhileTheWindowIsShown) {
+    Kasa(2);
+    auto* zegar = Znajdz<QTimer>(Form22, "Timer1");
+    EXPECT_FALSE(zegar->isActive());
+    Otworz();
+    EXPECT_TRUE(zegar->isActive());
+    EXPECT_EQ(zegar->interval(), 1000);
+    UstawZegarKomputera([] { return Chwila(2026, 12, 31, 23, 59, 58); });
+    EXPECT_TRUE(QTest::qWaitFor([] { return Form22->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
+                                10000));
+    Kliknij(Form22, "BitBtn2");
+    EXPECT_FALSE(Form22->isVisible());
+    EXPECT_FALSE(zegar->isActive());
+}
+
+TEST_F(ZegarKasyOkno, FailedCheckSendsNothingAndAnErrorAnswerIsShown) {
+    Kasa(3);
+    Otworz();
+    Milcz();
+    CzyscRozkazy();
+    Kliknij(Form22, "BitBtn1");
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+
+    Kasa(3);
+    Otworz();
+    Wpisz(Form22, "Edit2", "13");
+    BladNastepnego("20", "#c");
+    Kliknij(Form22, "BitBtn1");
+    ASSERT_EQ(Komunikaty().size(), 1u);
+    EXPECT_NE(Komunikaty()[0].find("Kod błędu: 20"), std::string::npos) << Komunikaty()[0];
+    EXPECT_EQ(Tekst(Form22, "Label5"), "24-05-07 09:03:00");
+}
+
+}  // namespace
