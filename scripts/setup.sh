@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what Kalvaro needs to build and test on Debian 12, when it is missing.
 # Idempotent: a package already present is not touched. Runs as root or through sudo.
+#
+#   setup.sh                  what the build and the test run need
+#   setup.sh --desktop-check  also a virtual X display with a window manager and the tools that
+#                             drive it, for scripts/desktop_check.sh (never needed by the tests)
 set -euo pipefail
 
 packages=(
@@ -11,6 +15,13 @@ packages=(
   libbenchmark-dev
   libqt6svg6 fonts-dejavu-core
 )
+
+for option in "$@"; do
+  case $option in
+    --desktop-check) packages+=(xvfb xauth openbox xdotool x11-utils python3-xlib libxcb-cursor0) ;;
+    *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -73,11 +73,24 @@ WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPort
     StatusUrzadzenia[1].clear();
     StatusUrzadzenia[30].clear();
 
-    const WynikWykrycia wynik = SondujUrzadzenie();
+    WynikWykrycia wynik;
+    {
+        // The hourglass stays for the whole detection: the status-byte waits and the pause
+        // between the passes block the window as much as the answer readers do, and the
+        // cursor must not flick back to the arrow between the probes.
+        KursorZajety kursor;
+        wynik = SondujUrzadzenie();
+        switch (wynik) {
+            case WynikWykrycia::DrukarkaVelmira: PrzygotujDrukarkeVelmira(); break;
+            case WynikWykrycia::DrukarkaKorvan: PrzygotujDrukarkeKorvan(); break;
+            case WynikWykrycia::Kasa: PrzygotujKase(); break;
+            default: break;
+        }
+    }
     switch (wynik) {
-        case WynikWykrycia::DrukarkaVelmira: PrzygotujDrukarkeVelmira(); break;
-        case WynikWykrycia::DrukarkaKorvan: PrzygotujDrukarkeKorvan(); break;
-        case WynikWykrycia::Kasa: PrzygotujKase(); break;
+        case WynikWykrycia::DrukarkaVelmira:
+        case WynikWykrycia::DrukarkaKorvan:
+        case WynikWykrycia::Kasa: break;
         case WynikWykrycia::BrakOdpowiedzi:
             PokazBlad("Urządzenie nie odpowiada."_w, "Sprawdź połączenie urządzenia z komputerem."_w);
             break;

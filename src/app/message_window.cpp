@@ -101,10 +101,28 @@ void TMessageBlox::PokazInformacje(const std::string& tekst) {
 
 namespace {
 
+// A message shown in the middle of a device wait (the hourglass is up) is read and answered with
+// the ordinary arrow; the hourglass comes back when it closes.
+class StrzalkaNaCzasKomunikatu {
+public:
+    StrzalkaNaCzasKomunikatu() : zmieniony_(QApplication::overrideCursor() != nullptr) {
+        if (zmieniony_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~StrzalkaNaCzasKomunikatu() {
+        if (zmieniony_) QApplication::restoreOverrideCursor();
+    }
+    StrzalkaNaCzasKomunikatu(const StrzalkaNaCzasKomunikatu&) = delete;
+    StrzalkaNaCzasKomunikatu& operator=(const StrzalkaNaCzasKomunikatu&) = delete;
+
+private:
+    bool zmieniony_;
+};
+
 class PowiadomieniaOkna : public Powiadomienia {
 public:
     void PokazBlad(const std::string& komunikat, const std::string& sposob) override {
         formy::NaWatkuOkienCzekaj([&] {
+            StrzalkaNaCzasKomunikatu strzalka;
             if (MessageBlox)
                 MessageBlox->PokazBlad(komunikat, sposob);
             else
@@ -113,6 +131,7 @@ public:
     }
     void PokazInformacje(const std::string& tekst) override {
         formy::NaWatkuOkienCzekaj([&] {
+            StrzalkaNaCzasKomunikatu strzalka;
             if (MessageBlox)
                 MessageBlox->PokazInformacje(tekst);
             else

@@ -21,6 +21,7 @@ void WyslijBajt(unsigned char b) {
 }
 
 unsigned char CzytajStatus() {
+    KursorZajety kursor;  // up to 2 s of waiting for the byte
     unsigned char b = 0;
     if (PortKomunikacyjny.ReadByteTimed(kv::Termin(kCzekanieNaStatusMs), &b) != 0) return 0;
     return b;

@@ -297,6 +297,11 @@ TEST_F(Wykrywanie, SilentPortIsProbedTwiceThenReported) {
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].komunikat, "Urządzenie nie odpowiada."_w);
     EXPECT_EQ(b[0].sposob, "Sprawdź połączenie urządzenia z komputerem."_w);
+    // The hourglass stays up from the first probe through the pause to the last one, and the
+    // message comes with the arrow.
+    EXPECT_EQ(rejestrator.PowrotyStrzalki(), 1);
+    EXPECT_EQ(rejestrator.Zajety(), 0);
+    EXPECT_EQ(b[0].zajety, 0);
 }
 
 TEST_F(Wykrywanie, ZeroStatusByteIsNoAnswer) {

@@ -1,6 +1,7 @@
 // The message window and the way device code reaches it, from the window thread and from workers.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QThread>
@@ -67,6 +68,23 @@ TEST_F(MessageWindow, ErrorGroupShowsMessageAndRemedy) {
     EXPECT_EQ(p.memo1, QString::fromUtf8("Urządzenie nie odpowiada."));
     EXPECT_EQ(p.memo2, QString::fromUtf8("Sprawdź połączenie\nurządzenia z komputerem."));
     EXPECT_FALSE(MessageBlox->Pokazane());
+}
+
+TEST_F(MessageWindow, AMessageInTheMiddleOfADeviceWaitShowsTheArrow) {
+    std::vector<Qt::CursorShape> kursory;
+    wTrakcie = [&] { kursory.push_back(QApplication::overrideCursor()->shape()); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PokazBlad("Błąd", "");
+    PokazInformacje("Informacja");
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);  // back once it closes
+    QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(kursory, (std::vector<Qt::CursorShape>{Qt::ArrowCursor, Qt::ArrowCursor}));
+
+    // Without a wait nothing is overridden.
+    wTrakcie = [&] { EXPECT_EQ(QApplication::overrideCursor(), nullptr); };
+    PokazBlad("Błąd", "");
 }
 
 TEST_F(MessageWindow, InformationGroupTakesTheWindowsSize) {

@@ -10,6 +10,7 @@ struct Komunikat {
     std::string komunikat;  // Windows-1250
     std::string sposob;
     bool informacja = false;
+    int zajety = 0;  // the hourglass depth while it was shown
 };
 
 class RejestratorPowiadomien : public Powiadomienia {
@@ -19,15 +20,16 @@ public:
 
     void PokazBlad(const std::string& k, const std::string& s) override {
         std::lock_guard<std::mutex> l(m_);
-        komunikaty_.push_back({k, s, false});
+        komunikaty_.push_back({k, s, false, zajety_});
     }
     void PokazInformacje(const std::string& t) override {
         std::lock_guard<std::mutex> l(m_);
-        komunikaty_.push_back({t, {}, true});
+        komunikaty_.push_back({t, {}, true, zajety_});
     }
     void Zajety(bool wlacz) override {
         std::lock_guard<std::mutex> l(m_);
         zajety_ += wlacz ? 1 : -1;
+        if (zajety_ == 0) ++powrotyDoZera_;
     }
     std::vector<Komunikat> Komunikaty() {
         std::lock_guard<std::mutex> l(m_);
@@ -42,10 +44,16 @@ public:
         std::lock_guard<std::mutex> l(m_);
         return zajety_;
     }
+    // How often the hourglass went away (the arrow came back) so far.
+    int PowrotyStrzalki() {
+        std::lock_guard<std::mutex> l(m_);
+        return powrotyDoZera_;
+    }
 
 private:
     Powiadomienia* poprzedni_ = nullptr;
     std::mutex m_;
     std::vector<Komunikat> komunikaty_;
     int zajety_ = 0;
+    int powrotyDoZera_ = 0;
 };
