@@ -23,16 +23,29 @@
 
 #include "forms/colours.h"
 #include "forms/drop_down_list.h"
+
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "forms/edit_mask.h"
 #include "forms/form.h"
 #include "forms/max_length.h"
 #include "forms/widgets.h"
+#include "forms/window_position.h"
 
 namespace formy {
 
 void ListaRozwijana::showPopup() {
     emit Otwarcie();
     QComboBox::showPopup();
+    // A list widened while it is open (the port list) stays within the screen.
+    QWidget* lista = view() ? view()->window() : nullptr;
+    if (lista && lista != window()) {
+        QScreen* ekran = QGuiApplication::screenAt(mapToGlobal(rect().center()));
+        if (!ekran) ekran = screen();
+        if (ekran) lista->setGeometry(WGranicachEkranu(lista->geometry(), ekran->availableGeometry()));
+    }
 }
 
 void ListaRozwijana::hidePopup() {

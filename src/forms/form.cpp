@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "forms/seams.h"
+#include "forms/window_position.h"
 
 namespace formy {
 
@@ -60,6 +61,7 @@ void Formularz::showEvent(QShowEvent* e) {
     // The menu's height is known only once its items are there.
     if (menu_ && !e->spontaneous()) DopasujRozmiar();
     QDialog::showEvent(e);
+    PilnujPolozenia(windowHandle());
     if (!e->spontaneous()) {
         if (wyglad_.miejsce) {
             move(*wyglad_.miejsce);

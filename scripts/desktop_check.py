@@ -1,0 +1,315 @@
+#!/usr/bin/python3
+"""Drives the program on an X display with a window manager (started by desktop_check.sh) and
+checks what the headless tests cannot: where the drop-down lists of the settings window open, and
+the cursor while detection waits for a silent device. Prints one line per check and ends with
+"N passed, N failed"; the exit code is 1 when a check failed."""
+
+import argparse
+import ctypes
+import os
+import struct
+import subprocess
+import sys
+import threading
+import time
+import zlib
+
+from Xlib import X, display
+from Xlib.ext import xfixes  # noqa: F401  (registers the extension's requests)
+
+# The settings window's fields (x, y, width, height inside the window), as the program lays them
+# out (src/app/settings_window.cpp); the check says so when a click on one opens nothing.
+FIELDS = {
+    "ComboBox1": (240, 56, 87, 22),
+    "ComboBox2": (240, 88, 87, 22),
+    "ComboBox4": (240, 120, 87, 22),
+    "ComboBox3": (156, 188, 200, 22),
+}
+CHECKBOX1 = (24, 156, 120, 22)
+BITBTN1 = (28, 228, 100, 28)
+WIDE_LIST = 350  # ComboBox1 while its list is open
+SLACK = 3  # pixels
+
+results = []
+
+
+def report(ok, what, detail=""):
+    results.append(ok)
+    print("%s  %s%s" % ("PASS" if ok else "FAIL", what, ("  (" + detail + ")") if detail else ""), flush=True)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool"] + [str(a) for a in args], check=True)
+
+
+class Screen:
+    def __init__(self):
+        self.d = display.Display()
+        self.d.xfixes_query_version()
+        self.root = self.d.screen().root
+        g = self.root.get_geometry()
+        self.width, self.height = g.width, g.height
+
+    def absolute(self, w):
+        t = w.translate_coords(self.root, 0, 0)
+        g = w.get_geometry()
+        return (-t.x, -t.y, g.width, g.height)
+
+    def client_windows(self, name, w=None):
+        """Viewable windows with that WM_NAME, at any depth (the window manager reparents)."""
+        w = w or self.root
+        found = []
+        for c in w.query_tree().children:
+            try:
+                if c.get_attributes().map_state != X.IsViewable:
+                    continue
+                if c.get_wm_name() == name:
+                    found.append(c)
+                found += self.client_windows(name, c)
+            except Exception:
+                pass
+        return found
+
+    def wait_window(self, name, seconds):
+        end = time.time() + seconds
+        while time.time() < end:
+            w = self.client_windows(name)
+            if w:
+                return w[0]
+            time.sleep(0.1)
+        return None
+
+    def popups(self):
+        """The viewable override-redirect windows at the top level (menus and lists)."""
+        out = {}
+        for c in self.root.query_tree().children:
+            try:
+                a = c.get_attributes()
+                if a.map_state == X.IsViewable and a.override_redirect:
+                    x, y, w, h = self.absolute(c)
+                    if w > 1 and h > 1:
+                        out[c.id] = (x, y, w, h)
+            except Exception:
+                pass
+        return out
+
+    def cursor(self):
+        img = self.d.xfixes_get_cursor_image(self.root)
+        return (img.width, img.height, img.xhot, img.yhot, tuple(img.cursor_image))
+
+    def picture(self, path, box=None):
+        x, y, w, h = box or (0, 0, self.width, self.height)
+        x, y = max(0, x), max(0, y)
+        w, h = min(w, self.width - x), min(h, self.height - y)
+        raw = self.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+        rows = b"".join(b"\0" + bytes(v for i in range(w) for v in (raw[(r * w + i) * 4 + 2], raw[(r * w + i) * 4 + 1],
+                                                                      raw[(r * w + i) * 4]))
+                        for r in range(h))
+
+        def chunk(kind, data):
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def theme_wait_cursors():
+    """Every frame of the cursor theme's wait cursor ("wait", "watch"), as the X server would show
+    it; an empty set when there is no theme (then the core cursor font's watch is used)."""
+    try:
+        x11 = ctypes.CDLL("libX11.so.6")
+        xc = ctypes.CDLL("libXcursor.so.1")
+    except OSError:
+        return set()
+
+    class Image(ctypes.Structure):
+        _fields_ = [("version", ctypes.c_uint), ("size", ctypes.c_uint), ("width", ctypes.c_uint),
+                    ("height", ctypes.c_uint), ("xhot", ctypes.c_uint), ("yhot", ctypes.c_uint),
+                    ("delay", ctypes.c_uint), ("pixels", ctypes.POINTER(ctypes.c_uint32))]
+
+    class Images(ctypes.Structure):
+        _fields_ = [("nimage", ctypes.c_int), ("images", ctypes.POINTER(ctypes.POINTER(Image))),
+                    ("name", ctypes.c_char_p)]
+
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xc.XcursorGetTheme.restype = ctypes.c_char_p
+    xc.XcursorGetTheme.argtypes = [ctypes.c_void_p]
+    xc.XcursorGetDefaultSize.argtypes = [ctypes.c_void_p]
+    xc.XcursorLibraryLoadImages.restype = ctypes.POINTER(Images)
+    xc.XcursorLibraryLoadImages.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int]
+    dpy = x11.XOpenDisplay(None)
+    if not dpy:
+        return set()
+    theme = xc.XcursorGetTheme(dpy) or b"default"
+    size = xc.XcursorGetDefaultSize(dpy)
+    frames = set()
+    for name in (b"wait", b"watch"):
+        images = xc.XcursorLibraryLoadImages(name, theme, size)
+        if not images:
+            continue
+        for i in range(images.contents.nimage):
+            im = images.contents.images[i].contents
+            pixels = tuple(im.pixels[k] for k in range(im.width * im.height))
+            frames.add((im.width, im.height, im.xhot, im.yhot, pixels))
+    return frames
+
+
+def silent_port():
+    """A pseudo-terminal nobody answers on: detection waits its full time there."""
+    master, slave = os.openpty()
+    path = os.ttyname(slave)
+
+    def drain():
+        while True:
+            try:
+                os.read(master, 4096)
+            except OSError:
+                time.sleep(0.05)
+    threading.Thread(target=drain, daemon=True).start()
+    return path, slave
+
+
+def check_lists(scr, window, scenario, pictures):
+    wx, wy, _, _ = scr.absolute(window)
+    for name, (fx, fy, fw, fh) in FIELDS.items():
+        offline = name == "ComboBox3"
+        if offline:  # the device-kind list shows only with OFFLINE ticked
+            xdotool("mousemove", wx + CHECKBOX1[0] + 8, wy + CHECKBOX1[1] + CHECKBOX1[3] // 2, "click", 1)
+            time.sleep(0.3)
+        gx, gy = wx + fx, wy + fy
+        before = scr.popups()
+        xdotool("mousemove", gx + fw - 7, gy + fh // 2, "click", 1)  # the arrow opens every kind of list
+        popup = None
+        end = time.time() + 3
+        while popup is None and time.time() < end:
+            time.sleep(0.1)
+            new = {k: v for k, v in scr.popups().items() if k not in before}
+            if new:
+                popup = max(new.values(), key=lambda g: g[2] * g[3])
+        what = "%s: %s opens at its field" % (scenario, name)
+        if popup is None:
+            report(False, what, "no list opened; is the field still at %d,%d?" % (fx, fy))
+        else:
+            px, py, pw, ph = popup
+            width = WIDE_LIST if name == "ComboBox1" else fw
+            at_left = abs(px - gx) <= SLACK
+            shifted_in = px + pw <= scr.width and px < gx and pw >= width - SLACK  # moved left to fit
+            touches = py <= gy + fh + SLACK and py + ph >= gy - SLACK
+            inside = px >= 0 and py >= 0 and px + pw <= scr.width and py + ph <= scr.height
+            report((at_left or shifted_in) and touches and inside, what,
+                   "field %d,%d %dx%d, list %d,%d %dx%d" % (gx, gy, fw, fh, px, py, pw, ph))
+            if pictures:
+                scr.picture(os.path.join(pictures, "%s-%s.png" % (scenario, name)),
+                            (min(px, gx) - 20, min(py, gy) - 20, max(pw, fw) + 40 + abs(px - gx), ph + fh + 60))
+        xdotool("key", "Escape")
+        time.sleep(0.3)
+        if offline:
+            xdotool("mousemove", wx + CHECKBOX1[0] + 8, wy + CHECKBOX1[1] + CHECKBOX1[3] // 2, "click", 1)
+            time.sleep(0.3)
+
+
+def check_hourglass(scr, window, pictures):
+    wx, wy, ww, wh = scr.absolute(window)
+    xdotool("mousemove", wx + ww // 2, wy + 40)
+    time.sleep(0.5)
+    arrow = scr.cursor()
+    wait_frames = theme_wait_cursors()
+    xdotool("mousemove", wx + BITBTN1[0] + BITBTN1[2] // 2, wy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
+    xdotool("mousemove", wx + ww // 2, wy + 40)
+    time.sleep(0.3)
+    samples = []
+    start = time.time()
+    message = None
+    while time.time() - start < 90:
+        c = scr.cursor()
+        if c == arrow:
+            samples.append("arrow")
+        elif (c in wait_frames) if wait_frames else (c[0] > 1):
+            samples.append("wait")
+        else:
+            samples.append("other")
+        message = scr.client_windows("MessageBlox")
+        if message:
+            break
+        time.sleep(0.03)
+    # Between the end of the wait and the message window's showing the arrow is right.
+    while samples and samples[-1] != "wait":
+        samples.pop()
+    counts = {k: samples.count(k) for k in ("wait", "arrow", "other")}
+    seconds = time.time() - start
+    total = sum(counts.values())
+    kind = "the theme's wait cursor" if wait_frames else "not the arrow (no cursor theme to compare with)"
+    report(bool(message), "detection on a silent port ends with the message window", "%.1f s" % seconds)
+    report(total > 0 and counts["arrow"] == 0 and counts["wait"] >= 0.95 * total,
+           "the hourglass shows while detection waits",
+           "%d samples: %d %s, %d arrow, %d other" % (total, counts["wait"], kind, counts["arrow"], counts["other"]))
+    if message:
+        mx, my, mw, mh = scr.absolute(message[0])
+        xdotool("mousemove", mx + mw // 2, my + 20)
+        time.sleep(0.3)
+        report(scr.cursor() == arrow, "the message window shows the arrow")
+        if pictures:
+            scr.picture(os.path.join(pictures, "no-answer-message.png"))
+        xdotool("key", "Return")
+        time.sleep(0.5)
+        xdotool("mousemove", wx + ww // 2, wy + 40)
+        time.sleep(0.3)
+        report(scr.cursor() == arrow, "the arrow is back after detection")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--program", required=True)
+    p.add_argument("--work", required=True)
+    p.add_argument("--pictures")
+    a = p.parse_args()
+    if a.pictures:
+        os.makedirs(a.pictures, exist_ok=True)
+
+    scr = Screen()
+    end = time.time() + 10  # the window manager announces itself on the root window
+    check = scr.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    while scr.root.get_full_property(check, X.AnyPropertyType) is None and time.time() < end:
+        time.sleep(0.1)
+
+    port, _keep = silent_port()
+    config = os.path.join(a.work, "config")
+    os.makedirs(os.path.join(config, "kalvaro"), exist_ok=True)
+    with open(os.path.join(config, "kalvaro", "decimal-separator"), "w") as f:
+        f.write(",\n")
+    env = dict(os.environ, XDG_CONFIG_HOME=config, KALVARO_DATA_DIR=os.path.join(a.work, "data"),
+               KALVARO_PORTS=port, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_STYLE_OVERRIDE", None)
+    log = open(os.path.join(a.work, "kalvaro.log"), "w")
+    program = subprocess.Popen([a.program], env=env, stdout=log, stderr=subprocess.STDOUT)
+    try:
+        window = scr.wait_window("Ustawienia", 30)
+        report(window is not None, "the settings window shows")
+        if window is None:
+            return
+        if a.pictures:
+            scr.picture(os.path.join(a.pictures, "settings.png"))
+        check_lists(scr, window, "as-placed", a.pictures)
+        xdotool("windowactivate", window.id)  # what a taskbar or Alt+Tab does
+        time.sleep(0.5)
+        check_lists(scr, window, "after-activation", a.pictures)
+        _, _, ww, _ = scr.absolute(window)
+        xdotool("windowmove", window.id, scr.width - ww - 10, 120)
+        time.sleep(0.5)
+        check_lists(scr, window, "right-edge", a.pictures)
+        check_hourglass(scr, window, a.pictures)
+    finally:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+        passed = sum(1 for r in results if r)
+        print("%d passed, %d failed" % (passed, len(results) - passed))
+        if len(results) != passed or not results:
+            sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks the program on a real X display with a window manager, which the headless tests cannot
+# show: each drop-down list of the settings window opens at its field (also after the window
+# manager activated the window, and near the screen's right edge), and the hourglass cursor shows
+# while detection waits for a silent device. Not part of the test run; takes about a minute.
+#
+#   bash scripts/desktop_check.sh [--keep-pictures DIR]
+#
+# Installs Xvfb, openbox and the tools that drive them (scripts/setup.sh --desktop-check), builds
+# the program in build-desktop/, starts a display of its own and prints one line per check.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+pictures=""
+if [ "${1:-}" = "--keep-pictures" ]; then pictures=$(realpath -m "${2:?folder}"); fi
+
+bash scripts/setup.sh --desktop-check
+bash scripts/build.sh build-desktop -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVARO_BENCH=OFF >/dev/null
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number of the server's own choosing.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+
+/usr/bin/python3 scripts/desktop_check.py --program build-desktop/kalvaro --work "$work" ${pictures:+--pictures "$pictures"}
