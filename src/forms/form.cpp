@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "forms/menu_bar.h"
 #include "forms/seams.h"
 #include "forms/window_position.h"
 
@@ -39,9 +40,9 @@ void Formularz::UstawRozmiarKlienta(QSize rozmiar) {
 
 QMenuBar* Formularz::Menu() {
     if (!menu_) {
-        menu_ = new QMenuBar(this);
+        menu_ = new PasekMenu(this);
         menu_->setObjectName("MainMenu1");
-        menu_->setNativeMenuBar(false);
+        connect(menu_, &PasekMenu::ZmianaWysokosci, this, [this] { DopasujRozmiar(); });
         DopasujRozmiar();
     }
     return menu_;
@@ -50,7 +51,8 @@ QMenuBar* Formularz::Menu() {
 void Formularz::DopasujRozmiar() {
     int gora = 0;
     if (menu_) {
-        gora = menu_->sizeHint().height();
+        // As many rows as the window's width needs; the client area moves down by them.
+        gora = menu_->heightForWidth(klient_->width());
         menu_->setGeometry(0, 0, klient_->width(), gora);
     }
     klient_->move(0, gora);

@@ -21,6 +21,10 @@
 class QMenuBar;
 
 namespace formy {
+class PasekMenu;
+}
+
+namespace formy {
 
 struct WygladOkna {
     bool narzedziowe = false;       // a tool window (small title bar, no icons) kept above the others
@@ -44,7 +48,8 @@ public:
     QSize RozmiarKlienta() const;
     // Sets the client size; the window keeps that fixed size.
     void UstawRozmiarKlienta(QSize rozmiar);
-    // The main menu (MainMenu1), created on first use above the client area.
+    // The main menu (MainMenu1), created on first use above the client area: a formy::PasekMenu,
+    // which shows every item, in more rows when the window is narrow.
     QMenuBar* Menu();
 
 protected:
@@ -60,7 +65,7 @@ private:
     void DopasujRozmiar();
 
     QWidget* klient_;
-    QMenuBar* menu_ = nullptr;
+    PasekMenu* menu_ = nullptr;
     WygladOkna wyglad_;
 };
 
