@@ -27,12 +27,6 @@ void Zapisz(const std::string& p, const std::string& bajty) {
     f << bajty;
 }
 
-std::size_t LiczbaPlikow(const std::string& katalog) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(katalog)) ++n;
-    return n;
-}
-
 class PlikiDrukarkiTest : public ::testing::Test {
 protected:
     void SetUp() override {
