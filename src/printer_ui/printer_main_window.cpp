@@ -63,11 +63,6 @@ OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor 
     Oprogramie1 = formy::Akcja(m, "Oprogramie1", "O programie");
     Wyjcie1 = formy::Akcja(m, "Wyjcie1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjcie1);
-    // The ten items of the bar fit the window's width, none behind the overflow arrow.
-    QFont f = m->font();
-    f.setPointSizeF(7.5);
-    m->setFont(f);
-    m->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }");
 
     formy::Obsluz(Fiskalizacja1, [this] { Fiskalizacja1Click(); });
     formy::Obsluz(Raportdobowy1, [this] { Raportdobowy1Click(); });

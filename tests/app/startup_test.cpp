@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "common_ui/application_control.h"
 #include "forms/application.h"
 #include "forms/controls.h"
+#include "forms/menu_bar.h"
 #include "forms/seams.h"
 #include "offline/offline_main_window.h"
 #include "printer_ui/korvan_main_window.h"
@@ -238,6 +240,41 @@ TEST_F(Startup, MenuItemsTheDeviceSideSetAreThere) {
             EXPECT_TRUE(a->isEnabled());
         }
     EXPECT_EQ(formy::ZnajdzAkcje(Form1, "Raporty1"), Form1->findChild<QMenu*>("Raporty1")->menuAction());
+}
+
+// Every item of each main window's bar is shown inside the window, at the window's own font,
+// above the client area; narrow windows get a second row instead of an overflow button.
+TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
+    const std::pair<formy::Formularz*, const char*> okna[] = {
+        {Form1, "menu-drukarki-velmira"}, {Form77, "menu-drukarki-korvan"}, {Form2, "menu-kasy"},
+        {Form66, "menu-offline"}};
+    for (const auto& [okno, zdjecie] : okna) {
+        const std::string nazwa = okno->objectName().toStdString();
+        okno->show();
+        auto* pasek = qobject_cast<formy::PasekMenu*>(okno->Menu());
+        ASSERT_NE(pasek, nullptr) << nazwa;
+        int pozycje = 0;
+        for (QAction* a : pasek->actions()) {
+            if (!a->isVisible() || a->isSeparator()) continue;
+            ++pozycje;
+            const std::string n = nazwa + " " + a->objectName().toStdString();
+            QToolButton* b = pasek->Przycisk(a);
+            ASSERT_NE(b, nullptr) << n;
+            EXPECT_TRUE(b->isVisible()) << n;
+            EXPECT_EQ(b->text(), a->text()) << n;
+            EXPECT_EQ(b->font(), okno->font()) << n;
+            const QRect r(b->mapTo(okno, QPoint(0, 0)), b->size());
+            EXPECT_GE(r.width(), b->sizeHint().width()) << n;  // the whole caption
+            EXPECT_GE(r.left(), 0) << n;
+            EXPECT_LE(r.right(), okno->width() - 1) << n;
+            EXPECT_GE(r.top(), 0) << n;
+            EXPECT_LE(r.bottom(), okno->Klient()->y() - 1) << n;
+        }
+        EXPECT_GE(pozycje, 6) << nazwa;
+        EXPECT_EQ(okno->Klient()->y(), pasek->height()) << nazwa;
+        EXPECT_TRUE(okno->grab().save(QString(KALVARO_OBRAZY "/") + zdjecie + ".png")) << nazwa;
+        okno->hide();
+    }
 }
 
 TEST_F(Startup, StatusLabelsAndPanelsStartAsDesigned) {

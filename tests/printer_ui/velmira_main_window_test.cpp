@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QMenuBar>
 
 #include "core/cp1250.h"
 #include "printer_ui/header_dialog.h"
@@ -140,20 +139,6 @@ TEST_F(OknoVelmira, FailedLinkCheckLeavesTheLabels) {
     EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, "Open port error.");
     EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "");
     EXPECT_EQ(Statusy(), przed);
-}
-
-TEST_F(OknoVelmira, WholeMenuBarFitsTheWindow) {
-    for (formy::Formularz* okno : std::initializer_list<formy::Formularz*>{Form1, Form77}) {
-        Pokaz(*okno);
-        QMenuBar* pasek = okno->Menu();
-        for (QAction* a : pasek->actions()) {
-            const QRect r = pasek->actionGeometry(a);
-            EXPECT_FALSE(r.isEmpty()) << a->objectName().toStdString();
-            EXPECT_LE(r.right(), pasek->width()) << a->objectName().toStdString();
-        }
-        Zdjecie(*okno, okno == Form1 ? "okno-drukarki-velmira-menu" : "okno-drukarki-korvan-menu");
-        okno->hide();
-    }
 }
 
 }  // namespace
