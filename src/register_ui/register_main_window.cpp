@@ -189,6 +189,7 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     Wyjciezprogramu1 = formy::Akcja(m, "Wyjciezprogramu1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
     PodlaczPozycje();
+    PodlaczMenuPlikowBaz();
 }
 
 // The items' handlers. The save, program-from-file and archive items are wired by the
