@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 
+#include "core/pc_clock.h"
 #include "platform/data_dir.h"
 #include "platform/port_list.h"
 
@@ -19,7 +20,6 @@ std::deque<QMessageBox::StandardButton> g_odpowiedzi;
 std::vector<PokazanyKomunikat> g_komunikaty;
 ObslugaModalna g_modalna;
 std::deque<QString> g_pliki;
-std::function<QDateTime()> g_zegar;
 std::string g_katalog;
 std::string g_katalogPortow;
 std::function<void()> g_zakonczenie;
@@ -98,8 +98,32 @@ void UstawNastepnyPlik(const QString& nazwa) {
     g_pliki.push_back(nazwa);
 }
 
-QDateTime Teraz() { return g_zegar ? g_zegar() : QDateTime::currentDateTime(); }
-void UstawZegar(std::function<QDateTime()> zegar) { g_zegar = std::move(zegar); }
+// The program's one PC clock (core/pc_clock.h), seen as a QDateTime.
+QDateTime Teraz() {
+    const std::tm t = ChwilaKomputera();
+    return QDateTime(QDate(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday), QTime(t.tm_hour, t.tm_min, t.tm_sec));
+}
+
+void UstawZegar(std::function<QDateTime()> zegar) {
+    if (!zegar) {
+        UstawZegarKomputera(nullptr);
+        return;
+    }
+    UstawZegarKomputera([zegar = std::move(zegar)] {
+        const QDateTime c = zegar();
+        std::tm t{};
+        t.tm_year = c.date().year() - 1900;
+        t.tm_mon = c.date().month() - 1;
+        t.tm_mday = c.date().day();
+        t.tm_hour = c.time().hour();
+        t.tm_min = c.time().minute();
+        t.tm_sec = c.time().second();
+        t.tm_wday = c.date().dayOfWeek() % 7;
+        t.tm_yday = c.date().dayOfYear() - 1;
+        t.tm_isdst = -1;
+        return t;
+    });
+}
 
 std::string KatalogDanych() { return g_katalog.empty() ? platform::KatalogDanych() : g_katalog; }
 void UstawKatalogDanych(const std::string& katalog) { g_katalog = katalog; }
@@ -128,7 +152,7 @@ void PrzywrocSzwy() {
     g_komunikaty.clear();
     g_modalna = nullptr;
     g_pliki.clear();
-    g_zegar = nullptr;
+    UstawZegarKomputera(nullptr);
     g_katalog.clear();
     g_katalogPortow.clear();
     g_zakonczenie = nullptr;

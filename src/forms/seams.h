@@ -53,6 +53,9 @@ QString PlikDoZapisu(QWidget* rodzic, const QString& tytul, const QString& katal
 void UstawNastepnyPlik(const QString& nazwa);
 
 // ---- PC clock ----
+// The program's one PC clock (core/pc_clock.h): UstawZegar replaces it for every reader, the
+// clock windows' CzasKomputera and the KORVAN PC-clock read included; an empty function (or
+// PrzywrocSzwy) puts the real clock back.
 QDateTime Teraz();
 void UstawZegar(std::function<QDateTime()> zegar);
 

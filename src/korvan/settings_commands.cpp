@@ -2,10 +2,10 @@
 
 #include <array>
 #include <cstdio>
-#include <ctime>
 
 #include "core/cp1250.h"
 #include "core/notify.h"
+#include "core/pc_clock.h"
 #include "korvan/code_page.h"
 #include "korvan/command_params.h"
 #include "korvan/exchange.h"
@@ -118,9 +118,7 @@ bool RozbierzCzasDrukarki(const std::string& odpowiedz, int formaRoku, S_D_SYSTE
 std::string DfRtcGet(S_D_SYSTEM_DATE_TIME& zegar, int zrodlo, int formaRoku, std::string& tekst) {
     tekst.clear();
     if (zrodlo == 0) {
-        const std::time_t teraz = std::time(nullptr);
-        std::tm t{};
-        localtime_r(&teraz, &t);
+        const std::tm t = ChwilaKomputera();
         const int c[6] = {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
         Wypelnij(zegar, formaRoku, c, tekst);
     } else if (zrodlo == 1) {

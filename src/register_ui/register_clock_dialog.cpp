@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/pc_clock.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "forms/binding.h"
@@ -12,7 +13,6 @@
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
-#include "velmira/pc_clock.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/pc_clock.h"
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/seams.h"
@@ -57,9 +58,23 @@ TEST_F(Seams, ClockDataFolderAndModalRunsAreReplaceable) {
     const QDateTime chwila(QDate(2024, 5, 17), QTime(12, 30, 0));
     formy::UstawZegar([&] { return chwila; });
     EXPECT_EQ(formy::Teraz(), chwila);
+    // One PC clock for the whole program: the clock windows read the same moment.
+    EXPECT_EQ(CzasKomputera(), "24-05-17 12:30:00");
+    UstawZegarKomputera([] {
+        std::tm t{};
+        t.tm_year = 109;
+        t.tm_mon = 2;
+        t.tm_mday = 5;
+        t.tm_hour = 7;
+        t.tm_min = 4;
+        t.tm_sec = 9;
+        return t;
+    });
+    EXPECT_EQ(formy::Teraz(), QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)));
     formy::UstawKatalogDanych("/tmp/kalvaro-x");
     EXPECT_EQ(formy::KatalogDanych(), "/tmp/kalvaro-x");
     formy::PrzywrocSzwy();
+    EXPECT_NE(formy::Teraz().date().year(), 2009);
     KatalogTymczasowy katalog;
     EXPECT_EQ(formy::KatalogDanych(), katalog.Sciezka());
     QDialog d;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/pc_clock.h"
 #include "korvan/queries.h"
 #include "korvan/records.h"
 #include "korvan/settings_commands.h"
@@ -109,15 +110,26 @@ TEST_F(UstawieniaKorvan, RtcGetFormyRoku) {
     EXPECT_EQ(DfRtcGet(z, 1, 1, tekst), "2024-05-07 09:05:03");
 }
 
-TEST_F(UstawieniaKorvan, RtcGetZKomputera) {
+TEST_F(UstawieniaKorvan, RtcGetZKomputeraCzytaZegarKomputera) {
+    // The program's one PC clock: the moment fixed through its seam is the one DfRtcGet reads.
+    auto poprzedni = UstawZegarKomputera([] {
+        std::tm t{};
+        t.tm_year = 109;
+        t.tm_mon = 2;
+        t.tm_mday = 5;
+        t.tm_hour = 7;
+        t.tm_min = 4;
+        t.tm_sec = 9;
+        return t;
+    });
     S_D_SYSTEM_DATE_TIME z;
     std::string tekst;
-    DfRtcGet(z, 0, 1, tekst);
-    ASSERT_EQ(tekst.size(), 19u);
-    EXPECT_EQ(tekst[4], '-');
-    EXPECT_EQ(tekst[10], ' ');
-    EXPECT_EQ(z[0].size(), 4u);
+    EXPECT_EQ(DfRtcGet(z, 0, 1, tekst), "2009-03-05 07:04:09");
+    EXPECT_EQ(DfRtcGet(z, 0, 0, tekst), "09-03-05 07:04:09");
+    const char* oczekiwane[] = {"2009", "3", "5", "7", "4", "9"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(z[i], oczekiwane[i]) << i;
     EXPECT_TRUE(peer.Odebrane().empty());
+    UstawZegarKomputera(poprzedni);
 }
 
 TEST_F(UstawieniaKorvan, RtcGetBezUzytecznejOdpowiedziNieRzucaINieRuszaRekordu) {

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <ctime>
 
+#include "core/pc_clock.h"
 #include "register_fixture.h"
 #include "register_ui/register_clock_dialog.h"
 #include "register_ui/register_main_window.h"
-#include "velmira/pc_clock.h"
 
 namespace {
 

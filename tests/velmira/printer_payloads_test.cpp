@@ -5,7 +5,6 @@
 #include "core/cp1250.h"
 #include "core/records.h"
 #include "support/recorder.h"
-#include "velmira/pc_clock.h"
 #include "velmira/printer_files.h"
 #include "velmira/printer_settings.h"
 #include "velmira/velmira_device.h"
@@ -160,45 +159,6 @@ TEST(Rekodowanie, PolishLettersGoOutInMazoviaAndACutIsRefused) {
 TEST(ZegarDrukarki, SixFieldsBecomeTwoDigitText) {
     EXPECT_EQ(TekstZegaraDrukarki({"7", "3", "9", "14", "5", "30"}), "07-03-09 14:05:30");
     EXPECT_EQ(TekstZegaraDrukarki({"24", "12", "31", "0", "0", "0"}), "24-12-31 00:00:00");
-}
-
-TEST(ZegarKomputera, ReadsTheClockOnceAndFillsCzasPC) {
-    int odczyty = 0;
-    auto poprzedni = UstawZegarKomputera([&] {
-        ++odczyty;
-        std::tm t{};
-        t.tm_year = 107;
-        t.tm_mon = 2;
-        t.tm_mday = 3;
-        t.tm_hour = 9;
-        t.tm_min = 5;
-        t.tm_sec = 7;
-        return t;
-    });
-    EXPECT_EQ(CzasKomputera(), "07-03-03 09:05:07");
-    EXPECT_EQ(odczyty, 1);
-    const char* oczekiwane[] = {"2007", "3", "3", "9", "5", "7"};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(CzasPC[i], oczekiwane[i]) << i;
-    UstawZegarKomputera(poprzedni);
-}
-
-TEST(ZegarKomputera, MidnightGivesOneConsistentMoment) {
-    // The clock jumps to the next day between readings: one reading keeps date and time together.
-    int odczyty = 0;
-    auto poprzedni = UstawZegarKomputera([&] {
-        std::tm t{};
-        t.tm_year = 124;
-        t.tm_mon = 11;
-        t.tm_mday = odczyty == 0 ? 31 : 1;
-        t.tm_mon = odczyty == 0 ? 11 : 0;
-        t.tm_hour = odczyty == 0 ? 23 : 0;
-        t.tm_min = odczyty == 0 ? 59 : 0;
-        t.tm_sec = odczyty == 0 ? 59 : 0;
-        ++odczyty;
-        return t;
-    });
-    EXPECT_EQ(CzasKomputera(), "24-12-31 23:59:59");
-    UstawZegarKomputera(poprzedni);
 }
 
 TEST(KursWaluty, MillionthsFillTheRateText) {

@@ -1,6 +1,7 @@
 #pragma once
-// The PC clock as the clock windows show it. The clock is read through a seam so that tests
-// can fix the moment.
+// The PC clock, read through one seam for the whole program: the clock windows (CzasKomputera),
+// the KORVAN clock read from the PC (DfRtcGet source 0) and the windows' formy::Teraz all read
+// ChwilaKomputera, so a test fixes the moment once for all of them.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -10,6 +11,9 @@ using ZrodloCzasuPC = std::function<std::tm()>;
 
 // Replaces the PC clock; an empty function restores the real one. Returns the previous one.
 ZrodloCzasuPC UstawZegarKomputera(ZrodloCzasuPC zrodlo);
+
+// The PC's local date and time now, from the seam (the real clock unless replaced).
+std::tm ChwilaKomputera();
 
 // Reads the PC clock once: fills CzasPC (year with four digits, the other five without leading
 // zeros) and returns "yy-mm-dd hh:nn:ss" of that same moment.

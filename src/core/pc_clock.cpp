@@ -1,4 +1,4 @@
-#include "velmira/pc_clock.h"
+#include "core/pc_clock.h"
 
 #include <cstdio>
 #include <mutex>
@@ -17,7 +17,9 @@ std::tm CzasSystemowy() {
 std::mutex g_mutex;
 ZrodloCzasuPC g_zrodlo;
 
-std::tm Teraz() {
+}  // namespace
+
+std::tm ChwilaKomputera() {
     ZrodloCzasuPC z;
     {
         std::lock_guard<std::mutex> l(g_mutex);
@@ -25,8 +27,6 @@ std::tm Teraz() {
     }
     return z ? z() : CzasSystemowy();
 }
-
-}  // namespace
 
 ZrodloCzasuPC UstawZegarKomputera(ZrodloCzasuPC zrodlo) {
     std::lock_guard<std::mutex> l(g_mutex);
@@ -37,7 +37,7 @@ ZrodloCzasuPC UstawZegarKomputera(ZrodloCzasuPC zrodlo) {
 std::string CzasKomputera() {
     // One reading for both the record and the text, so that a call at midnight never pairs one
     // day's date with the next day's time.
-    const std::tm t = Teraz();
+    const std::tm t = ChwilaKomputera();
     const int rok = t.tm_year + 1900;
     CzasPC[0] = std::to_string(rok);
     CzasPC[1] = std::to_string(t.tm_mon + 1);
