@@ -68,8 +68,9 @@ long long MsOd(std::chrono::steady_clock::time_point t) {
 class Wykrywanie : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Long enough for the simulator to answer a quick KORVAN query under load.
-        kv::UstawSkaleTerminow(0.25);
+        // The program's own deadlines: a device that answers ends each wait at once, and a
+        // loaded machine can miss any shortened one. Tests of a silent line shorten them.
+        kv::UstawSkaleTerminow(1.0);
         StatusUrzadzenia.Wyczysc();
         StatusKasy.Wyczysc();
         TekstyDLE.Wyczysc();
