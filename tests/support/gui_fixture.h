@@ -142,7 +142,14 @@ protected:
         e->selectAll();
         if (!e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
         e->home(false);
-        QTest::keyClicks(e, tekst);
+        // Letters outside ASCII (the Polish ones) have no key code of their own: they go as the
+        // key's text, as a keyboard layout delivers them.
+        for (const QChar c : tekst) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(e, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QApplication::processEvents();
     }
 
