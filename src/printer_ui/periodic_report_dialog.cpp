@@ -26,19 +26,19 @@ namespace {
 
 // Three two-digit edits yy mm dd in a group box, with the format note after them.
 void EdytyDaty(QGroupBox* grupa, const char* nota, std::array<formy::Nazwa, 3> nazwy, int numerNoty) {
-    for (int i = 0; i < 3; ++i) formy::Pole(grupa, nazwy[i], {12 + i * 36, 24, 30, 21}, 2);
-    formy::Etykieta(grupa, formy::Nr("Label", numerNoty), 122, 27, nota);
+    for (int i = 0; i < 3; ++i) formy::Pole(grupa, nazwy[i], {12 + i * 32, 24, 28, 21}, 2);
+    formy::Etykieta(grupa, formy::Nr("Label", numerNoty), 112, 27, nota);
 }
 
 std::string Tekst(const QLineEdit* e) { return formy::ZQt(e->text()); }
 
 }  // namespace
 
-TForm12::TForm12() : Dialog({"Form12", "  Raport okresowy", "RAPORT OKRESOWY", {440, 340}}) {
+TForm12::TForm12() : Dialog({"Form12", "  Raport okresowy", "RAPORT OKRESOWY", {460, 340}}) {
     RadioButton1 = formy::Opcja(this, KV(RadioButton1), {20, 45, 300, 20}, "Raport okresowy według dat");
-    GroupBox1 = formy::Grupa(this, KV(GroupBox1), {20, 70, 195, 58}, " Data początkowa ");
+    GroupBox1 = formy::Grupa(this, KV(GroupBox1), {20, 70, 205, 58}, " Data początkowa ");
     EdytyDaty(GroupBox1, "( yy mm dd )", {KV(Edit3), KV(Edit4), KV(Edit5)}, 2);
-    GroupBox2 = formy::Grupa(this, KV(GroupBox2), {225, 70, 195, 58}, " Data końcowa ");
+    GroupBox2 = formy::Grupa(this, KV(GroupBox2), {235, 70, 205, 58}, " Data końcowa ");
     EdytyDaty(GroupBox2, "( yy mm dd )", {KV(Edit6), KV(Edit7), KV(Edit8)}, 3);
 
     RadioButton2 = formy::Opcja(this, KV(RadioButton2), {20, 140, 300, 20}, "Raport okresowy według numerów");
@@ -47,14 +47,14 @@ TForm12::TForm12() : Dialog({"Form12", "  Raport okresowy", "RAPORT OKRESOWY", {
     formy::Wiersze do_(this, {.x = 150, .y = 168, .podpis = 30, .pole = 50});
     do_.Pole("Label5", KV(Edit2), "Do", {.maks = 4});
 
-    GroupBox3 = formy::Grupa(this, KV(GroupBox3), {20, 205, 400, 75}, " Typ rabatu ");
+    GroupBox3 = formy::Grupa(this, KV(GroupBox3), {20, 205, 420, 75}, " Typ rabatu ");
     RadioButton3 = formy::Opcja(GroupBox3, KV(RadioButton3), {12, 22, 370, 20}, "Raport okresowy pełny");
     RadioButton4 = formy::Opcja(GroupBox3, KV(RadioButton4), {12, 46, 370, 20}, "Raport okresowy podsumowanie");
     RadioButton3->setChecked(true);
     formy::GrupaOpcji({RadioButton1, RadioButton2});
     formy::GrupaOpcji({RadioButton3, RadioButton4});
 
-    formy::Przyciski(this, {110, 295}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
+    formy::Przyciski(this, {120, 295}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
     formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
     formy::Obsluz(BitBtn2, [this] { close(); });
     formy::Obsluz(RadioButton1, [this] {

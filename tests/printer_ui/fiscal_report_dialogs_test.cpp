@@ -55,7 +55,7 @@ TEST_F(RaportyDrukarki, DailyReportGoesByTheRouteAndTheWindowCloses) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
-TEST_F(RaportyDrukarki, DailyReportClosesAfterAFailedLinkCheckAndNieSendsNothing) {
+TEST_F(RaportyDrukarki, DailyReportClosesAfterAFailedLinkCheckAndSendsNothing) {
     DrukarkaVelmira();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     Pokaz(*Form10);
