@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -130,6 +131,12 @@ QCheckBox* PoleWyboru(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const 
 
 QRadioButton* Opcja(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst) {
     return Postaw(new QRadioButton(tekst, Rodzic(rodzic)), nazwa, miejsce);
+}
+
+QButtonGroup* GrupaOpcji(std::initializer_list<QRadioButton*> opcje) {
+    auto* g = new QButtonGroup(*opcje.begin());
+    for (QRadioButton* o : opcje) g->addButton(o);
+    return g;
 }
 
 QGroupBox* Grupa(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tytul) {

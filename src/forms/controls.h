@@ -24,6 +24,7 @@
 #include "forms/name.h"
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -67,6 +68,11 @@ ListaRozwijana* Lista(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, bool e
                       const QStringList& pozycje = {});
 QCheckBox* PoleWyboru(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst);
 QRadioButton* Opcja(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst);
+// Radio buttons that exclude one another and no others. Needed where a window holds radio
+// buttons of its own and others inside a group box: Qt's own exclusion takes every radio button
+// below the parent, the group box's too, so a click on one group could uncheck the other.
+//     formy::GrupaOpcji({RadioButton1, RadioButton2});
+QButtonGroup* GrupaOpcji(std::initializer_list<QRadioButton*> opcje);
 QGroupBox* Grupa(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tytul = "");
 // A plain panel (no border), for a group of controls shown or hidden together.
 QFrame* Panel(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce);

@@ -1,7 +1,29 @@
 #include "printer_ui/cash_state_dialog.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/records.h"
+#include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/rows.h"
+#include "forms/text_bridge.h"
+#include "velmira/printer_queries.h"
+
 TForm13* Form13 = nullptr;
 
-TForm13::TForm13() : Formularz("Form13", "Stan kasy", {400, 300}) {}
+TForm13::TForm13() : Dialog({"Form13", "Stan kasy", "STAN KASY", {320, 150}}) {
+    formy::Wiersze w(this, {.x = 40, .y = 60, .podpis = 90, .pole = 150});
+    w.Pole("Label2", KV(Edit1), "Stan kasy");
+    Edit1->setFrame(false);
+    formy::Przyciski(this, {110, 105}, {{KV(BitBtn1), "ANULUJ"}});
+    formy::Obsluz(BitBtn1, [this] {
+        Edit1->setFocus();
+        close();
+    });
+}
 
-void TForm13::Otworz() {}
+void TForm13::Otworz() {
+    OdczytajInformacjeDrukarki();
+    Edit1->setText(formy::DoQt(StatusUrzadzenia[28]));
+}

@@ -1,7 +1,26 @@
 #include "printer_ui/daily_report_dialog.h"
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/rows.h"
+#include "korvan/report_commands.h"
+#include "printer_ui/route.h"
+#include "velmira/printer_reports.h"
+
 TForm10* Form10 = nullptr;
 
-TForm10::TForm10() : Formularz("Form10", "Raport dobowy", {400, 300}) {}
+TForm10::TForm10() : Dialog({"Form10", "  Raport dobowy", "RAPORT DOBOWY", {320, 150}}) {
+    Label2 = formy::Etykieta(this, KV(Label2), 0, 55, "Wykonać raport dobowy ?");
+    Label2->move((320 - Label2->width()) / 2, 55);
+    formy::Przyciski(this, {50, 100}, {{KV(BitBtn1), "TAK"}, {KV(BitBtn2), "NIE"}});
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn2, [this] { close(); });
+}
 
-void TForm10::Otworz() {}
+void TForm10::BitBtn1Click() {
+    NaTrasie([] { DfDailyRep(); }, [] { VlmDailyReport(); });
+    close();
+}

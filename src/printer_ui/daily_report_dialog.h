@@ -1,13 +1,24 @@
 #pragma once
-// Daily-report dialog of the printers.
-#include "forms/form.h"
+// Daily-report dialog of the printers: TAK prints the daily report by the printer's protocol
+// and closes the window, whatever came of it.
+#include "forms/dialog.h"
 
-class TForm10 : public formy::Formularz {
+class QLabel;
+class QPushButton;
+
+class TForm10 : public formy::Dialog {
 public:
     TForm10();
 
-    // Opening steps before each showing.
-    void Otworz();
+    // Nothing to prepare: the menu item only shows the dialog.
+    void Otworz() {}
+
+    QLabel* Label2;
+    QPushButton* BitBtn1;  // TAK
+    QPushButton* BitBtn2;  // NIE
+
+private:
+    void BitBtn1Click();
 };
 
 extern TForm10* Form10;

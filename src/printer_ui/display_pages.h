@@ -1,0 +1,31 @@
+#pragma once
+// The notes and information pages of the two display-control dialogs: group boxes that lie
+// outside the window, hidden, until a button moves one in over the choices:
+//
+//     GroupBox1 = StronaOkna(this, KV(GroupBox1), {540, 295}, "UWAGI");
+//     UwagiStrony(GroupBox1, {{"Label5", "1. ..."}, {KV(Label10), ""}});
+//     formy::Obsluz(BitBtn1, [this] { PokazStrone(GroupBox1, {10, 70}); });
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "forms/name.h"
+
+class QGroupBox;
+namespace formy {
+class Formularz;
+}
+
+struct UwagaStrony {
+    formy::Nazwa nazwa;
+    QString tekst;
+};
+
+// A page of the window with its title, painted over what lies below it, hidden beyond the
+// window's right edge.
+QGroupBox* StronaOkna(formy::Formularz* okno, const formy::Nazwa& nazwa, QSize rozmiar, const QString& tytul);
+// The page's notes, one below the other, each wrapped to the page's width.
+void UwagiStrony(QGroupBox* strona, const std::vector<UwagaStrony>& uwagi);
+// Moves the page to its place in the window and shows it above the other controls.
+void PokazStrone(QGroupBox* strona, QPoint miejsce);
