@@ -1,3 +1,4 @@
+#include "core/conversion.h"
 #include "printer_ui/goods_check_dialog.h"
 
 #include <QLineEdit>
@@ -57,7 +58,7 @@ void TForm14::BitBtn3Click() {
         [&] {
             // Each step goes out whatever the previous one returned, so a started check is ended.
             DfDbChkStart(kod);
-            DfDbChkLine(CyfraStawki(litera), nazwa);
+            DfDbChkLine(LiteraPTUNaCyfre(litera), nazwa);
             DfDbChkEnd();
         },
         [&] {

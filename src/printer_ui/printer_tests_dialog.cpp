@@ -1,3 +1,4 @@
+#include "core/conversion.h"
 #include "printer_ui/printer_tests_dialog.h"
 
 #include <QLineEdit>
@@ -41,7 +42,7 @@ bool FakturaTestowaDozwolona() {
 S_D_KRATO_DF_TRLINE LiniaTestowa(const std::string& nazwa, const std::string& litera) {
     S_D_KRATO_DF_TRLINE l;
     l.Teksty[0] = nazwa;
-    l.Teksty[1] = CyfraStawki(litera);
+    l.Teksty[1] = LiteraPTUNaCyfre(litera);
     l.Teksty[2] = "1";
     return l;
 }

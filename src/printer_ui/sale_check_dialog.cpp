@@ -1,3 +1,4 @@
+#include "core/conversion.h"
 #include "printer_ui/sale_check_dialog.h"
 
 #include <QEvent>
@@ -104,7 +105,7 @@ void TForm54::BitBtn1Click() {
     const std::string litera = formy::ZQt(ComboBox3->currentText());
     NaTrasie(
         [&] {
-            std::string stawka = CyfraStawki(litera);
+            std::string stawka = LiteraPTUNaCyfre(litera);
             std::string blokada = nazwa;
             if (!DfDbChkPlu(stawka, blokada)) return BrakOdpowiedzi();
             if (stawka == "101,00")
