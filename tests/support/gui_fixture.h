@@ -101,10 +101,12 @@ protected:
         return w;
     }
 
-    // Shows the window (not modal) and makes it active, as a person would see it.
+    // Shows the window (not modal) and makes it active, as a person would see it. (The offscreen
+    // platform does not activate a window shown again after it was hidden: set it active too.)
     static void Pokaz(QWidget& okno) {
         okno.show();
         okno.activateWindow();
+        QApplication::setActiveWindow(&okno);
         QApplication::processEvents();
     }
 
@@ -142,7 +144,14 @@ protected:
         e->selectAll();
         if (!e->text().isEmpty()) QTest::keyClick(e, Qt::Key_Delete);
         e->home(false);
-        QTest::keyClicks(e, tekst);
+        // Letters outside ASCII (Polish letters) have no key code of their own: they are sent
+        // as key events carrying the letter, as a keyboard layout sends them.
+        for (const QChar c : tekst) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(e, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
         QApplication::processEvents();
     }
 

@@ -1,0 +1,357 @@
+#include "register_ui/databases/database_dialog_base.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
+#include <algorithm>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/focus.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/text_bridge.h"
+#include "velmira/answer_readers.h"
+#include "velmira/db_record_io.h"
+#include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
+
+namespace bazy {
+
+namespace {
+
+const QString kTekstKresek = QStringLiteral("---");
+
+// The record holds no record (its number field is empty): a list element never filled or
+// emptied by a scan.
+bool Pusty(std::span<const std::string> element, const kv::baza::UkladRekordu& u) {
+    return element.size() <= u.NumerRekordu() || element[u.NumerRekordu()].empty();
+}
+
+}  // namespace
+
+// ---- OknoBazy ----
+
+OknoBazy::OknoBazy(const formy::OpisDialogu& wyglad, OpisBazy baza) : Dialog(wyglad), baza_(std::move(baza)) {
+    BitBtn1 = formy::Przycisk(this, "BitBtn1", {wyglad.tlo.width() - 120, wyglad.tlo.height() - 44, 100, 28},
+                              "ANULUJ");
+    formy::Obsluz(BitBtn1, [this] { close(); });
+}
+
+const kv::baza::UkladRekordu* OknoBazy::Uklad() const { return kv::baza::UkladDla(baza_.numer, ModelKasy.TypKasy); }
+
+std::span<std::string> OknoBazy::Rekord() const {
+    const kv::baza::UkladRekordu* u = Uklad();
+    return u ? u->rekord() : std::span<std::string>();
+}
+
+Odczyt OknoBazy::CzytajCicho(int n) {
+    if (OdczytRekorduBazy(false, baza_.numer, n) == 0) return Odczyt::Jest;
+    // The reader says whether an answer came to this very request; a request that was not sent
+    // (closed port) has no answer either, whatever the previous one had.
+    return PortKomunikacyjny.IsOpen() && OdpowiedzNadeszla() ? Odczyt::Brak : Odczyt::Cisza;
+}
+
+void OknoBazy::ZglosCisze() {
+    if (PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+}
+
+std::optional<int> OknoBazy::WolnyNumer() {
+    const int n = LiczbaRekordow();
+    for (int k = 1; k <= n; ++k) {
+        switch (CzytajCicho(k)) {
+            case Odczyt::Jest: break;
+            case Odczyt::Brak: return k;
+            case Odczyt::Cisza: ZglosCisze(); return std::nullopt;
+        }
+    }
+    return 1;
+}
+
+formy::PolePytania* OknoBazy::PytanieStatystyk(const formy::Nazwa& nazwa, std::function<void()> tak,
+                                                std::function<void()> nie) {
+    // The note under the question is a two-line borderless memo, centred, in the room the
+    // box leaves between its question line and its buttons.
+    const QString linia1 = QString::fromUtf8("Zerowanie statystyk spowoduje zaprogramowanie");
+    const QString linia2 = QString::fromUtf8("rekordu z zerowymi wartościami.");
+    const QFontMetrics fm(font());
+    const int szer = std::max(fm.horizontalAdvance(linia1), fm.horizontalAdvance(linia2)) + 40;
+    const int wysMemo = 2 * fm.lineSpacing() + 16;
+    formy::PolePytania* p = formy::PolePytania::Utworz(
+        this, nazwa, {{"Label61", QString::fromUtf8("Czy wyzerować statystyki?")}},
+        {{"BitBtn3", "TAK", std::move(tak)}, {"BitBtn4", "NIE", std::move(nie)}, {"BitBtn5", "ANULUJ", {}}}, "BitBtn3",
+        QSize(std::max(szer + 28, 3 * 90 + 2 * 12 + 28), 22 + 20 + wysMemo + 12 + 28 + 14));
+    QPlainTextEdit* memo = formy::Notatka(p, "Memo1", {14, 22 + 20 + 4, p->width() - 28, wysMemo});
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    memo->setPlainText(linia1 + "\n" + linia2);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->viewport()->setAutoFillBackground(false);
+    memo->setStyleSheet("background: transparent;");
+    return p;
+}
+
+formy::PolePytania* OknoBazy::PytanieKasowania(const formy::Nazwa& nazwa, std::function<void()> tak,
+                                                std::function<void()> nie) {
+    return formy::PolePytania::Utworz(this, nazwa, {{"Label61", QString::fromUtf8("Czy skasować rekord?")}},
+                                      {{"BitBtn3", "TAK", std::move(tak)}, {"BitBtn4", "NIE", std::move(nie)}},
+                                      "BitBtn3");
+}
+
+formy::PolePytania* OknoBazy::PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie,
+                                            std::function<void()> dalej, std::function<void()> anuluj) {
+    return formy::PolePytania::Utworz(
+        this, nazwa, {{"Label61", QString::fromUtf8("Załóż zworę serwisową!")}, {"Label6", pytanie}},
+        {{"BitBtn3", "TAK", std::move(dalej)}, {"BitBtn4", "NIE", std::move(anuluj)}}, "BitBtn3");
+}
+
+// ---- PROGRAM ----
+
+void OknoProgramowaniaBazy::Programowanie(OpisProgramowania opis) {
+    opis_ = std::move(opis);
+    formy::PrzyWyjsciu(opis_.numer, [this] { Edit1Exit(); });
+    if (opis_.poEnter) formy::PrzyEnter(opis_.numer, [this] { opis_.poEnter->setFocus(Qt::TabFocusReason); });
+    formy::Obsluz(opis_.programuj, [this] { BitBtn2Click(); });
+    if (opis_.zPytaniem)
+        pytanie_ = OknoBazy::PytanieStatystyk(opis_.pytanie, [this] { Zapisz(true); }, [this] { Zapisz(false); });
+}
+
+const kv::baza::UkladRekordu* OknoProgramowaniaBazy::UkladZapisu() const {
+    return kv::baza::UkladDla(NumerBazy(), ModelZapisu());
+}
+
+bool OknoProgramowaniaBazy::Zajety() const {
+    const auto r = Rekord();
+    return !r.empty() && !r[0].empty();
+}
+
+void OknoProgramowaniaBazy::Wczytany() {
+    const auto r = Rekord();
+    Pola().ZRekordu(r);
+    Statystyki().ZRekordu(r);
+}
+
+void OknoProgramowaniaBazy::Wolny() {
+    Pola().Domyslne();
+    Statystyki().Domyslne();
+    if (const auto r = Rekord(); !r.empty()) r[0].clear();
+}
+
+void OknoProgramowaniaBazy::PoZapisie() {
+    Pola().Domyslne();
+    Statystyki().Domyslne();
+}
+
+void OknoProgramowaniaBazy::FormShow() {
+    opis_.numer->setFocus(Qt::OtherFocusReason);
+    PrzyPokazaniu();
+    if (!SprawdzKase()) return;
+    ProponujNumer();
+}
+
+void OknoProgramowaniaBazy::ProponujNumer() {
+    if (const auto n = WolnyNumer()) opis_.numer->setText(QString::number(*n));
+    opis_.numer->setFocus(Qt::OtherFocusReason);
+}
+
+void OknoProgramowaniaBazy::Edit1Exit() {
+    if (!SprawdzKase()) {
+        opis_.numer->setFocus(Qt::OtherFocusReason);
+        close();
+        return;
+    }
+    const int n = formy::Calkowita(opis_.numer);
+    switch (CzytajCicho(n)) {
+        case Odczyt::Jest: Wczytany(); break;
+        case Odczyt::Brak: Wolny(); break;
+        // Whether the number is free is not known: the controls and the record stay, so a
+        // record in use is never overwritten without the question.
+        case Odczyt::Cisza: ZglosCisze(); break;
+    }
+}
+
+void OknoProgramowaniaBazy::BitBtn2Click() {
+    if (!SprawdzKase()) return;
+    if (Zajety() && PytaOStatystyki() && pytanie_) return pytanie_->Pokaz();
+    Zapisz(false);
+}
+
+void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki) {
+    if (!SprawdzKase()) return;
+    const kv::baza::UkladRekordu* u = UkladZapisu();
+    if (!u) return;
+    const std::span<std::string> rekord = u->rekord();
+    Pola().DoRekordu(rekord);
+    const formy::Wiazanie statystyki = Statystyki();
+    if (zerujStatystyki) {
+        for (const auto& p : statystyki.Pola()) rekord[p.pole] = formy::ZQt(p.domyslny);
+    } else {
+        statystyki.DoRekordu(rekord);
+    }
+    rekord[u->NumerRekordu()] = formy::ZQt(opis_.numer->text());
+    if (KasaWriteDbRecord(true, NumerBazy(), ModelZapisu()) != 0) {
+        opis_.numer->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ProponujNumer();
+    PoZapisie();
+}
+
+// ---- READ and DELETE from a list ----
+
+void OknoListyBazy::Lista(OpisListy opis) {
+    opis_ = std::move(opis);
+    formy::PrzyZmianieListy(opis_.lista, [this] { ComboBox1Change(); });
+    if (opis_.kasuj) {
+        formy::Obsluz(opis_.kasuj, [this] { BitBtn2Click(); });
+        pytanie_ = OknoBazy::PytanieKasowania(opis_.pytanie, [this] { BitBtn3Click(); }, [this] {
+            if (opis_.polityka.fokusPoKasowaniu) opis_.lista->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+int OknoListyBazy::SkanujListe() {
+    const kv::baza::UkladRekordu* u = Uklad();
+    opis_.lista->clear();
+    if (!u) return 0;
+    const int n = LiczbaRekordow();
+    int pierwszy = 0;
+    for (int k = 1; k <= n; ++k) {
+        const std::span<std::string> element = opis_.element(k);
+        const Odczyt o = CzytajCicho(k);
+        if (o == Odczyt::Jest) {
+            const std::span<std::string> rekord = u->rekord();
+            std::copy(rekord.begin(), rekord.end(), element.begin());
+            element[u->NumerRekordu()] = std::to_string(k);
+            opis_.lista->addItem(formy::DoQt(element[0]));
+            if (!pierwszy) pierwszy = k;
+            continue;
+        }
+        for (auto& p : element) p.clear();
+        if (o == Odczyt::Cisza) {
+            for (int j = k + 1; j <= n; ++j)
+                for (auto& p : opis_.element(j)) p.clear();
+            ZglosCisze();
+            break;
+        }
+    }
+    return pierwszy;
+}
+
+void OknoListyBazy::PokazElement(int k) { opis_.etykiety.Pokaz(opis_.element(k)); }
+
+void OknoListyBazy::UstawTekst(TekstListy t, int pierwszy) {
+    switch (t) {
+        case TekstListy::Pusty: opis_.lista->setEditText(""); break;
+        case TekstListy::PierwszyOdczytany:
+            if (pierwszy) {
+                opis_.lista->setEditText(formy::DoQt(opis_.element(pierwszy)[0]));
+                PokazElement(pierwszy);
+            } else {
+                opis_.lista->setEditText("");
+                opis_.etykiety.Resetuj();
+            }
+            break;
+        case TekstListy::PierwszyElement: opis_.lista->setEditText(formy::DoQt(opis_.element(1)[0])); break;
+        case TekstListy::BezZmiany: break;
+    }
+}
+
+void OknoListyBazy::FormShow() {
+    const PolitykaListy& p = opis_.polityka;
+    if (p.fokusPrzyPokazaniu) opis_.lista->setFocus(Qt::OtherFocusReason);
+    if (p.resetPrzyPokazaniu) {
+        opis_.etykiety.Resetuj();
+        opis_.lista->setEditText("");
+    }
+    if (!SprawdzKase()) return;
+    UstawTekst(p.poPokazaniu, SkanujListe());
+}
+
+void OknoListyBazy::ComboBox1Change() {
+    const kv::baza::UkladRekordu* u = Uklad();
+    if (!u) return;
+    const std::string tekst = formy::ZQt(opis_.lista->currentText());
+    for (int k = 1; k <= LiczbaRekordow(); ++k) {
+        const std::span<std::string> element = opis_.element(k);
+        if (!Pusty(element, *u) && element[0] == tekst) PokazElement(k);
+    }
+}
+
+void OknoListyBazy::BitBtn2Click() {
+    if (opis_.polityka.pustyWyborOdrzucony && opis_.lista->currentText().isEmpty()) {
+        PokazBlad("Błąd interfejsu"_w, "Nie wybrano rekordu");
+        return;
+    }
+    if (pytanie_) pytanie_->Pokaz();
+}
+
+void OknoListyBazy::BitBtn3Click() {
+    const PolitykaListy& p = opis_.polityka;
+    // Once the box is answered: where the focus and the list text go, whatever happened.
+    struct NaKoniec {
+        const OpisListy& o;
+        ~NaKoniec() {
+            if (o.polityka.fokusPoKasowaniu) o.lista->setFocus(Qt::OtherFocusReason);
+            if (o.polityka.pustyTekstPoKasowaniu) o.lista->setEditText("");
+        }
+    } naKoniec{opis_};
+    // A number label reading "---" names no record (nothing shown since the list was built).
+    if (opis_.numer->text() == kTekstKresek) {
+        PokazBlad("Błąd interfejsu"_w, "Nie wybrano rekordu");
+        return;
+    }
+    if (!SprawdzKase()) return;
+    const int n = formy::Calkowita(opis_.numer);
+    if (KasaDeleteDbRecord(NumerBazy(), n) != 0) return;
+    opis_.lista->setEditText("");
+    const int pierwszy = SkanujListe();
+    opis_.etykiety.Resetuj();
+    UstawTekst(p.poKasowaniu, pierwszy);
+}
+
+// ---- READ and DELETE by a typed number ----
+
+void OknoNumeruBazy::Numer(OpisNumeru opis) {
+    opis_ = std::move(opis);
+    formy::Obsluz(opis_.czytaj, [this] { BitBtn2Click(); });
+    if (opis_.kasowanie)
+        pytanie_ = OknoBazy::PytanieKasowania(opis_.pytanie, [this] { BitBtn3Click(); },
+                                              [this] { opis_.numer->setFocus(Qt::OtherFocusReason); });
+}
+
+std::int32_t OknoNumeruBazy::Czytaj(int n) { return OdczytRekorduBazy(true, NumerBazy(), n); }
+
+void OknoNumeruBazy::Przeczytany(int) { opis_.etykiety.Pokaz(Rekord()); }
+
+void OknoNumeruBazy::BitBtn2Click() {
+    if (!SprawdzKase()) {
+        opis_.etykiety.Resetuj();
+        return;
+    }
+    const QString tekst = opis_.numer->text();
+    const int n = tekst.isEmpty() ? 1 : formy::Calkowita(tekst);
+    if (Czytaj(n) != 0) return;
+    przeczytany_ = n;
+    Przeczytany(n);
+    if (pytanie_) pytanie_->Pokaz();
+}
+
+void OknoNumeruBazy::BitBtn3Click() {
+    if (!SprawdzKase()) return;
+    if (KasaDeleteDbRecord(NumerBazy(), przeczytany_) != 0) return;
+    PingKasy();
+    opis_.etykiety.Resetuj();
+    opis_.numer->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace bazy

@@ -1,0 +1,274 @@
+#pragma once
+// The dialogs of the cash register's databases: program one record, read records chosen from a
+// list, read (and delete) a record by its typed number. Every database has up to three of them
+// and they all work alike; a member dialog is its controls on one of the three bases below, a
+// description of its database, the binding of its controls to the record fields, and the few
+// handlers where it differs. The packages dialogs (package_*_dialog.*) are the plain case:
+//
+//     TForm36::TForm36()
+//         : OknoProgramowaniaBazy({"Form36", "Baza opakowań ( programowanie )",
+//                                  "BAZA OPAKOWAŃ  ( PROGRAMOWANIE )", {440, 300}},
+//                                 {.numer = 0, .liczba = [] { return 15; }}) {
+//         formy::Wiersze w(this, {.x = 40, .y = 60, .krok = 32, .podpis = 150, .pole = 170});
+//         w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2, .szerokosc = 40});
+//         w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18});
+//         ...
+//         BitBtn2 = formy::Przycisk(this, "BitBtn2", {..}, "PROGRAMUJ");
+//         Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2});
+//     }
+//     formy::Wiazanie TForm36::Pola() const { return {{Edit2, 0}, {Edit3, 1}}; }
+//     formy::Wiazanie TForm36::Statystyki() const { return {{Edit4, 2, "00,00"}, {Edit5, 3, "00,00"}}; }
+//     std::uint8_t TForm36::ModelZapisu() const { return 0; }   // one layout on every model
+//
+//     TForm37::TForm37() : OknoListyBazy({"Form37", ...}, {.numer = 0, .liczba = [] { return 15; }}) {
+//         ... ComboBox1, Label7..Label11 as rows ...
+//         Lista({.lista = ComboBox1, .numer = Label7,
+//                .etykiety = {{Label7, 4}, {Label8, 0}, {Label9, 1}, {Label10, 2}, {Label11, 3}},
+//                .element = [](int k) { return std::span<std::string>(ListaOpakowan[k - 1].pola); }});
+//     }
+//
+// What the bases do (the member overrides what differs; every handler runs through the toolkit's
+// wrapper, so a conversion error is shown inside it and nothing after it runs):
+// - Scans read records 1..N quietly (N from the description, by model). A number the register
+//   refuses is free; a register that does not answer (or a read that sent nothing) ends the
+//   scan with "Urządzenie nie odpowiada." (a closed port has said so already).
+// - The free-number scan proposes the first free number, 1 when all are used, nothing after
+//   silence (the number edit keeps its text).
+// - The list scan appends the name (field 0) of each record read to the list and copies the
+//   record into its list element (record number := k); the element of a number not read is
+//   emptied, so a deleted record never shows as present. After silence the items read before
+//   stay and the elements from the silent number on are emptied.
+// - Program: the number edit's exit loads the record or marks the number free; the program
+//   button writes a free number at once and asks the statistics question for one in use; yes
+//   writes the statistics zeroed, no as shown, cancel nothing; after a write the next free
+//   number is proposed.
+// - Read and delete from a list: a picked or typed name shows the element of that name (the
+//   highest number of equal names); delete asks, then deletes the number the number label
+//   shows; a label reading "---" or an empty list text names no record and is refused.
+// - Read by number: the typed number (empty: 1) is read with the register's errors shown and
+//   shown in the labels; delete asks and deletes the number that was read.
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "core/records.h"
+#include "forms/binding.h"
+#include "forms/dialog.h"
+#include "forms/name.h"
+#include "register_ui/databases/label_map.h"
+#include "velmira/db_records.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace formy {
+class ListaRozwijana;
+class PolePytania;
+}  // namespace formy
+
+namespace bazy {
+
+// What the dialogs of one database know of it.
+struct OpisBazy {
+    std::uint8_t numer;            // database number: 0 packages, 1 keys, 2 cashiers/drivers, ...
+    std::function<int()> liczba;   // the records 1..N the scans walk, by ModelKasy
+};
+
+// A quiet read of one record: read into the global record, refused (the number is free), or no
+// answer.
+enum class Odczyt { Jest, Brak, Cisza };
+
+// What every database dialog has: the look of the toolkit's dialog, the close button BitBtn1,
+// the database, its record on the current model, quiet reads, the free-number scan and the three
+// questions.
+class OknoBazy : public formy::Dialog {
+    Q_OBJECT
+public:
+    OknoBazy(const formy::OpisDialogu& wyglad, OpisBazy baza);
+
+    QPushButton* BitBtn1 = nullptr;  // closes the window (bottom right; a member may move it)
+
+    std::uint8_t NumerBazy() const { return baza_.numer; }
+    int LiczbaRekordow() const { return baza_.liczba(); }
+
+protected:
+    // The record type of the database on the current model and its global current record
+    // (nullptr / empty when the model has none).
+    const kv::baza::UkladRekordu* Uklad() const;
+    std::span<std::string> Rekord() const;
+
+    // Reads record n quietly into the global record.
+    virtual Odczyt CzytajCicho(int n);
+    // Says that the register did not answer (nothing when the port is closed: the send step
+    // said so).
+    static void ZglosCisze();
+    // The first number of 1..N the register refuses, 1 when it has them all, nullopt when it
+    // fell silent (said).
+    std::optional<int> WolnyNumer();
+
+    // The questions, hidden until Pokaz(): "Czy wyzerować statystyki?" with its note and
+    // BitBtn3 (yes), BitBtn4 (no), BitBtn5 (cancel); "Czy skasować rekord?" with BitBtn3 (yes),
+    // BitBtn4 (no); the service jumper "Załóż zworę serwisową!" with the question line and
+    // BitBtn3 (continue), BitBtn4 (cancel). Each button hides the box after its action.
+    formy::PolePytania* PytanieStatystyk(const formy::Nazwa& nazwa, std::function<void()> tak,
+                                         std::function<void()> nie);
+    formy::PolePytania* PytanieKasowania(const formy::Nazwa& nazwa, std::function<void()> tak,
+                                         std::function<void()> nie = {});
+    formy::PolePytania* PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie, std::function<void()> dalej,
+                                     std::function<void()> anuluj = {});
+
+private:
+    OpisBazy baza_;
+};
+
+// ---- PROGRAM ----
+
+struct OpisProgramowania {
+    QLineEdit* numer;                        // Edit1, the record number
+    QPushButton* programuj;                  // BitBtn2
+    QWidget* poEnter = nullptr;              // Enter in the number edit moves the focus here (nullptr: stays)
+    formy::Nazwa pytanie = "GroupBox1";      // the statistics question
+    bool zPytaniem = true;                   // false: the database has no statistics question
+};
+
+class OknoProgramowaniaBazy : public OknoBazy {
+    Q_OBJECT
+public:
+    using OknoBazy::OknoBazy;
+
+    formy::PolePytania* PytanieStatystyk() const { return pytanie_; }
+
+protected:
+    // Called at the end of the member's constructor: connects the number edit and the buttons.
+    void Programowanie(OpisProgramowania opis);
+
+    // The controls and the fields of the record written, without the number and the statistics.
+    virtual formy::Wiazanie Pola() const = 0;
+    // The statistics the register counts: shown, sent as shown or as their default (zeroed).
+    virtual formy::Wiazanie Statystyki() const { return {}; }
+    // The model code given to the writer; its record type is the record filled and sent.
+    virtual std::uint8_t ModelZapisu() const { return ModelKasy.TypKasy; }
+    // Whether the number held a record when it was loaded: the name of the model's record.
+    virtual bool Zajety() const;
+    // Whether a number in use asks the statistics question on this model.
+    virtual bool PytaOStatystyki() const { return !Statystyki().Pola().empty(); }
+
+    // Steps a member may change.
+    virtual void PrzyPokazaniu() {}  // on showing, before the register check
+    virtual void Wczytany();         // the number's record was read: controls := fields
+    virtual void Wolny();            // the number is free: controls := defaults, name := ""
+    virtual void PoZapisie();        // after a successful write and the next proposal
+
+    void FormShow() override;
+    void Edit1Exit();
+    void BitBtn2Click();
+    // Writes the record from the controls, the statistics zeroed or as shown.
+    void Zapisz(bool zerujStatystyki);
+    // The free-number scan into the number edit, which gets the focus.
+    void ProponujNumer();
+
+    QLineEdit* NumerRekordu() const { return opis_.numer; }
+    const kv::baza::UkladRekordu* UkladZapisu() const;
+
+private:
+    OpisProgramowania opis_{};
+    formy::PolePytania* pytanie_ = nullptr;
+};
+
+// ---- READ and DELETE from a list ----
+
+enum class TekstListy {
+    Pusty,              // ""
+    PierwszyOdczytany,  // the name of the first record read, which is shown; none read: "" and "---"
+    PierwszyElement,    // the name element 1 holds
+    BezZmiany,
+};
+
+struct PolitykaListy {
+    TekstListy poPokazaniu = TekstListy::PierwszyOdczytany;
+    TekstListy poKasowaniu = TekstListy::Pusty;
+    bool resetPrzyPokazaniu = false;   // labels "---" and the list text "" before the check
+    bool fokusPrzyPokazaniu = true;    // the list gets the focus on showing
+    bool pustyWyborOdrzucony = true;   // delete with an empty list text: "Błąd interfejsu"
+    bool fokusPoKasowaniu = true;      // after the confirmation the list gets the focus
+    bool pustyTekstPoKasowaniu = true; // and its text := ""
+};
+
+struct OpisListy {
+    formy::ListaRozwijana* lista;                          // ComboBox1, editable
+    QLabel* numer;                                         // the label of the record number
+    MapaEtykiet etykiety;                                  // every value label, the number's included
+    std::function<std::span<std::string>(int k)> element;  // the list element of record k, current model
+    PolitykaListy polityka = {};
+    QPushButton* kasuj = nullptr;                          // BitBtn2 of a delete dialog
+    formy::Nazwa pytanie = "GroupBox1";                    // its confirmation
+};
+
+class OknoListyBazy : public OknoBazy {
+    Q_OBJECT
+public:
+    using OknoBazy::OknoBazy;
+
+    formy::PolePytania* PytanieKasowania() const { return pytanie_; }
+
+protected:
+    // Called at the end of the member's constructor.
+    void Lista(OpisListy opis);
+
+    void FormShow() override;
+    void ComboBox1Change();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    // The list scan; the first number read, 0 when none.
+    int SkanujListe();
+    void PokazElement(int k);
+    const OpisListy& Opis() const { return opis_; }
+
+private:
+    void UstawTekst(TekstListy t, int pierwszy);
+    OpisListy opis_{};
+    formy::PolePytania* pytanie_ = nullptr;
+};
+
+// ---- READ and DELETE by a typed number ----
+
+struct OpisNumeru {
+    QLineEdit* numer;        // Edit1
+    QPushButton* czytaj;     // BitBtn2
+    MapaEtykiet etykiety;    // the value labels, filled from the global record
+    bool kasowanie = false;  // a delete dialog: the confirmation follows a good read
+    formy::Nazwa pytanie = "GroupBox1";
+};
+
+class OknoNumeruBazy : public OknoBazy {
+    Q_OBJECT
+public:
+    using OknoBazy::OknoBazy;
+
+    formy::PolePytania* PytanieKasowania() const { return pytanie_; }
+
+protected:
+    void Numer(OpisNumeru opis);
+
+    // Reads record n with the register's errors shown; 0 when read.
+    virtual std::int32_t Czytaj(int n);
+    // A good read of record n: the labels.
+    virtual void Przeczytany(int n);
+
+    void BitBtn2Click();
+    void BitBtn3Click();
+    const OpisNumeru& Opis() const { return opis_; }
+    // The number read last, which a confirmed delete deletes (0: none).
+    int Przeczytany() const { return przeczytany_; }
+
+private:
+    OpisNumeru opis_{};
+    formy::PolePytania* pytanie_ = nullptr;
+    int przeczytany_ = 0;
+};
+
+}  // namespace bazy

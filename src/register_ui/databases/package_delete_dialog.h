@@ -1,0 +1,22 @@
+#pragma once
+// Deletes a package record picked from the list of the records in use, after a confirmation.
+#include "register_ui/databases/package_read_dialog.h"
+
+class QPushButton;
+
+class TForm38 : public OknoListyOpakowan {
+    Q_OBJECT
+public:
+    TForm38();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+
+    QPushButton* BitBtn2;  // delete
+
+protected:
+    void FormCreate() override;
+};
+
+extern TForm38* Form38;

@@ -1,0 +1,48 @@
+#pragma once
+// Reads the package records: the names of the records in use in a list, the picked one shown.
+#include <array>
+#include <string>
+
+#include "register_ui/databases/database_dialog_base.h"
+
+class QLabel;
+
+namespace formy {
+class ListaRozwijana;
+}
+
+// Package numbers run from 1 to 15.
+inline constexpr int kLiczbaOpakowan = 15;
+
+// The package records of the last list scan of the read and delete dialogs: element k - 1 for
+// record k, emptied for a number the scan did not read.
+extern std::array<S_K_DB_OPAKOWANIA, kLiczbaOpakowan> ListaOpakowan;
+
+// The list of packages and the labels of one, as the read and delete dialogs show them.
+class OknoListyOpakowan : public bazy::OknoListyBazy {
+    Q_OBJECT
+public:
+    QLabel* Label7;   // NUMER REKORDU
+    QLabel* Label8;   // NAZWA
+    QLabel* Label9;   // CENA
+    QLabel* Label10;  // KWOTA PRZYJĘĆ
+    QLabel* Label11;  // KWOTA ZWROTÓW
+    formy::ListaRozwijana* ComboBox1;
+
+protected:
+    OknoListyOpakowan(const formy::OpisDialogu& wyglad);
+    // The list's description for Lista(), with the dialog's own policy and delete button.
+    bazy::OpisListy OpisListyOpakowan(bazy::PolitykaListy polityka, QPushButton* kasuj = nullptr);
+};
+
+class TForm37 : public OknoListyOpakowan {
+    Q_OBJECT
+public:
+    TForm37();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+};
+
+extern TForm37* Form37;
