@@ -1,7 +1,79 @@
 #include "register_ui/register_info_window.h"
 
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/records.h"
+#include "forms/binding.h"
+#include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/rows.h"
+#include "velmira/register_info.h"
+#include "velmira/register_settings.h"
+
 TForm19* Form19 = nullptr;
 
-TForm19::TForm19() : Formularz("Form19", "  Informacje o kasie", {400, 300}) {}
+namespace {
+const char* const kPodpisy[15] = {"Typ",
+                                  "Tryb",
+                                  "Totalizery",
+                                  "Data fiskalizacji",
+                                  "NIP",
+                                  "Numer unikatowy",
+                                  "Hasło kierownika",
+                                  "Wersja software'u",
+                                  "Liczba opakowań",
+                                  "Liczba klawiszy skrótu",
+                                  "Liczba kasjerów",
+                                  "Liczba form płatności",
+                                  "Liczba rabatów/narzutów",
+                                  "Liczba towarów",
+                                  "Liczba formatów kodu"};
+const QString kKreski = QStringLiteral("-----");
+}  // namespace
 
-void TForm19::Otworz(bool) {}
+TForm19::TForm19() : Dialog({"Form19", "  Informacje o kasie", "INFORMACJE O KASIE", {660, 520}}) {
+    // Captions Label2..Label16 beside the values Label17..Label31.
+    formy::Wiersze lewa(this, {.x = 24, .y = 56, .krok = 24, .podpis = 190, .pole = 170});
+    for (int i = 0; i < 15; ++i)
+        Informacje[i] = lewa.Wartosc(formy::Nr("Label", i + 2), formy::Nr("Label", i + 17),
+                                     QString::fromUtf8(kPodpisy[i]), {.tekst = kKreski});
+    Label62 = lewa.Wartosc(KV(Label61), KV(Label62), "Liczba grup towarowych", {.tekst = kKreski, .wlaczone = false});
+    Label61->setEnabled(false);
+    Label64 = lewa.Wartosc(KV(Label63), KV(Label64), "Liczba kwitów parkingowych",
+                           {.tekst = kKreski, .wlaczone = false});
+    Label63->setEnabled(false);
+
+    // Totals A..G (captions Label32..Label38) and, under "Stawki PTU", the rates (Label54..Label60).
+    formy::Wiersze sumy(this, {.x = 420, .y = 56, .krok = 24, .podpis = 80, .pole = 130});
+    for (int i = 0; i < 7; ++i)
+        Sumy[i] = sumy.Wartosc(formy::Nr("Label", i + 32), formy::Nr("Label", i + 39), formy::Litera("TOT ", i) + " : ",
+                               {.tekst = kKreski});
+    formy::Etykieta(this, "Label46", 420, 240, "Stawki PTU");
+    formy::Wiersze stawki(this, {.x = 420, .y = 264, .krok = 24, .podpis = 80, .pole = 130});
+    for (int i = 0; i < 7; ++i)
+        Stawki[i] = stawki.Wartosc(formy::Nr("Label", i + 54), formy::Nr("Label", i + 47),
+                                   formy::Litera("PTU ", i) + " : ", {.tekst = kKreski});
+
+    BitBtn1 = formy::Przycisk(this, "BitBtn1", {530, 476, 110, 28}, "ZAMKNIJ", QStyle::SP_DialogCloseButton);
+    formy::Obsluz(BitBtn1, [this] { close(); });
+}
+
+void TForm19::Otworz(bool kasaOdpowiada) {
+    if (!kasaOdpowiada) return;  // the values of the last good read stay
+    OdczytajInformacjeKasy();
+    OdczytajSumyKasy();
+    OdczytStawekPTU();
+    formy::ZRekordu(Informacje, StatusKasy, 0);
+    // Goods groups on models 5, 6 and 7, parking tickets on model 6 only; the lines of a model
+    // without them are greyed, also after a register that had them.
+    const int typ = ModelKasy.TypKasy;
+    const bool grupy = typ == 5 || typ == 6 || typ == 7;
+    const bool kwity = typ == 6;
+    for (QLabel* l : {Label61, Label62}) l->setEnabled(grupy);
+    for (QLabel* l : {Label63, Label64}) l->setEnabled(kwity);
+    if (grupy) formy::UstawWartoscKontrolki(Label62, StatusKasy.LiczbaGrupTowarowychKasy());
+    if (kwity) formy::UstawWartoscKontrolki(Label64, StatusKasy.LiczbaKwitowParkingowychKasy());
+    formy::ZRekordu(Sumy, SumyKasy, 0);
+    formy::ZRekordu(Stawki, StawkiPTU, 0);
+}
