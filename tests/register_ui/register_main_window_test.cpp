@@ -147,9 +147,11 @@ TEST_F(OknoGlowneKasyBezLinii, UnrecognisedRegisterOpensNoDatabaseWhoseRecordsDe
             EXPECT_EQ(Komunikaty(), std::vector<std::string>{kNieRozpoznane});
             EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "nothing is asked";
         } else {
-            // The other items take their branch for the other models.
+            // The other items take their branch for the other models. The information window
+            // reads "$z" afresh, which says again that the model is not known.
             EXPECT_EQ(modalne, std::vector<QString>{p.Okno(0)});
-            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+            const bool informacje = std::string(p.akcja) == "Informacjeokasie1";
+            EXPECT_EQ(Komunikaty(), informacje ? std::vector<std::string>{kNieRozpoznane} : std::vector<std::string>{});
         }
     }
 }

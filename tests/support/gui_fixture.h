@@ -87,7 +87,9 @@ protected:
     std::shared_ptr<P> Urzadzenie(std::shared_ptr<P> persona, int rodzina = 0) {
         if (!peer_) peer_ = std::make_unique<sim::PtyPeer>();
         peer_->UstawPersone(persona);
-        if (!PortKomunikacyjny.IsOpen()) EXPECT_EQ(PortKomunikacyjny.Open(0, peer_->Sciezka().c_str(), 9600), 0);
+        if (!PortKomunikacyjny.IsOpen()) {
+            EXPECT_EQ(PortKomunikacyjny.Open(0, peer_->Sciezka().c_str(), 9600), 0);
+        }
         PortKomunikacyjny.RodzinaUrzadzenia = static_cast<std::uint8_t>(rodzina);
         return persona;
     }

@@ -5,6 +5,7 @@
 
 #include "core/cp1250.h"
 #include "sim/register_db_store.h"
+#include "sim/register_persona.h"
 #include "db_samples.h"
 #include "velmira/db_record_io.h"
 
@@ -125,6 +126,33 @@ TEST(DbStore, FreeRecordDeleteAndAbsentRecords) {
     EXPECT_EQ(kasa.Obsluz(PayloadOdczytuTowaru(1, 1)), sim::OdpowiedzKasyZ("01", "6"));  // no "1" 0xFE prefix
     EXPECT_EQ(kasa.Obsluz(PayloadOdczytuRekordu(0, 0)), sim::OdpowiedzKasyZ("01", "5"));
     EXPECT_FALSE(kasa.Obsluz("$c").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The simulated register tells which record a request names, so that it can stay silent to
+// exactly that one request.
+TEST(DbStore, RecordNumberOfEachDatabaseRequest) {
+    struct Przypadek {
+        const char* mnemonik;
+        std::string dane;
+        int numer;
+    };
+    const Przypadek przypadki[] = {
+        {"$r", "0\xFE" "3\t", 3},           {"#d", "8\xFE" "12\t", 12},
+        {"$b", "7\t", 7},                   {"$b", "1\xFE" "9\t", 9},  // model 2's prefix
+        {"$w", "1\t", 1},                   {"#p", "0\xFE" "1\xFE" "15\tKosz\n150\t0\t0\t", 15},
+        {"$r", "0\xFE\t", -1},              {"$c", "", -1},
+        {"#p", "0\xFE" "1\xFE" "x\t", -1},
+    };
+    for (const auto& p : przypadki) {
+        sim::RozkazKasy r;
+        r.mnemonik = p.mnemonik;
+        r.dane = p.dane;
+        EXPECT_EQ(sim::PersonaKasy::NumerRekordu(r), p.numer) << p.mnemonik << " " << p.dane;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+// The parts of the database dialog base that the package dialogs do not use, on small dialogs
+// made here: reading and deleting by a typed number, and the list policies of other databases.
+#include "register_ui/databases/database_dialog_base.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "register_fixture.h"
+
+namespace {
+
+// A key read-and-delete dialog: the key typed, its goods number, quantity and status shown.
+class KlawiszPoNumerze : public bazy::OknoNumeruBazy {
+public:
+    KlawiszPoNumerze() : OknoNumeruBazy({"Klawisz", "Klawisz", "KLAWISZ", {400, 300}}, {.numer = 1, .liczba = [] { return 10; }}) {
+        Edit1 = formy::Pole(this, KV(Edit1), {150, 60, 40, 21}, 2);
+        Label8 = formy::Etykieta(this, KV(Label8), 150, 100, "---", 100);
+        Label9 = formy::Etykieta(this, KV(Label9), 150, 130, "---", 100);
+        Label10 = formy::Etykieta(this, KV(Label10), 150, 160, "---", 160);
+        BitBtn2 = formy::Przycisk(this, "BitBtn2", {20, 256, 100, 28}, "ODCZYT");
+        Numer({.numer = Edit1,
+               .czytaj = BitBtn2,
+               .etykiety = {{Label8, 0}, {Label9, 1}, {Label10, 2, bazy::Kody({{"1", "Kończy paragon"}, {"0", "Nie kończy paragonu"}})}},
+               .kasowanie = true});
+    }
+    QLineEdit* Edit1;
+    QLabel *Label8, *Label9, *Label10;
+    QPushButton* BitBtn2;
+};
+
+class BazaPoNumerze : public testy::TestOknaKasy {};
+
+TEST_F(BazaPoNumerze, ReadsTheTypedNumberAndDeletesTheOneThatWasRead) {
+    Kasa(5);
+    Wstaw(1, 1, {"7", "1.000", "0"});
+    Wstaw(1, 3, {"12", "2.500", "1"});
+    KlawiszPoNumerze okno;
+    Pokaz(okno);
+
+    // Empty: key 1.
+    Kliknij(&okno, "BitBtn2");
+    EXPECT_EQ(Tekst(&okno, "Label8"), "7");
+    EXPECT_EQ(Tekst(&okno, "Label10"), QString::fromUtf8("Nie kończy paragonu"));
+    ASSERT_TRUE(Widoczny(&okno, "GroupBox1"));
+    Kliknij(&okno, "BitBtn4");
+    EXPECT_EQ(QApplication::focusWidget(), okno.Edit1);
+
+    // A key the register does not have: its error is shown, the labels stay.
+    Wpisz(&okno, "Edit1", "2");
+    Kliknij(&okno, "BitBtn2");
+    ASSERT_EQ(Komunikaty().size(), 1u);
+    EXPECT_EQ(Tekst(&okno, "Label8"), "7");
+    EXPECT_FALSE(Widoczny(&okno, "GroupBox1"));
+
+    // Key 3 read, the number edited meanwhile: the key read is deleted.
+    Wpisz(&okno, "Edit1", "3");
+    Kliknij(&okno, "BitBtn2");
+    EXPECT_EQ(Tekst(&okno, "Label9"), "2.500");
+    EXPECT_EQ(Tekst(&okno, "Label10"), QString::fromUtf8("Kończy paragon"));
+    okno.Edit1->setText("1");
+    CzyscRozkazy();
+    Kliknij(&okno, "BitBtn3");
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "#d", "$c"}));
+    EXPECT_EQ(Odczytaj(1, 3), std::nullopt);
+    EXPECT_NE(Odczytaj(1, 1), std::nullopt);
+    for (const char* l : {"Label8", "Label9", "Label10"}) EXPECT_EQ(Tekst(&okno, l), "---") << l;
+    EXPECT_FALSE(Widoczny(&okno, "GroupBox1"));
+
+    // A number that is not one: the conversion error, nothing read.
+    Wpisz(&okno, "Edit1", "a");
+    CzyscRozkazy();
+    Kliknij(&okno, "BitBtn2");
+    EXPECT_EQ(wyjatki, std::vector<QString>{"'a' is not a valid integer value"});
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+}
+
+// A list of payment forms with the cashier dialogs' policy: view reset on showing, the list
+// text from element 1 after a scan, nothing moved after a delete.
+std::array<S_K_DB_FORM_PLAT_LIRSO_OMRA, 8> g_lista;
+
+class ListaForm : public bazy::OknoListyBazy {
+public:
+    ListaForm() : OknoListyBazy({"Lista", "Lista", "LISTA", {400, 300}}, {.numer = 3, .liczba = [] { return 8; }}) {
+        ComboBox1 = formy::Lista(this, KV(ComboBox1), {20, 60, 200, 22}, true);
+        Label7 = formy::Etykieta(this, KV(Label7), 150, 100, "---", 100);
+        Label8 = formy::Etykieta(this, KV(Label8), 150, 130, "---", 100);
+        BitBtn2 = formy::Przycisk(this, "BitBtn2", {20, 256, 100, 28}, "KASUJ");
+        Lista({.lista = ComboBox1,
+               .numer = Label7,
+               .etykiety = {{Label7, 6}, {Label8, 1}},
+               .element = [](int k) { return std::span<std::string>(g_lista.at(k - 1).pola); },
+               .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
+                            .poKasowaniu = bazy::TekstListy::PierwszyElement,
+                            .resetPrzyPokazaniu = true,
+                            .pustyWyborOdrzucony = false,
+                            .fokusPoKasowaniu = false,
+                            .pustyTekstPoKasowaniu = false},
+               .kasuj = BitBtn2});
+    }
+    formy::ListaRozwijana* ComboBox1;
+    QLabel *Label7, *Label8;
+    QPushButton* BitBtn2;
+};
+
+class BazaZListy : public testy::TestOknaKasy {
+protected:
+    void TearDown() override {
+        for (auto& e : g_lista) e.Wyczysc();
+        testy::TestOknaKasy::TearDown();
+    }
+};
+
+TEST_F(BazaZListy, PolicyOfTheListTextAndAModelsOwnRecordType) {
+    Kasa(6);
+    Wstaw(3, 1, {"KARTA", "EUR", "1", "4.0000", "0.00", "0.00"});
+    Wstaw(3, 2, {"BON", "PLN", "3", "1.0000", "0.00", "0.00"});
+    ListaForm okno;
+    okno.Label8->setText("stary");
+    Pokaz(okno);
+    EXPECT_EQ(Tekst(&okno, "ComboBox1"), "KARTA");
+    EXPECT_EQ(Tekst(&okno, "Label8"), "---") << "reset, and nothing shown until picked";
+    Wybierz(&okno, "ComboBox1", "BON");
+    EXPECT_EQ(Tekst(&okno, "Label7"), "2");
+    EXPECT_EQ(Tekst(&okno, "Label8"), "PLN");
+
+    // Record 1 goes; after the delete of record 2 the list text is element 1's name: empty now,
+    // since the scan empties what it did not read.
+    NaKasie([](sim::PersonaKasy&, sim::BazaDanychKasy& b) { b.Obsluz("#d3\xFE" "1\t"); });
+    Kliknij(&okno, "BitBtn2");
+    Kliknij(&okno, "BitBtn3");
+    EXPECT_EQ(Odczytaj(3, 2), std::nullopt);
+    EXPECT_EQ(okno.ComboBox1->count(), 0);
+    EXPECT_EQ(Tekst(&okno, "ComboBox1"), "");
+    EXPECT_TRUE(g_lista[0].Nazwa().empty());
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+}
+
+}  // namespace
