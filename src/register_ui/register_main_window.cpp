@@ -188,6 +188,11 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     Oprogramie1 = formy::Akcja(m, "Oprogramie1", "O programie");
     Wyjciezprogramu1 = formy::Akcja(m, "Wyjciezprogramu1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
+    // The eight items of the bar fit the window's width, none behind the overflow arrow.
+    QFont f = m->font();
+    f.setPointSizeF(7.5);
+    m->setFont(f);
+    m->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }");
     PodlaczPozycje();
 }
 

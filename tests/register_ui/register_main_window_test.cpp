@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QMenuBar>
 
 #include "register_fixture.h"
 #include "register_ui/register_main_window.h"
@@ -161,6 +162,10 @@ TEST_F(OknoGlowneKasyBezLinii, WindowShowsItsLabelsOnThePicture) {
     Pokaz(*Form2);
     EXPECT_EQ(Tekst(Form2, "Label2"), QString::fromUtf8("Program do obsługi urządzeń \"nowej\" homologacji (po 1 lipca 2001r.)"));
     EXPECT_TRUE(Widoczny(Form2, "Label1"));
+    // Every item of the bar within the window's width.
+    auto* pasek = Znajdz<QMenuBar>(Form2, "MainMenu1");
+    for (QAction* a : pasek->actions())
+        EXPECT_LE(pasek->actionGeometry(a).right(), Form2->width()) << a->objectName().toStdString();
     Zdjecie(*Form2, "kasa-okno-glowne");
 }
 
