@@ -230,8 +230,8 @@ int OknoListyBazy::SkanujListe() {
         const Odczyt o = CzytajCicho(k);
         if (o == Odczyt::Jest) {
             const std::span<std::string> rekord = u->rekord();
-            std::copy(rekord.begin(), rekord.end(), element.begin());
-            element[u->NumerRekordu()] = std::to_string(k);
+            std::copy_n(rekord.begin(), std::min(rekord.size(), element.size()), element.begin());
+            if (u->NumerRekordu() < element.size()) element[u->NumerRekordu()] = std::to_string(k);
             opis_.lista->addItem(formy::DoQt(element[0]));
             if (!pierwszy) pierwszy = k;
             continue;
