@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <functional>
 
 #include "common_ui/register_about.h"
@@ -74,6 +76,38 @@ QAction* Baza(QMenu* menu, const char* nazwa, const char* tekst, QAction** prog,
 const char* const kOpisUrzadzen =
     "Kasy fiskalne LIRSO 1.01, LIRSO 1.02, LIRSO 2.01, LIRSO 3.01, QRT, GRAVENT, ZD VOLO i KESTRA 1.01.";
 
+// A cash register seen from the front: display, paper slot, keyboard and drawer, drawn in light
+// lines over the window's background.
+QPixmap RysunekKasy(QSize rozmiar) {
+    QPixmap p(rozmiar);
+    p.fill(Qt::transparent);
+    QPainter r(&p);
+    r.setRenderHint(QPainter::Antialiasing);
+    const double w = rozmiar.width(), h = rozmiar.height();
+    const QPen linia(QColor(190, 230, 220), 2);
+    r.setPen(linia);
+    r.setBrush(QColor(255, 255, 255, 30));
+    r.drawRoundedRect(QRectF(w * 0.08, h * 0.30, w * 0.84, h * 0.45), 8, 8);  // body
+    r.drawRect(QRectF(w * 0.04, h * 0.75, w * 0.92, h * 0.20));                // drawer
+    r.drawLine(QPointF(w * 0.40, h * 0.85), QPointF(w * 0.60, h * 0.85));      // drawer handle
+    r.setBrush(QColor(20, 40, 35));
+    r.drawRect(QRectF(w * 0.55, h * 0.05, w * 0.30, h * 0.18));                // customer display
+    r.drawLine(QPointF(w * 0.70, h * 0.23), QPointF(w * 0.70, h * 0.30));
+    r.setBrush(QColor(255, 255, 255, 200));
+    r.drawRect(QRectF(w * 0.14, h * 0.18, w * 0.22, h * 0.14));                // receipt
+    r.setPen(QPen(QColor(120, 160, 150), 1));
+    for (int i = 1; i <= 2; ++i)
+        r.drawLine(QPointF(w * 0.17, h * (0.19 + 0.04 * i)), QPointF(w * 0.33, h * (0.19 + 0.04 * i)));
+    r.setPen(Qt::NoPen);
+    r.setBrush(QColor(120, 255, 180));
+    r.drawRect(QRectF(w * 0.58, h * 0.09, w * 0.24, h * 0.10));                // display digits
+    r.setBrush(QColor(190, 230, 220));
+    for (int wiersz = 0; wiersz < 3; ++wiersz)                                 // keys
+        for (int kol = 0; kol < 6; ++kol)
+            r.drawRoundedRect(QRectF(w * (0.14 + 0.12 * kol), h * (0.40 + 0.10 * wiersz), w * 0.08, h * 0.06), 2, 2);
+    return p;
+}
+
 bool VoloKasa() { return ModelKasy.TypKasy == 4; }
 
 // A dialog's opening steps, then the dialog, modal.
@@ -124,6 +158,9 @@ void SprawdzIZawszeOtworz(QAction* pozycja, std::function<void(bool)> otworz) {
 
 TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     formy::Obraz(this, "Image1", {0, 0, 784, 540}, QColor(30, 90, 80), QColor(8, 30, 30));
+    Image2 = formy::Etykieta(this, "Image2", 272, 170, "", 240);
+    Image2->resize(240, 200);
+    Image2->setPixmap(RysunekKasy(Image2->size()));
     Label1 = formy::Etykieta(this, "Label1", 30, 30,
                              "PODPROGRAM  DLA  KAS  LIRSO 1.01 / 1.02 / 2.01/ 3.01,  QRT, GRAVENT, ZD VOLO, KESTRA ");
     Label2 = formy::Etykieta(this, "Label2", 30, 500, "Program do obsługi urządzeń \"nowej\" homologacji (po 1 lipca 2001r.)");

@@ -11,6 +11,7 @@ class TForm2 : public formy::OknoUrzadzenia {
 public:
     TForm2();
 
+    QLabel* Image2;  // a drawing of a cash register
     QLabel* Label1;
     QLabel* Label2;
 
