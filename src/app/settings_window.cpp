@@ -15,6 +15,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/seams.h"
 #include "forms/text_bridge.h"
 #include "platform/port_list.h"
 
@@ -115,7 +116,7 @@ TCommSettings::~TCommSettings() {
 void TCommSettings::FormCreate() {
     UstawRozmiarKlienta(Image1->size());
     std::vector<platform::WpisPortu> wpisy;
-    if (platform::WyliczPorty(wpisy, KatalogSysfs)) {
+    if (platform::WyliczPorty(wpisy, formy::KatalogPortow())) {
         PortyWyliczone = 1;
         ComboBox1->clear();
         for (const auto& w : wpisy)
@@ -153,6 +154,12 @@ void TCommSettings::BitBtn2Click() {
 }
 
 void TCommSettings::ZastosujUstawienia() {
+    if (!ZapamietajWybor()) return;
+    if (!CheckBox1->isChecked()) Polacz();
+    if (CheckBox1->isChecked()) TrybOffline();
+}
+
+bool TCommSettings::ZapamietajWybor() {
     // The port: the entry's text up to its first blank (the system list adds a description).
     std::string port = ComboBox1->currentText().toStdString();
     if (PortyWyliczone == 1) port = port.substr(0, port.find(' '));
@@ -163,14 +170,12 @@ void TCommSettings::ZastosujUstawienia() {
     if (!CalaLiczba(predkosc, liczba)) {
         PokazBlad("Niepoprawna szybkość transmisji: \""_w + predkosc + "\"."_w,
                   "Wpisz liczbę całkowitą bitów na sekundę, na przykład 9600."_w);
-        return;
+        return false;
     }
     Ustawienia.predkosc = liczba;
     Ustawienia.rodzajUrzadzenia = formy::ZQt(ComboBox3->currentText());
     Ustawienia.sterowaniePrzeplywem = formy::ZQt(ComboBox4->currentText());
-
-    if (!CheckBox1->isChecked()) (FunkcjaPolacz ? FunkcjaPolacz : &Polacz)();
-    if (CheckBox1->isChecked()) (FunkcjaTrybOffline ? FunkcjaTrybOffline : &TrybOffline)();
+    return true;
 }
 
 void ZastosujUstawienia() {

@@ -18,7 +18,10 @@ public:
     TCommSettings();
     ~TCommSettings() override;  // FormDestroy: deletes the device object
 
+    // The confirm button: stores the choice, then connects or goes offline.
     void ZastosujUstawienia();
+    // Stores the choice in Ustawienia; false, with a message, when the speed is no whole number.
+    bool ZapamietajWybor();
 
     QLabel* Image1;
     QLabel* Label1;
@@ -37,12 +40,6 @@ public:
 
     // Colour of the lists that apply, and of those that do not.
     static constexpr std::uint32_t kKolorListy = 15383225;
-
-    // The sysfs folder the port list is read from (tests point it at a tree of their own).
-    static inline std::string KatalogSysfs = "/sys/class/tty";
-    // What the confirm button hands over to (tests count the calls).
-    static inline void (*FunkcjaPolacz)() = nullptr;
-    static inline void (*FunkcjaTrybOffline)() = nullptr;
 
 protected:
     void FormCreate() override;

@@ -8,6 +8,7 @@
 
 #include "core/pc_clock.h"
 #include "platform/data_dir.h"
+#include "platform/port_list.h"
 
 namespace formy {
 
@@ -20,6 +21,7 @@ std::vector<PokazanyKomunikat> g_komunikaty;
 ObslugaModalna g_modalna;
 std::deque<QString> g_pliki;
 std::string g_katalog;
+std::string g_katalogPortow;
 std::function<void()> g_zakonczenie;
 bool g_bezOkien = false;
 
@@ -126,6 +128,9 @@ void UstawZegar(std::function<QDateTime()> zegar) {
 std::string KatalogDanych() { return g_katalog.empty() ? platform::KatalogDanych() : g_katalog; }
 void UstawKatalogDanych(const std::string& katalog) { g_katalog = katalog; }
 
+std::string KatalogPortow() { return g_katalogPortow.empty() ? platform::kKatalogTty : g_katalogPortow; }
+void UstawKatalogPortow(const std::string& katalog) { g_katalogPortow = katalog; }
+
 void ZakonczPetle() {
     if (g_zakonczenie) {
         g_zakonczenie();
@@ -149,6 +154,7 @@ void PrzywrocSzwy() {
     g_pliki.clear();
     UstawZegarKomputera(nullptr);
     g_katalog.clear();
+    g_katalogPortow.clear();
     g_zakonczenie = nullptr;
     g_bezOkien = false;
 }

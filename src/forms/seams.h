@@ -64,6 +64,12 @@ void UstawZegar(std::function<QDateTime()> zegar);
 std::string KatalogDanych();
 void UstawKatalogDanych(const std::string& katalog);  // empty: the platform's folder
 
+// ---- Serial ports ----
+// The tty folder the settings window lists the system's serial ports from
+// (platform::WyliczPorty); tests point it at a tree of their own, or at none.
+std::string KatalogPortow();
+void UstawKatalogPortow(const std::string& katalog);  // empty: the system's folder
+
 // ---- End of the application ----
 // Asks the message loop to end (QCoreApplication::quit); a test handler runs instead.
 void ZakonczPetle();

@@ -90,7 +90,7 @@ protected:
         formy::UstawZakonczenie([] {});
         kv::UstawSkaleTerminow(0.25);
         ::setenv("KALVARO_PORTS", peer.Sciezka().c_str(), 1);
-        TCommSettings::KatalogSysfs = dane.Sciezka() + "/brak-sysfs";
+        formy::UstawKatalogPortow(dane.Sciezka() + "/brak-sysfs");
         StatusUrzadzenia.Wyczysc();
         StatusKasy.Wyczysc();
         TekstyDLE.Wyczysc();
@@ -108,7 +108,6 @@ protected:
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
         ModelKasy = S_K_DEVICE_TYPE{};
         ::unsetenv("KALVARO_PORTS");
-        TCommSettings::KatalogSysfs = "/sys/class/tty";
         kv::UstawSkaleTerminow(1.0);
         formy::PrzywrocSzwy();
     }

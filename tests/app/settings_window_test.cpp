@@ -8,16 +8,25 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "app/application.h"
 #include "app/settings_window.h"
+#include "app/startup.h"
 #include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/port.h"
+#include "core/records.h"
 #include "core/settings.h"
 #include "forms/application.h"
 #include "forms/colours.h"
 #include "forms/drop_down_list.h"
 #include "forms/seams.h"
+#include "offline/offline_main_window.h"
 #include "platform/port_list.h"
+#include "printer_ui/velmira_main_window.h"
+#include "sim/pty_peer.h"
+#include "sim/velmira_printer.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
@@ -25,9 +34,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-int g_polaczenia = 0;
-int g_offline = 0;
 
 class SettingsWindow : public ::testing::Test {
 protected:
@@ -37,9 +43,6 @@ protected:
         formy::BezOkien(true);
         formy::UstawZakonczenie([this] { ++konce; });
         ::unsetenv("KALVARO_PORTS");
-        g_polaczenia = g_offline = 0;
-        TCommSettings::FunkcjaPolacz = [] { ++g_polaczenia; };
-        TCommSettings::FunkcjaTrybOffline = [] { ++g_offline; };
         Ustawienia = S_USTAWIENIA{};
         KoniecPrzyAnuluj = 0;
         // A sysfs tty folder of our own: one USB adapter, one serial port with a driver only,
@@ -57,14 +60,13 @@ protected:
         fs::create_directories(sysfs + "/tty0");
     }
     void TearDown() override {
-        TCommSettings::FunkcjaPolacz = nullptr;
-        TCommSettings::FunkcjaTrybOffline = nullptr;
-        TCommSettings::KatalogSysfs = "/sys/class/tty";
         ::unsetenv("KALVARO_PORTS");
         formy::PrzywrocSzwy();
     }
+    // The window alone, its ports listed from the tty folder given. Its confirm button needs
+    // the program's windows (SettingsWindowConfirm).
     std::unique_ptr<TCommSettings> Okno(const std::string& katalogSysfs) {
-        TCommSettings::KatalogSysfs = katalogSysfs;
+        formy::UstawKatalogPortow(katalogSysfs);
         auto o = std::make_unique<TCommSettings>();
         o->Utworz();
         return o;
@@ -118,7 +120,7 @@ TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
     } przypadki[] = {{0, "/tmp/kv-pty-a"}, {1, "/tmp/kv-pty-b"}, {2, "/dev/ttyS4"}, {3, "/dev/ttyUSB0"}};
     for (const auto& p : przypadki) {
         o->ComboBox1->setCurrentIndex(p.pozycja);
-        o->ZastosujUstawienia();
+        EXPECT_TRUE(o->ZapamietajWybor());
         EXPECT_EQ(Ustawienia.sciezkaPortu, p.sciezka);
     }
 
@@ -143,7 +145,7 @@ TEST_F(SettingsWindow, FallbackListWhenTheSystemHasNone) {
     ASSERT_EQ(o->ComboBox1->count(), static_cast<int>(zastepcza.size()));
     EXPECT_EQ(o->ComboBox1->itemText(0).toStdString(), zastepcza.front());
     o->ComboBox1->setCurrentIndex(1);
-    o->ZastosujUstawienia();
+    EXPECT_TRUE(o->ZapamietajWybor());
     EXPECT_EQ(Ustawienia.sciezkaPortu, "/dev/" + zastepcza[1]);
     o->show();
     o->ComboBox1->showPopup();
@@ -172,42 +174,78 @@ TEST_F(SettingsWindow, OfflineToggleSwitchesTheTableBothWays) {
     sprawdz(false);
 }
 
-TEST_F(SettingsWindow, SpeedThatIsNotAWholeNumberIsRefusedWithAMessage) {
-    RejestratorPowiadomien rejestrator;
-    auto o = Okno(sysfs);
-    for (const char* zla : {"abc", "", "96 00", "12.5", "99999999999"}) {
-        rejestrator.Czysc();
-        Ustawienia.predkosc = 4800;
-        o->ComboBox2->setCurrentText(zla);
-        o->BitBtn1->click();
-        EXPECT_EQ(Ustawienia.predkosc, 4800) << zla;
-        ASSERT_EQ(rejestrator.Komunikaty().size(), 1u) << zla;
-        EXPECT_NE(rejestrator.Komunikaty()[0].komunikat.find("szybkość"_w), std::string::npos);
+// The confirm button with the program's windows made as the start-up makes them and a VELMIRA
+// printer played by the simulator on a port listed through KALVARO_PORTS, after the system's
+// ports of the tty tree above.
+class SettingsWindowConfirm : public SettingsWindow {
+protected:
+    void SetUp() override {
+        SettingsWindow::SetUp();
+        kv::UstawSkaleTerminow(0.25);
+        ::setenv("KALVARO_PORTS", peer.Sciezka().c_str(), 1);
+        formy::UstawKatalogPortow(sysfs);
+        peer.UstawPersone(std::make_shared<sim::PersonaDrukarkiVelmira>());
+        ModelKasy = S_K_DEVICE_TYPE{};
+        UtworzOkna();
+        rejestrator.emplace();  // after the message window, which takes the messages over
+        CommSettings->show();
+        auto* porty = CommSettings->ComboBox1;
+        porty->setCurrentIndex(porty->findText(QString::fromStdString(peer.Sciezka()), Qt::MatchStartsWith));
+        ASSERT_GE(porty->currentIndex(), 0) << "the simulator's port is not in the list";
     }
-    EXPECT_EQ(g_polaczenia, 0);
-    EXPECT_EQ(g_offline, 0);
+    void TearDown() override {
+        rejestrator.reset();
+        ZniszczOkna();
+        PortKomunikacyjny.Close();
+        PortKomunikacyjny.RodzinaUrzadzenia = 0;
+        ModelKasy = S_K_DEVICE_TYPE{};
+        kv::UstawSkaleTerminow(1.0);
+        SettingsWindow::TearDown();
+    }
+    sim::PtyPeer peer;
+    std::optional<RejestratorPowiadomien> rejestrator;
+};
+
+TEST_F(SettingsWindowConfirm, SpeedThatIsNotAWholeNumberIsRefusedWithAMessage) {
+    for (const char* zla : {"abc", "", "96 00", "12.5", "99999999999"}) {
+        rejestrator->Czysc();
+        Ustawienia.predkosc = 4800;
+        CommSettings->ComboBox2->setCurrentText(zla);
+        CommSettings->BitBtn1->click();
+        EXPECT_EQ(Ustawienia.predkosc, 4800) << zla;
+        ASSERT_EQ(rejestrator->Komunikaty().size(), 1u) << zla;
+        EXPECT_NE(rejestrator->Komunikaty()[0].komunikat.find("szybkość"_w), std::string::npos);
+    }
+    // Nothing was handed over: no port opened, nothing sent, the settings window stays.
+    EXPECT_FALSE(PortKomunikacyjny.IsOpen());
+    EXPECT_EQ(peer.Odebrane(), "");
+    EXPECT_TRUE(CommSettings->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
+    EXPECT_FALSE(Form66->isVisible());
 }
 
-TEST_F(SettingsWindow, ConfirmStoresTheChoiceAndConnects) {
-    RejestratorPowiadomien rejestrator;
-    auto o = Okno(sysfs);
-    o->ComboBox2->setCurrentText("14400");
-    o->ComboBox4->setCurrentText("RTS/CTS");
-    o->BitBtn1->click();
-    EXPECT_EQ(Ustawienia.predkosc, 14400);
+TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
+    CommSettings->ComboBox2->setCurrentText("19200");
+    CommSettings->ComboBox4->setCurrentText("RTS/CTS");
+    CommSettings->BitBtn1->click();
+    EXPECT_EQ(Ustawienia.predkosc, 19200);
     EXPECT_EQ(Ustawienia.sterowaniePrzeplywem, "RTS/CTS");
     EXPECT_EQ(Ustawienia.rodzajUrzadzenia, "Drukarki (protokół VELMIRA)"_w);
-    EXPECT_EQ(Ustawienia.sciezkaPortu, "/dev/ttyS4");
-    EXPECT_EQ(g_polaczenia, 1);
-    EXPECT_EQ(g_offline, 0);
-    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+    EXPECT_EQ(Ustawienia.sciezkaPortu, peer.Sciezka());
+    EXPECT_TRUE(rejestrator->Komunikaty().empty());
+    // Connected: the printer found on the line has its window.
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_FALSE(CommSettings->isVisible());
 
-    o->CheckBox1->click();
-    o->ComboBox3->setCurrentText("Lirso 3.01");
-    o->BitBtn1->click();
+    CommSettings->show();
+    CommSettings->CheckBox1->click();
+    CommSettings->ComboBox3->setCurrentText("Lirso 3.01");
+    CommSettings->BitBtn1->click();
     EXPECT_EQ(Ustawienia.rodzajUrzadzenia, "Lirso 3.01");
-    EXPECT_EQ(g_polaczenia, 1);
-    EXPECT_EQ(g_offline, 1);
+    // Offline: the model of the kind chosen and the offline editor's window.
+    EXPECT_EQ(ModelKasy.TypKasy, 7);
+    EXPECT_TRUE(Form66->isVisible());
+    EXPECT_FALSE(Form1->isVisible());
 }
 
 TEST_F(SettingsWindow, ReturnHidesAndExitEnds) {

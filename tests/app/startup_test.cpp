@@ -144,12 +144,11 @@ protected:
         formy::PrzywrocSzwy();
         formy::BezOkien(true);
         formy::UstawZakonczenie([this] { ++konce; });
-        TCommSettings::KatalogSysfs = katalog.Sciezka() + "/brak";
+        formy::UstawKatalogPortow(katalog.Sciezka() + "/brak");
         UtworzOkna();
     }
     void TearDown() override {
         ZniszczOkna();
-        TCommSettings::KatalogSysfs = "/sys/class/tty";
         formy::PrzywrocSzwy();
     }
     KatalogTymczasowy katalog;
