@@ -287,6 +287,17 @@ ListaNadKomorka::ListaNadKomorka(WidokSiatki* siatka, ListaRozwijana* lista, std
     });
     connect(siatka_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Dopasuj(); });
     connect(siatka_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Dopasuj(); });
+    siatka_->installEventFilter(this);
+}
+
+bool ListaNadKomorka::eventFilter(QObject* o, QEvent* e) {
+    // The window closes: the list is left as when the person leaves it, so it does not come
+    // back with the window.
+    if (o == siatka_ && e->type() == QEvent::Hide && !lista_->isHidden()) {
+        Bezpiecznie([this] { Zapisz(); });
+        Ukryj();
+    }
+    return false;
 }
 
 void ListaNadKomorka::Poloz(const QModelIndex& i) {

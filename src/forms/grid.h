@@ -160,9 +160,9 @@ WidokSiatki* Siatka(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const Ce
 // the titles lays it over that cell, shows the item matching the cell (item `pozycjaPustej`
 // over an empty cell) and gives it the focus. It writes into the cell it was laid on, wherever
 // that row has moved since, when the person changes the choice, when it loses the focus and on
-// Enter (which also hides it and gives the focus back to the grid). With no item chosen the
-// cell is left as it is. The list stays over its cell while the grid scrolls; a model reset
-// hides it without writing.
+// Enter (which also hides it and gives the focus back to the grid), and when the grid is hidden
+// (its window closed). With no item chosen the cell is left as it is. The list stays over its
+// cell while the grid scrolls; a model reset hides it without writing.
 class ListaNadKomorka : public QObject {
     Q_OBJECT
 public:
@@ -185,6 +185,9 @@ public:
     void Zapisz();
     ListaRozwijana* Lista() const { return lista_; }
     QPersistentModelIndex Komorka() const { return komorka_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void Ukryj();

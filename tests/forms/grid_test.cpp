@@ -310,6 +310,15 @@ TEST_F(Grid, ListOverACellWritesTheCellItWasLaidOn) {
     EXPECT_FALSE(lista->isVisible());
     EXPECT_FALSE(o.ListaTypuRabatu->isVisible());
 
+    // The window closes while the list is open: it writes, and does not come back with the window.
+    m->UstawKomorke(5, 1, "");
+    KliknijKomorke(s, 5, 1);
+    ASSERT_TRUE(lista->isVisible());
+    o.hide();
+    EXPECT_EQ(m->Komorka(5, 1), "A");
+    Pokaz(o);
+    EXPECT_FALSE(lista->isVisible());
+
     // A bulk fill while the list is open: the list goes, nothing is written.
     KliknijKomorke(s, 2, 1);
     ASSERT_TRUE(lista->isVisible());
