@@ -27,21 +27,17 @@
 #include "printer_ui/velmira_main_window.h"
 #include "sim/pty_peer.h"
 #include "sim/velmira_printer.h"
-#include "support/qt_app.h"
-#include "support/recorder.h"
-#include "support/temp_dir.h"
+#include "support/gui_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class SettingsWindow : public ::testing::Test {
+class SettingsWindow : public testy::TestOkien {
 protected:
     void SetUp() override {
-        testy::Aplikacja<Aplikacja>();
-        formy::PrzywrocSzwy();
-        formy::BezOkien(true);
-        formy::UstawZakonczenie([this] { ++konce; });
+        testy::Aplikacja<Aplikacja>();  // the program's own application object, before the fixture's
+        TestOkien::SetUp();
         ::unsetenv("KALVARO_PORTS");
         Ustawienia = S_USTAWIENIA{};
         KoniecPrzyAnuluj = 0;
@@ -61,7 +57,7 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("KALVARO_PORTS");
-        formy::PrzywrocSzwy();
+        TestOkien::TearDown();
     }
     // The window alone, its ports listed from the tty folder given. Its confirm button needs
     // the program's windows (SettingsWindowConfirm).
@@ -74,7 +70,6 @@ protected:
 
     KatalogTymczasowy katalog;
     std::string sysfs;
-    int konce = 0;
 };
 
 TEST_F(SettingsWindow, StartsAsTheDesignSays) {
@@ -167,10 +162,11 @@ TEST_F(SettingsWindow, OfflineToggleSwitchesTheTableBothWays) {
         EXPECT_EQ(formy::Kolor(o->ComboBox3), offline ? kolor : formy::clGray);
         EXPECT_EQ(o->Label4->isHidden(), !offline);
     };
+    Pokaz(*o);
     sprawdz(false);
-    o->CheckBox1->click();
+    Kliknij(o.get(), "CheckBox1");
     sprawdz(true);
-    o->CheckBox1->click();
+    Kliknij(o.get(), "CheckBox1");
     sprawdz(false);
 }
 
@@ -210,8 +206,8 @@ TEST_F(SettingsWindowConfirm, SpeedThatIsNotAWholeNumberIsRefusedWithAMessage) {
     for (const char* zla : {"abc", "", "96 00", "12.5", "99999999999"}) {
         rejestrator->Czysc();
         Ustawienia.predkosc = 4800;
-        CommSettings->ComboBox2->setCurrentText(zla);
-        CommSettings->BitBtn1->click();
+        Wpisz(CommSettings, "ComboBox2", QString::fromUtf8(zla));
+        Kliknij(CommSettings, "BitBtn1");
         EXPECT_EQ(Ustawienia.predkosc, 4800) << zla;
         ASSERT_EQ(rejestrator->Komunikaty().size(), 1u) << zla;
         EXPECT_NE(rejestrator->Komunikaty()[0].komunikat.find("szybkość"_w), std::string::npos);
@@ -225,9 +221,9 @@ TEST_F(SettingsWindowConfirm, SpeedThatIsNotAWholeNumberIsRefusedWithAMessage) {
 }
 
 TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
-    CommSettings->ComboBox2->setCurrentText("19200");
-    CommSettings->ComboBox4->setCurrentText("RTS/CTS");
-    CommSettings->BitBtn1->click();
+    Wpisz(CommSettings, "ComboBox2", "19200");
+    Wybierz(CommSettings, "ComboBox4", "RTS/CTS");
+    Kliknij(CommSettings, "BitBtn1");
     EXPECT_EQ(Ustawienia.predkosc, 19200);
     EXPECT_EQ(Ustawienia.sterowaniePrzeplywem, "RTS/CTS");
     EXPECT_EQ(Ustawienia.rodzajUrzadzenia, "Drukarki (protokół VELMIRA)"_w);
@@ -238,9 +234,9 @@ TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
     EXPECT_FALSE(CommSettings->isVisible());
 
     CommSettings->show();
-    CommSettings->CheckBox1->click();
-    CommSettings->ComboBox3->setCurrentText("Lirso 3.01");
-    CommSettings->BitBtn1->click();
+    Kliknij(CommSettings, "CheckBox1");
+    Wybierz(CommSettings, "ComboBox3", "Lirso 3.01");
+    Kliknij(CommSettings, "BitBtn1");
     EXPECT_EQ(Ustawienia.rodzajUrzadzenia, "Lirso 3.01");
     // Offline: the model of the kind chosen and the offline editor's window.
     EXPECT_EQ(ModelKasy.TypKasy, 7);
@@ -250,18 +246,19 @@ TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
 
 TEST_F(SettingsWindow, ReturnHidesAndExitEnds) {
     auto o = Okno(sysfs);
-    o->show();
+    Pokaz(*o);
     o->BitBtn2->show();
     KoniecPrzyAnuluj = 0;
-    o->BitBtn2->click();
+    Kliknij(o.get(), "BitBtn2");
     EXPECT_FALSE(o->isVisible());
     EXPECT_EQ(konce, 0);
-    o->show();
+    Pokaz(*o);
     KoniecPrzyAnuluj = 1;
-    o->BitBtn2->click();
+    Kliknij(o.get(), "BitBtn2");
     EXPECT_EQ(konce, 1);
     KoniecPrzyAnuluj = 0;
-    o->BitBtn3->click();
+    Pokaz(*o);
+    Kliknij(o.get(), "BitBtn3");
     EXPECT_EQ(konce, 2);
 }
 
@@ -276,10 +273,8 @@ TEST_F(SettingsWindow, OnlyDigitsTest) {
 TEST_F(SettingsWindow, Screenshot) {
     ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
     auto o = Okno(sysfs);
-    o->show();
-    const QString plik = QCoreApplication::applicationDirPath() + "/ustawienia.png";
-    ASSERT_TRUE(o->grab().save(plik));
-    EXPECT_TRUE(fs::file_size(plik.toStdString()) > 0);
+    Pokaz(*o);
+    EXPECT_GT(fs::file_size(Zdjecie(*o, "ustawienia").toStdString()), 0u);
 }
 
 }  // namespace
