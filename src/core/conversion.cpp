@@ -88,6 +88,15 @@ bool SprobujRzeczywista(const std::string& tekst, double& wynik) {
     return true;
 }
 
+bool CalkowitaUrzadzenia(const std::string& tekst, int& wynik) {
+    const char* koniec = tekst.data() + tekst.size();
+    int w = 0;
+    const auto [reszta, blad] = std::from_chars(tekst.data(), koniec, w);
+    if (tekst.empty() || blad != std::errc() || reszta != koniec) return false;
+    wynik = w;
+    return true;
+}
+
 int Calkowita(const std::string& tekst) {
     int w = 0;
     if (!SprobujCalkowita(tekst, w)) throw BladKonwersji("'" + Cp1250DoUtf8(tekst) + "' is not a valid integer value");
@@ -141,3 +150,8 @@ std::int64_t Setne(const std::string& tekst) {
 }
 
 }  // namespace kv
+
+std::string LiteraPTUNaCyfre(const std::string& litera) {
+    if (litera.size() == 1 && litera[0] >= 'A' && litera[0] <= 'G') return std::string(1, static_cast<char>('0' + (litera[0] - 'A')));
+    return {};
+}

@@ -37,4 +37,12 @@ std::int64_t Setne(const std::string& tekst);
 bool SprobujCalkowita(const std::string& tekst, int& wynik);
 bool SprobujRzeczywista(const std::string& tekst, double& wynik);
 
+// A whole number as a device sends it: an optional "-" and decimal digits, nothing else (no
+// blanks, no "+", no hexadecimal), within int. False otherwise.
+bool CalkowitaUrzadzenia(const std::string& tekst, int& wynik);
+
 }  // namespace kv
+
+// VAT letter "A".."G" to the digit "0".."6" the devices take; anything else (lower case,
+// longer, empty) gives "". Never throws.
+std::string LiteraPTUNaCyfre(const std::string& litera);

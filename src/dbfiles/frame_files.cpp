@@ -70,7 +70,7 @@ std::optional<S_K_HDR> NaglowekZPliku(std::string tekst, int typ) {
     if (ZAtrybutami(typ)) {
         for (std::size_t i = 0; i < 5; ++i) {
             try {
-                h.Pogrubienie[i] = kv::TekstNaCalkowita(k[5 + i]);
+                h.Pogrubienie[i] = kv::Calkowita(k[5 + i]);
             } catch (const kv::BladKonwersji&) {
                 return std::nullopt;
             }

@@ -4,6 +4,7 @@
 
 #include <boost/regex.hpp>
 
+#include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/port.h"
@@ -80,11 +81,6 @@ std::string DataDoWeryfikacji(const std::string& dataCzas) {
 
 }  // namespace
 
-std::string CyfraStawki(const std::string& litera) {
-    if (litera.size() == 1 && litera[0] >= 'A' && litera[0] <= 'G') return std::string(1, static_cast<char>('0' + (litera[0] - 'A')));
-    return {};
-}
-
 std::string KrvnPrtoDev::RtcGet() {
     PosStatus = STATUS_OK;
     S_D_SYSTEM_DATE_TIME zegar;
@@ -139,7 +135,7 @@ int KrvnPrtoDev::EcMedInfoGet(std::string& nosnik, std::string& wolneMiejsce) {
 int KrvnPrtoDev::TrFvVerInit() { return Potwierdzenie("trfvverinit", {}); }
 
 int KrvnPrtoDev::TrFvVerLine(const std::string& nazwaTowaru, const std::string& literaPtu) {
-    return Potwierdzenie("trfvverline", {{"na", nazwaTowaru}, {"vt", CyfraStawki(literaPtu)}});
+    return Potwierdzenie("trfvverline", {{"na", nazwaTowaru}, {"vt", LiteraPTUNaCyfre(literaPtu)}});
 }
 
 int KrvnPrtoDev::TrFvVerEnd(const std::string& dataCzas, bool faktura, const std::string& kwotaPtu,

@@ -48,6 +48,3 @@ inline constexpr const char* kPotwierdzenie = R"(\x02([a-z]{1,24})\t(?:@[0-9]{1,
 inline constexpr const char* kKrotkaDataCzas =
     R"(([0-9]{1,2})-([0-9]{1,2})-([0-9]{1,2})\x20([0-9]{1,2}):([0-9]{1,2}))";
 }  // namespace krvn_wzorce
-
-// VAT letter "A".."G" to "0".."6"; any other text gives an empty value.
-std::string CyfraStawki(const std::string& litera);

@@ -1,7 +1,6 @@
 #include "korvan/queries.h"
 
-#include <charconv>
-
+#include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -20,22 +19,11 @@ int StanZOdpowiedzi(const char* komenda, std::uint8_t natychmiast) {
     const std::string slowo = natychmiast != 0 ? std::string("!") + komenda : std::string(komenda);
     const OdpowiedzDf o = DfWymiana(slowo, std::string(), 4, false);
     int stan = 0;
-    if (!o.Odpowiedziala() || !DfLiczbaCalkowita(o.pola[1], stan)) return kDfBrakOdpowiedzi;
+    if (!o.Odpowiedziala() || !kv::CalkowitaUrzadzenia(o.pola[1], stan)) return kDfBrakOdpowiedzi;
     return stan;
 }
 
 }  // namespace
-
-bool DfLiczbaCalkowita(const std::string& tekst, int& wynik) {
-    if (tekst.empty()) return false;
-    const char* p = tekst.data();
-    const char* koniec = p + tekst.size();
-    int w = 0;
-    auto [reszta, blad] = std::from_chars(p, koniec, w);
-    if (blad != std::errc() || reszta != koniec || p == koniec) return false;
-    wynik = w;
-    return true;
-}
 
 int DfSid() {
     const OdpowiedzDf o = DfWymiana("sid", std::string(), 4, true);

@@ -30,6 +30,3 @@ int DfSdev(std::uint8_t natychmiast);
 // gives "Nieoczekiwany błąd".
 std::string OpisStanuDrukarkiDf(int stan);
 std::string OpisStanuMechanizmuDf(int stan);
-
-// A whole decimal integer (optional sign, digits, within 32 bits); false for anything else.
-bool DfLiczbaCalkowita(const std::string& tekst, int& wynik);

@@ -1,10 +1,10 @@
 #include "velmira/answer_readers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstring>
 
+#include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/deadlines.h"
 #include "core/error_texts.h"
@@ -63,14 +63,6 @@ bool Zbieraj(std::string& tekst, int ms, bool odnawiaj, bool usunXonXoff, Warune
         if (zostalo <= 0) return gotowe(BezSzumu(tekst));
         PortKomunikacyjny.Urzadzenie().CzekajNaDane(static_cast<int>(std::min<long long>(zostalo, 1000)));
     }
-}
-
-// A decimal number as the device sends it: optional minus, digits only.
-bool LiczbaDziesietna(const std::string& s, int& wartosc) {
-    if (s.empty()) return false;
-    const char* koniec = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), koniec, wartosc);
-    return ec == std::errc() && p == koniec;
 }
 
 // The first two segments of a printer answer: each up to and including ESC "\", or, when none
@@ -135,7 +127,7 @@ int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
         const std::size_t k = ramka.find(kKoniecRamki, z + 2);
         const std::string id = k == std::string::npos ? std::string() : ramka.substr(z + 2, k - z - 2);
         int wartosc = 0;
-        if (!id.empty() && LiczbaDziesietna(kod, wartosc)) {
+        if (!id.empty() && kv::CalkowitaUrzadzenia(kod, wartosc)) {
             BladUrzadzenia.OdpowiedzUrzadzenia() = seg[0];
             BladUrzadzenia.KodBledu() = kod;
             BladUrzadzenia.IdBledu() = id;
@@ -176,7 +168,7 @@ int OdbierzOdpowiedzKasy(std::uint8_t limit) {
             const std::string czescId = k != std::string::npos && k > 4 ? odp.substr(4, k - 4) : std::string();
             const std::string kod = czescId.size() > 2 ? czescId.substr(2) : std::string();
             int wartosc = 0;
-            if (LiczbaDziesietna(kod, wartosc)) {
+            if (kv::CalkowitaUrzadzenia(kod, wartosc)) {
                 BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
                 BladUrzadzenia.KodBledu() = kod;
                 BladUrzadzenia.IdBledu() = czescId.substr(0, 2);

@@ -2,23 +2,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace kv {
 
 namespace {
-
-bool Cyfra(char c) { return c >= '0' && c <= '9'; }
-bool Odstep(char c) { return c == ' ' || c == '\t'; }
-
-int WartoscHex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // A "-0,00" is written without its sign.
 std::string BezMinusaPrzyZerze(std::string t) {
@@ -27,67 +15,6 @@ std::string BezMinusaPrzyZerze(std::string t) {
 }
 
 }  // namespace
-
-BladKonwersji::BladKonwersji(const std::string& tekst)
-    : std::runtime_error("'" + tekst + "' nie jest poprawną liczbą") {}
-
-double TekstNaLiczbe(const std::string& tekst) {
-    // Rebuilt as a plain ASCII number with "." and read with from_chars, which ignores the locale.
-    std::size_t i = 0, n = tekst.size();
-    while (i < n && Odstep(tekst[i])) ++i;
-    std::string ascii;
-    bool ujemna = false;
-    if (i < n && (tekst[i] == '+' || tekst[i] == '-')) ujemna = tekst[i++] == '-';
-    std::string calosc, ulamek;
-    while (i < n && Cyfra(tekst[i])) calosc += tekst[i++];
-    if (i < n && tekst[i] == ',') {
-        ++i;
-        while (i < n && Cyfra(tekst[i])) ulamek += tekst[i++];
-    }
-    if (calosc.empty() && ulamek.empty()) throw BladKonwersji(tekst);
-    ascii = (calosc.empty() ? "0" : calosc) + "." + (ulamek.empty() ? "0" : ulamek);
-    if (i < n && (tekst[i] == 'e' || tekst[i] == 'E')) {
-        ++i;
-        std::string wyk = "e";
-        if (i < n && (tekst[i] == '+' || tekst[i] == '-')) wyk += tekst[i++];
-        std::size_t poczatek = i;
-        while (i < n && Cyfra(tekst[i])) wyk += tekst[i++];
-        if (i == poczatek) throw BladKonwersji(tekst);
-        ascii += wyk;
-    }
-    while (i < n && Odstep(tekst[i])) ++i;
-    if (i != n) throw BladKonwersji(tekst);
-    double w = 0;
-    auto [p, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), w, std::chars_format::general);
-    if (ec != std::errc() || p != ascii.data() + ascii.size() || !std::isfinite(w)) throw BladKonwersji(tekst);
-    return ujemna ? -w : w;
-}
-
-int TekstNaCalkowita(const std::string& tekst) {
-    std::size_t i = 0, n = tekst.size();
-    while (i < n && Odstep(tekst[i])) ++i;
-    bool ujemna = false;
-    if (i < n && (tekst[i] == '+' || tekst[i] == '-')) ujemna = tekst[i++] == '-';
-    int podstawa = 10;
-    if (i < n && tekst[i] == '$') {
-        podstawa = 16;
-        ++i;
-    } else if (i + 1 < n && tekst[i] == '0' && (tekst[i + 1] == 'x' || tekst[i + 1] == 'X')) {
-        podstawa = 16;
-        i += 2;
-    }
-    if (i == n) throw BladKonwersji(tekst);
-    std::int64_t w = 0;
-    for (; i < n; ++i) {
-        int c = podstawa == 16 ? WartoscHex(tekst[i]) : (Cyfra(tekst[i]) ? tekst[i] - '0' : -1);
-        if (c < 0) throw BladKonwersji(tekst);
-        w = w * podstawa + c;
-        if (w > static_cast<std::int64_t>(std::numeric_limits<int>::max()) + 1) throw BladKonwersji(tekst);
-    }
-    if (ujemna) w = -w;
-    if (w > std::numeric_limits<int>::max() || w < std::numeric_limits<int>::min()) throw BladKonwersji(tekst);
-    return static_cast<int>(w);
-}
 
 std::string LiczbaStalo(double wartosc, int miejsca) {
     char bufor[400];
@@ -139,7 +66,7 @@ namespace {
 
 std::string Dziel(const std::string& tekst, double mnoznik, int miejsca) {
     if (tekst.empty()) return {};
-    const double iloczyn = kv::TekstNaLiczbe(tekst) * mnoznik;
+    const double iloczyn = kv::Rzeczywista(tekst) * mnoznik;
     // The fixed text has no leading blanks; its "," becomes ".".
     std::string w = kv::LiczbaStalo(iloczyn, miejsca);
     auto przecinek = w.find(',');
@@ -149,7 +76,7 @@ std::string Dziel(const std::string& tekst, double mnoznik, int miejsca) {
 
 std::string Mnoz(const std::string& tekst, double mnoznik) {
     if (tekst.empty()) return {};
-    return kv::LiczbaOgolnie(kv::TekstNaLiczbe(tekst) * mnoznik);
+    return kv::LiczbaOgolnie(kv::Rzeczywista(tekst) * mnoznik);
 }
 
 }  // namespace
@@ -164,13 +91,8 @@ std::string Razy100(const std::string& t) { return Mnoz(t, 100); }
 std::string Razy1000(const std::string& t) { return Mnoz(t, 1000); }
 std::string Razy100b(const std::string& t) { return Mnoz(t, 100); }
 
-std::string LiteraPTUNaCyfre(const std::string& litera) {
-    if (litera.size() == 1 && litera[0] >= 'A' && litera[0] <= 'G') return std::string(1, static_cast<char>('0' + (litera[0] - 'A')));
-    return {};
-}
-
 std::string CyfraNaLiterePTU(const std::string& cyfra) {
-    const int v = kv::TekstNaCalkowita(cyfra);
+    const int v = kv::Calkowita(cyfra);
     if (v >= 0 && v <= 6) return std::string(1, static_cast<char>('A' + v));
     return {};
 }

@@ -4,25 +4,15 @@
 // ten-thousandths, and sends VAT letters as the digits "0" to "6".
 //
 // Every conversion here is independent of the process locale: numbers are read with ","
-// as the decimal separator (the program's fixed setting) and written the same way.
+// as the decimal separator (the program's fixed setting, kv::Rzeczywista) and written the same
+// way. A text that is not a number throws kv::BladKonwersji with the conversion error of
+// kv::Rzeczywista / kv::Calkowita. LiteraPTUNaCyfre comes from core/conversion.h.
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "core/conversion.h"
+
 namespace kv {
-
-// A text that is not a number where a number is required.
-class BladKonwersji : public std::runtime_error {
-public:
-    explicit BladKonwersji(const std::string& tekst);
-};
-
-// Text to floating point: blanks around, an optional sign, digits with at most one ",",
-// an optional exponent ("E" or "e", sign, digits). Throws BladKonwersji otherwise.
-double TekstNaLiczbe(const std::string& tekst);
-// Text to a 32-bit integer: leading blanks, an optional sign, decimal digits, or hex after "$"
-// or "0x". Throws BladKonwersji otherwise (the empty text and overflow included).
-int TekstNaCalkowita(const std::string& tekst);
 
 // Fixed-point text of a value with the given decimals and "," as separator ("%.*f").
 std::string LiczbaStalo(double wartosc, int miejsca);
@@ -48,8 +38,6 @@ std::string Razy100(const std::string& tekst);
 std::string Razy1000(const std::string& tekst);
 std::string Razy100b(const std::string& tekst);  // same text as Razy100
 
-// "A".."G" to "0".."6"; anything else (lower case, longer, empty) gives "". Never throws.
-std::string LiteraPTUNaCyfre(const std::string& litera);
 // Integer 0..6 to "A".."G"; any other integer gives ""; a non-integer (the empty text
 // included) throws kv::BladKonwersji.
 std::string CyfraNaLiterePTU(const std::string& cyfra);

@@ -1,7 +1,6 @@
 #include "velmira/printer_queries.h"
 
-#include <charconv>
-
+#include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/deadlines.h"
 #include "core/notify.h"
@@ -68,9 +67,7 @@ void OdczytajInformacjeDrukarki() {
     const auto s = PodzielOdpowiedzDrukarki(tekst, 6, ';', '/', 26);
 
     int licznik = 0;
-    const char* koniec = s[0].data() + s[0].size();
-    auto [p, ec] = std::from_chars(s[0].data(), koniec, licznik);
-    if (s[0].empty() || ec != std::errc() || p != koniec) {
+    if (!kv::CalkowitaUrzadzenia(s[0], licznik)) {
         PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
         return;
     }

@@ -72,7 +72,7 @@ std::optional<S_K_HDR> NaglowekZOdpowiedzi(const std::string& odpowiedz, int typ
     if (ZPogrubieniem(typKasy)) {
         for (std::size_t i = 0; i < 5; ++i) {
             try {
-                h.Pogrubienie[i] = kv::TekstNaCalkowita(sloty[i]);
+                h.Pogrubienie[i] = kv::Calkowita(sloty[i]);
             } catch (const kv::BladKonwersji&) {
                 return std::nullopt;
             }

@@ -32,15 +32,15 @@ std::optional<S_K_TOT> SumyZOdpowiedzi(const std::string& odpowiedz) {
 }
 
 std::string TekstStawkiPTU(const std::string& t) {
-    if (t == "10100" || t == "10000" || t == "60000" || kv::TekstNaCalkowita(t) >= 50000) return t.substr(0, 3);
-    const double wartosc = kv::TekstNaLiczbe(t);
+    if (t == "10100" || t == "10000" || t == "60000" || kv::Calkowita(t) >= 50000) return t.substr(0, 3);
+    const double wartosc = kv::Rzeczywista(t);
     auto format = [](double v) {
         std::string s = kv::LiczbaStalo(v, 2);
         if (s.size() < 4) s.insert(0, 4 - s.size(), ' ');
         return s;
     };
     std::string d;
-    if (kv::TekstNaCalkowita(t) == 0)
+    if (kv::Calkowita(t) == 0)
         d = "0" + format(wartosc);
     else if (t.size() == 3)
         d = "0" + format(wartosc * 0.01);

@@ -3,6 +3,7 @@
 #include <boost/regex.hpp>
 #include <vector>
 
+#include "core/conversion.h"
 #include "core/text.h"
 #include "core/notify.h"
 #include "core/records.h"
@@ -79,13 +80,6 @@ int Polecenie(const std::string& tresc) {
     return Ustaw(StatusWymiany(Wymien(tresc)));
 }
 
-std::string CyfraStawki(const std::string& litera) {
-    static const char* const kLitery[] = {"A", "B", "C", "D", "E", "F", "G"};
-    for (int i = 0; i < 7; ++i)
-        if (litera == kLitery[i]) return std::string(1, static_cast<char>('0' + i));
-    return {};
-}
-
 }  // namespace
 
 std::string VlmraPrtoDev::RtcGet() { return OdczytajZegarDrukarki(); }
@@ -142,7 +136,7 @@ int VlmraPrtoDev::EcMedInfoGet(std::string& nosnik, std::string& wolneMiejsce) {
 int VlmraPrtoDev::TrFvVerInit() { return Polecenie("0$j"); }
 
 int VlmraPrtoDev::TrFvVerLine(const std::string& nazwaTowaru, const std::string& literaPtu) {
-    return Polecenie("1;" + CyfraStawki(literaPtu) + "$j" + nazwaTowaru);
+    return Polecenie("1;" + LiteraPTUNaCyfre(literaPtu) + "$j" + nazwaTowaru);
 }
 
 int VlmraPrtoDev::TrFvVerEnd(const std::string& dataCzas, bool faktura, const std::string& kwotaPtu,

@@ -57,6 +57,19 @@ TEST(Conversion, Decimals) {
     EXPECT_EQ(d, 5);
 }
 
+// Numbers in device answers are stricter than typed ones: no blanks, no "+", no hexadecimal.
+TEST(Conversion, DeviceWholeNumbers) {
+    int w = 0;
+    EXPECT_TRUE(kv::CalkowitaUrzadzenia("42", w));
+    EXPECT_EQ(w, 42);
+    EXPECT_TRUE(kv::CalkowitaUrzadzenia("-3", w));
+    EXPECT_EQ(w, -3);
+    for (const char* z : {"", " 4", "4 ", "4.0", "+4", "+", "-", "x", "$1F", "2147483648"}) {
+        EXPECT_FALSE(kv::CalkowitaUrzadzenia(z, w)) << z;
+        EXPECT_EQ(w, -3) << z;
+    }
+}
+
 TEST(Conversion, ExactHundredths) {
     // Read as written, never through a binary fraction: "2,10" is not 209.
     const struct {

@@ -138,15 +138,6 @@ TEST_F(ZapytaniaStanu, SlowAndChunkedAnswersStillArrive) {
     EXPECT_EQ(TotalizeryDf[26], "101,00");
 }
 
-TEST(DfLiczbaCalkowita, OnlyWholeNumbers) {
-    int w = 0;
-    EXPECT_TRUE(DfLiczbaCalkowita("42", w));
-    EXPECT_EQ(w, 42);
-    EXPECT_TRUE(DfLiczbaCalkowita("-3", w));
-    EXPECT_EQ(w, -3);
-    for (const char* z : {"", " 4", "4 ", "4.0", "+", "-", "x", "2147483648"}) EXPECT_FALSE(DfLiczbaCalkowita(z, w)) << z;
-}
-
 }  // namespace
 
 namespace {

@@ -79,14 +79,19 @@ TEST(Konwertery, BezWyjatkuIZgodnoscCalkowita) {
     EXPECT_FALSE(CzyCalkowita("1E22"));
 }
 
-TEST(Konwertery, TekstNaCalkowitaJakPlatforma) {
-    EXPECT_EQ(kv::TekstNaCalkowita("  42"), 42);
-    EXPECT_EQ(kv::TekstNaCalkowita("-7"), -7);
-    EXPECT_EQ(kv::TekstNaCalkowita("$1F"), 31);
-    EXPECT_EQ(kv::TekstNaCalkowita("0x10"), 16);
-    EXPECT_EQ(kv::TekstNaCalkowita("-2147483648"), -2147483648LL);
-    EXPECT_THROW(kv::TekstNaCalkowita("2147483648"), kv::BladKonwersji);
-    EXPECT_THROW(kv::TekstNaCalkowita("12a"), kv::BladKonwersji);
+// A failed conversion says what the person sees in the program's error display.
+TEST(Konwertery, BladKonwersjiMowiJakPlatforma) {
+    const auto tekstBledu = [](auto&& f, const std::string& t) {
+        try {
+            f(t);
+        } catch (const kv::BladKonwersji& e) {
+            return std::string(e.what());
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_EQ(tekstBledu(Razy1000, "1,2x"), "'1,2x' is not a valid floating point value");
+    EXPECT_EQ(tekstBledu(Przez100, "12.5"), "'12.5' is not a valid floating point value");
+    EXPECT_EQ(tekstBledu(CyfraNaLiterePTU, "x"), "'x' is not a valid integer value");
 }
 
 // The user's locale must not change a single byte of the results.
