@@ -93,8 +93,11 @@ TEST(PlikZapisywany, RosnieObokCeluIZastepujeGoDopieroPrzyZatwierdzeniu) {
     auto teraz = Zawartosc(kat.Sciezka());
     ASSERT_EQ(teraz.size(), 2u);
     EXPECT_EQ(teraz["baza.txt"], "stara baza");
-    for (const auto& [nazwa, bajty] : teraz)
-        if (nazwa != "baza.txt") EXPECT_EQ(bajty, "@DEVICEVER:\t\r\nlinia\t\r\n");
+    for (const auto& [nazwa, bajty] : teraz) {
+        if (nazwa != "baza.txt") {
+            EXPECT_EQ(bajty, "@DEVICEVER:\t\r\nlinia\t\r\n");
+        }
+    }
     ASSERT_TRUE(plik.Zatwierdz());
     EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"baza.txt", "@DEVICEVER:\t\r\nlinia\t\r\n"}}));
     struct stat st {};

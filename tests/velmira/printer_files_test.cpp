@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
@@ -25,12 +24,6 @@ std::string Czytaj(const std::string& p) {
 void Zapisz(const std::string& p, const std::string& bajty) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f << bajty;
-}
-
-std::size_t LiczbaPlikow(const std::string& katalog) {
-    std::size_t n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(katalog)) ++n;
-    return n;
 }
 
 class PlikiDrukarkiTest : public ::testing::Test {
