@@ -4,6 +4,7 @@
 
 #include "core/cp1250.h"
 #include "core/text.h"
+#include "dbfiles/database_file.h"
 
 namespace {
 
@@ -50,33 +51,6 @@ bool Liczbowe(Pole p, int ukladZrodla) {
     return p == Cena || p == Ilosc || p == Wartosc || (ukladZrodla == 3 && (p == CSzt || p == CCal));
 }
 
-// The fields of a line: a TAB ends each; the text after the last TAB is one more field.
-std::vector<std::string_view> PolaLinii(std::string_view linia) {
-    std::vector<std::string_view> w;
-    std::size_t p = 0;
-    for (std::size_t k; (k = linia.find('\t', p)) != std::string_view::npos; p = k + 1) w.push_back(linia.substr(p, k - p));
-    if (p < linia.size()) w.push_back(linia.substr(p));
-    return w;
-}
-
-// The lines of a loaded file: every LF dropped, each line ended by CR. Kept here until the
-// database-file reader offers the same cut.
-std::vector<std::string> LiniePliku(std::string_view tekst, std::size_t najwyzej) {
-    std::vector<std::string> w;
-    std::string linia;
-    for (char c : tekst) {
-        if (w.size() >= najwyzej) break;
-        if (c == '\n') continue;
-        if (c == '\r') {
-            w.push_back(std::move(linia));
-            linia.clear();
-        } else {
-            linia += c;
-        }
-    }
-    return w;
-}
-
 }  // namespace
 
 int UkladTowarowModelu(int typKasy) {
@@ -104,12 +78,15 @@ std::optional<kv::baza::Odmowa> OdmowaKonwersji(int typKasy, int ukladZrodla, in
 
 WierszTowarow KonwertujLinieTowaru(std::string_view linia, int ukladZrodla, int ukladCelu) {
     const auto& zrodlo = Pola(ukladZrodla);
-    const auto czesci = PolaLinii(linia);
+    // The reader of database files cuts the fields (LFs skipped, a final TAB optional); an
+    // empty field reads as "0" below, so an empty line gives the same row as no fields at all.
+    std::vector<std::string> czesci;
+    kv::plik::PolaLinii(linia, false, czesci);
     // The record of the source layout: its fields in file order, "NR." last.
     std::array<std::optional<std::string>, kPol> rekord;
     for (std::size_t i = 0; i < zrodlo.size(); ++i) {
         const Pole p = zrodlo[(i + 1) % zrodlo.size()];
-        std::string t = i < czesci.size() && !czesci[i].empty() ? std::string(czesci[i]) : "0";
+        std::string t = i < czesci.size() && !czesci[i].empty() ? czesci[i] : "0";
         rekord[p] = Liczbowe(p, ukladZrodla) ? KropkaNaPrzecinek(t) : t;
     }
     WierszTowarow w;
@@ -123,7 +100,8 @@ std::optional<std::vector<WierszTowarow>> KonwertujBazeTowarow(
     const std::function<bool(std::size_t k, std::size_t n)>& dalej) {
     std::vector<WierszTowarow> wiersze;
     if (!JestUkladem(ukladZrodla) || !JestUkladem(ukladCelu)) return wiersze;
-    const auto linie = LiniePliku(tekst, liczbaLinii);
+    auto linie = kv::plik::LiniePliku(tekst);
+    if (linie.size() > liczbaLinii) linie.resize(liczbaLinii);
     wiersze.reserve(linie.size());
     for (std::size_t k = 0; k < linie.size(); ++k) {
         if (dalej && !dalej(k, linie.size())) return std::nullopt;

@@ -88,7 +88,10 @@ protected:
         formy::PrzywrocSzwy();
         formy::BezOkien(true);
         formy::UstawZakonczenie([] {});
-        kv::UstawSkaleTerminow(0.25);
+        // The real deadlines: a wait ends as soon as its answer is there, so only silent waits
+        // cost their time, and a late simulator on a loaded machine is still heard. Tests that
+        // wait through silence shorten them.
+        kv::UstawSkaleTerminow(1.0);
         ::setenv("KALVARO_PORTS", peer.Sciezka().c_str(), 1);
         formy::UstawKatalogPortow(dane.Sciezka() + "/brak-sysfs");
         StatusUrzadzenia.Wyczysc();
@@ -364,12 +367,17 @@ TEST_F(Polaczenie, FiscalThenNonFiscalRegisterInOneRun) {
 
 // ---- Second pass, silence, open failure ----
 
-// Silent until the second DLE byte (the start of the second pass), then the register.
+// Silent until the second DLE byte (the start of the second pass), then the register. On waking
+// it gives the program its real deadlines back, so its answers never race a shortened wait.
 class KasaOdDrugiegoPrzebiegu : public sim::Persona {
 public:
     void Odbierz(std::string& wejscie, sim::PtyPeer& peer) override {
-        for (std::size_t i = 0; i < wejscie.size() && dle_ < 2; ++i)
-            if (wejscie[i] == '\x10' && ++dle_ == 2) wejscie.erase(0, i + 1);
+        for (std::size_t i = 0; i < wejscie.size() && dle_ < 2; ++i) {
+            if (wejscie[i] == '\x10' && ++dle_ == 2) {
+                wejscie.erase(0, i + 1);
+                kv::UstawSkaleTerminow(1.0);
+            }
+        }
         if (dle_ < 2) return wejscie.clear();
         kasa_.Odbierz(wejscie, peer);
     }
@@ -380,7 +388,7 @@ private:
 };
 
 TEST_F(Polaczenie, RegisterThatAnswersOnlyInTheSecondPassOpensWithoutAMessage) {
-    kv::UstawSkaleTerminow(0.1);
+    kv::UstawSkaleTerminow(0.1);  // the silent first pass; the register restores the real ones
     peer.UstawPersone(std::make_shared<KasaOdDrugiegoPrzebiegu>());
 
     PolaczPrzezOkno();

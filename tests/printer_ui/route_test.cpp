@@ -46,6 +46,7 @@ TEST_F(Trasa, RouteByModelAndProtocolName) {
 }
 
 TEST_F(Trasa, FailedLinkCheckRunsNeitherBranch) {
+    KrotkieTerminy();
     Drukarka([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     EXPECT_EQ(Uruchom(), "");
     ASSERT_EQ(rejestrator.Komunikaty().size(), 1u);

@@ -284,6 +284,19 @@ TEST_F(Opakowania, NumberThatIsNotANumberStopsAtTheConversionError) {
     EXPECT_EQ(Odczytaj(0, 1)->at(0), "Skrzynka");
 }
 
+TEST_F(Opakowania, LeavingTheNumberWithThePortClosedClosesTheWindow) {
+    Kasa(5);
+    Opakowanie(1, "Skrzynka");
+    Pokaz(*Form36);
+    ASSERT_TRUE(Form36->isVisible());
+    Wpisz(Form36, "Edit2", "Kosz");
+    ZamknijPort();
+    OpuscNumer();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Open port error. | "});
+    EXPECT_FALSE(Form36->isVisible());
+    EXPECT_EQ(Tekst(Form36, "Edit2"), "Kosz") << "nothing was read";
+}
+
 TEST_F(Opakowania, ErrorAnswerToTheWriteKeepsTheEdits) {
     Kasa(3);
     Pokaz(*Form36);

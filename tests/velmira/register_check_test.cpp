@@ -23,6 +23,7 @@ TEST_F(RegisterCheck, AnsweringRegisterPassesSilently) {
 }
 
 TEST_F(RegisterCheck, SilentRegisterFailsWithoutAMessage) {
+    KrotkieTerminy();
     peer.UstawZachowanie({0, 1, 0, true, ""});
     EXPECT_FALSE(SprawdzKase());
     EXPECT_TRUE(rejestrator.Komunikaty().empty());

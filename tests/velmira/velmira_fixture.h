@@ -1,6 +1,8 @@
 #pragma once
-// A VELMIRA printer on a pseudo-terminal, the link open to it, short deadlines, a recorder for
-// messages. Records that the commands fill start empty in every test.
+// A VELMIRA printer on a pseudo-terminal, the link open to it, a recorder for messages. Records
+// that the commands fill start empty in every test. Deadlines are the real ones: a wait ends as
+// soon as its answer is there, so they cost only the silent waits, and a loaded machine may run
+// the simulator late. A test that waits through silence shortens them (KrotkieTerminy).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +19,7 @@
 class VelmiraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        kv::UstawSkaleTerminow(0.05);
+        kv::UstawSkaleTerminow(1.0);
         peer.UstawPersone(drukarka);
         ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
@@ -32,6 +34,9 @@ protected:
         kv::UstawSkaleTerminow(1.0);
         ModelKasy.TypKasy = 0;
     }
+    // Short deadlines for a test whose device stays silent (or sends an answer the reader does
+    // not take), so its waits run out quickly. Not for a wait that an answer should end.
+    static void KrotkieTerminy(double skala = 0.05) { kv::UstawSkaleTerminow(skala); }
     // Changes the simulated printer's state on the peer's thread.
     template <class F>
     void Drukarka(F f) {
