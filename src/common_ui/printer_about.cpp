@@ -1,7 +1,7 @@
 #include "common_ui/printer_about.h"
 
+#include "forms/text_bridge.h"
+
 TForm18* Form18 = nullptr;
 
-TForm18::TForm18() : Formularz("Form18", "O programie", {400, 300}) {}
-
-void TForm18::Otworz(const std::string&) {}
+void TForm18::Otworz(const std::string& urzadzenia) { UstawWersjeIKomentarz(formy::DoQt(urzadzenia)); }

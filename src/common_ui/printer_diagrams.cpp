@@ -2,6 +2,14 @@
 
 TForm17* Form17 = nullptr;
 
-TForm17::TForm17() : Formularz("Form17", "Schematy", {400, 300}) {}
+namespace {
+schematy::Opis KabelDrukarki(const QString& tytul) { return schematy::KabelKomputera(tytul, "Drukarka"); }
+}  // namespace
 
-void TForm17::Otworz() {}
+TForm17::TForm17()
+    : OknoSchematow("Form17", {
+          {"Label2", "Kabel łączący komputer  z drukarkami KORVAN VELMIRA", "Image2", KabelDrukarki},
+          {"Label5", "Kabel łączący komputer  z drukarkami KORVAN VELMIRA JX", "Image5", KabelDrukarki},
+          {"Label3", "Kabel łączący komputer  z drukarkami QX41", "Image3", KabelDrukarki},
+          {"Label4", "Kabel łączący komputer  z drukarkami ZUNO", "Image4", KabelDrukarki},
+      }) {}

@@ -1,13 +1,13 @@
 #pragma once
-// Cable diagrams of the printers.
-#include "forms/form.h"
+// Cable diagrams of the printers: one cable per printer family.
+//
+//     Form17->Otworz();   // "Schematy" of both printer windows
+//     Form17->ShowModal();
+#include "common_ui/diagram_window.h"
 
-class TForm17 : public formy::Formularz {
+class TForm17 : public OknoSchematow {
 public:
     TForm17();
-
-    // Opening steps before each showing.
-    void Otworz();
 };
 
 extern TForm17* Form17;

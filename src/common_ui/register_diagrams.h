@@ -1,8 +1,10 @@
 #pragma once
 // Cable and connector diagrams of the cash registers.
-#include "forms/form.h"
+//
+//     Form25->ShowModal();   // "Schematy" of the cash-register and offline windows
+#include "common_ui/diagram_window.h"
 
-class TForm25 : public formy::Formularz {
+class TForm25 : public OknoSchematow {
 public:
     TForm25();
 };
