@@ -23,7 +23,8 @@ namespace {
 
 // The comment shows the opener's text line by line, wrapped to its width. Blanks and tabs at the
 // end of a line (some openers pad their lines with them) are not drawn, so that they never wrap
-// into empty lines; the label's text stays exactly what the opener gave.
+// into empty lines, and a blank before a digit does not break the line, so that a model name
+// ("LIRSO 3.01") stays on one line; the label's text stays exactly what the opener gave.
 class EtykietaKomentarza : public QLabel {
 public:
     using QLabel::QLabel;
@@ -35,6 +36,8 @@ protected:
             qsizetype koniec = l.size();
             while (koniec > 0 && l[koniec - 1].isSpace()) --koniec;
             l.truncate(koniec);
+            for (qsizetype i = 1; i + 1 < l.size(); ++i)
+                if (l[i] == ' ' && l[i + 1].isDigit() && !l[i - 1].isSpace()) l[i] = QChar::Nbsp;
         }
         QPainter p(this);
         p.setPen(palette().color(foregroundRole()));

@@ -5,10 +5,21 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common_ui/register_about.h"
+#include "common_ui/register_diagrams.h"
+#include "common_ui/register_error_list_jx.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/handlers.h"
 
 TForm66* Form66 = nullptr;
+
+namespace {
+// What the about box says this window serves.
+const char* const kOpisUrzadzen =
+    "Kasy fiskalne LIRSO 1.01, LIRSO 1.02, LIRSO 2.01, LIRSO 3.01, QRT, GRAVENT i KESTRA 1.01.\n"
+    "Bazy danych, nagłówek i stawki PTU przygotowywane bez połączenia z kasą.";
+}  // namespace
 
 TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     formy::Obraz(this, "Image1", {0, 0, 790, 540}, QColor(90, 70, 40), QColor(30, 20, 10));
@@ -44,4 +55,12 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     Oprogramie1 = formy::Akcja(m, "Oprogramie1", "O programie");
     Wyjciezprogramu1 = formy::Akcja(m, "Wyjciezprogramu1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
+
+    // The error list, diagrams and about box of the cash registers; no register to ask here.
+    formy::Obsluz(Wykazbdw1, [] { Form24_jx->ShowModal(); });
+    formy::Obsluz(Schematy1, [] { Form25->ShowModal(); });
+    formy::Obsluz(Oprogramie1, [] {
+        Form26->Otworz(QString::fromUtf8(kOpisUrzadzen));
+        Form26->ShowModal();
+    });
 }

@@ -1,0 +1,66 @@
+// The offline editor's window opens the cash registers' error list, diagrams and about box
+// directly: there is no register to ask.
+#include <QLabel>
+
+#include "common_ui/common_windows.h"
+#include "core/text.h"
+#include "forms/text_bridge.h"
+#include "forms/window_registry.h"
+#include "offline/offline_main_window.h"
+#include "offline/offline_windows.h"
+#include "support/gui_fixture.h"
+
+namespace {
+
+class OknoOfflineWspolne : public testy::TestOkien {
+protected:
+    void SetUp() override {
+        TestOkien::SetUp();
+        formy::WyczyscRejestrOkien();
+        RejestrujOknaOffline();
+        RejestrujOknaWspolne();
+        for (auto& o : formy::OknaStartowe()) {
+            o.utworz();
+            zniszcz_.push_back(std::move(o.zniszcz));
+        }
+        formy::WyczyscRejestrOkien();
+    }
+    void TearDown() override {
+        while (!zniszcz_.empty()) {
+            zniszcz_.back()();
+            zniszcz_.pop_back();
+        }
+        TestOkien::TearDown();
+    }
+
+private:
+    std::vector<std::function<void()>> zniszcz_;
+};
+
+TEST_F(OknoOfflineWspolne, ItemsOpenTheLirsoErrorListTheRegisterDiagramsAndTheAboutBox) {
+    QString wersja, urzadzenia;
+    odpowiedzModalna = [&](QDialog& d) {
+        if (d.objectName() == "Form26") {
+            Pokaz(d);
+            Zdjecie(d, "o-programie-z-okna-offline");
+            wersja = Tekst(&d, "Label8");
+            urzadzenia = Tekst(&d, "Label15");
+        }
+        return int(QDialog::Rejected);
+    };
+    const std::pair<const char*, const char*> przypadki[] = {
+        {"Wykazbdw1", "Form24_jx"}, {"Schematy1", "Form25"}, {"Oprogramie1", "Form26"}};
+    for (const auto& [pozycja, okno] : przypadki) {
+        modalne.clear();
+        Kliknij(Form66, pozycja);
+        EXPECT_EQ(modalne, std::vector<QString>{okno}) << pozycja;
+    }
+    EXPECT_EQ(wersja, formy::DoQt(WersjaAplikacji()));
+    // The comment names the registers the editor prepares data for, as the window's heading does.
+    for (const char* model : {"LIRSO 1.01", "LIRSO 3.01", "QRT", "GRAVENT", "KESTRA"})
+        EXPECT_TRUE(urzadzenia.contains(model)) << model << " in " << urzadzenia.toStdString();
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+    EXPECT_EQ(wyjatki, std::vector<QString>{});
+}
+
+}  // namespace
