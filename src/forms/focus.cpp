@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "forms/colours.h"
@@ -15,18 +17,18 @@ namespace formy {
 
 namespace {
 
-enum class Rodzaj { Wejscie, Wyjscie, Enter, Klikniecie };
+enum class Rodzaj { Wejscie, Wyjscie, Enter, Klikniecie, Klawisz, PuszczenieMyszy };
 
 // One filter per handler, owned by the control.
 class Filtr : public QObject {
 public:
-    Filtr(QWidget* w, Rodzaj rodzaj, std::function<void()> obsluga)
-        : QObject(w), rodzaj_(rodzaj), obsluga_(std::move(obsluga)) {
+    Filtr(QWidget* w, Rodzaj rodzaj, std::function<void()> obsluga, int klawisz = 0)
+        : QObject(w), rodzaj_(rodzaj), obsluga_(std::move(obsluga)), klawisz_(klawisz) {
         w->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override {
         switch (rodzaj_) {
             case Rodzaj::Wejscie:
             case Rodzaj::Wyjscie:
@@ -51,6 +53,26 @@ protected:
                     return true;
                 }
                 return false;
+            case Rodzaj::Klawisz:
+                if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == klawisz_) {
+                    Bezpiecznie(obsluga_);
+                    return true;
+                }
+                return false;
+            case Rodzaj::PuszczenieMyszy:
+                if (e->type() == QEvent::MouseButtonRelease && !wObsludze_) {
+                    // The control handles the release first (a check box toggles), then the
+                    // handler runs, as a design's OnMouseUp sees the state the click left. The
+                    // release goes on through the control's other filters.
+                    QPointer<QObject> zyje(o);
+                    wObsludze_ = true;
+                    QCoreApplication::sendEvent(o, e);
+                    if (!zyje) return true;
+                    wObsludze_ = false;
+                    Bezpiecznie(obsluga_);
+                    return true;
+                }
+                return false;
         }
         return false;
     }
@@ -58,6 +80,8 @@ protected:
 private:
     Rodzaj rodzaj_;
     std::function<void()> obsluga_;
+    int klawisz_;
+    bool wObsludze_ = false;
 };
 
 }  // namespace
@@ -66,6 +90,11 @@ void PrzyWejsciu(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Wej
 void PrzyWyjsciu(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Wyjscie, std::move(o)); }
 void PrzyEnter(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Enter, std::move(o)); }
 void PrzyKliknieciu(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::Klikniecie, std::move(o)); }
+
+void PrzyKlawiszu(QWidget* k, int klawisz, std::function<void()> o) {
+    new Filtr(k, Rodzaj::Klawisz, std::move(o), klawisz);
+}
+void PoPuszczeniuMyszy(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::PuszczenieMyszy, std::move(o)); }
 
 void EnterJakTab(QWidget* k) {
     PrzyEnter(k, [k] {

@@ -5,6 +5,8 @@
 //     formy::PrzyWejsciu(CheckBox1, [this] { ... });      // OnEnter
 //     formy::PrzyWyjsciu(Edit1, [this] { Edit1Exit(); }); // OnExit
 //     formy::PrzyEnter(Edit1, [this] { BitBtn2->setFocus(); });  // OnKeyDown, key 13
+//     formy::PrzyKlawiszu(Edit1, Qt::Key_Down, [this] { Edit2->setFocus(); });  // OnKeyDown, one key
+//     formy::PoPuszczeniuMyszy(CheckBox1, [this] { CheckBox1MouseUp(); });   // OnMouseUp
 //     formy::EnterJakTab(Edit2);                          // Enter moves on like Tab
 //     formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });  // OnChange
 //     formy::PrzyKliknieciu(Label2, [this] { Start(); }); // a label's OnClick
@@ -26,6 +28,11 @@ void PrzyWyjsciu(QWidget* kontrolka, std::function<void()> obsluga);
 // Enter or Return pressed in the control (the key is consumed).
 void PrzyEnter(QWidget* kontrolka, std::function<void()> obsluga);
 void EnterJakTab(QWidget* kontrolka);
+// The key pressed in the control (the key is consumed).
+void PrzyKlawiszu(QWidget* kontrolka, int klawisz, std::function<void()> obsluga);
+// A mouse button released over the control (or after pressing it there), run after the control
+// has handled the release: a check box has changed its state by then. Keys do not count.
+void PoPuszczeniuMyszy(QWidget* kontrolka, std::function<void()> obsluga);
 // The list's chosen item or typed text changed by the person (not by the program's setters).
 void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
 // A left click released on the control.

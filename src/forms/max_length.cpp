@@ -44,6 +44,12 @@ QValidator::State OgranicznikDlugosci::validate(QString& tekst, int& kursor) con
 
 void OgraniczDlugosc(QLineEdit* pole, int maks) {
     if (auto* stary = dynamic_cast<const OgranicznikDlugosci*>(pole->validator())) {
+        // A new limit keeps the installed one, so the edit's other event filters (installed
+        // after it) keep seeing the keys first.
+        if (maks > 0) {
+            const_cast<OgranicznikDlugosci*>(stary)->UstawMaks(maks);
+            return;
+        }
         auto* s = const_cast<OgranicznikDlugosci*>(stary);
         pole->removeEventFilter(s);
         s->deleteLater();

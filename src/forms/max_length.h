@@ -15,6 +15,7 @@ public:
     OgranicznikDlugosci(QLineEdit* pole, int maks);
     State validate(QString& tekst, int& kursor) const override;
     int Maks() const { return maks_; }
+    void UstawMaks(int maks) { maks_ = maks; }
 
 protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -26,7 +27,7 @@ private:
     int przed_ = 0;          // length of the text before that event
 };
 
-// Installs (or replaces) the limit on the edit; 0 removes it.
+// Installs (or changes) the limit on the edit; 0 removes it.
 void OgraniczDlugosc(QLineEdit* pole, int maks);
 // The limit installed, 0 when none.
 int DlugoscMaks(const QLineEdit* pole);

@@ -1,0 +1,168 @@
+// Fiscalisation dialog (TForm5): the number text, the two panels, and both routes over the
+// simulated printers.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/cp1250.h"
+#include "forms/question_box.h"
+#include "printer_ui/fiscalisation_dialog.h"
+#include "printer_ui/printer_fixture.h"
+#include "printer_ui/velmira_main_window.h"
+#include "velmira/printer_records.h"
+
+namespace {
+
+const std::string kCisza = "Urz\xB9" "dzenie nie odpowiada.";
+
+class Fiskalizacja : public testy::TestDrukarki {
+protected:
+    void SetUp() override {
+        TestDrukarki::SetUp();
+        Rekord<S_D_NIP> = S_D_NIP{};
+        Form5->RadioButton1->setChecked(true);
+        Form5->Otworz();
+        Pokaz(*Form5);
+    }
+    bool WPotwierdzeniu() const { return Form5->GroupBox1->isVisible() && !Form5->GroupBox2->isVisible(); }
+    bool WeWprowadzaniu() const { return !Form5->GroupBox1->isVisible() && Form5->GroupBox2->isVisible(); }
+    // The payloads of the VELMIRA frames received from the n-th on.
+    std::vector<std::string> Payloady(std::size_t od) {
+        std::vector<std::string> p;
+        const auto r = RozkazyVelmira();
+        for (std::size_t i = od; i < r.size(); ++i) p.push_back(r[i].payload);
+        return p;
+    }
+};
+
+TEST_F(Fiskalizacja, VelmiraOkChecksTheLinkAndTakSendsTheNumberThenAsksForTheErrorStatus) {
+    auto drukarka = DrukarkaVelmira();
+    Wpisz(Form5, "Edit2", "123");
+    Peer().CzyscOdebrane();
+    Kliknij(Form5, "BitBtn1");
+    EXPECT_EQ(Peer().Odebrane(), "\x10\x05");
+    EXPECT_TRUE(WPotwierdzeniu());
+    EXPECT_EQ(Tekst(Form5, "Label3"), "NIP 123");
+    EXPECT_EQ(Rekord<S_D_NIP>.Nip(), "NIP 123");
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Form5->BitBtn3));
+    EXPECT_EQ(Form5->GroupBox1->geometry(), Form5->GroupBox2->geometry());
+    Zdjecie(*Form5, "fiskalizacja-potwierdzenie");
+
+    const std::size_t przed = RozkazyVelmira().size();
+    Peer().CzyscOdebrane();
+    Kliknij(Form5, "BitBtn3");
+    EXPECT_EQ(Peer().Odebrane().substr(0, 2), "\x10\x05");
+    EXPECT_EQ(Payloady(przed), (std::vector<std::string>{"1$fNIP 123\xFF", "3#e"}));
+    StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { EXPECT_EQ(d.stan->nip, "NIP 123"); });
+    EXPECT_TRUE(WeWprowadzaniu());
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
+TEST_F(Fiskalizacja, NumberTextDropsLeadingBlanksAndTakesThePrefixOfTheChoice) {
+    const struct {
+        QString wpisany;
+        bool zeSkrotem;
+        const char* wyslany;
+    } przypadki[] = {
+        {"  123-45 ", true, "NIP 123-45 "}, {"  123-45 ", false, "123-45 "}, {"", true, "NIP "},
+        {"", false, ""}, {"\t \x01" "9", true, "NIP 9"}, {"PL 5", false, "PL 5"},
+    };
+    auto drukarka = DrukarkaVelmira();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wyslany);
+        Kliknij(Form5, p.zeSkrotem ? "RadioButton1" : "RadioButton2");
+        Form5->Edit2->setText(p.wpisany);
+        const std::size_t przed = RozkazyVelmira().size();
+        Kliknij(Form5, "BitBtn1");
+        EXPECT_EQ(Tekst(Form5, "Label3").toStdString(), p.wyslany);
+        Kliknij(Form5, "BitBtn3");
+        EXPECT_EQ(Payloady(przed), (std::vector<std::string>{std::string("1$f") + p.wyslany + "\xFF", "3#e"}));
+    }
+}
+
+TEST_F(Fiskalizacja, SilentVelmiraPrinterKeepsTheInputPanel) {
+    auto drukarka = DrukarkaVelmira();
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
+    KrotkieTerminy();
+    Wpisz(Form5, "Edit2", "123");
+    Kliknij(Form5, "BitBtn1");
+    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kCisza});
+    EXPECT_TRUE(WeWprowadzaniu());
+    EXPECT_EQ(Tekst(Form5, "Label3"), "---");
+    EXPECT_EQ(Rekord<S_D_NIP>.Nip(), "");
+}
+
+TEST_F(Fiskalizacja, PrinterSilentAtTakGetsNothingAndTheInputPanelReturns) {
+    auto drukarka = DrukarkaVelmira();
+    Wpisz(Form5, "Edit2", "77");
+    Kliknij(Form5, "BitBtn1");
+    const std::size_t przed = RozkazyVelmira().size();
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
+    KrotkieTerminy();
+    Kliknij(Form5, "BitBtn3");
+    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kCisza});
+    EXPECT_EQ(RozkazyVelmira().size(), przed);
+    EXPECT_TRUE(WeWprowadzaniu());
+}
+
+TEST_F(Fiskalizacja, NieReturnsToInputWithoutSending) {
+    auto drukarka = DrukarkaVelmira();
+    Wpisz(Form5, "Edit2", "1");
+    Kliknij(Form5, "BitBtn1");
+    const std::size_t przed = RozkazyVelmira().size();
+    Peer().CzyscOdebrane();
+    Kliknij(Form5, "BitBtn4");
+    EXPECT_TRUE(WeWprowadzaniu());
+    EXPECT_EQ(Peer().Odebrane(), "");
+    EXPECT_EQ(RozkazyVelmira().size(), przed);
+}
+
+TEST_F(Fiskalizacja, KorvanRouteSendsThePrefixedNumberWithoutALinkCheck) {
+    DrukarkaKorvan("KORVAN Velmira FV EJ", "5.01");
+    Wpisz(Form5, "Edit2", " 123");
+    Peer().CzyscOdebrane();
+    Kliknij(Form5, "BitBtn1");
+    EXPECT_EQ(Peer().Odebrane(), "");
+    EXPECT_TRUE(WPotwierdzeniu());
+    EXPECT_EQ(Tekst(Form5, "Label3"), "NIP 123");
+    EXPECT_EQ(Rekord<S_D_NIP>.Nip(), "");  // only the VELMIRA route fills the record
+    Kliknij(Form5, "BitBtn3");
+    EXPECT_EQ(Peer().Odebrane().find('\x10'), std::string::npos);
+    const auto z = ZapytaniaKorvan();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z.back().komenda, "fiscalize");
+    EXPECT_EQ(z.back().Wartosc("ni"), "NIP 123");
+    EXPECT_TRUE(WeWprowadzaniu());
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
+TEST_F(Fiskalizacja, RadioChoiceShowsThePrefixAndLastsAcrossShowings) {
+    Kliknij(Form5, "RadioButton2");
+    EXPECT_FALSE(Widoczny(Form5, "Edit1"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Form5->Edit2));
+    Kliknij(Form5, "RadioButton1");
+    EXPECT_TRUE(Widoczny(Form5, "Edit1"));
+    EXPECT_EQ(Tekst(Form5, "Edit1"), "NIP ");
+    EXPECT_FALSE(Form5->Edit1->isEnabled());
+    Wpisz(Form5, "Edit2", "123");
+    Zdjecie(*Form5, "fiskalizacja");
+
+    Kliknij(Form5, "RadioButton2");
+    Wpisz(Form5, "Edit2", QString(25, '9'));
+    EXPECT_EQ(Tekst(Form5, "Edit2"), QString(20, '9'));
+    Kliknij(Form5, "BitBtn2");
+    EXPECT_FALSE(Form5->isVisible());
+    bool bezSkrotu = false;
+    PrzyOknie("Form5", [&](QDialog& d) {
+        EXPECT_EQ(Tekst(&d, "Edit2"), "");
+        EXPECT_FALSE(Widoczny(&d, "Edit1"));
+        bezSkrotu = Form5->RadioButton2->isChecked();
+    });
+    Kliknij(Form1, "Fiskalizacja1");
+    EXPECT_TRUE(bezSkrotu);
+}
+
+}  // namespace
