@@ -14,7 +14,7 @@
 #include "forms/max_length.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
-#include "printer_ui/header_glyphs.h"
+#include "printer_ui/header_dialog_parts.h"
 #include "velmira/printer_files.h"
 #include "velmira/printer_records.h"
 #include "velmira/printer_settings.h"
@@ -27,15 +27,6 @@ namespace {
 constexpr std::uint32_t kKolorPola = 5836043;
 constexpr int kGora = 64, kKrok = 27;
 constexpr int kXSrodka = 22, kXLinii = 50, kXPogrubienia = 362, kXLicznika = 392;
-
-// The count edits: disabled, borderless, "0" until the line changes.
-QLineEdit* PoleLicznika(QWidget* okno, const formy::Nazwa& nazwa, QRect miejsce) {
-    QLineEdit* e = formy::Pole(okno, nazwa, miejsce);
-    e->setEnabled(false);
-    e->setFrame(false);
-    e->setText("0");
-    return e;
-}
 
 // The box's colour around a white indicator, so the tick stays readable on every colour.
 void KolorPola(QCheckBox* b, std::uint32_t kolor) {
@@ -51,11 +42,8 @@ void KolorPola(QCheckBox* b, std::uint32_t kolor) {
 TForm4::TForm4() : Dialog({"Form4", "Programowanie nagłówka", "PROGRAMOWANIE  NAGŁÓWKA", {470, 420}}) {
     GlifKolumny(this, "GlifWysrodkowania", {kXSrodka - 2, kGora - 26, 24, 22}, Glif::Wysrodkowanie);
     GlifKolumny(this, "GlifPogrubienia", {kXPogrubienia - 2, kGora - 26, 24, 22}, Glif::Pogrubienie);
-    for (int k = 0; k < 10; ++k) {
-        const int y = kGora + k * kKrok;
-        formy::Pole(this, formy::Nazwa(Edit[k], formy::Nr("Edit", k + 1)), {kXLinii, y, 300, 21}, 40);
-        PoleLicznika(this, formy::Nazwa(Licznik[k], formy::Nr("Edit", k + 11)), {kXLicznika, y, 40, 21});
-    }
+    PolaLiniiNaglowka(this, {.xLinii = kXLinii, .szerokosc = 300, .xLicznika = kXLicznika, .gora = kGora, .krok = kKrok},
+                      Edit, Licznik, Edit21, Label2);
     // Left column first, then the right one: the tab order follows the cycle of the focus marking.
     for (int k = 0; k < 10; ++k)
         formy::PoleWyboru(this, formy::Nazwa(CheckBox[2 * k + 1], formy::Nr("CheckBox", 2 * k + 2)),
@@ -64,20 +52,11 @@ TForm4::TForm4() : Dialog({"Form4", "Programowanie nagłówka", "PROGRAMOWANIE  
         formy::PoleWyboru(this, formy::Nazwa(CheckBox[2 * k], formy::Nr("CheckBox", 2 * k + 1)),
                           {kXPogrubienia, kGora + k * kKrok, 22, 21}, "");
 
-    const int yRazem = kGora + 10 * kKrok + 6;
-    Edit21 = PoleLicznika(this, "Edit21", {kXLicznika, yRazem, 40, 21});
-    Label2 = formy::Etykieta(this, "Label2", 0, yRazem + 3, "Całkowita liczba znaków w nagłówku : ");
-    Label2->move(kXLicznika - 6 - Label2->width(), yRazem + 3);
-
     formy::Przyciski(this, {20, 375},
                      {{KV(BitBtn1), "OK"}, {KV(BitBtn4), "OTWÓRZ PLIK"}, {KV(BitBtn5), "ZAPISZ PLIK"},
                       {KV(BitBtn2), "ANULUJ"}});
 
-    for (int k = 0; k < 10; ++k) {
-        formy::Obsluz(Edit[k], &QLineEdit::textChanged, [this, k] { EditChange(k); });
-        if (k < 9) formy::PrzyKlawiszu(Edit[k], Qt::Key_Down, [this, k] { Edit[k + 1]->setFocus(); });
-        if (k > 0) formy::PrzyKlawiszu(Edit[k], Qt::Key_Up, [this, k] { Edit[k - 1]->setFocus(); });
-    }
+    for (int k = 0; k < 10; ++k) formy::Obsluz(Edit[k], &QLineEdit::textChanged, [this, k] { EditChange(k); });
     for (int n = 1; n <= 20; ++n) {
         KolorPola(CheckBox[n - 1], kKolorPola);
         formy::PrzyWejsciu(CheckBox[n - 1], [this, n] { CheckBoxEnter(n); });
@@ -94,16 +73,11 @@ void TForm4::Otworz(int dlugoscLinii) {
 }
 
 void TForm4::EditChange(int linia) {
-    Licznik[linia]->setText(QString::number(formy::ZQt(Edit[linia]->text()).size()));
+    Licznik[linia]->setText(ZnakiLinii(Edit[linia]));
     LiczbaZnakow();
 }
 
-// Every character counts, spaces included.
-void TForm4::LiczbaZnakow() {
-    std::size_t razem = 0;
-    for (QLineEdit* e : Edit) razem += formy::ZQt(e->text()).size();
-    Edit21->setText(QString::number(razem));
-}
+void TForm4::LiczbaZnakow() { Edit21->setText(ZnakiNaglowka(Edit)); }
 
 // The box entered turns red and the one before it in the cycle CheckBox2, 4, ..., 20, 1, 3,
 // ..., 19 navy; entering CheckBox2 turns both CheckBox19 and CheckBox20 navy.

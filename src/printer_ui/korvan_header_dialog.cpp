@@ -17,7 +17,7 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "korvan/header_commands.h"
-#include "printer_ui/header_glyphs.h"
+#include "printer_ui/header_dialog_parts.h"
 
 TForm4_df* Form4_df = nullptr;
 
@@ -30,14 +30,6 @@ constexpr int kMaksAtrybutow = 3;
 constexpr int kB = 0, kW = 5;     // columns of the attributes that widen a line
 
 const std::string kKomunikatDlugosci = "Maksymalna długość pogrubionej/poszerzonej linii to 20 znaków"_w;
-
-QLineEdit* PoleLicznika(QWidget* okno, const formy::Nazwa& nazwa, QRect miejsce) {
-    QLineEdit* e = formy::Pole(okno, nazwa, miejsce);
-    e->setEnabled(false);
-    e->setFrame(false);
-    e->setText("0");
-    return e;
-}
 
 // Text colour of a line: red, or the window text colour.
 void KolorLinii(QLineEdit* e, bool czerwony) {
@@ -53,18 +45,12 @@ TForm4_df::TForm4_df() : Dialog({"Form4_df", "Programowanie nagłówka", "PROGRA
                            Glif::Kursywa,     Glif::Podkreslenie,  Glif::Szerokie};
     for (int a = 0; a < 6; ++a)
         GlifKolumny(this, formy::Nr("Glif", a + 1), {kXAtrybutow + a * kKrokAtrybutow - 2, kGora - 28, 24, 25}, glify[a]);
-    for (int k = 0; k < 10; ++k) {
-        const int y = kGora + k * kKrok;
-        formy::Pole(this, formy::Nazwa(Edit[k], formy::Nr("Edit", k + 1)), {kXLinii, y, 310, 21}, 40);
+    PolaLiniiNaglowka(this, {.xLinii = kXLinii, .szerokosc = 310, .xLicznika = kXLicznika, .gora = kGora, .krok = kKrok},
+                      Edit, Licznik, Edit21, Label2);
+    for (int k = 0; k < 10; ++k)
         for (int a = 0; a < 6; ++a)
             formy::PoleWyboru(this, formy::Nazwa(CheckBox[a * 10 + k], formy::Nr("CheckBox", a * 10 + k + 1)),
-                              {kXAtrybutow + a * kKrokAtrybutow, y + 1, 20, 20}, "");
-        PoleLicznika(this, formy::Nazwa(Licznik[k], formy::Nr("Edit", k + 11)), {kXLicznika, y, 40, 21});
-    }
-    const int yRazem = kGora + 10 * kKrok + 6;
-    Edit21 = PoleLicznika(this, "Edit21", {kXLicznika, yRazem, 40, 21});
-    Label2 = formy::Etykieta(this, "Label2", 0, yRazem + 3, "Całkowita liczba znaków w nagłówku : ");
-    Label2->move(kXLicznika - 6 - Label2->width(), yRazem + 3);
+                              {kXAtrybutow + a * kKrokAtrybutow, kGora + k * kKrok + 1, 20, 20}, "");
 
     formy::Przyciski(this, {20, 385},
                      {{KV(BitBtn1), "OK"}, {KV(BitBtn4), "OTWÓRZ PLIK"}, {KV(BitBtn5), "ZAPISZ PLIK"},
@@ -74,8 +60,6 @@ TForm4_df::TForm4_df() : Dialog({"Form4_df", "Programowanie nagłówka", "PROGRA
         const int n = k + 1;
         formy::Obsluz(Edit[k], &QLineEdit::textChanged, [this, k] { EditChange(k); });
         formy::PrzyWyjsciu(Edit[k], [this, n] { LiczbaZnakowSpr(n, true); });
-        if (k < 9) formy::PrzyKlawiszu(Edit[k], Qt::Key_Down, [this, k] { Edit[k + 1]->setFocus(); });
-        if (k > 0) formy::PrzyKlawiszu(Edit[k], Qt::Key_Up, [this, k] { Edit[k - 1]->setFocus(); });
         for (QCheckBox* b : {CheckBox[kB * 10 + k], CheckBox[kW * 10 + k]}) {
             // The mark follows every change of the box, by mouse or key; a mouse release also
             // tells an over-long line.
@@ -100,16 +84,12 @@ void TForm4_df::ClrForm() {
 }
 
 void TForm4_df::EditChange(int linia) {
-    Licznik[linia]->setText(QString::number(formy::ZQt(Edit[linia]->text()).size()));
+    Licznik[linia]->setText(ZnakiLinii(Edit[linia]));
     LiczbaZnakow();
     LiczbaZnakowSpr(linia + 1, false);
 }
 
-void TForm4_df::LiczbaZnakow() {
-    std::size_t razem = 0;
-    for (QLineEdit* e : Edit) razem += formy::ZQt(e->text()).size();
-    Edit21->setText(QString::number(razem));
-}
+void TForm4_df::LiczbaZnakow() { Edit21->setText(ZnakiNaglowka(Edit)); }
 
 void TForm4_df::LiczbaZnakowSpr(int n, bool komunikat) {
     const int k = n - 1;

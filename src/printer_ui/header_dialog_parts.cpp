@@ -1,5 +1,7 @@
-#include "printer_ui/header_glyphs.h"
+#include "printer_ui/header_dialog_parts.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
@@ -8,9 +10,20 @@
 #include <utility>
 
 #include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/form.h"
+#include "forms/text_bridge.h"
 
 namespace {
+
+QLineEdit* PoleLicznika(QWidget* okno, const formy::Nazwa& nazwa, QRect miejsce) {
+    QLineEdit* e = formy::Pole(okno, nazwa, miejsce);
+    e->setEnabled(false);
+    e->setFrame(false);
+    e->setText("0");
+    return e;
+}
 
 class ObrazGlifu : public QWidget {
 public:
@@ -83,6 +96,32 @@ private:
 };
 
 }  // namespace
+
+void PolaLiniiNaglowka(QWidget* okno, const UkladLinii& u, std::array<QLineEdit*, 10>& linie,
+                       std::array<QLineEdit*, 10>& liczniki, QLineEdit*& razem, QLabel*& podpis) {
+    for (int k = 0; k < 10; ++k) {
+        const int y = u.gora + k * u.krok;
+        formy::Pole(okno, formy::Nazwa(linie[k], formy::Nr("Edit", k + 1)), {u.xLinii, y, u.szerokosc, 21}, 40);
+        PoleLicznika(okno, formy::Nazwa(liczniki[k], formy::Nr("Edit", k + 11)), {u.xLicznika, y, 40, 21});
+    }
+    const int y = u.gora + 10 * u.krok + 6;
+    razem = PoleLicznika(okno, "Edit21", {u.xLicznika, y, 40, 21});
+    podpis = formy::Etykieta(okno, "Label2", 0, y + 3, "Całkowita liczba znaków w nagłówku : ");
+    podpis->move(u.xLicznika - 6 - podpis->width(), y + 3);
+    for (int k = 0; k < 10; ++k) {
+        QLineEdit* const* l = linie.data();
+        if (k < 9) formy::PrzyKlawiszu(linie[k], Qt::Key_Down, [l, k] { l[k + 1]->setFocus(); });
+        if (k > 0) formy::PrzyKlawiszu(linie[k], Qt::Key_Up, [l, k] { l[k - 1]->setFocus(); });
+    }
+}
+
+QString ZnakiLinii(const QLineEdit* linia) { return QString::number(formy::ZQt(linia->text()).size()); }
+
+QString ZnakiNaglowka(const std::array<QLineEdit*, 10>& linie) {
+    std::size_t razem = 0;
+    for (const QLineEdit* e : linie) razem += formy::ZQt(e->text()).size();
+    return QString::number(razem);
+}
 
 QWidget* GlifKolumny(QWidget* rodzic, const formy::Nazwa& nazwa, QRect miejsce, Glif glif) {
     if (auto* f = qobject_cast<formy::Formularz*>(rodzic)) rodzic = f->Klient();
