@@ -139,6 +139,41 @@ TEST_F(Fiskalizacja, KorvanRouteSendsThePrefixedNumberWithoutALinkCheck) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
+// A refused fiscalisation: the command's error answer, then the error status the printer
+// reports; the dialog goes back to input all the same.
+TEST_F(Fiskalizacja, VelmiraRefusalShowsTheAnswerAndThenTheErrorStatus) {
+    auto drukarka = DrukarkaVelmira();
+    Wpisz(Form5, "Edit2", "123");
+    Kliknij(Form5, "BitBtn1");
+    StanVelmira([](sim::PersonaDrukarkiVelmira& d) {
+        d.bledy.push_back("85");
+        d.kod3e = '4';
+    });
+    Kliknij(Form5, "BitBtn3");
+    const auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 2u);
+    EXPECT_EQ(k[0].komunikat, "Id: 01           Kod b\xB3\xEA" "du: 85");
+    EXPECT_EQ(k[0].sposob, "Nie zaprogramowano stawek VAT.");
+    EXPECT_EQ(k[1].komunikat, "4");
+    EXPECT_EQ(RozkazyVelmira().back().payload, "3#e");
+    EXPECT_TRUE(WeWprowadzaniu());
+}
+
+TEST_F(Fiskalizacja, KorvanRefusalIsShownAndTheDialogGoesBackToInput) {
+    DrukarkaKorvan("KORVAN Velmira FV EJ", "5.01");
+    Kliknij(Form5, "RadioButton2");
+    Wpisz(Form5, "Edit2", "526");
+    Kliknij(Form5, "BitBtn1");
+    StanKorvan([](sim::PersonaKorvan& p) { p.bledyPolecen["fiscalize"] = 2035; });
+    Kliknij(Form5, "BitBtn3");
+    const auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, "Błąd (kod błędu: 2035)"_w);
+    EXPECT_EQ(k[0].sposob, "Niezerowe totalizery.");
+    EXPECT_EQ(ZapytaniaKorvan().back().Wartosc("ni"), "526");
+    EXPECT_TRUE(WeWprowadzaniu());
+}
+
 TEST_F(Fiskalizacja, RadioChoiceShowsThePrefixAndLastsAcrossShowings) {
     Kliknij(Form5, "RadioButton2");
     EXPECT_FALSE(Widoczny(Form5, "Edit1"));

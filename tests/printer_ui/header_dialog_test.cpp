@@ -125,6 +125,18 @@ TEST_F(NaglowekVelmira, CancelledSaveWritesNothingButTheRecordHoldsTheForm) {
     EXPECT_EQ(Rekord<S_D_SETHDR>.Kasjer, "SERWIS");
 }
 
+TEST_F(NaglowekVelmira, FileThatCannotBeWrittenIsTold) {
+    Otworz();
+    Wpisz(Form4, "Edit1", "Firma");
+    std::filesystem::create_directories(Katalog() + "/zajety.txt");  // a folder in the file's place
+    formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/zajety.txt"));
+    Kliknij(Form4, "BitBtn5");
+    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"B\xB3\xB9" "d zapisu do pliku."});
+    EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "");
+    EXPECT_TRUE(std::filesystem::is_directory(Katalog() + "/zajety.txt"));
+    EXPECT_EQ(Tekst(Form4, "Edit1"), "Firma");
+}
+
 TEST_F(NaglowekVelmira, LoadedLineLongerThanTheLimitIsShownWhole) {
     S_D_SETHDR zapisany{};
     zapisany.Linie[0] = std::string(40, 'Q');

@@ -234,6 +234,30 @@ TEST_F(NaglowekKorvan, LoadedWideLineOverTheLimitIsRedAtOnceAndRefused) {
     EXPECT_FALSE(std::filesystem::exists(Katalog() + "/nie.txt"));
 }
 
+// The printer's refusal and a file that cannot be written are told; the form stays for another try.
+TEST_F(NaglowekKorvan, RefusalAndUnwritableFileAreToldAndTheFormStays) {
+    DrukarkaKorvan();
+    Linia(3, "Sklep", {c, u});
+    StanKorvan([](sim::PersonaKorvan& p) { p.bledyPolecen["hdrset"] = 2005; });
+    Kliknij(okno.get(), "BitBtn1");
+    auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, "Błąd (kod błędu: 2005)"_w);
+    EXPECT_EQ(k[0].sposob, "Błąd stawek VAT, nagłówka, zegara, stanu fiskalnego, dat lub numerów raportów, bufora "
+                           "tekstu lub transakcji albo daty przeglądu (kod błędu 2005). Szczegóły w dokumentacji "
+                           "drukarki."_w);
+
+    komunikaty.Czysc();
+    std::filesystem::create_directories(Katalog() + "/zajety.txt");  // a folder in the file's place
+    formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/zajety.txt"));
+    Kliknij(okno.get(), "BitBtn5");
+    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"B\xB3\xB9" "d zapisu do pliku."});
+    EXPECT_EQ(Tekst(okno.get(), "Edit3"), "Sklep");
+    EXPECT_TRUE(Pole(c, 3)->isChecked());
+    EXPECT_TRUE(Pole(u, 3)->isChecked());
+    EXPECT_TRUE(okno->isVisible());
+}
+
 TEST_F(NaglowekKorvan, EachUseFromTheKorvanWindowStartsEmpty) {
     okno.reset();
     DrukarkaKorvan();
