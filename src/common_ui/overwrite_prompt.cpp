@@ -24,6 +24,7 @@ TForm58::TForm58() : Dialog({"Form58", "OVERWRITTEN", "INFORMACJA", {300, 150}})
         close();
     });
     formy::UstawPytanieONadpisanie([this](const std::string&) {
+        Nadpisac = 0;  // closed without a button: keep the file
         ShowModal();
         return Nadpisac == 1;
     });

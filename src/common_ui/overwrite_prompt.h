@@ -1,7 +1,8 @@
 #pragma once
 // The overwrite question of the save and archive dialogs and of the offline grid editors:
-// shown modally, it leaves its answer in Nadpisac (1 overwrite, 0 keep). It answers the file
-// flow's overwrite question (forms/file_flows.h) while it exists.
+// shown modally, it leaves its answer in Nadpisac (1 overwrite, 0 keep; 0 also when it was closed
+// without a button). It answers the file flow's overwrite question (forms/file_flows.h) while it
+// exists.
 #include "forms/dialog.h"
 
 class QLabel;

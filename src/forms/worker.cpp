@@ -1,12 +1,14 @@
 #include "forms/worker.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "core/notify.h"
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/handlers.h"
@@ -60,6 +62,17 @@ OperacjaOkna::~OperacjaOkna() {
     while (Trwa()) {
         if (QCoreApplication::instance() && NaWatkuOkien()) QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void OperacjaOkna::PrzerwijICzekaj() {
+    PrzerwijOperacje.store(true);
+    if (!Trwa()) return;
+    KursorZajety klepsydra;
+    while (Trwa()) {
+        if (QCoreApplication::instance() && NaWatkuOkien())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

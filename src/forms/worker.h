@@ -22,7 +22,7 @@
 //         pasek_->Maksimum(formy::Calkowita(Edit1));
 //         operacja_.Uruchom([this, plik] { ZapiszBaze(plik, *pasek_, kv::BezPostepu()); });
 //     }
-//     void TForm55::Stop() { operacja_.Przerwij(); close(); }
+//     void TForm55::Stop() { operacja_.PrzerwijICzekaj(); close(); }   // closes once the worker ended
 #include <QPointer>
 #include <atomic>
 #include <functional>
@@ -72,6 +72,11 @@ public:
     bool Trwa() const { return trwa_->load(); }
     // Asks the running worker to stop before its next record (PrzerwijOperacje = 1).
     void Przerwij();
+    // Sets PrzerwijOperacje and, while this window's worker runs, waits for it with the
+    // hourglass, serving the window thread (its messages, its progress) but not the person's
+    // input; returns once the worker and its end callback are done. A stop button calls this
+    // before it closes, so nothing of the window meets a running worker.
+    void PrzerwijICzekaj();
     // Controls disabled while this worker runs (start and save buttons).
     void Blokuj(std::vector<QWidget*> kontrolki);
 

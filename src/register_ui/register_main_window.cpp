@@ -231,6 +231,7 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     m->setFont(f);
     m->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }");
     PodlaczPozycje();
+    PodlaczMenuPlikowBaz();
 }
 
 // The items' handlers. The save, program-from-file and archive items are wired by the

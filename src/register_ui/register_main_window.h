@@ -86,6 +86,9 @@ public:
 
 private:
     void PodlaczPozycje();
+    // "Zapis Bazy do Pliku", "Programowanie Bazy z Pliku" and "Archiwizacja stanu kasy"
+    // (database_file_menus.cpp).
+    void PodlaczMenuPlikowBaz();
 };
 
 extern TForm2* Form2;

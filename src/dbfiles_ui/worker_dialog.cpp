@@ -1,0 +1,48 @@
+#include "dbfiles_ui/worker_dialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/rows.h"
+
+namespace {
+constexpr int kMargines = 20;
+constexpr int kWysokoscPaska = 18;
+constexpr int kPrzycisk = 100, kOdstep = 10;
+}  // namespace
+
+DialogPracy::DialogPracy(const formy::OpisDialogu& opis) : Dialog(opis) {}
+
+DialogPracy::~DialogPracy() = default;
+
+void DialogPracy::Pasek(int y, const formy::Nazwa& etykietaKonca) {
+    const int szerokosc = RozmiarKlienta().width();
+    ProgressBar1 = formy::PasekPostepu(this, "ProgressBar1", {kMargines, y, szerokosc - 2 * kMargines, kWysokoscPaska});
+    koniec_ = formy::Etykieta(this, etykietaKonca, 0, y + kWysokoscPaska + 8, "<< OPERACJA ZAKOŃCZONA >>");
+    QFont f = koniec_->font();
+    f.setBold(true);
+    koniec_->setFont(f);
+    koniec_->resize(koniec_->sizeHint());
+    koniec_->move((szerokosc - koniec_->width()) / 2, koniec_->y());
+    formy::UstawKolorTekstu(koniec_, formy::clNavy);
+    koniec_->hide();
+    postep_ = std::make_unique<formy::PostepPaska>(ProgressBar1, koniec_);
+}
+
+void DialogPracy::PrzyciskiStartStop(int y, std::function<void()> start, std::function<void()> stop) {
+    const int x = (RozmiarKlienta().width() - (2 * kPrzycisk + kOdstep)) / 2;
+    formy::Przyciski(this, {x, y}, {{KV(BitBtn1), "START"}, {KV(BitBtn2), "ZAMKNIJ"}}, kPrzycisk, kOdstep);
+    formy::Obsluz(BitBtn1, std::move(start));
+    formy::Obsluz(BitBtn2, std::move(stop));
+    operacja_.Blokuj({BitBtn1});
+}
+
+void DialogPracy::ZatrzymajIZamknij(bool zerujPasek) {
+    operacja_.PrzerwijICzekaj();
+    if (zerujPasek) postep_->Pozycja(0);
+    close();
+}

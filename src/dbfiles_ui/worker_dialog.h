@@ -1,0 +1,67 @@
+#pragma once
+// What the save, programming and archive dialogs share: a white progress bar ProgressBar1 with
+// the end label "<< OPERACJA ZAKOŃCZONA >>" below it (hidden), the start button BitBtn1 and the
+// stop-and-close button BitBtn2 in one row, and the dialog's one database worker.
+//
+//     TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY DO PLIKU", {420, 210}}) {
+//         ...                                      // the dialog's own controls
+//         Pasek(100, KV(Label3));                  // bar and end label
+//         PrzyciskiStartStop(160, [this] { Start(); }, [this] { Stop(); });
+//     }
+//     void TForm55::Start() {
+//         if (!MoznaZaczac() || !SprawdzKase()) return;   // no device call while a worker runs
+//         ...
+//         Postep().Maksimum(n);
+//         Operacja().Uruchom([this, ...] { WatekZapisuBazy(..., Postep(), kv::BezPostepu()); });
+//     }
+//     void TForm55::Stop() { ZatrzymajIZamknij(true); }
+//
+// The worker is given Postep(), which lives as long as the dialog; the dialog waits for its
+// worker before it goes away.
+#include <functional>
+#include <memory>
+
+#include "forms/dialog.h"
+#include "forms/name.h"
+#include "forms/worker.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+class DialogPracy : public formy::Dialog {
+public:
+    explicit DialogPracy(const formy::OpisDialogu& opis);
+    ~DialogPracy() override;
+
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+
+    // The worker of this dialog is running.
+    bool Trwa() const { return operacja_.Trwa(); }
+
+protected:
+    // The bar across the dialog at `y` and the end label centred below it.
+    void Pasek(int y, const formy::Nazwa& etykietaKonca);
+    // BitBtn1 "START" and BitBtn2 "ZAMKNIJ", centred at `y`. BitBtn1 and the controls added with
+    // Blokuj are disabled while any database worker runs.
+    void PrzyciskiStartStop(int y, std::function<void()> start, std::function<void()> stop);
+    void Blokuj(std::vector<QWidget*> kontrolki) { operacja_.Blokuj(std::move(kontrolki)); }
+
+    // False while a database worker runs anywhere: a start then does nothing at all (no device
+    // call may meet the running worker on the serial link).
+    static bool MoznaZaczac() { return !formy::OperacjaOkna::TrwaJakakolwiek(); }
+    formy::PostepPaska& Postep() { return *postep_; }
+    formy::OperacjaOkna& Operacja() { return operacja_; }
+    QLabel* EtykietaKonca() const { return koniec_; }
+
+    // The stop: PrzerwijOperacje = 1, then the dialog waits (hourglass) until its worker has
+    // ended, sets its bar to 0 when asked, and closes.
+    void ZatrzymajIZamknij(bool zerujPasek);
+
+private:
+    QLabel* koniec_ = nullptr;
+    std::unique_ptr<formy::PostepPaska> postep_;
+    formy::OperacjaOkna operacja_;  // after postep_: waits for the worker before postep_ goes
+};
