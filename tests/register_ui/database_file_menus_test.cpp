@@ -1,6 +1,5 @@
 // The database-file items of the cash-register main window: the database chosen, the register
 // checked where it should be, the dialog prepared and shown.
-#include <QAction>
 #include <QLineEdit>
 
 #include "dbfiles_ui/database_save_dialog.h"
@@ -11,24 +10,11 @@ namespace {
 
 class MenuPlikowBaz : public DialogiBazTest {
 protected:
-    void SetUp() override {
-        DialogiBazTest::SetUp();
-        Form55 = new TForm55();
-        Form55->Utworz();
-        okno = std::make_unique<TForm2>();
-    }
-    void TearDown() override {
-        okno.reset();
-        delete Form55;
-        Form55 = nullptr;
-        DialogiBazTest::TearDown();
-    }
-    void Wybierz(const char* pozycja) {
+    void Pozycja(const char* nazwa) {
         modalne.clear();
-        ZapomnijRozkazy();
-        Kliknij(okno.get(), pozycja);
+        CzyscRozkazy();
+        Kliknij(Form2, nazwa);
     }
-    std::unique_ptr<TForm2> okno;
 };
 
 TEST_F(MenuPlikowBaz, SaveItemsPresetTheirCountWhenTheRegisterAnswers) {
@@ -38,47 +24,48 @@ TEST_F(MenuPlikowBaz, SaveItemsPresetTheirCountWhenTheRegisterAnswers) {
         std::uint8_t rodzaj;
         const char* liczba;  // nullptr: the item does nothing on that model
     } przypadki[] = {
-        {"BazaKasjerw2", 1, 2, "8"},         {"BazaKierowcw2", 4, 2, "16"},      {"BazaRabatwNarzutw1", 4, 4, "16"},
-        {"BazaRabatwNarzutw1", 2, 4, "8"},   {"BazaOpakowa2", 3, 0, "15"},       {"BazaFormPatnoci2", 6, 3, "8"},
-        {"BazaFormPatnoci2", 3, 3, "4"},     {"Bazaklawiszyskrtu2", 7, 1, "10"}, {"BazaGrupTowarowych2", 5, 7, "16"},
-        {"BazaGrupTowarowych2", 2, 7, nullptr}, {"BazaGrupTowarowych2", 4, 7, nullptr},
+        {"BazaKasjerw2", 1, 2, "8"},           {"BazaKierowcw2", 4, 2, "16"},      {"BazaRabatwNarzutw1", 4, 4, "16"},
+        {"BazaRabatwNarzutw1", 2, 4, "8"},     {"BazaOpakowa2", 3, 0, "15"},       {"BazaFormPatnoci2", 6, 3, "8"},
+        {"BazaFormPatnoci2", 3, 3, "4"},       {"Bazaklawiszyskrtu2", 7, 1, "10"}, {"Bazaklawiszyskrtu2", 1, 1, "60"},
+        {"BazaGrupTowarowych2", 5, 7, "16"},   {"BazaGrupTowarowych2", 2, 7, nullptr},
+        {"BazaGrupTowarowych2", 4, 7, nullptr},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::string(p.pozycja) + " model " + std::to_string(p.model));
-        Kasa(p.model, "", p.model == 7 ? 10 : 20);
+        Kasa(p.model);
         RodzajBazy = 9;
         Form55->Edit1->setText("?");
         Form55->Edit1->setEnabled(true);
-        Wybierz(p.pozycja);
+        Pozycja(p.pozycja);
         if (!p.liczba) {
             EXPECT_TRUE(modalne.empty());
             EXPECT_EQ(RodzajBazy, 9);
-            EXPECT_TRUE(Rozkazy().empty());
+            EXPECT_TRUE(Mnemoniki().empty());
             continue;
         }
         EXPECT_EQ(modalne, std::vector<QString>{"Form55"});
         EXPECT_EQ(RodzajBazy, p.rodzaj);
         EXPECT_EQ(Form55->Edit1->text(), p.liczba);
         EXPECT_FALSE(Form55->Edit1->isEnabled());
-        EXPECT_EQ(Rozkazy(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
     }
 }
 
 TEST_F(MenuPlikowBaz, GoodsCountFromTheRegisterOrFixedOnTheVolo) {
-    Kasa(5, "Lirso Plus+ 2.01");
-    kasa->Stan().liczby[5] = "1234";
+    Kasa(5);
+    NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().liczby[5] = "1234"; });
     Form55->Edit1->setEnabled(false);
-    Wybierz("BazaTowarw2");
+    Pozycja("BazaTowarw2");
     EXPECT_EQ(RodzajBazy, 5);
-    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$z"}));
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$z"}));
     EXPECT_EQ(Form55->Edit1->text(), "1234");
     EXPECT_TRUE(Form55->Edit1->isEnabled());
 
     // The VOLO: 255 without asking the register, the field editable.
     Kasa(4);
     Form55->Edit1->setEnabled(false);
-    Wybierz("BazaTowarw2");
-    EXPECT_TRUE(Rozkazy().empty());
+    Pozycja("BazaTowarw2");
+    EXPECT_TRUE(Mnemoniki().empty());
     EXPECT_EQ(Form55->Edit1->text(), "255");
     EXPECT_TRUE(Form55->Edit1->isEnabled());
     EXPECT_EQ(modalne, std::vector<QString>{"Form55"});
@@ -88,8 +75,8 @@ TEST_F(MenuPlikowBaz, SilentRegisterStillShowsTheSaveDialogUnprepared) {
     Kasa(1);
     Form55->Edit1->setText("123");
     Form55->Edit1->setEnabled(true);
-    Ucisz();
-    Wybierz("BazaKasjerw2");
+    Milcz();
+    Pozycja("BazaKasjerw2");
     EXPECT_EQ(modalne, std::vector<QString>{"Form55"});
     EXPECT_EQ(RodzajBazy, 2);
     EXPECT_EQ(Form55->Edit1->text(), "123");
