@@ -1,5 +1,71 @@
 #include "dbfiles_ui/archive_dialog.h"
 
+#include <QLabel>
+#include <QRadioButton>
+
+#include "core/records.h"
+#include "dbfiles/database_load.h"
+#include "dbfiles/register_archive.h"
+#include "forms/controls.h"
+#include "forms/file_flows.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/text_bridge.h"
+#include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
+
 TForm59* Form59 = nullptr;
 
-TForm59::TForm59() : Formularz("Form59", "Archiwizacja stanu kasy", {400, 300}) {}
+TForm59::TForm59() : DialogPracy({"Form59", "Archiwizacja", "ARCHIWIZACJA STANU KASY", {420, 230}}) {
+    formy::Opcja(this, KV(RadioButton1), {90, 52, 300, 22}, "Archiwizacja stanu kasy w pliku");
+    formy::Opcja(this, KV(RadioButton2), {90, 78, 300, 22}, "Przywrócenie stanu kasy z archiwum");
+    RadioButton1->setChecked(true);
+    Pasek(118, KV(Label2));
+    PrzyciskiStartStop(180, [this] { Start(); }, [this] { ZatrzymajIZamknij(true); });
+    GroupBox1 = formy::PolePytania::Utworz(
+        this, "GroupBox1",
+        {{"Label61", "Załóż zworę serwisową!"}, {"Label6", "Czy kontynuować programowanie rabatu?"}},
+        {{"BitBtn3", "TAK", [this] { UruchomPrzywracanie(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn3");
+}
+
+void TForm59::Otworz() { OdczytajInformacjeKasy(); }
+
+void TForm59::FormShow() {
+    Postep().Pozycja(0);
+    Label2->hide();
+}
+
+void TForm59::Start() {
+    if (!MoznaZaczac() || !SprawdzKase()) return;
+    Label2->hide();
+    if (RadioButton1->isChecked())
+        Archiwizuj();
+    else
+        Przywroc();
+}
+
+void TForm59::Archiwizuj() {
+    // An existing archive is replaced whole when the new one is complete, never deleted first.
+    const auto plik = formy::PlikDoZapisuW("BAZY", formy::Nadpisanie::Zapytaj, this);
+    if (!plik) return;
+    NazwaPliku = *plik;
+    const int towary = formy::Calkowita(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
+    MaksimumPostepu = MaksimumPostepuArchiwum(towary);
+    Postep().Maksimum(MaksimumPostepu);
+    Operacja().Uruchom([this, plik = NazwaPliku, towary] { WatekArchiwizacji(plik, towary, Postep()); });
+}
+
+void TForm59::Przywroc() {
+    const auto plik = formy::PlikDoOtwarciaZ("BAZY", this);
+    if (!plik) return;
+    LiczbaWierszyArchiwum = WczytaniePlikuBazy(*plik, {ZawartoscBufora::Archiwum});
+    // Not loaded (the loader said why), or too short for the register's sections.
+    if (ZawartoscBuforaBazy.rodzaj != ZawartoscBufora::Archiwum || !ArchiwumDoPrzywrocenia(LiczbaWierszyArchiwum))
+        return;
+    if (ModelKasy.TypKasy == 4) return GroupBox1->Pokaz();
+    UruchomPrzywracanie();
+}
+
+void TForm59::UruchomPrzywracanie() {
+    Operacja().Uruchom([this, wiersze = LiczbaWierszyArchiwum] { WatekPrzywracania(wiersze, Postep()); });
+}

@@ -1,10 +1,45 @@
 #pragma once
-// Archives the whole register to a file and restores it.
-#include "forms/form.h"
+// "Archiwizacja": writes every database of the register into one archive file of "BAZY", or
+// programs the register back from such a file, on a worker. The goods count is the one of the
+// register's information, read when the dialog was opened.
+//
+//     if (SprawdzKase()) Form59->Otworz();
+//     Form59->ShowModal();
+#include <string>
 
-class TForm59 : public formy::Formularz {
+#include "dbfiles_ui/worker_dialog.h"
+
+class QLabel;
+class QRadioButton;
+namespace formy {
+class PolePytania;
+}
+
+class TForm59 : public DialogPracy {
 public:
     TForm59();
+
+    // Opening steps, after the main window's register check: the register's information
+    // (StatusKasy: its name and goods count).
+    void Otworz();
+
+    std::string NazwaPliku;         // the archive chosen last
+    int MaksimumPostepu = 0;        // the records an archive run writes
+    int LiczbaWierszyArchiwum = 0;  // the lines of the archive loaded for a restore
+
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QLabel* Label2 = nullptr;
+    formy::PolePytania* GroupBox1 = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    void Start();
+    void Archiwizuj();
+    void Przywroc();
+    void UruchomPrzywracanie();
 };
 
 extern TForm59* Form59;

@@ -2,6 +2,9 @@
 // checked where it should be, the dialog prepared and shown.
 #include <QLineEdit>
 
+#include "dbfiles/database_load.h"
+#include "dbfiles_ui/archive_dialog.h"
+#include "dbfiles_ui/database_program_dialog.h"
 #include "dbfiles_ui/database_save_dialog.h"
 #include "dbfiles_ui/register_dialog_fixture.h"
 #include "register_ui/register_main_window.h"
@@ -81,6 +84,63 @@ TEST_F(MenuPlikowBaz, SilentRegisterStillShowsTheSaveDialogUnprepared) {
     EXPECT_EQ(RodzajBazy, 2);
     EXPECT_EQ(Form55->Edit1->text(), "123");
     EXPECT_TRUE(Form55->Edit1->isEnabled());
+}
+
+TEST_F(MenuPlikowBaz, ProgramItemsLoadTheFileAndACancelKeepsOnlyACountOfTheSameDatabase) {
+    Kasa(5);
+    Utworz("opakowania.txt", Naglowek() + Linia(0, 1) + Linia(0, 2) + Linia(0, 3));
+    Form56->Edit1->setText("?");
+    WybierzPlik("opakowania.txt");
+    Pozycja("BazaOpakowa3");
+    EXPECT_EQ(modalne, std::vector<QString>{"Form56"});
+    EXPECT_EQ(RodzajBazy, 0);
+    EXPECT_EQ(Form56->Edit1->text(), "3");
+    EXPECT_EQ(ZawartoscBuforaBazy, ZawartoscBufora::DlaBazy(0));
+    EXPECT_TRUE(Mnemoniki().empty());  // no register check
+
+    // Cancelled: the same database keeps its count and buffer.
+    Form56->Edit1->setText("2");
+    WybierzPlik("");
+    Pozycja("BazaOpakowa3");
+    EXPECT_EQ(modalne, std::vector<QString>{"Form56"});
+    EXPECT_EQ(Form56->Edit1->text(), "2");
+
+    // Cancelled for another database: "0", and a start programs nothing.
+    WybierzPlik("");
+    Pozycja("BazaKasjerw3");
+    EXPECT_EQ(modalne, std::vector<QString>{"Form56"});
+    EXPECT_EQ(RodzajBazy, 2);
+    EXPECT_EQ(Form56->Edit1->text(), "0");
+    Pokaz(*Form56);
+    Wpisz(Form56, "Edit1", "3");
+    Kliknij(Form56, "BitBtn1");
+    EXPECT_FALSE(Form56->Trwa());
+    EXPECT_TRUE(Mnemoniki().empty());
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "Nie wczytano pliku tej bazy. | Wybierz plik w menu \"Programowanie Bazy z Pliku\"."});
+    Form56->hide();
+
+    // Goods groups only on models 5, 6, 7.
+    Kasa(2);
+    RodzajBazy = 9;
+    Pozycja("BazaGrupTowarowych3");
+    EXPECT_TRUE(modalne.empty());
+    EXPECT_EQ(RodzajBazy, 9);
+}
+
+TEST_F(MenuPlikowBaz, ArchiveItemReadsTheRegisterWhenItAnswers) {
+    Kasa(5);
+    NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().liczby[5] = "77"; });
+    RodzajBazy = 3;
+    Pozycja("Archiwizacjastanukasy1");
+    EXPECT_EQ(modalne, std::vector<QString>{"Form59"});
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$z"}));
+    EXPECT_EQ(StatusKasy.LiczbaTowarowKasy(), "77");
+    EXPECT_EQ(RodzajBazy, 3);
+    Milcz();
+    Pozycja("Archiwizacjastanukasy1");
+    EXPECT_EQ(modalne, std::vector<QString>{"Form59"});
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
 }
 
 }  // namespace
