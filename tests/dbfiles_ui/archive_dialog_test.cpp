@@ -108,6 +108,7 @@ TEST_F(ArchiwizacjaOkno, RestoreAsksOnTheVoloOnly) {
         Przywroc(plik + ".txt");
         if (model == 4) {
             ASSERT_TRUE(Widoczny(Form59, "GroupBox1"));
+            Zdjecie(*Form59, "archiwizacja-pytanie");
             EXPECT_TRUE(Znajdz(Form59, "BitBtn3")->hasFocus());
             EXPECT_FALSE(Form59->Trwa());
             EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});

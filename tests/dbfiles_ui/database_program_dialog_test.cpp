@@ -42,6 +42,10 @@ TEST_F(ProgramowanieBazyOkno, LooksAsDesigned) {
     EXPECT_EQ(Tekst(Form56, "Label61"), "Załóż zworę serwisową!");
     EXPECT_EQ(Tekst(Form56, "Label6"), "Czy kontynuować programowanie rabatu?");
     Zdjecie(*Form56, "programowanie-bazy-z-pliku-pytanie");
+    // Closed with the question open: the next showing does not offer it again.
+    Kliknij(Form56, "BitBtn2");
+    Pokaz(*Form56);
+    EXPECT_FALSE(Widoczny(Form56, "GroupBox1"));
 }
 
 TEST_F(ProgramowanieBazyOkno, ProgramsTheLoadedFileAndShowsTheEnd) {
