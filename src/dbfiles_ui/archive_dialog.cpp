@@ -59,6 +59,8 @@ void TForm59::Archiwizuj() {
 void TForm59::Przywroc() {
     const auto plik = formy::PlikDoOtwarciaZ("BAZY", this);
     if (!plik) return;
+    // A file that cannot be read keeps the old buffer: it must not pass for the archive chosen now.
+    ZawartoscBuforaBazy = {};
     LiczbaWierszyArchiwum = WczytaniePlikuBazy(*plik, {ZawartoscBufora::Archiwum});
     // Not loaded (the loader said why), or too short for the register's sections.
     if (ZawartoscBuforaBazy.rodzaj != ZawartoscBufora::Archiwum || !ArchiwumDoPrzywrocenia(LiczbaWierszyArchiwum))

@@ -124,6 +124,7 @@ TEST_F(ArchiwizacjaOkno, RestoreAsksOnTheVoloOnly) {
 
 TEST_F(ArchiwizacjaOkno, RestoreOfAFileTooShortOrUnreadableStartsNothing) {
     Otworz(5);
+    ZawartoscBuforaBazy = {ZawartoscBufora::Archiwum};  // as an earlier restore left it
     Przywroc("brak.txt");
     EXPECT_FALSE(Form59->Trwa());
     Utworz("krotkie.txt", "a\t\r\nb\t\r\n");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "dbfiles/database_file.h"
+#include "dbfiles/database_load.h"
 #include "forms/worker.h"
 #include "platform/whole_file.h"
 #include "register_ui/register_fixture.h"
@@ -33,6 +34,7 @@ protected:
         formy::ZatrzymajWatki();
         TestOknaKasy::TearDown();
         BuforBazy.Wyczysc();
+        ZawartoscBuforaBazy = {};
         RodzajBazy = 0;
     }
 
