@@ -9,13 +9,13 @@
 
 #include "core/records.h"
 #include "dbfiles/frame_files.h"
+#include "dbfiles_ui/frame_file_save.h"
 #include "forms/controls.h"
 #include "forms/file_flows.h"
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
-#include "register_ui/register_frame_file.h"
 #include "velmira/register_header.h"
 #include "velmira/status_bytes.h"
 
@@ -152,5 +152,5 @@ void TForm20::BitBtn3Click() {
 
 void TForm20::BitBtn4Click() {
     DoRekordu();
-    ZapiszRamkeDoPliku(RamkaNaglowkaWgModelu(), "NAGLOWEK", this);
+    ZapiszPlikNaglowka(this);
 }

@@ -8,13 +8,13 @@
 #include "core/records.h"
 #include "core/text.h"
 #include "dbfiles/frame_files.h"
+#include "dbfiles_ui/frame_file_save.h"
 #include "forms/binding.h"
 #include "forms/controls.h"
 #include "forms/file_flows.h"
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
-#include "register_ui/register_frame_file.h"
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
 
@@ -102,5 +102,5 @@ void TForm21::BitBtn5Click() {
 
 void TForm21::BitBtn6Click() {
     StawkiDoWyslania();
-    ZapiszRamkeDoPliku(RamkaStawekPTU(), "STAWKI", this);
+    ZapiszPlikStawek(this);
 }
