@@ -1,4 +1,4 @@
-#include "register_ui/goods_program_dialog.h"
+#include "register_ui/databases/goods_program_dialog.h"
 
 TForm28* Form28 = nullptr;
 
