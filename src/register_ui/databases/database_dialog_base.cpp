@@ -101,10 +101,10 @@ formy::PolePytania* OknoBazy::PytanieStatystyk(const formy::Nazwa& nazwa, std::f
 }
 
 formy::PolePytania* OknoBazy::PytanieKasowania(const formy::Nazwa& nazwa, std::function<void()> tak,
-                                                std::function<void()> nie) {
+                                                std::function<void()> nie, QSize rozmiar) {
     return formy::PolePytania::Utworz(this, nazwa, {{"Label61", QString::fromUtf8("Czy skasować rekord?")}},
                                       {{"BitBtn3", "TAK", std::move(tak)}, {"BitBtn4", "NIE", std::move(nie)}},
-                                      "BitBtn3");
+                                      "BitBtn3", rozmiar);
 }
 
 formy::PolePytania* OknoBazy::PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie,
@@ -325,8 +325,9 @@ void OknoNumeruBazy::Numer(OpisNumeru opis) {
     opis_ = std::move(opis);
     formy::Obsluz(opis_.czytaj, [this] { BitBtn2Click(); });
     if (opis_.kasowanie)
-        pytanie_ = OknoBazy::PytanieKasowania(opis_.pytanie, [this] { BitBtn3Click(); },
-                                              [this] { opis_.numer->setFocus(Qt::OtherFocusReason); });
+        pytanie_ = OknoBazy::PytanieKasowania(
+            opis_.pytanie, [this] { BitBtn3Click(); }, [this] { opis_.numer->setFocus(Qt::OtherFocusReason); },
+            opis_.rozmiarPytania);
 }
 
 std::int32_t OknoNumeruBazy::Czytaj(int n) { return OdczytRekorduBazy(true, NumerBazy(), n); }
@@ -341,7 +342,7 @@ void OknoNumeruBazy::BitBtn2Click() {
     const QString tekst = opis_.numer->text();
     const int n = tekst.isEmpty() ? 1 : formy::Calkowita(tekst);
     if (Czytaj(n) != 0) return;
-    przeczytany_ = n;
+    przeczytany_ = NumerDoKasowania(n);
     Przeczytany(n);
     if (pytanie_) pytanie_->Pokaz();
 }
@@ -349,6 +350,10 @@ void OknoNumeruBazy::BitBtn2Click() {
 void OknoNumeruBazy::BitBtn3Click() {
     if (!SprawdzKase()) return;
     if (KasaDeleteDbRecord(NumerBazy(), przeczytany_) != 0) return;
+    PoKasowaniu();
+}
+
+void OknoNumeruBazy::PoKasowaniu() {
     PingKasy();
     opis_.etykiety.Resetuj();
     opis_.numer->setFocus(Qt::OtherFocusReason);

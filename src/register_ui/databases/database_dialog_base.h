@@ -47,6 +47,7 @@
 //   shows; a label reading "---" or an empty list text names no record and is refused.
 // - Read by number: the typed number (empty: 1) is read with the register's errors shown and
 //   shown in the labels; delete asks and deletes the number that was read.
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -117,7 +118,7 @@ protected:
     formy::PolePytania* PytanieStatystyk(const formy::Nazwa& nazwa, std::function<void()> tak,
                                          std::function<void()> nie);
     formy::PolePytania* PytanieKasowania(const formy::Nazwa& nazwa, std::function<void()> tak,
-                                         std::function<void()> nie = {});
+                                         std::function<void()> nie = {}, QSize rozmiar = {});
     formy::PolePytania* PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie, std::function<void()> dalej,
                                      std::function<void()> anuluj = {});
 
@@ -242,6 +243,7 @@ struct OpisNumeru {
     MapaEtykiet etykiety;    // the value labels, filled from the global record
     bool kasowanie = false;  // a delete dialog: the confirmation follows a good read
     formy::Nazwa pytanie = "GroupBox1";
+    QSize rozmiarPytania = {};  // the confirmation's size (empty: as its line and buttons need)
 };
 
 class OknoNumeruBazy : public OknoBazy {
@@ -258,10 +260,17 @@ protected:
     virtual std::int32_t Czytaj(int n);
     // A good read of record n: the labels.
     virtual void Przeczytany(int n);
+    // The number a confirmed delete deletes after a good read of typed number n.
+    virtual int NumerDoKasowania(int n) { return n; }
+    // After a confirmed delete the register accepted: the clock query, labels "---", focus
+    // on the number.
+    virtual void PoKasowaniu();
 
     void BitBtn2Click();
     void BitBtn3Click();
     const OpisNumeru& Opis() const { return opis_; }
+    // The value labels (a member may make them after the confirmation box, inside it).
+    MapaEtykiet& Etykiety() { return opis_.etykiety; }
     // The number read last, which a confirmed delete deletes (0: none).
     int Przeczytany() const { return przeczytany_; }
 

@@ -1,4 +1,4 @@
-#include "register_ui/volo_goods_delete_dialog.h"
+#include "register_ui/databases/volo_goods_delete_dialog.h"
 
 TForm53* Form53 = nullptr;
 

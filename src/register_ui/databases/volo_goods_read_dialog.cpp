@@ -1,4 +1,4 @@
-#include "register_ui/volo_goods_read_dialog.h"
+#include "register_ui/databases/volo_goods_read_dialog.h"
 
 TForm52* Form52 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "register_ui/volo_goods_program_dialog.h"
+#include "register_ui/databases/volo_goods_program_dialog.h"
 
 TForm51* Form51 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "register_ui/goods_read_dialog.h"
+#include "register_ui/databases/goods_read_dialog.h"
 
 TForm29* Form29 = nullptr;
 

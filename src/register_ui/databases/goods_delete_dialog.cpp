@@ -1,4 +1,4 @@
-#include "register_ui/goods_delete_dialog.h"
+#include "register_ui/databases/goods_delete_dialog.h"
 
 TForm27* Form27 = nullptr;
 

@@ -1,0 +1,242 @@
+#include "register_ui/databases/goods_program_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/records.h"
+#include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/focus.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/rows.h"
+#include "forms/text_bridge.h"
+#include "register_ui/databases/goods_members.h"
+#include "velmira/db_record_io.h"
+#include "velmira/status_bytes.h"
+
+TForm28* Form28 = nullptr;
+
+namespace {
+
+using towary::Czlon;
+
+constexpr std::uint32_t kKolorFlagi = 5836043;
+constexpr std::uint32_t clSilver = 0xC0C0C0;
+const QString kKod = QStringLiteral("0000000000000");
+const QString kKwota = QStringLiteral("00,00");
+const QString kIlosc = QStringLiteral("00,000");
+
+QStringList Liczby(int od, int doN) {
+    QStringList l;
+    for (int i = od; i <= doN; ++i) l << QString::number(i);
+    return l;
+}
+
+// The number in the number edit; an empty edit is record 1.
+int NumerZPola(const QLineEdit* e) { return e->text().isEmpty() ? 1 : formy::Calkowita(e); }
+
+void Ustaw(Czlon c, const std::string& wartosc) {
+    const int f = towary::Pole(c);
+    if (f != towary::kBrak) towary::Rekord()[static_cast<std::size_t>(f)] = wartosc;
+}
+
+}  // namespace
+
+TForm28::TForm28()
+    : OknoBazy({"Form28", "", "BAZA TOWARÓW  ( PROGRAMOWANIE )", {520, 520}},
+               {.numer = towary::kBazaTowarow, .liczba = [] { return 0; }}) {
+    formy::Wiersze w(this, {.x = 40, .y = 62, .krok = 30, .podpis = 170, .pole = 150});
+    w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 5, .szerokosc = 70});
+    w.Pole("Label3", KV(Edit2), "NAZWA TOWARU", {.maks = 16, .szerokosc = 200});
+    w.Pole("Label4", KV(Edit3), "KOD KRESKOWY", {.maks = 13, .tekst = kKod});
+    w.Pole("Label5", KV(Edit4), "CENA", {.tekst = kKwota});
+    w.Dodaj("Label6", "SZTYWNA", formy::PoleWyboru(this, KV(CheckBox1), w.Miejsce(), ""), {.szerokosc = 22});
+    w.Dodaj("Label7", QString::fromUtf8("CAŁKOWITA"),
+            formy::PoleWyboru(this, KV(CheckBox2), w.Miejsce(), ""), {.szerokosc = 22});
+    const int yOpakowania = w.Y();
+    w.Lista("Label8", KV(ComboBox1), "NUMER OPAKOWANIA", true, Liczby(0, 15), {.tekst = "0", .szerokosc = 60});
+    Label12 = formy::Etykieta(this, "Label12", 40 + 170 + 70, yOpakowania + 3, "-", 180);
+    w.Lista("Label9", KV(ComboBox2), "STAWKA", true, {"A", "B", "C", "D", "E", "F", "G"},
+            {.tekst = "A", .szerokosc = 60});
+    w.Pole("Label10", KV(Edit5), QString::fromUtf8("ILOŚĆ"), {.tekst = kIlosc, .wlaczone = false});
+    formy::UstawKolorTekstu(w.OstatniPodpis(), clSilver);
+    w.Pole("Label11", KV(Edit6), QString::fromUtf8("WARTOŚĆ"), {.tekst = kKwota, .wlaczone = false});
+    formy::UstawKolorTekstu(w.OstatniPodpis(), clSilver);
+    const int yGrupy = w.Y();
+    w.Lista("Label13", KV(ComboBox3), "NR. GRUPY TOW.", true, Liczby(1, 16), {.tekst = "1", .szerokosc = 60});
+    Label15 = formy::Etykieta(this, "Label15", 40 + 170 + 70, yGrupy + 3, "-", 180);
+    Label16 = w.Dodaj("Label14", "DATA OST. SPRZED.",
+                      formy::Etykieta(this, "Label16", w.Miejsce().x(), w.Miejsce().y() + 3, "--/--/--", 150));
+    for (QLineEdit* e : {Edit5, Edit6}) e->setFocusPolicy(Qt::NoFocus);
+    for (QCheckBox* c : {CheckBox1, CheckBox2}) formy::CzerwonyPrzyFokusie(c, kKolorFlagi);
+    BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 520 - 44, 120, 28}, "PROGRAMUJ");
+
+    formy::PrzyWyjsciu(Edit1, [this] { Edit1Exit(); });
+    formy::PrzyZmianieListy(ComboBox1, [this] { PokazOpakowanie(); });
+    formy::PrzyZmianieListy(ComboBox3, [this] { PokazGrupe(); });
+    BitBtn1->disconnect();
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
+    GroupBox1 = PytanieStatystyk("GroupBox1", [this] { Zapisz(true); }, [this] { Zapisz(false); });
+}
+
+void TForm28::Otworz() {
+    const int typ = ModelKasy.TypKasy;
+    const bool flagi = typ == 3 || towary::ZDataIGrupa(typ);
+    CheckBox1->setEnabled(flagi);
+    CheckBox2->setEnabled(flagi);
+    ComboBox3->setEnabled(towary::ZDataIGrupa(typ));
+}
+
+formy::Wiazanie TForm28::Pola() const {
+    formy::Wiazanie w;
+    const auto dodaj = [&w](Czlon c, QWidget* k, formy::Postac p = formy::Postac::Tekst) {
+        if (const int f = towary::Pole(c); f != towary::kBrak) w.Dodaj({k, static_cast<std::size_t>(f), {}, p});
+    };
+    dodaj(Czlon::Nazwa, Edit2);
+    dodaj(Czlon::KodKreskowy, Edit3);
+    dodaj(Czlon::Cena, Edit4);
+    dodaj(Czlon::Ilosc, Edit5);
+    dodaj(Czlon::Wartosc, Edit6);
+    dodaj(Czlon::Sztywna, CheckBox1, formy::Postac::Flaga);
+    dodaj(Czlon::Calkowita, CheckBox2, formy::Postac::Flaga);
+    dodaj(Czlon::Grupa, ComboBox3);
+    dodaj(Czlon::Opakowanie, ComboBox1);
+    dodaj(Czlon::Stawka, ComboBox2);
+    return w;
+}
+
+void TForm28::Resetuj() {
+    Edit2->setText("");
+    Edit3->setText(kKod);
+    Edit4->setText(kKwota);
+    Edit5->setText(kIlosc);
+    Edit6->setText(kKwota);
+    ComboBox1->setEditText("0");
+    ComboBox2->setEditText("A");
+    ComboBox3->setEditText("1");
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    Label12->setText("-");
+    Label15->setText("-");
+}
+
+void TForm28::FormShow() {
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Resetuj();
+    Label16->setText("--/--/--");
+    if (!SprawdzKase()) return;
+    StanBazyKasy(1);
+    Edit1->setText(WolnyRekord.StanRekordu() == "0" ? formy::DoQt(WolnyRekord.WolnyNumer()) : QStringLiteral("1"));
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm28::Edit1Exit() {
+    if (!SprawdzKase()) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        close();
+        return;
+    }
+    switch (towary::CzytajCicho(NumerZPola(Edit1))) {
+        case bazy::Odczyt::Jest: Wczytany(); break;
+        case bazy::Odczyt::Brak: Wolny(); break;
+        // Whether the number is free is not known: the controls and the loaded record stay, so a
+        // record in use is never overwritten without the question.
+        case bazy::Odczyt::Cisza: ZglosCisze(); break;
+    }
+}
+
+void TForm28::Wczytany() {
+    for (const auto& p : Pola().Pola()) {
+        const std::string& v = towary::Rekord()[p.pole];
+        // A flag other than "1" / "0" leaves its check box as it was.
+        if (p.postac == formy::Postac::Flaga && v != "1" && v != "0") continue;
+        formy::UstawWartoscKontrolki(p.kontrolka, v, p.postac);
+    }
+    Edit1->setText(formy::DoQt(towary::Wartosc(Czlon::Numer)));
+    if (towary::ZDataIGrupa(ModelKasy.TypKasy))
+        Label16->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
+                                     towary::Wartosc(Czlon::Dzien)));
+    const auto opakowanie = towary::NazwaZBazy(0, formy::Calkowita(formy::DoQt(towary::Wartosc(Czlon::Opakowanie))));
+    Label12->setText(opakowanie ? formy::DoQt(*opakowanie) : QStringLiteral("Brak opakowania"));
+    if (towary::ZDataIGrupa(ModelKasy.TypKasy)) {
+        const auto grupa = towary::NazwaZBazy(7, formy::Calkowita(formy::DoQt(towary::Wartosc(Czlon::Grupa))));
+        Label15->setText(grupa ? formy::DoQt(*grupa) : QStringLiteral("Brak grupy towarowej"));
+    }
+}
+
+void TForm28::Wolny() {
+    Resetuj();
+    if (towary::ZDataIGrupa(ModelKasy.TypKasy)) Label16->setText("2000/01/01");
+    // The date of both fifteen-member records starts as "no sale yet"; no record was found, so
+    // the program click writes at once.
+    for (int typ : {5, 7}) {
+        const auto r = towary::Rekord(typ);
+        r[static_cast<std::size_t>(towary::Pole(Czlon::Rok, typ))] = "00";
+        r[static_cast<std::size_t>(towary::Pole(Czlon::Miesiac, typ))] = "01";
+        r[static_cast<std::size_t>(towary::Pole(Czlon::Dzien, typ))] = "01";
+    }
+    for (int typ : {1, 2, 3, 5, 7}) towary::Rekord(typ)[0].clear();
+}
+
+void TForm28::PokazOpakowanie() {
+    const auto nazwa = towary::NazwaZBazy(0, formy::Calkowita(ComboBox1->currentText()));
+    Label12->setText(nazwa ? formy::DoQt(*nazwa) : QStringLiteral("Brak opakowania"));
+}
+
+void TForm28::PokazGrupe() {
+    const auto nazwa = towary::NazwaZBazy(7, formy::Calkowita(ComboBox3->currentText()));
+    Label15->setText(nazwa ? formy::DoQt(*nazwa) : QStringLiteral("Brak grupy towarowej"));
+}
+
+void TForm28::BitBtn1Click() {
+    SprawdzKase();  // its messages tell a silent register; the window closes all the same
+    close();
+}
+
+void TForm28::BitBtn2Click() {
+    if (!SprawdzKase()) return;
+    if (!towary::StawkaDoWyslania(ComboBox2->currentText())) return;
+    // The last load found a record in one of the goods records: the number is in use.
+    for (int typ : {1, 2, 3, 5, 7})
+        if (!towary::Rekord(typ)[0].empty()) return GroupBox1->Pokaz();
+    Zapisz(false);
+}
+
+void TForm28::Zapisz(bool zerujStatystyki) {
+    if (!SprawdzKase()) return;
+    if (!towary::StawkaDoWyslania(ComboBox2->currentText())) return;
+    StanBazyKasy(formy::Calkowita(Edit1));
+    if (WolnyRekord.StanRekordu() == "1") {
+        Edit5->setText(kIlosc);
+        Edit6->setText(kKwota);
+    }
+    if (!towary::Rekord().empty()) {
+        auto rekord = towary::Rekord();
+        Pola().DoRekordu(rekord);
+        if (zerujStatystyki) {
+            Ustaw(Czlon::Ilosc, "00,000");
+            Ustaw(Czlon::Wartosc, "00,00");
+            Ustaw(Czlon::Rok, "00");
+            Ustaw(Czlon::Miesiac, "01");
+            Ustaw(Czlon::Dzien, "01");
+        }
+        Ustaw(Czlon::Numer, formy::ZQt(Edit1->text()));
+        Ustaw(Czlon::Nastepny, "");
+    }
+    if (KasaWriteDbRecord(true, towary::kBazaTowarow, ModelKasy.TypKasy) != 0) {
+        Edit1->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    StanBazyKasy(1);
+    Edit1->setText(formy::DoQt(WolnyRekord.WolnyNumer()));
+    Edit1->setFocus(Qt::OtherFocusReason);
+    Resetuj();
+    ComboBox2->setEditText("");
+    ComboBox3->setEditText("");
+    Label16->setText("--/--/--");
+}

@@ -1,0 +1,218 @@
+// The goods program dialog over the simulated register of every model it serves: the number
+// proposed, the controls each model enables, a free slot programmed and read back, the
+// statistics question on a number in use and what each answer sends, and refusals.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/cp1250.h"
+#include "forms/drop_down_list.h"
+#include "forms/question_box.h"
+#include "register_fixture.h"
+#include "register_ui/databases/goods_members.h"
+#include "register_ui/databases/goods_program_dialog.h"
+
+namespace {
+
+using towary::Czlon;
+
+class TowaryProgramowanie : public testy::TestOknaKasy {
+protected:
+    // Goes into the number edit and leaves it for the program button, as a person does.
+    void OpuscNumer() {
+        if (QApplication::focusWidget() != Form28->Edit1) Form28->Edit1->setFocus(Qt::TabFocusReason);
+        Form28->BitBtn2->setFocus(Qt::TabFocusReason);
+    }
+    void Otworz() {
+        Form28->Otworz();
+        Pokaz(*Form28);
+    }
+    // A goods record of the current model by meaning; members the model lacks are dropped.
+    std::vector<std::string> Towar(std::initializer_list<std::pair<Czlon, std::string>> czlony) {
+        std::vector<std::string> pola(towary::Rekord().size());
+        for (const auto& [c, v] : czlony)
+            if (const int f = towary::Pole(c); f != towary::kBrak) pola[static_cast<std::size_t>(f)] = v;
+        return pola;
+    }
+    std::string Czlonek(const std::vector<std::string>& r, Czlon c) {
+        const int f = towary::Pole(c);
+        return f == towary::kBrak ? "-" : r[static_cast<std::size_t>(f)];
+    }
+    std::vector<std::string> Zapisy() {
+        std::vector<std::string> d;
+        for (const auto& r : Rozkazy())
+            if (r.mnemonik == "#p") d.push_back(r.dane);
+        return d;
+    }
+    // A record in use at number 4 with statistics, on the current model.
+    void Zajety() {
+        Wstaw(5, 4, Towar({{Czlon::Nazwa, "Mleko"}, {Czlon::KodKreskowy, "5900000000001"}, {Czlon::Cena, "2.50"},
+                           {Czlon::Ilosc, "3.000"}, {Czlon::Wartosc, "7.50"}, {Czlon::Sztywna, "1"},
+                           {Czlon::Calkowita, "0"}, {Czlon::Grupa, "2"}, {Czlon::Rok, "24"}, {Czlon::Miesiac, "05"},
+                           {Czlon::Dzien, "07"}, {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "B"}}));
+    }
+};
+
+class TowaryModelu : public TowaryProgramowanie, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TowaryModelu, EnablesTheControlsOfTheModelAndProposesTheFirstFreeNumber) {
+    Kasa(GetParam());
+    Otworz();
+    const int m = GetParam();
+    EXPECT_EQ(Form28->CheckBox1->isEnabled(), m >= 3);
+    EXPECT_EQ(Form28->CheckBox2->isEnabled(), m >= 3);
+    EXPECT_EQ(Form28->ComboBox3->isEnabled(), m >= 5);
+    EXPECT_EQ(Tekst(Form28, "Edit1"), "1");
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$w"}));
+    Zajety();
+    Wstaw(5, 1, Towar({{Czlon::Nazwa, "A"}, {Czlon::Stawka, "A"}, {Czlon::Opakowanie, "0"}}));
+    Form28->hide();
+    Pokaz(*Form28);
+    EXPECT_EQ(Tekst(Form28, "Edit1"), "2");
+}
+
+TEST_P(TowaryModelu, ProgramsAFreeSlotAsTypedAndProposesTheNextFreeNumber) {
+    Kasa(GetParam());
+    Wstaw(0, 3, {"Skrzynka", "1.50", "0.00", "0.00"});
+    if (towary::ZDataIGrupa(GetParam())) Wstaw(7, 2, {Utf8DoCp1250("Nabiał"), "0.00"});
+    Otworz();
+    OpuscNumer();
+    EXPECT_EQ(Tekst(Form28, "Edit3"), "0000000000000");
+    EXPECT_EQ(Tekst(Form28, "Label16"), towary::ZDataIGrupa(GetParam()) ? "2000/01/01" : "--/--/--");
+    Wpisz(Form28, "Edit2", "Chleb żytni");
+    Wpisz(Form28, "Edit3", "5901234567890");
+    Wpisz(Form28, "Edit4", "3,20");
+    if (GetParam() >= 3) Form28->CheckBox2->setChecked(true);
+    Wybierz(Form28, "ComboBox1", "3");
+    EXPECT_EQ(Tekst(Form28, "Label12"), "Skrzynka");
+    Wybierz(Form28, "ComboBox2", "C");
+    if (towary::ZDataIGrupa(GetParam())) {
+        Wybierz(Form28, "ComboBox3", "2");
+        EXPECT_EQ(Tekst(Form28, "Label15"), "Nabiał");
+        Wybierz(Form28, "ComboBox3", "5");
+        EXPECT_EQ(Tekst(Form28, "Label15"), "Brak grupy towarowej");
+    }
+    CzyscRozkazy();
+    Kliknij(Form28, "BitBtn2");
+    ASSERT_EQ(Zapisy().size(), 1u) << ::testing::PrintToString(Komunikaty());
+    EXPECT_EQ(Zapisy()[0].substr(0, 6), "5\xFE" "1\xFE" "1\t");
+    const auto r = Odczytaj(5, 1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Utf8(Czlonek(*r, Czlon::Nazwa)), "Chleb żytni");
+    EXPECT_EQ(Czlonek(*r, Czlon::KodKreskowy), "5901234567890");
+    EXPECT_EQ(Czlonek(*r, Czlon::Cena), "3.20");
+    EXPECT_EQ(Czlonek(*r, Czlon::Opakowanie), "3");
+    EXPECT_EQ(Czlonek(*r, Czlon::Stawka), "C");
+    EXPECT_EQ(Czlonek(*r, Czlon::Ilosc), "0.000");
+    EXPECT_EQ(Czlonek(*r, Czlon::Calkowita), GetParam() >= 3 ? "1" : "-");
+    EXPECT_EQ(Czlonek(*r, Czlon::Sztywna), GetParam() >= 3 ? "0" : "-");
+    EXPECT_EQ(Czlonek(*r, Czlon::Grupa), towary::ZDataIGrupa(GetParam()) ? "5" : "-");
+    EXPECT_EQ(Czlonek(*r, Czlon::Rok), towary::ZDataIGrupa(GetParam()) ? "00" : "-");
+    // After the write: the next free number, an empty form, the VAT and group lists empty.
+    EXPECT_EQ(Tekst(Form28, "Edit1"), "2");
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "");
+    EXPECT_EQ(Tekst(Form28, "ComboBox2"), "");
+    EXPECT_EQ(Tekst(Form28, "ComboBox3"), "");
+    EXPECT_EQ(QApplication::focusWidget(), Form28->Edit1);
+    if (GetParam() == 5) Zdjecie(*Form28, "towary-programowanie");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modele, TowaryModelu, ::testing::Values(1, 2, 3, 5, 6, 7));
+
+// The statistics question on a number in use: what each answer sends, by model.
+struct Odpowiedz {
+    int model;
+    const char* przycisk;
+    bool wyslane;
+    const char* ilosc;
+    const char* wartosc;  // "-": the model has none
+    const char* rok;
+};
+
+class PytanieStatystyk : public TowaryProgramowanie, public ::testing::WithParamInterface<Odpowiedz> {};
+
+TEST_P(PytanieStatystyk, SendsWhatTheAnswerSays) {
+    const Odpowiedz& o = GetParam();
+    Kasa(o.model);
+    Zajety();
+    Otworz();
+    Wpisz(Form28, "Edit1", "4");
+    OpuscNumer();
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "Mleko");
+    EXPECT_EQ(Tekst(Form28, "Label12"), "Brak opakowania");
+    if (towary::ZDataIGrupa(o.model)) EXPECT_EQ(Tekst(Form28, "Label16"), "2024/05/07");
+    if (o.model >= 3) EXPECT_TRUE(Form28->CheckBox1->isChecked());
+    CzyscRozkazy();
+    Kliknij(Form28, "BitBtn2");
+    ASSERT_TRUE(Form28->GroupBox1->isVisible());
+    EXPECT_TRUE(Zapisy().empty());
+    Kliknij(Form28, o.przycisk);
+    EXPECT_FALSE(Form28->GroupBox1->isVisible());
+    ASSERT_EQ(Zapisy().size(), o.wyslane ? 1u : 0u);
+    const auto r = Odczytaj(5, 4);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Czlonek(*r, Czlon::Ilosc), o.ilosc);
+    EXPECT_EQ(Czlonek(*r, Czlon::Wartosc), o.wartosc);
+    EXPECT_EQ(Czlonek(*r, Czlon::Rok), o.rok);
+}
+
+INSTANTIATE_TEST_SUITE_P(Odpowiedzi, PytanieStatystyk,
+                         ::testing::Values(Odpowiedz{1, "BitBtn3", true, "0.000", "-", "-"},
+                                           Odpowiedz{2, "BitBtn3", true, "0.000", "0.00", "-"},
+                                           Odpowiedz{5, "BitBtn3", true, "0.000", "0.00", "00"},
+                                           Odpowiedz{7, "BitBtn3", true, "0.000", "0.00", "00"},
+                                           Odpowiedz{5, "BitBtn4", true, "3.000", "7.50", "24"},
+                                           Odpowiedz{3, "BitBtn4", true, "3.000", "7.50", "-"},
+                                           Odpowiedz{5, "BitBtn5", false, "3.000", "7.50", "24"}));
+
+TEST_F(TowaryProgramowanie, RefusesAVatTextOutsideAToGAndANonNumberSendingNothing) {
+    Kasa(5);
+    Otworz();
+    OpuscNumer();
+    for (const char* stawka : {"", "X"}) {
+        Form28->ComboBox2->setEditText(stawka);
+        komunikaty.Czysc();
+        CzyscRozkazy();
+        Kliknij(Form28, "BitBtn2");
+        EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie wybrano stawki PTU. | Wybierz stawkę od A do G."});
+    }
+    Wybierz(Form28, "ComboBox2", "A");
+    Wpisz(Form28, "Edit1", "x");
+    CzyscRozkazy();
+    OpuscNumer();
+    Kliknij(Form28, "BitBtn2");
+    // Leaving the edit and the button each stop at the conversion; only the checks went out.
+    ASSERT_FALSE(wyjatki.empty());
+    for (const QString& w : wyjatki) EXPECT_EQ(w, "'x' is not a valid integer value");
+    for (const std::string& m : Mnemoniki()) EXPECT_EQ(m, "$c");
+}
+
+TEST_F(TowaryProgramowanie, AnErrorAnswerKeepsTheInputAndFocusesTheNumber) {
+    Kasa(2);
+    Otworz();
+    OpuscNumer();
+    Wpisz(Form28, "Edit2", "Cukier");
+    BladNastepnego("3", "#p");
+    Kliknij(Form28, "BitBtn2");
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "Cukier");
+    EXPECT_EQ(Tekst(Form28, "Edit1"), "1");
+    EXPECT_EQ(QApplication::focusWidget(), Form28->Edit1);
+    EXPECT_FALSE(Odczytaj(5, 1));
+}
+
+TEST_F(TowaryProgramowanie, ASilentRegisterFailsTheCheckAndLeavingTheNumberClosesTheWindow) {
+    Kasa(5);
+    Otworz();
+    Milcz();
+    CzyscRozkazy();
+    OpuscNumer();
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+    EXPECT_FALSE(Form28->isVisible());
+}
+
+}  // namespace
