@@ -182,7 +182,7 @@ void OknoProgramowaniaBazy::Edit1Exit() {
 void OknoProgramowaniaBazy::BitBtn2Click() {
     if (!SprawdzKase()) return;
     if (Zajety() && PytaOStatystyki() && pytanie_) return pytanie_->Pokaz();
-    Zapisz(false);
+    Zapisz(opis_.zerujBezPytania);
 }
 
 void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki) {
@@ -197,6 +197,7 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki) {
     } else {
         statystyki.DoRekordu(rekord);
     }
+    Uzupelnij(rekord, zerujStatystyki);
     rekord[u->NumerRekordu()] = formy::ZQt(opis_.numer->text());
     if (KasaWriteDbRecord(true, NumerBazy(), ModelZapisu()) != 0) {
         opis_.numer->setFocus(Qt::OtherFocusReason);

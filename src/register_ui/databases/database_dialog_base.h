@@ -134,6 +134,7 @@ struct OpisProgramowania {
     QWidget* poEnter = nullptr;              // Enter in the number edit moves the focus here (nullptr: stays)
     formy::Nazwa pytanie = "GroupBox1";      // the statistics question
     bool zPytaniem = true;                   // false: the database has no statistics question
+    bool zerujBezPytania = false;            // a write without the question zeroes the statistics
 };
 
 class OknoProgramowaniaBazy : public OknoBazy {
@@ -157,6 +158,12 @@ protected:
     virtual bool Zajety() const;
     // Whether a number in use asks the statistics question on this model.
     virtual bool PytaOStatystyki() const { return !Statystyki().Pola().empty(); }
+    // Fields no control is bound to (codes the window keeps, statistics it does not show),
+    // filled after the bound ones; zeroing says whether the statistics go as zeros.
+    virtual void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
+        (void)rekord;
+        (void)zerujStatystyki;
+    }
 
     // Steps a member may change.
     virtual void PrzyPokazaniu() {}  // on showing, before the register check

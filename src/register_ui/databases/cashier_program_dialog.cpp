@@ -1,0 +1,189 @@
+#include "register_ui/databases/cashier_program_dialog.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/records.h"
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/focus.h"
+#include "forms/handlers.h"
+#include "forms/max_length.h"
+#include "forms/question_box.h"
+#include "forms/rows.h"
+#include "forms/text_bridge.h"
+#include "register_ui/databases/cashier_data.h"
+
+TForm30* Form30 = nullptr;
+
+namespace {
+
+constexpr std::uint32_t kKolorFlagi = 5836043;
+
+// The cashier record types of all models, once each (models 5 and 7 have types of their own).
+constexpr std::uint8_t kModeleTypow[] = {1, 3, 5, 6, 7};
+
+QStringList ListaRaportow() {
+    QStringList l;
+    for (int k = 0; k < kasjerzy::kLiczbaRaportow; ++k) l << kasjerzy::TekstListy(k);
+    return l;
+}
+
+}  // namespace
+
+TForm30::TForm30()
+    : OknoProgramowaniaBazy({"Form30", "Baza kasjerów ( programowanie )", "BAZA  KASJERÓW  ( PROGRAMOWANIE )", {500, 480}},
+                            {.numer = 2, .liczba = [] { return kasjerzy::kLiczbaKasjerow; }}) {
+    formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 30, .podpis = 150, .pole = 140});
+    w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 1, .szerokosc = 40});
+    w.Pole("Label3", KV(Edit2), "NAZWA KASJERA", {.maks = 10});
+    w.Pole("Label4", KV(Edit3), "HASLO", {.maks = 4});
+    w.Dodaj("Label5", "RABATY Z BAZY", formy::PoleWyboru(this, KV(CheckBox1), w.Miejsce(), ""), {.szerokosc = 20});
+    w.Dodaj("Label6", "RABATY Z REKI", formy::PoleWyboru(this, KV(CheckBox2), w.Miejsce(), ""), {.szerokosc = 20});
+    formy::CzerwonyPrzyFokusie(CheckBox1, kKolorFlagi);
+    formy::CzerwonyPrzyFokusie(CheckBox2, kKolorFlagi);
+
+    // The permission slots: the slot's number and its report kind side by side, the five
+    // kinds one under another below them.
+    const int y = w.Y() + 10;
+    formy::Etykieta(this, "Label7", 40, y, "UPRAWNIENIA");
+    formy::Etykieta(this, "Label8", 40, y + 24, "NR.");
+    formy::Etykieta(this, "Label9", 110, y + 24, "RAPORT");
+    ComboBox2 = formy::Lista(this, KV(ComboBox2), {40, y + 42, 56, 22}, true, {"1", "2", "3", "4", "5"});
+    ComboBox2->setEditText("1");
+    ComboBox1 = formy::Lista(this, KV(ComboBox1), {110, y + 42, 350, 22}, true, ListaRaportow());
+    ComboBox1->setEditText(kasjerzy::TekstListy(0));
+    QLabel** sloty[] = {&Label10, &Label11, &Label12, &Label13, &Label14};
+    for (int k = 0; k < kasjerzy::kEdytowaneUprawnienia; ++k) {
+        const int ys = y + 74 + k * 22;
+        formy::Etykieta(this, formy::Nr("Label", 15 + k), 60, ys, QString::number(k + 1));
+        *sloty[k] = formy::Etykieta(this, formy::Nazwa(*sloty[k], formy::Nr("Label", 10 + k)), 110, ys, "---", 350);
+    }
+    formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });
+
+    BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 436, 120, 28}, "PROGRAMUJ");
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, CheckBox1);
+    setTabOrder(CheckBox1, CheckBox2);
+    setTabOrder(CheckBox2, ComboBox2);
+    setTabOrder(ComboBox2, ComboBox1);
+    setTabOrder(ComboBox1, BitBtn2);
+    Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2, .zerujBezPytania = true});
+    // This database's question reads without Polish letters.
+    PytanieStatystyk()->Linia("Label61")->setText("Czy wyzerowac statystyki?");
+    PytanieStatystyk()->findChild<QPlainTextEdit*>("Memo1")->setPlainText(
+        "Zerowanie statystyk spowoduje zaprogramowanie\nrekordu z zerowymi wartosciami.");
+}
+
+void TForm30::Otworz() {
+    // What each model's record holds: the discount flags from model 3 on, the permitted
+    // reports on 5, 6 and 7 (6 only the first slot), the password's length.
+    struct Ustawienia {
+        bool flagi, raport, slot;
+        int haslo;
+    };
+    Ustawienia u{};
+    switch (ModelKasy.TypKasy) {
+        case 1:
+        case 2: u = {false, false, false, 4}; break;
+        case 3: u = {true, false, false, 4}; break;
+        case 5:
+        case 7: u = {true, true, true, 6}; break;
+        case 6: u = {true, true, false, 6}; break;
+        default: return;
+    }
+    CheckBox1->setEnabled(u.flagi);
+    CheckBox2->setEnabled(u.flagi);
+    formy::OgraniczDlugosc(Edit3, u.haslo);
+    ComboBox1->setEnabled(u.raport);
+    ComboBox2->setEnabled(u.slot);
+}
+
+int TForm30::KodRaportu(const QString& tekst) { return kasjerzy::KodRaportu(tekst); }
+
+QString TForm30::OpisRaportu(int kod) { return kasjerzy::OpisRaportu(kod); }
+
+QLabel* TForm30::EtykietaSlotu(int k) const {
+    QLabel* const sloty[] = {Label10, Label11, Label12, Label13, Label14};
+    return sloty[k - 1];
+}
+
+void TForm30::UstawRaportKasjera(const QString& tekst) {
+    const QString slot = ComboBox2->currentText();
+    for (int k = 1; k <= kasjerzy::kEdytowaneUprawnienia; ++k) {
+        if (slot != QString::number(k)) continue;
+        RaportyKasjera[static_cast<std::size_t>(k - 1)] = KodRaportu(tekst);
+        EtykietaSlotu(k)->setText(tekst);
+    }
+}
+
+void TForm30::ComboBox1Change() {
+    const QString tekst = ComboBox1->currentText();
+    for (int k = 0; k < kasjerzy::kLiczbaRaportow; ++k)
+        if (tekst == kasjerzy::TekstListy(k)) return UstawRaportKasjera(tekst);
+}
+
+formy::Wiazanie TForm30::Pola() const {
+    formy::Wiazanie p{{Edit2, 0}, {Edit3, 1}};
+    if (const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy); u && u->rabatyZBazy >= 0) {
+        p.Dodaj({CheckBox1, static_cast<std::size_t>(u->rabatyZBazy), "0", formy::Postac::Flaga});
+        p.Dodaj({CheckBox2, static_cast<std::size_t>(u->rabatyZReki), "0", formy::Postac::Flaga});
+    }
+    return p;
+}
+
+bool TForm30::Zajety() const {
+    for (std::uint8_t m : kModeleTypow)
+        if (!kv::baza::UkladDla(2, m)->rekord()[0].empty()) return true;
+    return false;
+}
+
+void TForm30::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
+    const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy);
+    if (!u) return;
+    for (int i = 0; i < u->liczbaUprawnien; ++i)
+        rekord[static_cast<std::size_t>(u->uprawnienia + i)] = std::to_string(RaportyKasjera[static_cast<std::size_t>(i)]);
+    // Kept statistics go back as the load of the number read them.
+    if (zerujStatystyki)
+        for (int f = u->statystykiOd; f <= u->statystykiDo; ++f) rekord[static_cast<std::size_t>(f)] = "0";
+}
+
+void TForm30::Wczytany() {
+    const std::span<std::string> r = Rekord();
+    Pola().ZRekordu(r);
+    const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy);
+    if (!u) return;
+    // Every permission the record holds comes back with it, so that programming the cashier
+    // again writes them back (an empty name included); the first five slots are shown.
+    for (int i = 0; i < u->liczbaUprawnien; ++i) {
+        const int kod = formy::Calkowita(formy::DoQt(r[static_cast<std::size_t>(u->uprawnienia + i)]));
+        RaportyKasjera[static_cast<std::size_t>(i)] = kod;
+        if (i < kasjerzy::kEdytowaneUprawnienia) EtykietaSlotu(i + 1)->setText(OpisRaportu(kod));
+    }
+}
+
+void TForm30::Wolny() {
+    RaportyKasjera.fill(0);
+    Edit2->clear();
+    Edit3->clear();
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    ComboBox2->setEditText("1");
+    ComboBox1->setEditText(kasjerzy::TekstListy(0));
+    for (int k = 1; k <= kasjerzy::kEdytowaneUprawnienia; ++k) EtykietaSlotu(k)->setText("---");
+    for (std::uint8_t m : kModeleTypow) kv::baza::UkladDla(2, m)->rekord()[0].clear();
+}
+
+void TForm30::PoZapisie() {
+    // The slot labels and codes stay until the number is next left.
+    Edit2->clear();
+    Edit3->clear();
+    CheckBox1->setChecked(false);
+    CheckBox2->setChecked(false);
+    ComboBox1->setEditText(kasjerzy::TekstListy(0));
+    ComboBox2->setEditText("1");
+}

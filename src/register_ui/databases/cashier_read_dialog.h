@@ -1,0 +1,54 @@
+#pragma once
+// Reads the cashier records: the names of the cashiers in use in a list, the picked one shown
+// with its permissions and statistics as the model's record holds them.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "register_ui/databases/cashier_data.h"
+#include "register_ui/databases/database_dialog_base.h"
+
+class QLabel;
+class QPushButton;
+
+namespace formy {
+class ListaRozwijana;
+}
+
+// The cashier records of the last list scan of the read and delete dialogs, one list per record
+// type: element k - 1 for record k, emptied for a number the scan did not read.
+extern std::array<S_K_DB_KASJERZY, kasjerzy::kLiczbaKasjerow> ListaKasjerow;                   // models 1, 2
+extern std::array<S_K_DB_KASJERZY_GRAVENT, kasjerzy::kLiczbaKasjerow> ListaKasjerowGravent;     // 3
+extern std::array<S_K_DB_KASJERZY_LIRSO_OMRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoOmra; // 5
+extern std::array<S_K_DB_KASJERZY_KESTRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowKestra;       // 6
+extern std::array<S_K_DB_KASJERZY_LIRSO_JX, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoJx;    // 7
+
+// The list of cashiers and the labels of one, as the read and delete dialogs show them; the
+// two differ in the names of the discount labels, in what models 1 and 2 show beside the
+// fields their record lacks, and in one report text.
+class OknoListyKasjerow : public bazy::OknoListyBazy {
+    Q_OBJECT
+public:
+    formy::ListaRozwijana* ComboBox1;
+    QLabel* Label60;  // NUMER REKORDU
+
+protected:
+    OknoListyKasjerow(const formy::OpisDialogu& wyglad, kasjerzy::Forma forma);
+    // The list's description for Lista(), with the delete button of the delete dialog.
+    bazy::OpisListy OpisListyKasjerow(QPushButton* kasuj = nullptr);
+
+private:
+    bazy::MapaEtykiet etykiety_;
+};
+
+class TForm31 : public OknoListyKasjerow {
+    Q_OBJECT
+public:
+    TForm31();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+};
+
+extern TForm31* Form31;

@@ -1,0 +1,47 @@
+#pragma once
+// Reads the driver records of the VOLO model: the names of the drivers in use in a list, the
+// picked one shown with all its totals.
+#include <array>
+
+#include "register_ui/databases/database_dialog_base.h"
+
+class QLabel;
+class QPushButton;
+
+namespace formy {
+class ListaRozwijana;
+}
+
+// Driver numbers run from 1 to 16.
+inline constexpr int kLiczbaKierowcow = 16;
+
+// The driver records of the last list scan of the read and delete dialogs: element k - 1 for
+// record k, emptied for a number the scan did not read.
+extern std::array<S_K_DB_KIEROWCY, kLiczbaKierowcow> ListaKierowcow;
+
+// The list of drivers and the seventeen labels of one, as the read and delete dialogs show them.
+class OknoListyKierowcow : public bazy::OknoListyBazy {
+    Q_OBJECT
+public:
+    formy::ListaRozwijana* ComboBox1;
+    QLabel* Label60;  // NUMER REKORDU
+
+protected:
+    explicit OknoListyKierowcow(const formy::OpisDialogu& wyglad);
+    bazy::OpisListy OpisListyKierowcow(QPushButton* kasuj = nullptr);
+
+private:
+    bazy::MapaEtykiet etykiety_;
+};
+
+class TForm46 : public OknoListyKierowcow {
+    Q_OBJECT
+public:
+    TForm46();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+};
+
+extern TForm46* Form46;
