@@ -1,5 +1,147 @@
 #include "offline/offline_goods_editor.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/cp1250.h"
+#include "core/records.h"
+#include "dbfiles/database_file.h"
+#include "dbfiles/goods_conversion.h"
+#include "forms/controls.h"
+#include "forms/handlers.h"
+
 TForm67* Form67 = nullptr;
 
-TForm67::TForm67() : Formularz("Form67", "Baza Towarów", {400, 300}) {}
+namespace {
+
+// Title -> record field of the goods line of a model: the line holds the grid's columns from
+// the second on, then "NR.".
+std::map<std::string, std::uint8_t, std::less<>> PolaTytulow(int typKasy) {
+    std::map<std::string, std::uint8_t, std::less<>> pola;
+    const kv::plik::UkladLinii* u = kv::plik::UkladLiniiDla(5, static_cast<std::uint8_t>(typKasy));
+    const auto& kolumny = KolumnyTowarow(UkladTowarowModelu(typKasy));
+    if (!u || kolumny.size() != u->kolumny.size()) return pola;
+    for (std::size_t i = 0; i < kolumny.size(); ++i)
+        pola[i + 1 < kolumny.size() ? kolumny[i + 1].tytul : kolumny[0].tytul] = u->kolumny[i].pole;
+    return pola;
+}
+
+const std::map<std::string, std::uint8_t, std::less<>>& PolaTytulowModelu(int typKasy) {
+    static const std::map<std::string, std::uint8_t, std::less<>> kPola[8] = {
+        {}, PolaTytulow(1), PolaTytulow(2), PolaTytulow(3), {}, PolaTytulow(5), PolaTytulow(6), PolaTytulow(7)};
+    static const std::map<std::string, std::uint8_t, std::less<>> kBrak;
+    return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
+}
+
+}  // namespace
+
+std::optional<int> WierszeTowarowModelu(int typKasy, const std::string& nazwaModelu) {
+    switch (typKasy) {
+        case 1:
+            if (nazwaModelu == "QRT" || nazwaModelu == "Lirso 1.01 Plus") return 3500;
+            if (nazwaModelu == "Lirso 1.01 Standard") return 700;
+            return std::nullopt;
+        case 2:
+            if (nazwaModelu == "Lirso 1.02 Standard") return 1000;
+            if (nazwaModelu == "Lirso 1.02 Plus") return 3000;
+            return std::nullopt;
+        case 3: return 3000;
+        case 5: case 7: return 2750;
+        case 6: return 2000;
+        default: return std::nullopt;
+    }
+}
+
+TForm67::TForm67() : EdytorBazyOffline({"Form67", "TOWARY", "BAZA TOWARÓW"}) {
+    StringGrid1->UstawKolumny(std::vector<formy::KolumnaSiatki>(12, formy::KolumnaSiatki{"", 64}));
+    UstawStatystyki({{"ILOŚĆ"_w, "00,000"}, {"WARTOŚĆ"_w, "00,00"}, {"ROK", "00"}, {"MIES.", "01"}, {"DZIEŃ"_w, "01"}});
+    ListaLiterPTU = Lista("ListaLiterPTU", {"A", "B", "C", "D", "E", "F", "G"}, {"PTU"});
+    ListaZeroJeden = Lista("ListaZeroJeden", {"0", "1"}, {"C.SZT.", "C.CAŁ."_w});
+
+    BitBtn4 = formy::Przycisk(this, "BitBtn4", {296, 431, 35, 25}, "", QStyle::SP_ArrowDown);
+    BitBtn5 = formy::Przycisk(this, "BitBtn5", {334, 431, 35, 25}, "", QStyle::SP_ArrowUp);
+    BitBtn4->setToolTip("Dodaj wiersz na końcu");
+    BitBtn5->setToolTip("Usuń ostatni wiersz");
+    formy::Obsluz(BitBtn4, [this] { DodajNaKoncu(); });
+    formy::Obsluz(BitBtn5, [this] { UsunOstatni(); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    Dodajwiersz1 = formy::Akcja(PopupMenu1, "Dodajwiersz1", "Dodaj wiersz");
+    Usuwiersz1 = formy::Akcja(PopupMenu1, "Usuwiersz1", "Usuń wiersz");
+    formy::Obsluz(Dodajwiersz1, [this] { WstawWiersz(); });
+    formy::Obsluz(Usuwiersz1, [this] { UsunWiersz(); });
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p)); });
+}
+
+void TForm67::Otworz() {
+    UstawUklad(UkladTowarowModelu(ModelKasy.TypKasy), -1);
+    if (auto n = WierszeTowarowModelu(ModelKasy.TypKasy, ModelKasy.NazwaModeluOffline))
+        StringGrid1->Model()->UstawLiczbeWierszy(*n);
+    WyczyscSiatke();
+}
+
+void TForm67::UstawUklad(int uklad, int wiersze) {
+    const auto& kolumny = KolumnyTowarow(uklad);
+    if (!kolumny.empty()) {
+        std::vector<formy::KolumnaSiatki> k;
+        for (const auto& c : kolumny) k.push_back({c.tytul, c.szerokosc});
+        StringGrid1->UstawKolumny(k);
+    }
+    if (wiersze >= 0) StringGrid1->Model()->UstawLiczbeWierszy(wiersze);
+}
+
+const kv::plik::UkladLinii* TForm67::UkladZapisu() const {
+    // Model 4 and unknown codes have no goods line here: the file gets its header only.
+    return PolaTytulowModelu(ModelKasy.TypKasy).empty() ? nullptr : EdytorBazyOffline::UkladZapisu();
+}
+
+void TForm67::WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
+                              std::span<std::string> rekord) const {
+    const auto& pola = PolaTytulowModelu(ModelKasy.TypKasy);
+    // A field of the line whose column the grid lacks is written empty, never left from before.
+    for (const auto& [tytul, pole] : pola) rekord[pole].clear();
+    for (std::size_t k = 0; k < tytuly.size() && k < wiersz.size(); ++k) {
+        const auto p = pola.find(tytuly[k]);
+        if (p != pola.end()) rekord[p->second] = wiersz[k];
+    }
+}
+
+std::vector<int> TForm67::WierszeDoZapisu(const std::vector<Wiersz>& dane) const {
+    // Every row with a record number, in grid order, wherever it stands.
+    const int nr = StringGrid1->Model()->KolumnaTytulu("NR.");
+    std::vector<int> ktore;
+    if (nr < 0) return ktore;
+    for (std::size_t i = 0; i < dane.size(); ++i)
+        if (!dane[i][static_cast<std::size_t>(nr)].empty()) ktore.push_back(static_cast<int>(i));
+    return ktore;
+}
+
+void TForm67::DodajNaKoncu() {
+    auto* m = StringGrid1->Model();
+    if (m->LiczbaWierszy() >= kMaksWierszyTowarow) return;
+    m->WstawWiersz(m->LiczbaWierszy());
+    StringGrid1->UstawBiezaca(m->LiczbaWierszy() - 1, std::max(StringGrid1->BiezacaKolumna(), 0));
+}
+
+void TForm67::UsunOstatni() {
+    auto* m = StringGrid1->Model();
+    if (m->LiczbaWierszy() > 1) m->UsunWiersz(m->LiczbaWierszy() - 1);
+}
+
+void TForm67::WstawWiersz() {
+    auto* m = StringGrid1->Model();
+    const int r = StringGrid1->BiezacyWiersz();
+    if (m->LiczbaWierszy() >= kMaksWierszyTowarow) return;
+    m->WstawWiersz(r < 0 ? m->LiczbaWierszy() : r + 1);
+}
+
+void TForm67::UsunWiersz() {
+    auto* m = StringGrid1->Model();
+    const int r = StringGrid1->BiezacyWiersz();
+    if (r < 0 || m->LiczbaWierszy() <= 1) return;
+    m->UsunWiersz(r);
+}

@@ -8,17 +8,40 @@
 #include "common_ui/register_about.h"
 #include "common_ui/register_diagrams.h"
 #include "common_ui/register_error_list_jx.h"
+#include "core/records.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
+#include "offline/goods_conversion_dialog.h"
+#include "offline/offline_goods_editor.h"
+#include "offline/offline_header_editor.h"
+#include "offline/offline_vat_rates_editor.h"
 
 TForm66* Form66 = nullptr;
 
 namespace {
-// What the about box says this window serves.
-const char* const kOpisUrzadzen =
-    "Kasy fiskalne LIRSO 1.01, LIRSO 1.02, LIRSO 2.01, LIRSO 3.01, QRT, GRAVENT i KESTRA 1.01.\n"
-    "Bazy danych, nagłówek i stawki PTU przygotowywane bez połączenia z kasą.";
+// What the about box says this window serves: ten lines, each but the last followed by five
+// TABs, two blanks and LF.
+QString OpisUrzadzen() {
+    const char* const linie[] = {
+        "Program serwisowy obsługuje urządzenia fiskalne,",
+        "produkowane przez firmę KORVAN, z homologacją",
+        "od 2001 roku to jest :",
+        "- Velmira 1.01 - 1.04 / Velmira 5V / Velmira B / Velmira 5V FV",
+        "- QX41 / QX41FV",
+        "- Lirso 1.01 / 1.02 / 2.01 / 3.01 / QRT / Gravent",
+        "- ZD Volo",
+        "- KORVAN KESTRA",
+        "- KORVAN Zuno",
+        "- KRATO DF FV, Velmira FV 3.01, Velmira JX FV 1.01,",
+    };
+    QString tekst;
+    for (const char* l : linie) {
+        if (!tekst.isEmpty()) tekst += "\t\t\t\t\t  \n";
+        tekst += QString::fromUtf8(l);
+    }
+    return tekst;
+}
 }  // namespace
 
 TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
@@ -56,11 +79,23 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     Wyjciezprogramu1 = formy::Akcja(m, "Wyjciezprogramu1", "Wyjście");
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
 
+    formy::Obsluz(Programowanienagwka1, [] { Form75->ShowModal(); });
+    formy::Obsluz(ProgramowaniestawekPTU1, [] { Form76->ShowModal(); });
+    formy::Obsluz(Bazatowarw1, [] {
+        if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
+        Form67->Otworz();
+        Form67->ShowModal();
+    });
+    formy::Obsluz(Konwersja1, [] {
+        Form74->Otworz();
+        Form74->ShowModal();
+    });
+
     // The error list, diagrams and about box of the cash registers; no register to ask here.
     formy::Obsluz(Wykazbdw1, [] { Form24_jx->ShowModal(); });
     formy::Obsluz(Schematy1, [] { Form25->ShowModal(); });
     formy::Obsluz(Oprogramie1, [] {
-        Form26->Otworz(QString::fromUtf8(kOpisUrzadzen));
+        Form26->Otworz(OpisUrzadzen());
         Form26->ShowModal();
     });
 }

@@ -1,0 +1,184 @@
+#include "offline/offline_grid_editor.h"
+
+#include <QEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <memory>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/records.h"
+#include "dbfiles/database_file.h"
+#include "dbfiles/worker_result.h"
+#include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/file_flows.h"
+#include "forms/handlers.h"
+#include "platform/whole_file.h"
+
+namespace {
+constexpr std::uint32_t kKolorTytulow = 15383225;  // RGB(185, 186, 234)
+constexpr std::uint32_t kTloStatystyk = 15788520;  // RGB(232, 233, 240)
+constexpr int kKrokPaska = 64;
+}  // namespace
+
+EdytorBazyOffline::EdytorBazyOffline(const OpisEdytoraOffline& opis)
+    : Formularz(opis.nazwa, opis.tytul, opis.rozmiar, {.bezRamki = true}) {
+    Image1 = formy::Obraz(this, "Image1", {0, 0, opis.rozmiar.width(), opis.rozmiar.height()}, QColor(236, 236, 244),
+                          QColor(200, 202, 226));
+    Label1 = formy::Etykieta(this, "Label1", 7, 10, QString::fromUtf8(opis.naglowek));
+    QFont f("Arial");
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->adjustSize();
+    formy::UstawKolorTekstu(Label1, formy::clBlack);
+    formy::Siatka(this, KV(StringGrid1), opis.siatka,
+                  {.kolumny = {}, .wiersze = 2500, .kolorTytulow = kKolorTytulow, .zakres = true});
+    ProgressBar1 = formy::PasekPostepu(this, "ProgressBar1", opis.pasek);
+    const int y = opis.yPrzyciskow;
+    BitBtn3 = formy::Przycisk(this, "BitBtn3", {opis.xZapisz, y, opis.szerZapisz, 25}, "", QStyle::SP_DialogSaveButton);
+    BitBtn2 = formy::Przycisk(this, "BitBtn2", {opis.xWyczysc, y, opis.szerWyczysc, 25}, "",
+                              QStyle::SP_DialogResetButton);
+    BitBtn1 = formy::Przycisk(this, "BitBtn1", {opis.xZamknij, y, opis.szerZamknij, 25}, "",
+                              QStyle::SP_DialogCloseButton);
+    BitBtn3->setToolTip("Zapisz do pliku");
+    BitBtn2->setToolTip("Wyczyść tabelę");
+    BitBtn1->setToolTip("Zamknij");
+
+    pasek_ = std::make_unique<formy::PostepPaska>(ProgressBar1);
+    operacja_.Blokuj({BitBtn3});
+    formy::Obsluz(BitBtn1, [this] { close(); });
+    formy::Obsluz(BitBtn2, [this] { WyczyscSiatke(); });
+    formy::Obsluz(BitBtn3, [this] { Zapisz(); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& biezaca) { PoZmianieKomorki(biezaca); });
+    StringGrid1->installEventFilter(this);
+}
+
+EdytorBazyOffline::~EdytorBazyOffline() = default;
+
+void EdytorBazyOffline::FormShow() { WyczyscSiatke(); }
+
+void EdytorBazyOffline::WyczyscSiatke() { StringGrid1->Model()->Wyczysc(); }
+
+int EdytorBazyOffline::PoliczWiersze() const {
+    int n = 0;
+    for (const auto& w : StringGrid1->Model()->Dane())
+        if (!w.empty() && !w[0].empty()) ++n;
+    return n;
+}
+
+const kv::plik::UkladLinii* EdytorBazyOffline::UkladZapisu() const {
+    return kv::plik::UkladLiniiDla(RodzajBazy(), ModelKasy.TypKasy);
+}
+
+std::vector<int> EdytorBazyOffline::WierszeDoZapisu(const std::vector<Wiersz>& dane) const {
+    int n = 0;
+    for (const auto& w : dane)
+        if (!w.empty() && !w[0].empty()) ++n;
+    std::vector<int> ktore(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) ktore[static_cast<std::size_t>(i)] = i;
+    return ktore;
+}
+
+void EdytorBazyOffline::UstawStatystyki(std::map<std::string, std::string, std::less<>> domyslne) {
+    domyslneStatystyk_ = std::move(domyslne);
+    std::map<std::string, formy::RodzajKolumny, std::less<>> rodzaje;
+    for (const auto& [tytul, tekst] : domyslneStatystyk_)
+        rodzaje[tytul] = {.tylkoDoOdczytu = true, .tlo = kTloStatystyk};
+    StringGrid1->Model()->UstawRodzaje(std::move(rodzaje));
+}
+
+bool EdytorBazyOffline::KolumnaStatystyki(int kolumna) const {
+    return kolumna >= 0 && domyslneStatystyk_.count(StringGrid1->Model()->Tytul(kolumna)) > 0;
+}
+
+formy::ListaRozwijana* EdytorBazyOffline::Lista(const char* nazwa, const QStringList& pozycje,
+                                                std::vector<std::string> tytuly,
+                                                formy::ListaNadKomorka::Zamiana zamiana) {
+    auto* lista = formy::Lista(this, nazwa, {}, false, pozycje);
+    lista->hide();
+    new formy::ListaNadKomorka(StringGrid1, lista, std::move(tytuly), std::move(zamiana));
+    return lista;
+}
+
+void EdytorBazyOffline::PoZmianieKomorki(const QModelIndex& biezaca) {
+    if (!biezaca.isValid()) return;
+    auto* m = StringGrid1->Model();
+    const auto d = domyslneStatystyk_.find(m->Tytul(biezaca.column()));
+    if (d != domyslneStatystyk_.end() && m->Komorka(biezaca.row(), biezaca.column()).empty())
+        m->UstawKomorke(biezaca.row(), biezaca.column(), d->second);
+}
+
+bool EdytorBazyOffline::eventFilter(QObject* o, QEvent* e) {
+    if (o == StringGrid1 && e->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+            case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift:
+            case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+                break;
+            default:
+                if (KolumnaStatystyki(StringGrid1->BiezacaKolumna()))
+                    PokazBlad("Pole tylko do odczytu!"_w, "Brak możliwości edycji statystyk."_w);
+        }
+    }
+    return Formularz::eventFilter(o, e);
+}
+
+void EdytorBazyOffline::Zapisz() {
+    if (formy::OperacjaOkna::TrwaJakakolwiek()) return;  // one database worker at a time
+    const auto plik = formy::PlikDoZapisuW("BAZY", formy::Nadpisanie::Zapytaj, this);
+    if (!plik) return;  // cancelled, or the existing file is to stay
+    NazwaPliku = *plik;
+
+    // The worker gets copies: edits made while it writes do not reach the file.
+    auto dane = std::make_shared<const std::vector<Wiersz>>(StringGrid1->Model()->Dane());
+    auto tytuly = std::make_shared<const std::vector<std::string>>(StringGrid1->Model()->Tytuly());
+    auto ktore = std::make_shared<const std::vector<int>>(WierszeDoZapisu(*dane));
+    const kv::plik::UkladLinii* uklad = UkladZapisu();
+    auto wyjscie = std::make_shared<PlikZapisywanyCaly>(NazwaPliku);
+    if (!wyjscie->Otworz()) {
+        PokazBlad(kBladZapisuPliku, "");
+        return;
+    }
+    pasek_->Maksimum(PoliczWiersze());
+    auto udany = std::make_shared<bool>(true);
+    const bool ruszyl = operacja_.Uruchom(
+        [this, dane, tytuly, ktore, uklad, wyjscie, udany, nazwa = ModelKasy.NazwaModeluOffline] {
+            *udany = ZapiszPlikBazyOffline(*wyjscie, *dane, *tytuly, *ktore, uklad, nazwa, *pasek_);
+        },
+        [udany] {
+            if (!*udany) PokazBlad(kBladZapisuPliku, "");
+        });
+    if (!ruszyl) wyjscie->Porzuc();
+}
+
+bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,
+                                              const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
+                                              const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
+                                              kv::Postep& pasek) const {
+    if (!plik.Dopisz(kv::plik::NaglowekPliku(nazwaModelu))) return false;
+    std::string linia;
+    const int n = static_cast<int>(ktore.size());
+    for (int i = 0; i < n; ++i) {
+        if (ZatrzymanieZadane()) {
+            plik.Porzuc();
+            pasek.Pozycja(0);
+            return true;
+        }
+        if (uklad) {
+            const std::span<std::string> rekord = uklad->rekord->rekord();
+            WierszDoRekordu(dane[static_cast<std::size_t>(ktore[static_cast<std::size_t>(i)])], tytuly, rekord);
+            if (!plik.Dopisz(kv::plik::LiniaPliku(*uklad, rekord))) {
+                pasek.Pozycja(0);
+                return false;
+            }
+        }
+        if ((i + 1) % kKrokPaska == 0 || i + 1 == n) pasek.Pozycja(i + 2);
+    }
+    pasek.Pozycja(0);
+    return plik.Zatwierdz();
+}

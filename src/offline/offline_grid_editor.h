@@ -1,0 +1,126 @@
+#pragma once
+// The offline database editors: one cash-register database typed into a grid without a device
+// and saved as a database file in "BAZY" for the model in ModelKasy. Every editor derives from
+// EdytorBazyOffline, which holds the window (headline, grid, progress bar, close, clear and
+// save buttons), the read-only statistics columns, the drop-down lists over cells and the save
+// with its worker. A member declares only what is its own:
+//
+//     TForm70::TForm70() : EdytorBazyOffline({"Form70", "Opakowania", "BAZA OPAKOWAŃ"}) {
+//         UstawStatystyki({{"ILOŚĆ"_w, "00,000"}});                        // title -> default
+//         Lista("ListaZeroJeden", {"0", "1"}, {"AKTYWNY"});                  // list over a title
+//     }
+//     std::uint8_t TForm70::RodzajBazy() const { return 0; }               // line layout of the file
+//     void TForm70::WierszDoRekordu(const Wiersz& w, std::span<std::string> r) const { ... }
+//     void TForm70::Otworz() { StringGrid1->UstawKolumny({...}); StringGrid1->Model()->UstawLiczbeWierszy(15); }
+//
+// Columns are told apart by their exact titles only. The save copies the cells on the window
+// thread, opens the file there and writes it on the one database worker of the program (a save
+// while another worker runs is not started); the file replaces the old one only when complete.
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/progress.h"
+#include "forms/form.h"
+#include "forms/grid.h"
+#include "forms/worker.h"
+
+class PlikZapisywanyCaly;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+namespace formy {
+class ListaRozwijana;
+}
+namespace kv::plik {
+struct UkladLinii;
+}
+
+// Where a member's controls stand; the defaults are the goods editor's.
+struct OpisEdytoraOffline {
+    const char* nazwa;           // "Form67"
+    const char* tytul;           // caption
+    const char* naglowek;        // Label1 (UTF-8)
+    QSize rozmiar{773, 460};     // the background picture, and so the window
+    QRect siatka{15, 49, 738, 352};
+    QRect pasek{15, 401, 738, 8};
+    int yPrzyciskow = 431;
+    int xZapisz = 119, szerZapisz = 114;    // BitBtn3
+    int xWyczysc = 477, szerWyczysc = 209;  // BitBtn2
+    int xZamknij = 689, szerZamknij = 75;   // BitBtn1
+};
+
+class EdytorBazyOffline : public formy::Formularz {
+    Q_OBJECT
+public:
+    using Wiersz = formy::ModelSiatki::Wiersz;
+
+    explicit EdytorBazyOffline(const OpisEdytoraOffline& opis);
+    ~EdytorBazyOffline() override;
+
+    // Every data cell "" (titles and rows stay), as one change.
+    void WyczyscSiatke();
+    // Data rows whose first column is filled.
+    int PoliczWiersze() const;
+    // The save flow of BitBtn3: file in "BAZY" (overwrite question), then the worker.
+    void Zapisz();
+    // A save of this window runs.
+    bool ZapisTrwa() const { return operacja_.Trwa(); }
+
+    // Writes the file on the worker: header "@DEVICEVER:" + model name, then the line of each
+    // row of `ktore` (indexes into `dane`) in that order, each row first copied into the global
+    // record of `uklad` by WierszDoRekordu (no layout: the header only). The bar's maximum is
+    // the caller's; it moves every 64 rows and at the last, and returns to 0. False when a write
+    // or the commit failed (the old file stays); a stop request leaves the old file too.
+    bool ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,
+                               const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
+                               const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
+                               kv::Postep& pasek) const;
+
+    QLabel* Image1;
+    QLabel* Label1;
+    formy::WidokSiatki* StringGrid1;
+    QProgressBar* ProgressBar1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+
+    std::string NazwaPliku;  // the file of the last save
+
+protected:
+    // The database number of the line layout (kv::plik::UkladLiniiDla with ModelKasy.TypKasy).
+    virtual std::uint8_t RodzajBazy() const = 0;
+    // The line layout of the file for ModelKasy (nullptr: the file gets its header only).
+    virtual const kv::plik::UkladLinii* UkladZapisu() const;
+    // The row's cells into the fields of the record (indexed by field number), by column title.
+    // Runs on the worker: reads only the row and the member's own constant tables.
+    virtual void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
+                                 std::span<std::string> rekord) const = 0;
+    // The rows written, in order: by default the first PoliczWiersze() rows.
+    virtual std::vector<int> WierszeDoZapisu(const std::vector<Wiersz>& dane) const;
+
+    // Statistics columns: read-only, shaded, their default written into an empty cell when it
+    // becomes current; any key but Tab, Shift and the arrows there says they cannot be edited.
+    // Sets the grid's column kinds (a member with more kinds sets them after this call).
+    void UstawStatystyki(std::map<std::string, std::string, std::less<>> domyslne);
+    bool KolumnaStatystyki(int kolumna) const;
+    // A hidden, non-editable list laid over a clicked cell of the titles; writes its item's text
+    // (or `zamiana`'s cell text) into the cell.
+    formy::ListaRozwijana* Lista(const char* nazwa, const QStringList& pozycje, std::vector<std::string> tytuly,
+                                 formy::ListaNadKomorka::Zamiana zamiana = {});
+
+    void FormShow() override;  // empties the grid; a member that keeps its rows overrides it
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    formy::OperacjaOkna operacja_;
+
+private:
+    void PoZmianieKomorki(const QModelIndex& biezaca);
+
+    std::map<std::string, std::string, std::less<>> domyslneStatystyk_;
+    std::unique_ptr<formy::PostepPaska> pasek_;
+};

@@ -1,0 +1,121 @@
+// The goods conversion window: target preselected by the model, refusals, the worker's rows
+// handed to the goods editor, which the timer then shows.
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "core/cp1250.h"
+#include "offline/goods_conversion_dialog.h"
+#include "offline/offline_goods_editor.h"
+#include "offline/offline_main_window.h"
+#include "offline_fixture.h"
+
+namespace {
+
+class Konwersja : public testy::OknaOffline {
+protected:
+    void TearDown() override {
+        KonwersjaZakonczona = 0;
+        OknaOffline::TearDown();
+    }
+    formy::ModelSiatki* M() { return Form67->StringGrid1->Model(); }
+    // A goods file of layout 1 with n lines.
+    std::string PlikWarstwy1(int n) {
+        std::string t = "@DEVICEVER:QRT\t\r\n";
+        for (int i = 1; i <= n; ++i)
+            t += "TOWAR " + std::to_string(i) + "\t590\t12.50\t2\tA\t1.5\t" + std::to_string(i) + "\t\r\n";
+        const std::string p = dane.Sciezka() + "/zrodlo.txt";
+        EXPECT_TRUE(ZapiszPlikCaly(p, t));
+        return p;
+    }
+    QRadioButton* Radio(const char* nazwa) { return Znajdz<QRadioButton>(Form74, nazwa); }
+    std::vector<std::string> Komunikaty() {
+        std::vector<std::string> t;
+        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
+        return t;
+    }
+};
+
+TEST_F(Konwersja, TargetPreselectedByModel) {
+    struct Przypadek {
+        int typ;
+        const char* cel;
+    };
+    const Przypadek przypadki[] = {{1, "RadioButton7"}, {2, "RadioButton8"},  {3, "RadioButton10"},
+                                   {5, "RadioButton9"}, {6, "RadioButton9"}, {7, "RadioButton6"}};
+    const char* cele[] = {"RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10", "RadioButton6"};
+    for (const auto& p : przypadki) {
+        Model(p.typ, "");
+        Pokaz(*Form74);
+        for (const char* c : cele) {
+            EXPECT_EQ(Radio(c)->isChecked(), std::string(c) == p.cel) << p.typ << " " << c;
+            EXPECT_EQ(Radio(c)->isEnabled(), std::string(c) == p.cel) << p.typ << " " << c;
+        }
+        Form74->hide();
+    }
+    // Model 4 leaves the targets as they were.
+    Model(4, "VOLO");
+    Pokaz(*Form74);
+    EXPECT_TRUE(Radio("RadioButton6")->isChecked());
+    EXPECT_FALSE(Radio("RadioButton7")->isEnabled());
+    EXPECT_TRUE(Form74->Timer1->isActive());
+    EXPECT_EQ(Tekst(Form74, "GroupBox1"), "  Źródło  ");
+    Zdjecie(*Form74, "konwersja");
+}
+
+TEST_F(Konwersja, RefusedWithoutLayoutsOrOnVoloAndCancelChangesNothing) {
+    Model(1, "QRT");
+    Pokaz(*Form74);
+    Kliknij(Form74, "BitBtn2");  // no source chosen
+    Model(4, "VOLO");
+    Radio("RadioButton1")->setChecked(true);
+    Kliknij(Form74, "BitBtn2");
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{"Konwersja anulowana.|Wybierz bazę do konwersji."_w,
+                                                      "Konwersja anulowana.|To urządzenie nie ma bazy towarów w edytorze."_w}));
+    // A cancelled file dialog: the goods grid stays as it was.
+    Model(1, "QRT");
+    M()->UstawKomorke(0, 0, "5");
+    const int kolumny = M()->LiczbaKolumn();
+    Kliknij(Form74, "BitBtn2");
+    QTest::qWait(50);
+    EXPECT_EQ(M()->Komorka(0, 0), "5");
+    EXPECT_EQ(M()->LiczbaKolumn(), kolumny);
+    EXPECT_EQ(KonwersjaZakonczona.load(), 0);
+}
+
+TEST_F(Konwersja, RowsHandedToTheEditorWhichTheTimerShows) {
+    Model(5, "Lirso 2.01 Plus");
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(10)));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    EXPECT_EQ(M()->LiczbaWierszy(), 10);
+    EXPECT_EQ(M()->LiczbaKolumn(), 14);
+    EXPECT_EQ(M()->WierszSiatki(9), (formy::ModelSiatki::Wiersz{"10", "TOWAR 10", "590", "12,50", "2", "A", "0", "0",
+                                                               "1", "00", "01", "01", "1,5", "00,00"}));
+    EXPECT_EQ(Form74->ProgressBar1->maximum(), 10);
+    EXPECT_EQ(Form74->ProgressBar1->value(), 0);
+    EXPECT_FALSE(Form74->Timer1->isActive());
+    EXPECT_EQ(KonwersjaZakonczona.load(), 0);
+    Zdjecie(*Form67, "towary-offline-po-konwersji");
+
+    // The main window's item empties what the conversion filled.
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(M()->LiczbaWierszy(), 2750);
+    EXPECT_EQ(M()->Komorka(0, 0), "");
+}
+
+TEST_F(Konwersja, ALongFileConvertsWhole) {
+    Model(1, "QRT");
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(4000)));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    ASSERT_EQ(M()->LiczbaWierszy(), 4000);
+    EXPECT_EQ(M()->Komorka(3999, 0), "4000");
+    EXPECT_EQ(M()->LiczbaKolumn(), 7);
+}
+
+}  // namespace
