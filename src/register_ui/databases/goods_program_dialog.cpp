@@ -151,7 +151,8 @@ void TForm28::Edit1Exit() {
 }
 
 void TForm28::Wczytany() {
-    for (const auto& p : Pola().Pola()) {
+    const formy::Wiazanie pola = Pola();  // held: the loop runs over its list
+    for (const auto& p : pola.Pola()) {
         const std::string& v = towary::Rekord()[p.pole];
         // A flag other than "1" / "0" leaves its check box as it was.
         if (p.postac == formy::Postac::Flaga && v != "1" && v != "0") continue;
