@@ -56,9 +56,13 @@ TEST_F(OknoOfflineWspolne, ItemsOpenTheLirsoErrorListTheRegisterDiagramsAndTheAb
         EXPECT_EQ(modalne, std::vector<QString>{okno}) << pozycja;
     }
     EXPECT_EQ(wersja, formy::DoQt(WersjaAplikacji()));
-    // The comment names the registers the editor prepares data for, as the window's heading does.
-    for (const char* model : {"LIRSO 1.01", "LIRSO 3.01", "QRT", "GRAVENT", "KESTRA"})
-        EXPECT_TRUE(urzadzenia.contains(model)) << model << " in " << urzadzenia.toStdString();
+    // The comment is the ten lines of served devices, each but the last ended by five TABs,
+    // two blanks and LF.
+    EXPECT_TRUE(urzadzenia.startsWith(QString::fromUtf8("Program serwisowy obsługuje urządzenia fiskalne,\t\t\t\t\t  \n")))
+        << urzadzenia.toStdString();
+    EXPECT_TRUE(urzadzenia.contains(QString::fromUtf8("\t\t\t\t\t  \n- Lirso 1.01 / 1.02 / 2.01 / 3.01 / QRT / Gravent\t")))
+        << urzadzenia.toStdString();
+    EXPECT_EQ(urzadzenia.count('\n'), 9);
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
     EXPECT_EQ(wyjatki, std::vector<QString>{});
 }
