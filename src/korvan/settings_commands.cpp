@@ -54,6 +54,12 @@ void Wypelnij(S_D_SYSTEM_DATE_TIME& z, int formaRoku, const int (&c)[6], std::st
 }  // namespace
 
 int DfVatSet(int tryb, std::string& ramka) {
+    // A TAB inside a rate would end its item early and shift the rates after it.
+    for (const std::string& s : StawkiZRekordu())
+        if (s.find('\t') != std::string::npos) {
+            DfPokazOdmoweRamki("Tekst zawiera tabulator, który rozdziela pola ramki."_w);
+            return 0;
+        }
     if (tryb == 1) return DfWymianaNoerr("vatset", VatSetParams(StawkiZRekordu())) ? 1 : 0;
     const std::string token = DfToken(std::to_string(DfNastepnyNumerRamki()));
     if (tryb != 0) return 0;
@@ -67,8 +73,12 @@ int DfVatSet(int tryb, std::string& ramka) {
 }
 
 int DfVatSetDoPliku(const std::string& nazwaPliku) {
+    // The frame is built before the file is touched: without one the old file stays.
     std::string ramka;
-    if (!DfVatSet(0, ramka)) return 0;
+    if (!DfVatSet(0, ramka) || ramka.empty()) {
+        PokazBlad("Application fatal  error (no.1)", "");
+        return 0;
+    }
     if (!ZapiszPlikCaly(nazwaPliku, ramka)) {
         PokazBlad("Błąd zapisu do pliku."_w, "");
         return 0;
@@ -79,7 +89,10 @@ int DfVatSetDoPliku(const std::string& nazwaPliku) {
 int DfVatSetFromFile(const std::string& nazwaPliku) {
     PolaDf pola(9);
     pola[0] = nazwaPliku;
-    if (DfParseAnswerFile(pola) == nullptr || pola[0].empty()) return 0;
+    if (DfParseAnswerFile(pola) == nullptr) {
+        PokazBlad("Błąd odczytu z pliku."_w, "");
+        return 0;
+    }
     if (pola[0] != "\x02vatset") {
         PokazBlad("Błąd odczytu z pliku."_w, "Plik nie zawiera ramki stawek PTU (vatset)."_w);
         return 0;

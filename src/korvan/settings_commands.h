@@ -6,14 +6,16 @@
 
 // Builds "vatset" from StatusFiskalnyDf fields 4..10 with the next token (the counter advances in
 // every mode). Mode 1 sends it and reads the answer; mode 0 puts the whole frame into `ramka` and
-// sends nothing. Returns 1 when mode 1 got an answer without error or mode 0 built a frame.
+// sends nothing. Returns 1 when mode 1 got an answer without error or mode 0 built a frame. A
+// rate holding TAB is refused with a message in both modes: nothing sent, no frame, no token.
 int DfVatSet(int tryb, std::string& ramka);
-// The mode-0 frame written to the rate file, whole or not at all; "Błąd zapisu do pliku." and 0
-// when it cannot be written.
+// The mode-0 frame written to the rate file, whole or not at all. No frame (a rate the frame
+// cannot carry): "Application fatal  error (no.1)", 0, and the file is not touched; a file that
+// cannot be written: "Błąd zapisu do pliku." and 0.
 int DfVatSetDoPliku(const std::string& nazwaPliku);
 // Reads a rate file written by DfVatSetDoPliku: StatusFiskalnyDf fields 4..10 := its seven rates.
-// A file that cannot be opened changes nothing (no message); a file that holds no "vatset" frame
-// changes nothing and says so. 1 when the rates were taken.
+// A file that cannot be opened changes nothing and says "Błąd odczytu z pliku."; a file that
+// holds no "vatset" frame changes nothing and says so. 1 when the rates were taken.
 int DfVatSetFromFile(const std::string& nazwaPliku);
 
 // "fiscalize" with the tax number as given (not recoded). 1 when the printer answered without error.

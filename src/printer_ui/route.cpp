@@ -3,6 +3,7 @@
 #include "core/notify.h"
 #include "core/pos_device.h"
 #include "core/printer_identity.h"
+#include "core/records.h"
 #include "velmira/status_bytes.h"
 
 bool NaTrasie(const std::function<void()>& korvan, const std::function<void()>& velmira) {
@@ -14,6 +15,8 @@ bool NaTrasie(const std::function<void()>& korvan, const std::function<void()>& 
     velmira();
     return true;
 }
+
+bool CzyPlikiKORVAN() { return CzyProtokolKORVAN() || StatusUrzadzenia[0] == "KRATO OFFLINE"; }
 
 bool ZglosWynikPos(int status, const std::string& komunikat) {
     if (status == STATUS_OK) return true;

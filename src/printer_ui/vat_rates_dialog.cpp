@@ -1,7 +1,124 @@
 #include "printer_ui/vat_rates_dialog.h"
 
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/printer_identity.h"
+#include "core/records.h"
+#include "forms/binding.h"
+#include "forms/controls.h"
+#include "forms/file_flows.h"
+#include "forms/handlers.h"
+#include "forms/question_box.h"
+#include "forms/rows.h"
+#include "korvan/queries.h"
+#include "korvan/records.h"
+#include "korvan/settings_commands.h"
+#include "printer_ui/route.h"
+#include "velmira/printer_files.h"
+#include "velmira/printer_queries.h"
+#include "velmira/printer_settings.h"
+
 TForm6* Form6 = nullptr;
 
-TForm6::TForm6() : Formularz("Form6", "Programowanie stawek PTU", {400, 300}) {}
+TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE STAWEK PTU", {500, 420}}) {
+    formy::Wiersze w(this, {.x = 150, .y = 60, .krok = 27, .podpis = 80, .pole = 70});
+    for (int i = 0; i < 7; ++i)
+        Edit[i] = w.Pole(formy::Nr("Label", i + 2), formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)),
+                         formy::Litera("PTU ", i), {.maks = 5, .tekst = "00,00"});
+    const int y = w.Y() + 8;
+    QLabel* informacja = formy::Etykieta(this, "Label11", 110, y, "Informacja");
+    QFont podkreslona = informacja->font();
+    podkreslona.setUnderline(true);
+    informacja->setFont(podkreslona);
+    formy::Etykieta(this, "Label12", 120, y + 22, "00,00 - 99,99  - wartość proc. stawki PTU");
+    formy::Etykieta(this, "Label13", 120, y + 42, "100 - stawka zwolniona");
+    formy::Etykieta(this, "Label14", 120, y + 62, "101 - stawka nieaktywna");
 
-void TForm6::Otworz(ZOkna) {}
+    formy::Przyciski(this, {16, 370},
+                     {{KV(BitBtn1), "OK"}, {KV(BitBtn3), "OTWÓRZ PLIK"}, {KV(BitBtn5), "ZAPISZ PLIK"}, {KV(BitBtn2), "ANULUJ"}});
+    formy::PolePytania::Utworz(this, KV(GroupBox1),
+                               {{"Label61", "Podane stawki są już zaprogramowane."},
+                                {"Label10", "Czy powtórzyć programowanie?"}},
+                               {{"BitBtn6", "TAK", [this] { BitBtn6Click(); }}, {"BitBtn7", "NIE", {}}}, "BitBtn7");
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
+    formy::Obsluz(BitBtn5, [this] { BitBtn5Click(); });
+    formy::Obsluz(BitBtn2, [this] {
+        Edit[0]->setFocus();
+        close();
+    });
+}
+
+void TForm6::Otworz(ZOkna okno) {
+    if (okno == ZOkna::Velmira) {
+        OdczytajInformacjeDrukarki();
+        formy::ZRekordu(Edit, StatusUrzadzenia, 13);
+    } else if (DfSfsk() != 0) {
+        formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
+    }
+}
+
+void TForm6::StawkiVelmira() {
+    auto& stawki = Rekord<S_D_SETPTU>;
+    formy::DoRekordu(Edit, stawki, 0);
+    stawki.NumerKasy() = "001";
+    stawki.Kasjer() = "SERWIS";
+}
+
+void TForm6::BitBtn1Click() {
+    NaTrasie(
+        [this] {
+            // The printer's rates are read again at every OK.
+            DfSfsk();
+            if (formy::Rowne(Edit, StatusFiskalnyDf, 4)) return GroupBox1->Pokaz();
+            formy::DoRekordu(Edit, StatusFiskalnyDf, 4);
+            std::string ramka;
+            DfVatSet(1, ramka);
+        },
+        [this] {
+            // Compared with the rates the last printer-information read left.
+            if (formy::Rowne(Edit, StatusUrzadzenia, 13)) return GroupBox1->Pokaz();
+            StawkiVelmira();
+            VlmSetPtu();
+        });
+}
+
+void TForm6::BitBtn6Click() {
+    if (CzyProtokolKORVAN()) {
+        std::string ramka;
+        DfVatSet(1, ramka);
+    } else {
+        StawkiVelmira();
+        VlmSetPtu();
+    }
+}
+
+void TForm6::BitBtn3Click() {
+    const auto plik = formy::PlikDoOtwarciaZ("STAWKI", this);
+    if (!plik) return PokazBlad("Błąd odczytu z pliku."_w, "");
+    // A file that cannot be read leaves the edits as they were.
+    if (CzyPlikiKORVAN()) {
+        if (DfVatSetFromFile(*plik)) formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
+    } else if (WczytajStawkiPTU(*plik)) {
+        formy::ZRekordu(Edit, Rekord<S_D_SETPTU>, 0);
+    }
+}
+
+void TForm6::BitBtn5Click() {
+    const auto plik = formy::PlikDoZapisuW("STAWKI", formy::Nadpisanie::BezPytania, this);
+    if (!plik) return;
+    if (CzyPlikiKORVAN()) {
+        formy::DoRekordu(Edit, StatusFiskalnyDf, 4);
+        DfVatSetDoPliku(*plik);
+        return;
+    }
+    StawkiVelmira();
+    // An empty text is a refused rate (already told): the file stays as it was.
+    const std::string tresc = RozkazStawekPTU();
+    if (!tresc.empty()) formy::ZapiszPlik(*plik, tresc);
+}

@@ -73,11 +73,33 @@ TEST_F(UstawieniaKorvan, PlikStawekNieudanyZapisIObcyPlik) {
     ASSERT_TRUE(ZapiszPlikCaly(obcy, "\x02hdrset\ttxA\n\t@3\t#0000\x03"));
     EXPECT_EQ(DfVatSetFromFile(obcy), 0);
     EXPECT_EQ(StatusFiskalnyDf[4], "23,00");
-    // A missing file changes nothing and shows nothing.
-    komunikaty.Czysc();
-    EXPECT_EQ(DfVatSetFromFile(dane.Sciezka() + "/brak.txt"), 0);
-    EXPECT_TRUE(komunikaty.Komunikaty().empty());
-    EXPECT_EQ(StatusFiskalnyDf[4], "23,00");
+    // A missing or empty file changes nothing and says so once.
+    ASSERT_TRUE(ZapiszPlikCaly(dane.Sciezka() + "/pusty.txt", ""));
+    for (const char* nazwa : {"/brak.txt", "/pusty.txt"}) {
+        komunikaty.Czysc();
+        EXPECT_EQ(DfVatSetFromFile(dane.Sciezka() + nazwa), 0) << nazwa;
+        ASSERT_EQ(komunikaty.Komunikaty().size(), 1u) << nazwa;
+        EXPECT_EQ(StatusFiskalnyDf[4], "23,00") << nazwa;
+    }
+    EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, "Błąd odczytu z pliku."_w);
+}
+
+TEST_F(UstawieniaKorvan, PlikStawekBezRamkiZostajeNietkniety) {
+    // A rate holding TAB cannot go into a frame: the old file stays as it was.
+    const std::string plik = dane.Sciezka() + "/stawki.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(plik, "stary"));
+    UstawStawki({"23,00", "8\t00", "5,00", "0,00", "100", "101", "101"});
+    EXPECT_EQ(DfVatSetDoPliku(plik), 0);
+    ASSERT_FALSE(komunikaty.Komunikaty().empty());
+    EXPECT_EQ(komunikaty.Komunikaty().back().komunikat, "Application fatal  error (no.1)");
+    EXPECT_EQ(komunikaty.Komunikaty().back().sposob, "");
+    std::string tresc;
+    ASSERT_TRUE(CzytajPlikCaly(plik, tresc));
+    EXPECT_EQ(tresc, "stary");
+    // Nor is such a rate sent.
+    std::string ramka;
+    EXPECT_EQ(DfVatSet(1, ramka), 0);
+    EXPECT_TRUE(peer.Odebrane().empty());
 }
 
 TEST_F(UstawieniaKorvan, Fiskalizacja) {
