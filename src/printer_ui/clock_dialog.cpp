@@ -1,7 +1,64 @@
 #include "printer_ui/clock_dialog.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "common_ui/clock_fields.h"
+#include "core/pc_clock.h"
+#include "forms/binding.h"
+#include "forms/handlers.h"
+#include "forms/rows.h"
+#include "forms/text_bridge.h"
+#include "korvan/settings_commands.h"
+#include "printer_ui/route.h"
+#include "velmira/printer_settings.h"
+
 TForm7* Form7 = nullptr;
 
-TForm7::TForm7() : Formularz("Form7", "Programowanie zegara", {400, 300}) {}
+TForm7::TForm7() : Dialog({"Form7", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
+    UtworzPolaZegara(this, "Aktualny czas drukarki", Label3, Label5, Edit, Timer1);
+    formy::Przyciski(this, {90, 320}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
+    formy::Obsluz(BitBtn2, [this] {
+        Edit[0]->setFocus();
+        close();
+    });
+}
 
-void TForm7::Otworz(ZOkna) {}
+void TForm7::FormShow() { Timer1->start(); }
+void TForm7::FormClose() { Timer1->stop(); }
+
+void TForm7::Otworz(ZOkna okno) {
+    if (okno == ZOkna::Velmira) {
+        Label3->setText(formy::DoQt(CzasKomputera()));
+        Label5->setText(formy::DoQt(OdczytajZegarDrukarki()));
+        PolaZZegara(Edit, CzasPC);
+        return;
+    }
+    // One record: first the printer's clock, then the PC's, which the edits start from.
+    S_D_SYSTEM_DATE_TIME zegar;
+    std::string tekst;
+    Label5->setText(formy::DoQt(DfRtcGet(zegar, 1, 0, tekst)));
+    Label3->setText(formy::DoQt(DfRtcGet(zegar, 0, 0, tekst)));
+    PolaZZegara(Edit, zegar);
+}
+
+void TForm7::BitBtn1Click() {
+    // Sent as typed: no range check, no zeros added.
+    NaTrasie(
+        [this] {
+            S_D_SYSTEM_DATE_TIME zegar;
+            formy::DoRekordu(Edit, zegar, 0);
+            DfRtcSet(zegar);
+        },
+        [this] {
+            auto& zegar = Rekord<S_D_CLK>;
+            formy::DoRekordu(Edit, zegar, 0);
+            zegar.NumerKasy() = "001";
+            zegar.Kasjer() = "SERWIS";
+            VlmSetClock();
+            Label5->setText(formy::DoQt(OdczytajZegarDrukarki()));
+        });
+}
