@@ -10,6 +10,7 @@ class QWidget;
 namespace formy {
 
 inline constexpr std::uint32_t clBlack = 0x000000;
+inline constexpr std::uint32_t clRed = 0x0000FF;
 inline constexpr std::uint32_t clNavy = 0x800000;
 inline constexpr std::uint32_t clGray = 0x808080;
 inline constexpr std::uint32_t clWhite = 0xFFFFFF;

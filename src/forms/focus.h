@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "forms/colours.h"
+
 class QComboBox;
 class QWidget;
 
@@ -39,7 +41,5 @@ void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
 void PrzyKliknieciu(QWidget* kontrolka, std::function<void()> obsluga);
 // Background red (clRed) while the control has the focus, the given colour otherwise.
 void CzerwonyPrzyFokusie(QWidget* kontrolka, std::uint32_t kolor);
-
-inline constexpr std::uint32_t clRed = 0x0000FF;
 
 }  // namespace formy

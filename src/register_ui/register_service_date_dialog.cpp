@@ -15,6 +15,7 @@
 #include "core/text.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/dates.h"
 #include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/question_box.h"
@@ -31,23 +32,7 @@ namespace {
 constexpr int kMaksDni = 999;
 const char* const kZlyFormat = "Wprowadzono dane nie zgonde z formatem!";
 
-bool Cyfry(const std::string& t) {
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Year, month and day texts of the register as a date, read as the Polish short date
-// "yy-MM-dd" reads them: a year of one or two digits is 2000 + yy, one of four digits stands
-// as it is. nullopt when they form no date.
-std::optional<QDate> DataZPol(const std::string& rok, const std::string& miesiac, const std::string& dzien) {
-    if (!Cyfry(rok) || !Cyfry(miesiac) || !Cyfry(dzien)) return std::nullopt;
-    if (rok.size() == 3 || rok.size() > 4 || miesiac.size() > 2 || dzien.size() > 2) return std::nullopt;
-    const int r = std::stoi(rok);
-    const QDate d(rok.size() <= 2 ? 2000 + r : r, std::stoi(miesiac), std::stoi(dzien));
-    if (!d.isValid()) return std::nullopt;
-    return d;
-}
-
-std::optional<QDate> DataKasy() { return DataZPol(ZegarKasy[0], ZegarKasy[1], ZegarKasy[2]); }
+std::optional<QDate> DataKasy() { return formy::DataPL(ZegarKasy[0], ZegarKasy[1], ZegarKasy[2]); }
 
 // The register's date as the date conversion reads it; its conversion error otherwise.
 QDate DataKasyLubBlad() {
@@ -97,7 +82,7 @@ void TForm65::Otworz(bool kasaOdpowiada) {
     if (!kasaOdpowiada) return;
     OdczytPrzegladuSerwisowego();
     const S_K_KESTRASERVIS& s = Rekord<S_K_KESTRASERVIS>;
-    const std::optional<QDate> przeglad = DataZPol(s.Rok(), s.Miesiac(), s.Dzien());
+    const std::optional<QDate> przeglad = formy::DataPL(s.Rok(), s.Miesiac(), s.Dzien());
     PingKasy();
     const std::optional<QDate> kasa = DataKasy();
     // A register never given a service date opens at its own date, so a first one can be set.
