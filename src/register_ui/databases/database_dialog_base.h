@@ -47,12 +47,14 @@
 //   shows; a label reading "---" or an empty list text names no record and is refused.
 // - Read by number: the typed number (empty: 1) is read with the register's errors shown and
 //   shown in the labels; delete asks and deletes the number that was read.
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/records.h"
 #include "forms/binding.h"
@@ -82,6 +84,10 @@ struct OpisBazy {
 // answer.
 enum class Odczyt { Jest, Brak, Cisza };
 
+// How the last free-number scan ended: a free number found, every number in use (1 proposed), or
+// the register fell silent (nothing proposed).
+enum class Szukanie { Wolny, Pelna, Cisza };
+
 // What every database dialog has: the look of the toolkit's dialog, the close button BitBtn1,
 // the database, its record on the current model, quiet reads, the free-number scan and the three
 // questions.
@@ -103,12 +109,15 @@ protected:
 
     // Reads record n quietly into the global record.
     virtual Odczyt CzytajCicho(int n);
+    // The same for record n of another database (a name looked up in the payment forms).
+    static Odczyt CzytajCichoZBazy(std::uint8_t baza, int n);
     // Says that the register did not answer (nothing when the port is closed: the send step
     // said so).
     static void ZglosCisze();
     // The first number of 1..N the register refuses, 1 when it has them all, nullopt when it
     // fell silent (said).
     std::optional<int> WolnyNumer();
+    Szukanie OstatnieSzukanie() const { return szukanie_; }
 
     // The questions, hidden until Pokaz(): "Czy wyzerować statystyki?" with its note and
     // BitBtn3 (yes), BitBtn4 (no), BitBtn5 (cancel); "Czy skasować rekord?" with BitBtn3 (yes),
@@ -116,13 +125,15 @@ protected:
     // BitBtn3 (continue), BitBtn4 (cancel). Each button hides the box after its action.
     formy::PolePytania* PytanieStatystyk(const formy::Nazwa& nazwa, std::function<void()> tak,
                                          std::function<void()> nie);
+    // A size makes room for the controls a member puts into the box (the record shown).
     formy::PolePytania* PytanieKasowania(const formy::Nazwa& nazwa, std::function<void()> tak,
-                                         std::function<void()> nie = {});
+                                         std::function<void()> nie = {}, QSize rozmiar = {});
     formy::PolePytania* PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie, std::function<void()> dalej,
                                      std::function<void()> anuluj = {});
 
 private:
     OpisBazy baza_;
+    Szukanie szukanie_ = Szukanie::Wolny;
 };
 
 // ---- PROGRAM ----
@@ -156,6 +167,9 @@ protected:
     virtual bool Zajety() const;
     // Whether a number in use asks the statistics question on this model.
     virtual bool PytaOStatystyki() const { return !Statystyki().Pola().empty(); }
+    // Fields the controls do not hold one to one (a flag from two radio buttons), set after the
+    // binding has filled the record to write.
+    virtual void UzupelnijRekord(std::span<std::string> /*rekord*/) const {}
 
     // Steps a member may change.
     virtual void PrzyPokazaniu() {}  // on showing, before the register check
@@ -236,12 +250,21 @@ private:
 
 // ---- READ and DELETE by a typed number ----
 
+struct PolitykaNumeru {
+    bool resetBezKasy = true;    // a failed register check: the labels "---"
+    bool resetPoBledzie = false; // a read the register refused: the labels "---"
+    bool fokusNaNumer = false;   // the number edit gets the focus after the read button (whatever
+                                 // came of it) unless the confirmation is shown
+};
+
 struct OpisNumeru {
     QLineEdit* numer;        // Edit1
     QPushButton* czytaj;     // BitBtn2
     MapaEtykiet etykiety;    // the value labels, filled from the global record
     bool kasowanie = false;  // a delete dialog: the confirmation follows a good read
     formy::Nazwa pytanie = "GroupBox1";
+    QSize rozmiarPytania = {};  // the confirmation's size when the record is shown inside it
+    PolitykaNumeru polityka = {};
 };
 
 class OknoNumeruBazy : public OknoBazy {
@@ -262,6 +285,8 @@ protected:
     void BitBtn2Click();
     void BitBtn3Click();
     const OpisNumeru& Opis() const { return opis_; }
+    // The value labels, for a member that makes them after Numer() (inside the confirmation).
+    void UstawEtykiety(MapaEtykiet etykiety) { opis_.etykiety = std::move(etykiety); }
     // The number read last, which a confirmed delete deletes (0: none).
     int Przeczytany() const { return przeczytany_; }
 
