@@ -113,6 +113,10 @@ TEST_P(KlawiszeModelu, KeyProgrammedIsReadBackWithItsGoodsAndDeleted) {
     CzyscRozkazy();
     Kliknij(p, "BitBtn2");
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    const auto wyslane = Mnemoniki();
+    ASSERT_GE(wyslane.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(wyslane.begin(), wyslane.begin() + 2), (std::vector<std::string>{"$c", "#p"}))
+        << "one check before the write";
     EXPECT_EQ(Dane("#p"), std::vector<std::string>{typ == 7 ? Zapis(1, "4", "2500", "1", "0") : Zapis(1, "4", "2500", "1")});
     // The next free key is proposed and the key's controls start afresh.
     EXPECT_EQ(Tekst(p, "Edit1"), "2");

@@ -188,11 +188,13 @@ void OknoProgramowaniaBazy::Edit1Exit() {
 void OknoProgramowaniaBazy::BitBtn2Click() {
     if (!SprawdzKase()) return;
     if (Zajety() && PytaOStatystyki() && pytanie_) return pytanie_->Pokaz();
-    Zapisz(false);
+    // A database without the question writes on the check just made; the others check again
+    // as their answers do.
+    Zapisz(false, opis_.zPytaniem);
 }
 
-void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki) {
-    if (!SprawdzKase()) return;
+void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
+    if (sprawdz && !SprawdzKase()) return;
     const kv::baza::UkladRekordu* u = UkladZapisu();
     if (!u) return;
     const std::span<std::string> rekord = u->rekord();

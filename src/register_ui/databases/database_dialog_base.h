@@ -180,8 +180,9 @@ protected:
     void FormShow() override;
     void Edit1Exit();
     void BitBtn2Click();
-    // Writes the record from the controls, the statistics zeroed or as shown.
-    void Zapisz(bool zerujStatystyki);
+    // Writes the record from the controls, the statistics zeroed or as shown; the register is
+    // checked first unless the caller has just checked it.
+    void Zapisz(bool zerujStatystyki, bool sprawdz = true);
     // The free-number scan into the number edit, which gets the focus.
     void ProponujNumer();
 
