@@ -17,7 +17,7 @@ namespace formy {
 
 namespace {
 
-enum class Rodzaj { Wejscie, Wyjscie, Enter, Klikniecie, Klawisz, PuszczenieMyszy };
+enum class Rodzaj { Wejscie, Wyjscie, Enter, Klikniecie, Klawisz, PuszczenieMyszy, PuszczenieKlawisza };
 
 // One filter per handler, owned by the control.
 class Filtr : public QObject {
@@ -60,10 +60,14 @@ protected:
                 }
                 return false;
             case Rodzaj::PuszczenieMyszy:
-                if (e->type() == QEvent::MouseButtonRelease && !wObsludze_) {
-                    // The control handles the release first (a check box toggles), then the
-                    // handler runs, as a design's OnMouseUp sees the state the click left. The
-                    // release goes on through the control's other filters.
+            case Rodzaj::PuszczenieKlawisza:
+                if (e->type() == (rodzaj_ == Rodzaj::PuszczenieMyszy ? QEvent::MouseButtonRelease : QEvent::KeyRelease) &&
+                    !wObsludze_ &&
+                    !(e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->isAutoRepeat())) {
+                    // The control handles the release first (a check box toggles, Space clicks a
+                    // radio button), then the handler runs, as a design's OnMouseUp / OnKeyUp sees
+                    // the state the release left. The release goes on through the control's other
+                    // filters.
                     QPointer<QObject> zyje(o);
                     wObsludze_ = true;
                     QCoreApplication::sendEvent(o, e);
@@ -95,6 +99,9 @@ void PrzyKlawiszu(QWidget* k, int klawisz, std::function<void()> o) {
     new Filtr(k, Rodzaj::Klawisz, std::move(o), klawisz);
 }
 void PoPuszczeniuMyszy(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::PuszczenieMyszy, std::move(o)); }
+void PoPuszczeniuKlawisza(QWidget* k, std::function<void()> o) {
+    new Filtr(k, Rodzaj::PuszczenieKlawisza, std::move(o));
+}
 
 void EnterJakTab(QWidget* k) {
     PrzyEnter(k, [k] {

@@ -7,6 +7,7 @@
 //     formy::PrzyEnter(Edit1, [this] { BitBtn2->setFocus(); });  // OnKeyDown, key 13
 //     formy::PrzyKlawiszu(Edit1, Qt::Key_Down, [this] { Edit2->setFocus(); });  // OnKeyDown, one key
 //     formy::PoPuszczeniuMyszy(CheckBox1, [this] { CheckBox1MouseUp(); });   // OnMouseUp
+//     formy::PoPuszczeniuKlawisza(RadioButton1, [this] { RadioButton1KeyUp(); });  // OnKeyUp
 //     formy::EnterJakTab(Edit2);                          // Enter moves on like Tab
 //     formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });  // OnChange
 //     formy::PrzyKliknieciu(Label2, [this] { Start(); }); // a label's OnClick
@@ -35,6 +36,9 @@ void PrzyKlawiszu(QWidget* kontrolka, int klawisz, std::function<void()> obsluga
 // A mouse button released over the control (or after pressing it there), run after the control
 // has handled the release: a check box has changed its state by then. Keys do not count.
 void PoPuszczeniuMyszy(QWidget* kontrolka, std::function<void()> obsluga);
+// A key released in the control (an auto-repeated release does not count), run after the control
+// has handled it: arrows have moved the choice of radio buttons by then.
+void PoPuszczeniuKlawisza(QWidget* kontrolka, std::function<void()> obsluga);
 // The list's chosen item or typed text changed by the person (not by the program's setters).
 void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
 // A left click released on the control.

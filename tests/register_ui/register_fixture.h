@@ -34,6 +34,7 @@
 #include "core/cp1250.h"
 #include "core/port.h"
 #include "core/records.h"
+#include "core/text.h"
 #include "dbfiles_ui/dbfiles_windows.h"
 #include "forms/window_registry.h"
 #include "register_ui/register_windows.h"
@@ -123,10 +124,22 @@ protected:
     // Puts record n into the register's database as the program would program it: the fields of
     // the record type of the current model as the program holds them (Windows-1250 names, "1.50"
     // amounts), the record number left out. No traffic on the line.
+    // Records the program never writes (parking tickets, which the register issues itself) go
+    // into the store as the register keeps them: each field ended by TAB, names in Mazovia.
     void Wstaw(std::uint8_t b, int numer, std::vector<std::string> pola) {
         const kv::baza::UkladRekordu* u = kv::baza::UkladDla(b, ModelKasy.TypKasy);
         ASSERT_NE(u, nullptr) << "no database " << int(b) << " on model " << int(ModelKasy.TypKasy);
         pola.resize(u->LiczbaPol());
+        if (!u->zapis) {
+            sim::BazaDanychKasy::Rekord r;
+            for (const auto& p : u->linia) {
+                if (p.pole == u->NumerRekordu()) continue;
+                r.wartosci.push_back(p.forma == kv::baza::Forma::Nazwa ? Win1250ToMazovia(pola[p.pole]) : pola[p.pole]);
+                r.konce += '\t';
+            }
+            NaKasie([&](sim::PersonaKasy&, sim::BazaDanychKasy& d) { d.Wstaw(b, numer, r); });
+            return;
+        }
         pola[u->NumerRekordu()] = std::to_string(numer);
         std::string payload;
         kv::baza::Odmowa o;

@@ -52,8 +52,10 @@ std::span<std::string> OknoBazy::Rekord() const {
     return u ? u->rekord() : std::span<std::string>();
 }
 
-Odczyt OknoBazy::CzytajCicho(int n) {
-    if (OdczytRekorduBazy(false, baza_.numer, n) == 0) return Odczyt::Jest;
+Odczyt OknoBazy::CzytajCicho(int n) { return CzytajCichoZBazy(baza_.numer, n); }
+
+Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) {
+    if (OdczytRekorduBazy(false, baza, n) == 0) return Odczyt::Jest;
     // The reader says whether an answer came to this very request; a request that was not sent
     // (closed port) has no answer either, whatever the previous one had.
     return PortKomunikacyjny.IsOpen() && OdpowiedzNadeszla() ? Odczyt::Brak : Odczyt::Cisza;
@@ -68,10 +70,14 @@ std::optional<int> OknoBazy::WolnyNumer() {
     for (int k = 1; k <= n; ++k) {
         switch (CzytajCicho(k)) {
             case Odczyt::Jest: break;
-            case Odczyt::Brak: return k;
-            case Odczyt::Cisza: ZglosCisze(); return std::nullopt;
+            case Odczyt::Brak: szukanie_ = Szukanie::Wolny; return k;
+            case Odczyt::Cisza:
+                szukanie_ = Szukanie::Cisza;
+                ZglosCisze();
+                return std::nullopt;
         }
     }
+    szukanie_ = Szukanie::Pelna;
     return 1;
 }
 
@@ -182,15 +188,18 @@ void OknoProgramowaniaBazy::Edit1Exit() {
 void OknoProgramowaniaBazy::BitBtn2Click() {
     if (!SprawdzKase()) return;
     if (Zajety() && PytaOStatystyki() && pytanie_) return pytanie_->Pokaz();
-    Zapisz(opis_.zerujBezPytania);
+    // A database without the question writes on the check just made; the others check again
+    // as their answers do.
+    Zapisz(opis_.zerujBezPytania, opis_.zPytaniem);
 }
 
-void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki) {
-    if (!SprawdzKase()) return;
+void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
+    if (sprawdz && !SprawdzKase()) return;
     const kv::baza::UkladRekordu* u = UkladZapisu();
     if (!u) return;
     const std::span<std::string> rekord = u->rekord();
     Pola().DoRekordu(rekord);
+    UzupelnijRekord(rekord);
     const formy::Wiazanie statystyki = Statystyki();
     if (zerujStatystyki) {
         for (const auto& p : statystyki.Pola()) rekord[p.pole] = formy::ZQt(p.domyslny);
@@ -336,16 +345,31 @@ std::int32_t OknoNumeruBazy::Czytaj(int n) { return OdczytRekorduBazy(true, Nume
 void OknoNumeruBazy::Przeczytany(int) { opis_.etykiety.Pokaz(Rekord()); }
 
 void OknoNumeruBazy::BitBtn2Click() {
+    const PolitykaNumeru& p = opis_.polityka;
+    // Unless the confirmation comes up, the number edit gets the focus for the next number.
+    struct NaKoniec {
+        const OpisNumeru& o;
+        bool pytanie = false;
+        ~NaKoniec() {
+            if (o.polityka.fokusNaNumer && !pytanie) o.numer->setFocus(Qt::OtherFocusReason);
+        }
+    } naKoniec{opis_};
     if (!SprawdzKase()) {
-        opis_.etykiety.Resetuj();
+        if (p.resetBezKasy) opis_.etykiety.Resetuj();
         return;
     }
     const QString tekst = opis_.numer->text();
     const int n = tekst.isEmpty() ? 1 : formy::Calkowita(tekst);
-    if (Czytaj(n) != 0) return;
+    if (Czytaj(n) != 0) {
+        if (p.resetPoBledzie) opis_.etykiety.Resetuj();
+        return;
+    }
     przeczytany_ = NumerDoKasowania(n);
     Przeczytany(n);
-    if (pytanie_) pytanie_->Pokaz();
+    if (pytanie_) {
+        naKoniec.pytanie = true;
+        pytanie_->Pokaz();
+    }
 }
 
 void OknoNumeruBazy::BitBtn3Click() {

@@ -54,6 +54,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "core/records.h"
 #include "forms/binding.h"
@@ -83,6 +84,10 @@ struct OpisBazy {
 // answer.
 enum class Odczyt { Jest, Brak, Cisza };
 
+// How the last free-number scan ended: a free number found, every number in use (1 proposed), or
+// the register fell silent (nothing proposed).
+enum class Szukanie { Wolny, Pelna, Cisza };
+
 // What every database dialog has: the look of the toolkit's dialog, the close button BitBtn1,
 // the database, its record on the current model, quiet reads, the free-number scan and the three
 // questions.
@@ -104,12 +109,15 @@ protected:
 
     // Reads record n quietly into the global record.
     virtual Odczyt CzytajCicho(int n);
+    // The same for record n of another database (a name looked up in the payment forms).
+    static Odczyt CzytajCichoZBazy(std::uint8_t baza, int n);
     // Says that the register did not answer (nothing when the port is closed: the send step
     // said so).
     static void ZglosCisze();
     // The first number of 1..N the register refuses, 1 when it has them all, nullopt when it
     // fell silent (said).
     std::optional<int> WolnyNumer();
+    Szukanie OstatnieSzukanie() const { return szukanie_; }
 
     // The questions, hidden until Pokaz(): "Czy wyzerować statystyki?" with its note and
     // BitBtn3 (yes), BitBtn4 (no), BitBtn5 (cancel); "Czy skasować rekord?" with BitBtn3 (yes),
@@ -117,6 +125,7 @@ protected:
     // BitBtn3 (continue), BitBtn4 (cancel). Each button hides the box after its action.
     formy::PolePytania* PytanieStatystyk(const formy::Nazwa& nazwa, std::function<void()> tak,
                                          std::function<void()> nie);
+    // A size makes room for the controls a member puts into the box (the record shown).
     formy::PolePytania* PytanieKasowania(const formy::Nazwa& nazwa, std::function<void()> tak,
                                          std::function<void()> nie = {}, QSize rozmiar = {});
     formy::PolePytania* PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie, std::function<void()> dalej,
@@ -124,6 +133,7 @@ protected:
 
 private:
     OpisBazy baza_;
+    Szukanie szukanie_ = Szukanie::Wolny;
 };
 
 // ---- PROGRAM ----
@@ -164,6 +174,9 @@ protected:
         (void)rekord;
         (void)zerujStatystyki;
     }
+    // Fields the controls do not hold one to one (a flag from two radio buttons), set after the
+    // binding has filled the record to write.
+    virtual void UzupelnijRekord(std::span<std::string> /*rekord*/) const {}
 
     // Steps a member may change.
     virtual void PrzyPokazaniu() {}  // on showing, before the register check
@@ -174,8 +187,9 @@ protected:
     void FormShow() override;
     void Edit1Exit();
     void BitBtn2Click();
-    // Writes the record from the controls, the statistics zeroed or as shown.
-    void Zapisz(bool zerujStatystyki);
+    // Writes the record from the controls, the statistics zeroed or as shown; the register is
+    // checked first unless the caller has just checked it.
+    void Zapisz(bool zerujStatystyki, bool sprawdz = true);
     // The free-number scan into the number edit, which gets the focus.
     void ProponujNumer();
 
@@ -244,13 +258,21 @@ private:
 
 // ---- READ and DELETE by a typed number ----
 
+struct PolitykaNumeru {
+    bool resetBezKasy = true;    // a failed register check: the labels "---"
+    bool resetPoBledzie = false; // a read the register refused: the labels "---"
+    bool fokusNaNumer = false;   // the number edit gets the focus after the read button (whatever
+                                 // came of it) unless the confirmation is shown
+};
+
 struct OpisNumeru {
     QLineEdit* numer;        // Edit1
     QPushButton* czytaj;     // BitBtn2
     MapaEtykiet etykiety;    // the value labels, filled from the global record
     bool kasowanie = false;  // a delete dialog: the confirmation follows a good read
     formy::Nazwa pytanie = "GroupBox1";
-    QSize rozmiarPytania = {};  // the confirmation's size (empty: as its line and buttons need)
+    QSize rozmiarPytania = {};  // the confirmation's size when the record is shown inside it
+    PolitykaNumeru polityka = {};
 };
 
 class OknoNumeruBazy : public OknoBazy {
@@ -278,6 +300,8 @@ protected:
     const OpisNumeru& Opis() const { return opis_; }
     // The value labels (a member may make them after the confirmation box, inside it).
     MapaEtykiet& Etykiety() { return opis_.etykiety; }
+    // The value labels, for a member that makes them after Numer() (inside the confirmation).
+    void UstawEtykiety(MapaEtykiet etykiety) { opis_.etykiety = std::move(etykiety); }
     // The number read last, which a confirmed delete deletes (0: none).
     int Przeczytany() const { return przeczytany_; }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Deletes parking-ticket records.
-#include "forms/form.h"
+// Reads the parking ticket whose number is typed and, confirmed, deletes it.
+#include "register_ui/databases/parking_ticket_read_dialog.h"
 
-class TForm64 : public formy::Formularz {
+class TForm64 : public OknoKwitow {
+    Q_OBJECT
 public:
     TForm64();
 
