@@ -144,8 +144,12 @@ TEST_P(PytanieStatystyk, SendsWhatTheAnswerSays) {
     OpuscNumer();
     EXPECT_EQ(Tekst(Form28, "Edit2"), "Mleko");
     EXPECT_EQ(Tekst(Form28, "Label12"), "Brak opakowania");
-    if (towary::ZDataIGrupa(o.model)) EXPECT_EQ(Tekst(Form28, "Label16"), "2024/05/07");
-    if (o.model >= 3) EXPECT_TRUE(Form28->CheckBox1->isChecked());
+    if (towary::ZDataIGrupa(o.model)) {
+        EXPECT_EQ(Tekst(Form28, "Label16"), "2024/05/07");
+    }
+    if (o.model >= 3) {
+        EXPECT_TRUE(Form28->CheckBox1->isChecked());
+    }
     CzyscRozkazy();
     Kliknij(Form28, "BitBtn2");
     ASSERT_TRUE(Form28->GroupBox1->isVisible());

@@ -229,6 +229,9 @@ std::shared_ptr<BazaDanychKasy> DodajBazeDanych(PersonaKasy& kasa) {
         kasa.DodajObsluge(m, [baza](PersonaKasy& k, const RozkazKasy& r, PtyPeer& peer) {
             if (!r.parametry.empty()) return k.OdpowiedzBledem(peer, BazaDanychKasy::kKodZlyRekord);
             std::string odpowiedz = baza->Obsluz(r.ladunek).value();
+            // A goods record programmed or deleted: the goods count of "$z" follows the store.
+            if ((r.mnemonik == "#p" || r.mnemonik == "#d") && r.dane.rfind("5\xFE", 0) == 0)
+                k.Stan().liczby[5] = std::to_string(baza->Liczba(5));
             const bool zDanymi = odpowiedz.compare(0, 4, "\x1BR#Z") != 0;
             if (zDanymi)
                 if (auto pola = k.WezPodmiane(r.mnemonik)) odpowiedz = PersonaKasy::RamkaDanych(r.mnemonik, *pola);

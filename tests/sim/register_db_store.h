@@ -85,8 +85,9 @@ std::string OdpowiedzKasyZ(const std::string& id, const std::string& kod);
 class PersonaKasy;
 // Gives the register persona its databases: "#p", "$r", "$b", "$w" and "#d" go into its handler
 // table, served by a store of the persona's model. A data answer honours the persona's
-// PodmienNastepnaOdpowiedz. The store is returned for the test to look in
-// (under the peer's lock) and lives as long as the persona.
+// PodmienNastepnaOdpowiedz. Once a goods record is programmed or deleted through the line, the
+// goods count of "$z" is the store's (deleting the last one reports "0"). The store is returned
+// for the test to look in (under the peer's lock) and lives as long as the persona.
 std::shared_ptr<BazaDanychKasy> DodajBazeDanych(PersonaKasy& kasa);
 
 }  // namespace sim

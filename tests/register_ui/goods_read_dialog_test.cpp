@@ -1,0 +1,201 @@
+// The goods read and delete dialogs (models 1-3 and 5-7) over the simulated register: the
+// labels of each model, the walk through the database, failed and silent reads, deleting the
+// record read, and deleting the last record.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "forms/question_box.h"
+#include "register_fixture.h"
+#include "register_ui/databases/goods_delete_dialog.h"
+#include "register_ui/databases/goods_members.h"
+#include "register_ui/databases/goods_read_dialog.h"
+
+namespace {
+
+using towary::Czlon;
+
+const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
+
+class TowaryOdczyt : public testy::TestOknaKasy {
+protected:
+    void SetUp() override {
+        testy::TestOknaKasy::SetUp();
+        kv::UstawSkaleTerminow(0.02);
+    }
+    void TearDown() override {
+        kv::UstawSkaleTerminow(1.0);
+        testy::TestOknaKasy::TearDown();
+    }
+    std::vector<std::string> Towar(std::initializer_list<std::pair<Czlon, std::string>> czlony) {
+        std::vector<std::string> pola(towary::Rekord().size());
+        for (const auto& [c, v] : czlony)
+            if (const int f = towary::Pole(c); f != towary::kBrak) pola[static_cast<std::size_t>(f)] = v;
+        return pola;
+    }
+    // Goods 3 and 7 of the current model; package 2 and group 4 named.
+    void Baza() {
+        Wstaw(0, 2, {Utf8DoCp1250("Butelka"), "0.50", "0.00", "0.00"});
+        if (towary::ZDataIGrupa(ModelKasy.TypKasy)) Wstaw(7, 4, {Utf8DoCp1250("Napoje"), "0.00"});
+        Wstaw(5, 3, Towar({{Czlon::Nazwa, Utf8DoCp1250("Woda źródlana")}, {Czlon::KodKreskowy, "5900000000003"},
+                           {Czlon::Cena, "1.99"}, {Czlon::Ilosc, "12.000"}, {Czlon::Wartosc, "23.88"},
+                           {Czlon::Sztywna, "1"}, {Czlon::Calkowita, "0"}, {Czlon::Grupa, "4"},
+                           {Czlon::Rok, "24"}, {Czlon::Miesiac, "06"}, {Czlon::Dzien, "30"},
+                           {Czlon::Opakowanie, "2"}, {Czlon::Stawka, "A"}}));
+        Wstaw(5, 7, Towar({{Czlon::Nazwa, "Sok"}, {Czlon::KodKreskowy, "5900000000007"}, {Czlon::Cena, "4.00"},
+                           {Czlon::Ilosc, "1.000"}, {Czlon::Wartosc, "4.00"}, {Czlon::Sztywna, "0"},
+                           {Czlon::Calkowita, "1"}, {Czlon::Grupa, "9"}, {Czlon::Rok, "25"},
+                           {Czlon::Miesiac, "01"}, {Czlon::Dzien, "02"}, {Czlon::Opakowanie, "5"},
+                           {Czlon::Stawka, "G"}}));
+    }
+    static void PokazPonownie(QWidget& okno) {
+        okno.hide();
+        Pokaz(okno);
+    }
+};
+
+struct Etykiety {
+    int model;
+    const char* wartosc;
+    const char* sztywna;
+    const char* grupa;
+    const char* data;
+};
+
+class OdczytTowaruModelu : public TowaryOdczyt, public ::testing::WithParamInterface<Etykiety> {};
+
+TEST_P(OdczytTowaruModelu, ShowsTheRecordInTheModelsLabelsAndWalksTheDatabase) {
+    const Etykiety& p = GetParam();
+    Kasa(p.model);
+    Baza();
+    Pokaz(*Form29);
+    EXPECT_EQ(Tekst(Form29, "Edit1"), "3");
+    EXPECT_EQ(Tekst(Form29, "Label12"), "---");
+    Kliknij(Form29, "BitBtn2");
+    EXPECT_EQ(Tekst(Form29, "Label12"), "Woda źródlana");
+    EXPECT_EQ(Tekst(Form29, "Label13"), "5900000000003");
+    EXPECT_EQ(Tekst(Form29, "Label14"), "1.99");
+    EXPECT_EQ(Tekst(Form29, "Label19"), "12.000");
+    EXPECT_EQ(Tekst(Form29, "Label20"), p.wartosc);
+    EXPECT_EQ(Tekst(Form29, "Label15"), p.sztywna);
+    EXPECT_EQ(Tekst(Form29, "Label17"), "2 - Butelka");
+    EXPECT_EQ(Tekst(Form29, "Label18"), "A");
+    EXPECT_EQ(Tekst(Form29, "Label25"), p.grupa);
+    EXPECT_EQ(Tekst(Form29, "Label26"), p.data);
+    EXPECT_EQ(Tekst(Form29, "Label22"), "3");
+    // The walk: the next record, then the first one again after the last.
+    EXPECT_EQ(Tekst(Form29, "Edit1"), "7");
+    Kliknij(Form29, "BitBtn2");
+    EXPECT_EQ(Tekst(Form29, "Label17"), "5 - Brak opakowania.");
+    if (towary::ZDataIGrupa(p.model)) {
+        EXPECT_EQ(Tekst(Form29, "Label25"), "9 - Brak grupy towarowej.");
+    }
+    EXPECT_EQ(Tekst(Form29, "Edit1"), "3");
+    EXPECT_EQ(QApplication::focusWidget(), Form29->Edit1);
+    if (p.model == 5) Zdjecie(*Form29, "towary-odczyt");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modele, OdczytTowaruModelu,
+                         ::testing::Values(Etykiety{1, "---", "---", "---", "---"},
+                                           Etykiety{2, "23.88", "---", "---", "---"},
+                                           Etykiety{3, "23.88", "TAK", "---", "---"},
+                                           Etykiety{5, "23.88", "TAK", "4 - Napoje", "2024/06/30"},
+                                           Etykiety{6, "23.88", "TAK", "4 - Napoje", "2024/06/30"},
+                                           Etykiety{7, "23.88", "TAK", "4 - Napoje", "2024/06/30"}));
+
+TEST_F(TowaryOdczyt, AnEmptyNumberReadsRecordOneAndAFailedReadShowsDashesEverywhere) {
+    Kasa(5);
+    Baza();
+    Wstaw(5, 1, Towar({{Czlon::Nazwa, "Jeden"}, {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "B"}}));
+    Pokaz(*Form29);
+    Wpisz(Form29, "Edit1", "");
+    Kliknij(Form29, "BitBtn2");
+    EXPECT_EQ(Tekst(Form29, "Label12"), "Jeden");
+    EXPECT_EQ(Tekst(Form29, "Label22"), "1");
+    Wpisz(Form29, "Edit1", "5");
+    Kliknij(Form29, "BitBtn2");
+    for (const char* l : {"Label12", "Label17", "Label22", "Label25", "Label26"}) EXPECT_EQ(Tekst(Form29, l), "---") << l;
+    EXPECT_EQ(QApplication::focusWidget(), Form29->BitBtn1);
+    ASSERT_EQ(Komunikaty().size(), 1u);
+    // Silence to the read: told, and the labels "---".
+    Wpisz(Form29, "Edit1", "3");
+    Kliknij(Form29, "BitBtn2");
+    komunikaty.Czysc();
+    MilczNa("$b", 7);
+    Wpisz(Form29, "Edit1", "7");
+    Kliknij(Form29, "BitBtn2");
+    EXPECT_EQ(Tekst(Form29, "Label12"), "---");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
+}
+
+TEST_F(TowaryOdczyt, AnEmptyDatabaseLeavesTheNumberAndFocusesClose) {
+    Kasa(3);
+    Pokaz(*Form29);
+    EXPECT_EQ(Tekst(Form29, "Edit1"), "1");
+    EXPECT_EQ(QApplication::focusWidget(), Form29->BitBtn1);
+    Pokaz(*Form27);
+    EXPECT_EQ(Tekst(Form27, "Edit1"), "1");
+}
+
+TEST_F(TowaryOdczyt, DeletesTheRecordReadEvenWhenTheNumberWasEmptiedMeanwhile) {
+    Kasa(7);
+    Baza();
+    Pokaz(*Form27);
+    EXPECT_EQ(Tekst(Form27, "Edit1"), "3");
+    Wpisz(Form27, "Edit1", "0");
+    Kliknij(Form27, "BitBtn2");
+    ASSERT_TRUE(Form27->PytanieKasowania()->isVisible());
+    EXPECT_EQ(Form27->PytanieKasowania()->size(), Form27->Klient()->size());
+    EXPECT_EQ(Tekst(Form27, "Edit1"), "3");
+    EXPECT_EQ(Tekst(Form27, "Label24"), "4 - Napoje");
+    EXPECT_EQ(Tekst(Form27, "Label25"), "2024/06/30");
+    Zdjecie(*Form27, "towary-kasowanie");
+    Wpisz(Form27, "Edit1", "");
+    CzyscRozkazy();
+    Kliknij(Form27, "BitBtn3");
+    EXPECT_FALSE(Odczytaj(5, 3));
+    EXPECT_TRUE(Odczytaj(5, 7));
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "#d", "$z", "$c", "$b"}));
+    EXPECT_EQ(Tekst(Form27, "Edit1"), "7");
+    EXPECT_EQ(Tekst(Form27, "Label12"), "---");
+    EXPECT_FALSE(Form27->PytanieKasowania()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Form27->Edit1);
+}
+
+TEST_F(TowaryOdczyt, DeletingTheLastRecordSaysSoAndCloses) {
+    Kasa(2);
+    Wstaw(5, 4, Towar({{Czlon::Nazwa, "Ostatni"}, {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "C"}}));
+    Pokaz(*Form27);
+    Kliknij(Form27, "BitBtn2");
+    Kliknij(Form27, "BitBtn3");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"\nBrak rekordów w bazie towarowej. | "});
+    EXPECT_FALSE(Form27->isVisible());
+    EXPECT_FALSE(Odczytaj(5, 4));
+    PokazPonownie(*Form27);
+    EXPECT_FALSE(Form27->PytanieKasowania()->isVisible());
+    // No: the box goes, nothing is deleted.
+    Wstaw(5, 4, Towar({{Czlon::Nazwa, "Ostatni"}, {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "C"}}));
+    Kliknij(Form27, "BitBtn2");
+    Kliknij(Form27, "BitBtn4");
+    EXPECT_FALSE(Form27->PytanieKasowania()->isVisible());
+    EXPECT_TRUE(Odczytaj(5, 4));
+    EXPECT_EQ(QApplication::focusWidget(), Form27->Edit1);
+}
+
+TEST_F(TowaryOdczyt, ASilentRegisterFailsTheCheckWithNoDialogTraffic) {
+    Kasa(5);
+    Baza();
+    Milcz();
+    CzyscRozkazy();
+    Pokaz(*Form29);
+    Pokaz(*Form27);
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
+    EXPECT_EQ(Tekst(Form29, "Label12"), "---");
+}
+
+}  // namespace
