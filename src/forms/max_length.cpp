@@ -31,6 +31,11 @@ bool OgranicznikDlugosci::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 QValidator::State OgranicznikDlugosci::validate(QString& tekst, int& kursor) const {
     if (!wPisaniu_) return Acceptable;  // the program's own text stays whole
+    if (wielkie_) {
+        // Letter by letter, so the length (and the cursor) stay as typed.
+        for (QChar& z : tekst) z = z.toUpper();
+    }
+    if (maks_ <= 0) return Acceptable;
     const int dlugosc = static_cast<int>(tekst.size());
     const int granica = std::max(maks_, przed_);  // an over-long text may be shortened, not grown
     if (dlugosc <= granica) return Acceptable;
@@ -42,24 +47,46 @@ QValidator::State OgranicznikDlugosci::validate(QString& tekst, int& kursor) con
     return tekst.size() <= granica ? Acceptable : Invalid;
 }
 
-void OgraniczDlugosc(QLineEdit* pole, int maks) {
-    if (auto* stary = dynamic_cast<const OgranicznikDlugosci*>(pole->validator())) {
-        // A new limit keeps the installed one, so the edit's other event filters (installed
-        // after it) keep seeing the keys first.
-        if (maks > 0) {
-            const_cast<OgranicznikDlugosci*>(stary)->UstawMaks(maks);
-            return;
-        }
-        auto* s = const_cast<OgranicznikDlugosci*>(stary);
-        pole->removeEventFilter(s);
-        s->deleteLater();
-    }
-    pole->setValidator(maks > 0 ? new OgranicznikDlugosci(pole, maks) : nullptr);
+namespace {
+
+OgranicznikDlugosci* Zainstalowany(const QLineEdit* pole) {
+    return const_cast<OgranicznikDlugosci*>(dynamic_cast<const OgranicznikDlugosci*>(pole->validator()));
 }
 
+// Sets the edit's typing rules. An installed validator is kept while any rule remains, so the
+// edit's other event filters (installed after it) keep seeing the keys first.
+void UstawZasady(QLineEdit* pole, int maks, bool wielkie) {
+    OgranicznikDlugosci* o = Zainstalowany(pole);
+    if (maks <= 0 && !wielkie) {
+        if (o) {
+            pole->setValidator(nullptr);
+            pole->removeEventFilter(o);
+            o->deleteLater();
+        }
+        return;
+    }
+    if (!o) {
+        o = new OgranicznikDlugosci(pole, maks);
+        pole->setValidator(o);
+    }
+    o->UstawMaks(maks);
+    o->UstawWielkie(wielkie);
+}
+
+}  // namespace
+
+void OgraniczDlugosc(QLineEdit* pole, int maks) { UstawZasady(pole, maks, CzyWielkieLitery(pole)); }
+
 int DlugoscMaks(const QLineEdit* pole) {
-    auto* o = dynamic_cast<const OgranicznikDlugosci*>(pole->validator());
+    auto* o = Zainstalowany(pole);
     return o ? o->Maks() : 0;
+}
+
+void WielkieLitery(QLineEdit* pole, bool wlaczone) { UstawZasady(pole, DlugoscMaks(pole), wlaczone); }
+
+bool CzyWielkieLitery(const QLineEdit* pole) {
+    auto* o = Zainstalowany(pole);
+    return o && o->Wielkie();
 }
 
 }  // namespace formy

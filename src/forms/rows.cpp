@@ -28,8 +28,10 @@ void Wiersze::Wiersz(const Nazwa& podpis, const QString& tekst, QWidget* k, cons
     if (c.szerokosc > 0) m.setWidth(c.szerokosc);
     k->setGeometry(m);
     if (!c.tekst.isEmpty()) UstawTekstKontrolki(k, c.tekst);
-    if (c.maks > 0)
-        if (auto* e = qobject_cast<QLineEdit*>(k)) OgraniczDlugosc(e, c.maks);
+    if (auto* e = qobject_cast<QLineEdit*>(k)) {
+        if (c.maks > 0) OgraniczDlugosc(e, c.maks);
+        if (c.wielkie) WielkieLitery(e);
+    }
     k->setEnabled(c.wlaczone);
     if (c.kolor) UstawKolor(k, *c.kolor);
     y_ += uklad_.krok;

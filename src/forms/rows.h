@@ -7,6 +7,7 @@
 //     formy::Wiersze w(this, {.x = 30, .y = 60, .krok = 28, .podpis = 150, .pole = 60});
 //     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2});
 //     w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18, .szerokosc = 160});
+//     w.Pole("Label4", KV(Edit3), "Symbol:", {.maks = 3, .wielkie = true});    // "eur" reads "EUR"
 //     w.Pole("Label5", KV(Edit4), "KWOTA PRZYJĘĆ", {.maks = 9, .tekst = "00,00", .wlaczone = false});
 //     w.Wartosc("Label2", KV(Label7), "NUMER REKORDU");           // a value label, "---"
 //     w.Lista("Label6", KV(ComboBox1), "Lista opakowań", true);   // editable drop-down list
@@ -50,6 +51,7 @@ struct CechyPola {
     bool wlaczone = true;                 // enabled
     std::optional<std::uint32_t> kolor = {};  // background colour 0x00BBGGRR (forms/colours.h)
     int szerokosc = 0;                    // the control's own width instead of the layout's
+    bool wielkie = false;                 // an edit turns typed letters into capitals (CharCase)
 };
 
 class Wiersze {

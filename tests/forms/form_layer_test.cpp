@@ -191,6 +191,72 @@ TEST_F(FormLayer, TypingLimitStopsTypingButNotSetText) {
     EXPECT_EQ(e->text(), "abcdefg");
 }
 
+TEST_F(FormLayer, UpperCaseWorksWithAndWithoutTheLimit) {
+    Okno o;
+    QLineEdit* e = o.Edit1;  // limit 5
+    formy::WielkieLitery(e);
+    Wpisz(e, QString::fromUtf8("eur źół"));
+    EXPECT_EQ(e->text(), QString::fromUtf8("EUR Ź"));
+    EXPECT_EQ(formy::DlugoscMaks(e), 5);
+    // The program's own text is not changed.
+    e->setText("pln");
+    EXPECT_EQ(e->text(), "pln");
+    // A new limit keeps the capitals, and removing the limit too.
+    formy::OgraniczDlugosc(e, 2);
+    e->clear();
+    Wpisz(e, "abc");
+    EXPECT_EQ(e->text(), "AB");
+    formy::OgraniczDlugosc(e, 0);
+    Wpisz(e, "cdefgh");
+    EXPECT_EQ(e->text(), "ABCDEFGH");
+    EXPECT_TRUE(formy::CzyWielkieLitery(e));
+    formy::WielkieLitery(e, false);
+    Wpisz(e, "i");
+    EXPECT_EQ(e->text(), "ABCDEFGHi");
+    EXPECT_EQ(e->validator(), nullptr);
+}
+
+TEST_F(FormLayer, MaskTextKeepsLiteralsAndBlanksEachEmptyPlace) {
+    const struct {
+        const char* maska;
+        const char* wpisane;   // typed key by key after a clear
+        const char* ustawione; // or set by the program
+        const char* tekst;
+        bool pusta;
+    } przypadki[] = {
+        {"00-00-00 00:00;1;_", "", nullptr, "  -  -     :  ", true},
+        {"00-00-00 00:00;1;_", "24", nullptr, "24-  -     :  ", false},
+        {"00-00-00 00:00:00;1;_", "240517123000", nullptr, "24-05-17 12:30:00", false},
+        {">LLL 00000000;1;_", "", nullptr, "            ", true},
+        {">LLL 00000000;1;_", "abc12", nullptr, "ABC 12      ", false},
+        {"9999,999999;1;0", "", nullptr, "    ,      ", true},
+        {"9999,999999;1;0", nullptr, "  12,5     ", "  12,5     ", false},
+        {"9999,999999;1;0", nullptr, "0004,300000", "0004,300000", false},
+        {"9999,999999;1;0", "0012", nullptr, "0012,      ", false},
+        {"", "ab", nullptr, "ab", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.maska) + " " + (p.wpisane ? p.wpisane : p.ustawione));
+        Okno o;
+        QLineEdit* e = formy::PoleMaski(&o, "MaskEdit1", {10, 40, 160, 21}, p.maska);
+        if (p.wpisane) {
+            e->setFocus();
+            e->home(false);
+            Wpisz(e, p.wpisane);
+        } else {
+            e->setText(p.ustawione);
+        }
+        EXPECT_EQ(formy::TekstMaski(e), QString(p.tekst));
+        EXPECT_EQ(formy::MaskaPusta(e), p.pusta);
+    }
+    // The rate mask shows the design's blanks, not its blank character "0".
+    Okno o;
+    QLineEdit* kurs = formy::PoleMaski(&o, "MaskEdit1", {10, 40, 160, 21}, "9999,999999;1;0");
+    EXPECT_EQ(formy::TekstKontrolki(kurs), "    ,      ");
+    QLineEdit* data = formy::PoleMaski(&o, "MaskEdit2", {10, 70, 160, 21}, "00-00-00 00:00;1;_");
+    EXPECT_EQ(formy::TekstKontrolki(data), "__-__-__ __:__");
+}
+
 TEST_F(FormLayer, MasksTranslateLetterByLetter) {
     const struct {
         const char* vcl;
@@ -202,6 +268,7 @@ TEST_F(FormLayer, MasksTranslateLetterByLetter) {
         {">LL<ll<>CC", ">AA<aa!XX;_"},
         {"000-000-00-00;0; ", "999-999-99-99; "},
         {"\\H00", "\\H99;_"},
+        {"9999,999999;1;0", "0000,000000; "},
         {"NIP_000", "\\NIP 999;_"},
         {"", ""},
     };
