@@ -16,4 +16,4 @@ inline constexpr const char* kTytulDialoguWaluty = "Przełączenie w tryb kasowy
 
 // Makes GroupBox1 at (0, 0) in the window's client area with its picture Image1 and the heading
 // label (named `nazwaNaglowka`).
-QGroupBox* RamkaDialogu(QWidget* okno, QSize rozmiar, const char* naglowek, const char* nazwaNaglowka = "Label10");
+QGroupBox* RamkaDialogu(QWidget* okno, QSize rozmiar, const char* naglowek, const char* nazwaNaglowka = "Label30");

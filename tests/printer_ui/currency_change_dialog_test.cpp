@@ -47,7 +47,7 @@ TEST_F(ZmianaWaluty, VelmiraPrinterFillsTheDialogAndTakesTheChange) {
     StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { d.stan->waluta = "EUR"; });
     PrzyOknie("ZmianaWalutyEwidencyjnej", [&](QDialog& o) {
         EXPECT_EQ(o.windowTitle(), QString::fromUtf8("Przełączenie w tryb kasowy"));
-        EXPECT_EQ(Tekst(&o, "Label10"), "ZMIANA WALUTY EWIDENCYJNEJ");
+        EXPECT_EQ(Tekst(&o, "Label30"), "ZMIANA WALUTY EWIDENCYJNEJ");
         EXPECT_EQ(o.size(), O().GroupBox1->size());
         EXPECT_EQ(Tekst(&o, "Label3"), "24-05-17 12:30:15");
         EXPECT_EQ(Tekst(&o, "Label1"), "07-03-09 14:05:30");

@@ -100,7 +100,7 @@ TEST_F(Przeliczenie, OpensWithThePrinterSettings) {
     O().WygasPola();
     PrzyOknie("Przeliczanie", [&](QDialog& o) {
         EXPECT_EQ(o.windowTitle(), QString::fromUtf8("Przełączenie w tryb kasowy"));
-        EXPECT_EQ(Tekst(&o, "Label10"), "PRZELICZANIE");
+        EXPECT_EQ(Tekst(&o, "Label30"), "PRZELICZANIE");
         EXPECT_TRUE(O().RadioButton1->isChecked());
         EXPECT_TRUE(O().RadioButton4->isChecked());
         EXPECT_TRUE(PolaAktywne());
