@@ -1,9 +1,9 @@
-#include "core/conversion.h"
 #include "printer_ui/printer_tests_dialog.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/printer_identity.h"

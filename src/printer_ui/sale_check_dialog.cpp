@@ -1,4 +1,3 @@
-#include "core/conversion.h"
 #include "printer_ui/sale_check_dialog.h"
 
 #include <QEvent>
@@ -7,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/conversion.h"
 #include "core/records.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"

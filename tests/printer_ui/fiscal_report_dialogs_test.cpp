@@ -57,6 +57,7 @@ TEST_F(RaportyDrukarki, DailyReportGoesByTheRouteAndTheWindowCloses) {
 
 TEST_F(RaportyDrukarki, DailyReportClosesAfterAFailedLinkCheckAndSendsNothing) {
     DrukarkaVelmira();
+    KrotkieTerminy();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     Pokaz(*Form10);
     Kliknij(Form10, "BitBtn1");
@@ -268,6 +269,7 @@ TEST_F(RaportyDrukarki, CashStateOfTheVelmiraWindowComesFromAFreshInformationRea
     EXPECT_EQ(Ladunki(), std::vector<std::string>{"23#s"});
 
     // A silent printer: the dialog shows what it had.
+    KrotkieTerminy();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) {
         d.ciszaNaStatus = true;
         d.info23[24] = "99.00";
