@@ -8,7 +8,7 @@
 TForm35* Form35 = nullptr;
 
 TForm35::TForm35()
-    : OknoListyRabatow({"Form35", "Baza rabatów/narzutów", "BAZA RABATÓW / NARZUTÓW  ( KASOWANIE )", {460, 340}}) {
+    : OknoListyRabatow({"Form35", "Baza rabatów/narzutów", "BAZA RABATÓW / NARZUTÓW  ( KASOWANIE )", {500, 340}}) {
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 296, 120, 28}, "KASUJ");
     Lista(OpisListyRabatow(BitBtn2));
 }

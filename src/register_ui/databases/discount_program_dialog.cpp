@@ -30,7 +30,7 @@ void PodswietlPrzyFokusie(QRadioButton* r) {
 }  // namespace
 
 TForm33::TForm33()
-    : OknoProgramowaniaBazy({"Form33", "Baza rabatów-narzutów", "BAZA RABATÓW / NARZUTÓW  ( PROGRAMOWANIE )", {460, 370}},
+    : OknoProgramowaniaBazy({"Form33", "Baza rabatów-narzutów", "BAZA RABATÓW / NARZUTÓW  ( PROGRAMOWANIE )", {500, 370}},
                             {.numer = 4, .liczba = [] { return kLiczbaRabatow; }}) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 32, .podpis = 150, .pole = 90});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 1, .szerokosc = 40});

@@ -53,7 +53,7 @@ bazy::OpisListy OknoListyRabatow::OpisListyRabatow(QPushButton* kasuj) {
 }
 
 TForm34::TForm34()
-    : OknoListyRabatow({"Form34", "Baza rabatów/narzutów ( odczyt )", "BAZA RABATÓW / NARZUTÓW  ( ODCZYT )", {460, 340}}) {
+    : OknoListyRabatow({"Form34", "Baza rabatów/narzutów ( odczyt )", "BAZA RABATÓW / NARZUTÓW  ( ODCZYT )", {500, 340}}) {
     Lista(OpisListyRabatow());
 }
 
