@@ -106,6 +106,11 @@ TEST_F(RabatyVolo, ProposesTwoDigitNumbersAndKeepsTheEditsOnShowing) {
     Form48->hide();
     Pokaz(*Form48);
     EXPECT_EQ(Tekst(Form48, "Edit2"), "Zostaje");
+    // Enter in the number neither asks nor closes.
+    Klawisz(Form48, "Edit1", Qt::Key_Return);
+    EXPECT_TRUE(Form48->isVisible());
+    EXPECT_FALSE(Widoczny(Form48, "GroupBox1"));
+    EXPECT_EQ(QApplication::focusWidget(), Form48->Edit1);
 }
 
 TEST_F(RabatyVolo, ListTextIsRecordOnesNameUntilItIsDeleted) {
