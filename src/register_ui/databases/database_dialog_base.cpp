@@ -126,7 +126,7 @@ void OknoProgramowaniaBazy::Programowanie(OpisProgramowania opis) {
     opis_ = std::move(opis);
     formy::PrzyWyjsciu(opis_.numer, [this] { Edit1Exit(); });
     if (opis_.poEnter) formy::PrzyEnter(opis_.numer, [this] { opis_.poEnter->setFocus(Qt::TabFocusReason); });
-    formy::Obsluz(opis_.programuj, [this] { BitBtn2Click(); });
+    if (opis_.programuj) formy::Obsluz(opis_.programuj, [this] { BitBtn2Click(); });
     if (opis_.zPytaniem)
         pytanie_ = OknoBazy::PytanieStatystyk(opis_.pytanie, [this] { Zapisz(true); }, [this] { Zapisz(false); });
 }
@@ -187,6 +187,7 @@ void OknoProgramowaniaBazy::Edit1Exit() {
 
 void OknoProgramowaniaBazy::BitBtn2Click() {
     if (!SprawdzKase()) return;
+    if (!MoznaZapisac()) return;
     if (Zajety() && PytaOStatystyki() && pytanie_) return pytanie_->Pokaz();
     // A database without the question writes on the check just made; the others check again
     // as their answers do.
@@ -195,6 +196,7 @@ void OknoProgramowaniaBazy::BitBtn2Click() {
 
 void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
     if (sprawdz && !SprawdzKase()) return;
+    if (!MoznaZapisac()) return;
     const kv::baza::UkladRekordu* u = UkladZapisu();
     if (!u) return;
     const std::span<std::string> rekord = u->rekord();
@@ -217,6 +219,14 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
 }
 
 // ---- READ and DELETE from a list ----
+
+// The list loses the focus while the window is taken down, and an editable list whose text
+// names an item then says it was picked: by then this class is gone, so it says nothing.
+OknoListyBazy::~OknoListyBazy() {
+    if (!opis_.lista) return;
+    opis_.lista->blockSignals(true);
+    if (QLineEdit* e = opis_.lista->lineEdit()) e->blockSignals(true);
+}
 
 void OknoListyBazy::Lista(OpisListy opis) {
     opis_ = std::move(opis);

@@ -140,7 +140,7 @@ private:
 
 struct OpisProgramowania {
     QLineEdit* numer;                        // Edit1, the record number
-    QPushButton* programuj;                  // BitBtn2
+    QPushButton* programuj;                  // BitBtn2 (nullptr: the member connects its own)
     QWidget* poEnter = nullptr;              // Enter in the number edit moves the focus here (nullptr: stays)
     formy::Nazwa pytanie = "GroupBox1";      // the statistics question
     bool zPytaniem = true;                   // false: the database has no statistics question
@@ -177,6 +177,9 @@ protected:
     // Fields the controls do not hold one to one (a flag from two radio buttons), set after the
     // binding has filled the record to write.
     virtual void UzupelnijRekord(std::span<std::string> /*rekord*/) const {}
+    // Whether the controls give a record that can be written; a member that refuses says why.
+    // Asked before the question and before every write.
+    virtual bool MoznaZapisac() { return true; }
 
     // Steps a member may change.
     virtual void PrzyPokazaniu() {}  // on showing, before the register check
@@ -234,6 +237,7 @@ class OknoListyBazy : public OknoBazy {
     Q_OBJECT
 public:
     using OknoBazy::OknoBazy;
+    ~OknoListyBazy() override;
 
     formy::PolePytania* PytanieKasowania() const { return pytanie_; }
 

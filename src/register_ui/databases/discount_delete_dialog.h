@@ -1,0 +1,23 @@
+#pragma once
+// Deletes a discount or markup picked from the list of the records in use, after a
+// confirmation.
+#include "register_ui/databases/discount_read_dialog.h"
+
+class QPushButton;
+
+class TForm35 : public OknoListyRabatow {
+    Q_OBJECT
+public:
+    TForm35();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+
+    QPushButton* BitBtn2;  // delete
+
+protected:
+    void FormCreate() override;
+};
+
+extern TForm35* Form35;

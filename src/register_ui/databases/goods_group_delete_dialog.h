@@ -1,0 +1,19 @@
+#pragma once
+// Deletes a goods group picked from the list of the groups in use, after a confirmation.
+#include "register_ui/databases/goods_group_read_dialog.h"
+
+class QPushButton;
+
+class TForm62 : public OknoListyGrupTowarowych {
+    Q_OBJECT
+public:
+    TForm62();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+
+    QPushButton* BitBtn2;  // delete
+};
+
+extern TForm62* Form62;

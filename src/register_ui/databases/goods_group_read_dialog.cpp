@@ -1,0 +1,45 @@
+#include "register_ui/databases/goods_group_read_dialog.h"
+
+#include <QLabel>
+
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/rows.h"
+
+std::array<S_K_DB_GRUPY_TOWAROWE, kLiczbaGrupTowarowych> ListaGrupTowarowych;
+
+TForm61* Form61 = nullptr;
+
+OknoListyGrupTowarowych::OknoListyGrupTowarowych(const formy::OpisDialogu& wyglad, const QString& podpisWartosci)
+    : OknoListyBazy(wyglad, {.numer = 7, .liczba = [] { return kLiczbaGrupTowarowych; }}) {
+    formy::Etykieta(this, "Label6", 40, 56, "Lista grup towarowych");
+    ComboBox1 = formy::Lista(this, KV(ComboBox1), {40, 76, 240, 22}, true);
+    formy::Wiersze w(this, {.x = 40, .y = 116, .krok = 26, .podpis = 150, .pole = 200});
+    w.Wartosc("Label2", KV(Label7), "NUMER REKORDU");
+    w.Wartosc("Label3", KV(Label8), "NAZWA");
+    w.Wartosc("Label4", KV(Label9), podpisWartosci);
+}
+
+bazy::OpisListy OknoListyGrupTowarowych::OpisListyGrup(QPushButton* kasuj) {
+    // After each scan the list text is group 1's name while the labels stay "---"; the list
+    // has the focus on showing and after every confirmed delete; a delete with an empty list
+    // text asks like any other.
+    return {.lista = ComboBox1,
+            .numer = Label7,
+            .etykiety = {{Label7, 2}, {Label8, 0}, {Label9, 1}},
+            .element = [](int k) { return std::span<std::string>(ListaGrupTowarowych.at(k - 1).pola); },
+            .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
+                         .poKasowaniu = bazy::TekstListy::PierwszyElement,
+                         .resetPrzyPokazaniu = true,
+                         .pustyWyborOdrzucony = false,
+                         .pustyTekstPoKasowaniu = false},
+            .kasuj = kasuj};
+}
+
+TForm61::TForm61()
+    : OknoListyGrupTowarowych({"Form61", "Grupy towarowe (odczyt)", "BAZA GRUP TOWAROWYCH  ( ODCZYT )", {440, 250}},
+                              "WARTOŚĆ SPRZ.") {
+    Lista(OpisListyGrup());
+}
+
+void TForm61::Otworz() {}

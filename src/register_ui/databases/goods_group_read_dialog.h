@@ -1,0 +1,45 @@
+#pragma once
+// Reads the goods groups: the names of the groups in use in a list, the picked one shown.
+#include <QString>
+#include <array>
+
+#include "register_ui/databases/database_dialog_base.h"
+
+class QLabel;
+
+namespace formy {
+class ListaRozwijana;
+}
+
+// Goods-group numbers run from 1 to 16.
+inline constexpr int kLiczbaGrupTowarowych = 16;
+
+// The groups of the last list scan of the read and delete dialogs: element k - 1 for group k,
+// emptied for a number the scan did not read.
+extern std::array<S_K_DB_GRUPY_TOWAROWE, kLiczbaGrupTowarowych> ListaGrupTowarowych;
+
+// The list of groups and the labels of one, as the read and delete dialogs show them.
+class OknoListyGrupTowarowych : public bazy::OknoListyBazy {
+    Q_OBJECT
+public:
+    formy::ListaRozwijana* ComboBox1;
+    QLabel* Label7;  // NUMER REKORDU
+    QLabel* Label8;  // NAZWA
+    QLabel* Label9;  // the sales value
+
+protected:
+    OknoListyGrupTowarowych(const formy::OpisDialogu& wyglad, const QString& podpisWartosci);
+    bazy::OpisListy OpisListyGrup(QPushButton* kasuj = nullptr);
+};
+
+class TForm61 : public OknoListyGrupTowarowych {
+    Q_OBJECT
+public:
+    TForm61();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+};
+
+extern TForm61* Form61;

@@ -1,0 +1,19 @@
+#pragma once
+// Deletes a payment form picked from the list of the slots in use, after a confirmation.
+#include "register_ui/databases/payment_form_read_dialog.h"
+
+class QPushButton;
+
+class TForm41 : public OknoListyFormPlatnosci {
+    Q_OBJECT
+public:
+    TForm41();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+
+    QPushButton* BitBtn2;  // delete
+};
+
+extern TForm41* Form41;

@@ -1,0 +1,127 @@
+#include "register_ui/databases/payment_form_program_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/records.h"
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/focus.h"
+#include "forms/rows.h"
+#include "forms/text_bridge.h"
+#include "register_ui/databases/payment_form_read_dialog.h"
+
+TForm39* Form39 = nullptr;
+
+namespace {
+
+bool Waluty() { return ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7; }
+
+const QString kWaluta = QStringLiteral("WALUTA");
+
+}  // namespace
+
+TForm39::TForm39()
+    : OknoProgramowaniaBazy({"Form39", "Baza form płatności", "BAZA FORM PŁATNOŚCI ( PROGRAMOWANIE )", {460, 350}},
+                            {.numer = 3, .liczba = LiczbaFormPlatnosci}) {
+    formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 30, .podpis = 160, .pole = 100});
+    w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 1, .szerokosc = 40});
+    w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18, .szerokosc = 200});
+    ComboBox1 = w.Lista("Label4", KV(ComboBox1), "TYP", true, {"KARTA", "CZEK", "BON", "KREDYT"},
+                        {.szerokosc = 140});
+    w.Pole("Label5", KV(Edit3), "KWOTA Z TRANS.", {.maks = 9, .tekst = "00,00", .wlaczone = false});
+    w.Pole("Label6", KV(Edit4), "SYMBOL", {.maks = 4, .wlaczone = false, .szerokosc = 60});
+    w.Pole("Label7", KV(Edit5), "KURS", {.maks = 9, .tekst = "00,0000", .wlaczone = false});
+    w.Pole("Label8", KV(Edit6), "OBRÓT W WALUCIE", {.maks = 9, .tekst = "00,00", .wlaczone = false});
+    BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 306, 120, 28}, "PROGRAMUJ");
+    formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });
+    Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2});
+}
+
+void TForm39::Otworz() {
+    // The kinds of the model: a currency kind only where the register keeps currencies.
+    ComboBox1->clear();
+    for (const auto& [nazwa, kod] : RodzajePlatnosci()) ComboBox1->addItem(QString::fromUtf8(nazwa));
+}
+
+formy::Wiazanie TForm39::Pola() const {
+    if (!Waluty()) return {{Edit2, 0}};
+    return {{Edit2, 0}, {Edit4, 1, ""}, {Edit5, 3, "00,0000"}};
+}
+
+formy::Wiazanie TForm39::Statystyki() const {
+    if (!Waluty()) return {{Edit3, 2, "00,00"}};
+    return {{Edit3, 4, "00,00"}, {Edit6, 5, "00,00"}};
+}
+
+std::uint8_t TForm39::ModelZapisu() const { return Waluty() ? ModelKasy.TypKasy : 0; }
+
+bool TForm39::Zajety() const {
+    return !::Rekord<S_K_DB_FORM_PLAT>.Nazwa().empty() || !::Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.Nazwa().empty() ||
+           !::Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.Nazwa().empty();
+}
+
+bool TForm39::MoznaZapisac() {
+    if (KodRodzajuPlatnosci(ComboBox1->currentText())) return true;
+    PokazBlad("Nie wybrano typu formy płatności."_w, "Wybierz typ z listy."_w);
+    return false;
+}
+
+void TForm39::UzupelnijRekord(std::span<std::string> rekord) const {
+    if (const auto kod = KodRodzajuPlatnosci(ComboBox1->currentText())) rekord[Waluty() ? 2 : 1] = *kod;
+}
+
+void TForm39::PrzyPokazaniu() {
+    ComboBox1->setEditText("");
+    Edit2->setText("");
+    Edit3->setText("00,00");
+    Edit4->setText("");
+    Edit5->setText("00,0000");
+    Edit6->setText("00,00");
+}
+
+void TForm39::Wczytany() {
+    if (Waluty()) {
+        Edit4->setEnabled(true);
+        Edit5->setEnabled(true);
+    }
+    OknoProgramowaniaBazy::Wczytany();
+    const auto r = Rekord();
+    const std::string& kod = r[Waluty() ? 2 : 1];
+    for (const auto& [nazwa, k] : RodzajePlatnosci())
+        if (kod == k) ComboBox1->setEditText(QString::fromUtf8(nazwa));
+}
+
+void TForm39::Wolny() {
+    if (Waluty()) {
+        Edit4->setEnabled(true);
+        Edit5->setEnabled(true);
+    }
+    OknoProgramowaniaBazy::Wolny();
+    ComboBox1->setEditText("");
+    // The short record's name and the long one's of this kind of model: the slot is free.
+    ::Rekord<S_K_DB_FORM_PLAT>.Nazwa().clear();
+    if (ModelKasy.TypKasy == 7)
+        ::Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.Nazwa().clear();
+    else
+        ::Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.Nazwa().clear();
+}
+
+void TForm39::PoZapisie() {
+    OknoProgramowaniaBazy::PoZapisie();
+    ComboBox1->setEditText("");
+}
+
+void TForm39::ComboBox1Change() {
+    if (ComboBox1->currentText() == kWaluta) {
+        Edit4->setEnabled(true);
+        Edit5->setEnabled(true);
+        return;
+    }
+    Edit4->setText("");
+    Edit5->setText("00,0000");
+    Edit4->setEnabled(false);
+    Edit5->setEnabled(false);
+}

@@ -1,0 +1,15 @@
+#include "register_ui/databases/volo_discount_delete_dialog.h"
+
+#include <QPushButton>
+
+#include "forms/controls.h"
+
+TForm50* Form50 = nullptr;
+
+TForm50::TForm50()
+    : OknoListyRabatowVolo({"Form50", "Baza rabatów ( kasowanie )", "BAZA RABATÓW  ( KASOWANIE )", {440, 290}}) {
+    BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 246, 120, 28}, "KASUJ");
+    Lista(OpisListyRabatowVolo(BitBtn2));
+}
+
+void TForm50::Otworz() {}

@@ -1,0 +1,46 @@
+#include "register_ui/databases/volo_discount_read_dialog.h"
+
+#include <QLabel>
+
+#include "forms/controls.h"
+#include "forms/drop_down_list.h"
+#include "forms/rows.h"
+
+std::array<S_K_DB_RAB_NARZ_VOLO, kLiczbaRabatowVolo> ListaRabatowVolo;
+
+TForm49* Form49 = nullptr;
+
+OknoListyRabatowVolo::OknoListyRabatowVolo(const formy::OpisDialogu& wyglad)
+    : OknoListyBazy(wyglad, {.numer = 4, .liczba = [] { return kLiczbaRabatowVolo; }}) {
+    formy::Etykieta(this, "Label6", 40, 56, "Lista rabatów");
+    ComboBox1 = formy::Lista(this, KV(ComboBox1), {40, 76, 240, 22}, true);
+    formy::Wiersze w(this, {.x = 40, .y = 116, .krok = 26, .podpis = 150, .pole = 200});
+    w.Wartosc("Label2", KV(Label7), "NUMER REKORDU");
+    w.Wartosc("Label3", KV(Label8), "NAZWA");
+    w.Wartosc("Label4", KV(Label9), "WARTOŚĆ");
+    w.Wartosc("Label5", KV(Label10), "KWOTA UDZ. RAB.");
+}
+
+bazy::OpisListy OknoListyRabatowVolo::OpisListyRabatowVolo(QPushButton* kasuj) {
+    // After each scan the list text is record 1's name while the labels stay "---"; the focus
+    // is never moved, and a delete with an empty list text asks like any other.
+    return {.lista = ComboBox1,
+            .numer = Label7,
+            .etykiety = {{Label7, 3}, {Label8, 0}, {Label9, 1}, {Label10, 2}},
+            .element = [](int k) { return std::span<std::string>(ListaRabatowVolo.at(k - 1).pola); },
+            .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
+                         .poKasowaniu = bazy::TekstListy::PierwszyElement,
+                         .resetPrzyPokazaniu = true,
+                         .fokusPrzyPokazaniu = false,
+                         .pustyWyborOdrzucony = false,
+                         .fokusPoKasowaniu = false,
+                         .pustyTekstPoKasowaniu = false},
+            .kasuj = kasuj};
+}
+
+TForm49::TForm49()
+    : OknoListyRabatowVolo({"Form49", "Baza rabatów ( odczyt )", "BAZA RABATÓW  ( ODCZYT )", {440, 290}}) {
+    Lista(OpisListyRabatowVolo());
+}
+
+void TForm49::Otworz() {}

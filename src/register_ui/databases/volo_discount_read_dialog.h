@@ -1,0 +1,46 @@
+#pragma once
+// Reads the discounts of the VOLO register: the names of the records in use in a list, the
+// picked one shown.
+#include <array>
+
+#include "register_ui/databases/database_dialog_base.h"
+
+class QLabel;
+
+namespace formy {
+class ListaRozwijana;
+}
+
+// VOLO discount numbers run from 1 to 16.
+inline constexpr int kLiczbaRabatowVolo = 16;
+
+// The discounts of the last list scan of the read and delete dialogs: element k - 1 for record
+// k, emptied for a number the scan did not read.
+extern std::array<S_K_DB_RAB_NARZ_VOLO, kLiczbaRabatowVolo> ListaRabatowVolo;
+
+// The list of discounts and the labels of one, as the read and delete dialogs show them.
+class OknoListyRabatowVolo : public bazy::OknoListyBazy {
+    Q_OBJECT
+public:
+    formy::ListaRozwijana* ComboBox1;
+    QLabel* Label7;   // NUMER REKORDU
+    QLabel* Label8;   // NAZWA
+    QLabel* Label9;   // WARTOŚĆ
+    QLabel* Label10;  // KWOTA UDZ. RAB.
+
+protected:
+    explicit OknoListyRabatowVolo(const formy::OpisDialogu& wyglad);
+    bazy::OpisListy OpisListyRabatowVolo(QPushButton* kasuj = nullptr);
+};
+
+class TForm49 : public OknoListyRabatowVolo {
+    Q_OBJECT
+public:
+    TForm49();
+
+    // Opening steps, run by the main window after the register check, before it shows the
+    // dialog modally.
+    void Otworz();
+};
+
+extern TForm49* Form49;
