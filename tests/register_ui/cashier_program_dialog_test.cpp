@@ -89,8 +89,9 @@ TEST_P(ProgramowanieKasjerowModelu, FreeNumberIsWrittenWithZeroedStatisticsThenR
     EXPECT_FALSE(Form30->CheckBox1->isChecked());
     EXPECT_EQ(Tekst(Form30, "ComboBox1"), "0 - brak");
     EXPECT_EQ(Tekst(Form30, "ComboBox2"), "1");
-    if (m.sloty > 0)
+    if (m.sloty > 0) {
         EXPECT_EQ(Tekst(Form30, m.sloty > 1 ? "Label11" : "Label10"), Q("16 - raport czytający kasjerów"));
+    }
     if (m.typ == 5) Zdjecie(*Form30, "kasjerzy-programowanie");
     Form30->hide();
 
@@ -105,7 +106,9 @@ TEST_P(ProgramowanieKasjerowModelu, FreeNumberIsWrittenWithZeroedStatisticsThenR
     EXPECT_EQ(Tekst(Form31, "Label4"), QString::fromStdString(haslo));
     EXPECT_EQ(Tekst(Form31, "Label63"), m.flagi ? "Tak" : "---");
     EXPECT_EQ(Tekst(Form31, "Label64"), m.flagi ? "Nie" : "---");
-    if (m.sloty > 0) EXPECT_EQ(Tekst(Form31, m.sloty > 1 ? "Label76" : "Label75"), Q("16 – r. czytający kasjerów"));
+    if (m.sloty > 0) {
+        EXPECT_EQ(Tekst(Form31, m.sloty > 1 ? "Label76" : "Label75"), Q("16 – r. czytający kasjerów"));
+    }
     EXPECT_EQ(Tekst(Form31, "Label33"), "0");
     EXPECT_EQ(Tekst(Form31, "Label35"), "0.00");
     if (m.typ == 5) Zdjecie(*Form31, "kasjerzy-odczyt");

@@ -85,7 +85,9 @@ TEST_P(OdczytKasjerow, EveryLabelShowsItsFieldOfTheModelsRecord) {
     Wybierz(Form32, "ComboBox1", "Ola");
     EXPECT_EQ(Tekst(Form32, "Label64"), u.flagaZBazy == X ? "---" : "Tak");
     EXPECT_EQ(Tekst(Form32, "Label65"), u.flagaZReki == X ? "---" : "Nie");
-    if (!u.sloty.empty()) EXPECT_EQ(Tekst(Form32, "Label75"), Q("26 – z. raportów"));
+    if (!u.sloty.empty()) {
+        EXPECT_EQ(Tekst(Form32, "Label75"), Q("26 – z. raportów"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Uklady, OdczytKasjerow, ::testing::ValuesIn(kUklady),
