@@ -77,11 +77,13 @@ const kv::plik::UkladLinii* EdytorBazyOffline::UkladZapisu() const {
 }
 
 std::vector<int> EdytorBazyOffline::WierszeDoZapisu(const std::vector<Wiersz>& dane) const {
-    int n = 0;
-    for (const auto& w : dane)
-        if (!w.empty() && !w[0].empty()) ++n;
-    std::vector<int> ktore(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) ktore[static_cast<std::size_t>(i)] = i;
+    // A record's place in the file is its row: every row up to the last one whose first column
+    // is filled, empty rows between included, so a filled row after a gap is not lost.
+    int ostatni = -1;
+    for (int i = 0; i < static_cast<int>(dane.size()); ++i)
+        if (!dane[static_cast<std::size_t>(i)].empty() && !dane[static_cast<std::size_t>(i)][0].empty()) ostatni = i;
+    std::vector<int> ktore(static_cast<std::size_t>(ostatni + 1));
+    for (int i = 0; i <= ostatni; ++i) ktore[static_cast<std::size_t>(i)] = i;
     return ktore;
 }
 
@@ -144,7 +146,7 @@ void EdytorBazyOffline::Zapisz() {
         PokazBlad(kBladZapisuPliku, "");
         return;
     }
-    pasek_->Maksimum(PoliczWiersze());
+    pasek_->Maksimum(static_cast<int>(ktore->size()));  // PoliczWiersze() unless a gap is written
     auto udany = std::make_shared<bool>(true);
     const bool ruszyl = operacja_.Uruchom(
         [this, dane, tytuly, ktore, uklad, wyjscie, udany, nazwa = ModelKasy.NazwaModeluOffline] {

@@ -100,7 +100,7 @@ protected:
     // Runs on the worker: reads only the row and the member's own constant tables.
     virtual void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                                  std::span<std::string> rekord) const = 0;
-    // The rows written, in order: by default the first PoliczWiersze() rows.
+    // The rows written, in order: by default every row up to the last whose first column is filled.
     virtual std::vector<int> WierszeDoZapisu(const std::vector<Wiersz>& dane) const;
 
     // Statistics columns: read-only, shaded, their default written into an empty cell when it
