@@ -37,7 +37,11 @@ EdytorBazyOffline::EdytorBazyOffline(const OpisEdytoraOffline& opis)
     Label1->adjustSize();
     formy::UstawKolorTekstu(Label1, formy::clBlack);
     formy::Siatka(this, KV(StringGrid1), opis.siatka,
-                  {.kolumny = {}, .wiersze = 2500, .kolorTytulow = kKolorTytulow, .zakres = true});
+                  {.kolumny = {},
+                   .wiersze = opis.wiersze,
+                   .kolorTytulow = kKolorTytulow,
+                   .zakres = true,
+                   .tekstWRogu = opis.tekstWRogu});
     ProgressBar1 = formy::PasekPostepu(this, "ProgressBar1", opis.pasek);
     const int y = opis.yPrzyciskow;
     BitBtn3 = formy::Przycisk(this, "BitBtn3", {opis.xZapisz, y, opis.szerZapisz, 25}, "", QStyle::SP_DialogSaveButton);
@@ -85,6 +89,11 @@ std::vector<int> EdytorBazyOffline::WierszeDoZapisu(const std::vector<Wiersz>& d
     std::vector<int> ktore(static_cast<std::size_t>(ostatni + 1));
     for (int i = 0; i <= ostatni; ++i) ktore[static_cast<std::size_t>(i)] = i;
     return ktore;
+}
+
+std::string EdytorBazyOffline::LiniaRekordu(const kv::plik::UkladLinii& uklad,
+                                           std::span<const std::string> rekord) const {
+    return kv::plik::LiniaPliku(uklad, rekord);
 }
 
 void EdytorBazyOffline::UstawStatystyki(std::map<std::string, std::string, std::less<>> domyslne) {
@@ -174,7 +183,7 @@ bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const st
         if (uklad) {
             const std::span<std::string> rekord = uklad->rekord->rekord();
             WierszDoRekordu(dane[static_cast<std::size_t>(ktore[static_cast<std::size_t>(i)])], tytuly, rekord);
-            if (!plik.Dopisz(kv::plik::LiniaPliku(*uklad, rekord))) {
+            if (!plik.Dopisz(LiniaRekordu(*uklad, rekord))) {
                 pasek.Pozycja(0);
                 return false;
             }

@@ -52,6 +52,8 @@ struct OpisEdytoraOffline {
     int xZapisz = 119, szerZapisz = 114;    // BitBtn3
     int xWyczysc = 477, szerWyczysc = 209;  // BitBtn2
     int xZamknij = 689, szerZamknij = 75;   // BitBtn1
+    int wiersze = 2500;                     // data rows of the grid as made
+    bool tekstWRogu = false;                // every text of the grid at its cell's top-left corner
 };
 
 class EdytorBazyOffline : public formy::Formularz {
@@ -102,6 +104,9 @@ protected:
                                  std::span<std::string> rekord) const = 0;
     // The rows written, in order: by default every row up to the last whose first column is filled.
     virtual std::vector<int> WierszeDoZapisu(const std::vector<Wiersz>& dane) const;
+    // The file line of the record WierszDoRekordu has just filled: by default the layout's line.
+    // Runs on the worker.
+    virtual std::string LiniaRekordu(const kv::plik::UkladLinii& uklad, std::span<const std::string> rekord) const;
 
     // Statistics columns: read-only, shaded, their default written into an empty cell when it
     // becomes current; any key but Tab, Shift and the arrows there says they cannot be edited.

@@ -8,11 +8,14 @@
 #include "common_ui/register_about.h"
 #include "common_ui/register_diagrams.h"
 #include "common_ui/register_error_list_jx.h"
+#include "core/cp1250.h"
+#include "core/notify.h"
 #include "core/records.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "offline/goods_conversion_dialog.h"
+#include "offline/offline_cashier_editor.h"
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_header_editor.h"
 #include "offline/offline_vat_rates_editor.h"
@@ -85,6 +88,15 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
         if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
         Form67->Otworz();
         Form67->ShowModal();
+    });
+    formy::Obsluz(Bazakasjerw1, [] {
+        // The VOLO model keeps drivers, which this editor has no columns for.
+        if (KolumnyKasjerow(ModelKasy.TypKasy).empty()) {
+            PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy kasjerów."_w);
+            return;
+        }
+        Form68->Otworz();
+        Form68->ShowModal();
     });
     formy::Obsluz(Konwersja1, [] {
         Form74->Otworz();
