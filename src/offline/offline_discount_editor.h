@@ -1,10 +1,31 @@
 #pragma once
-// Offline discount and markup editor.
-#include "forms/form.h"
+// Offline discount and markup editor ("Rabaty"): eight discounts typed into the grid and saved as
+// the model's discount file. Models 5 to 7 add the read-only turnover "OBRÓT"; "P1" (discount or
+// markup) and "P2" (percentage or amount) are chosen from lists that write the register's codes.
+// The VOLO model's discount record has another layout: the main window refuses it.
+//
+//     Form69->Otworz();       // columns of ModelKasy, eight rows
+//     Form69->ShowModal();
+#include "offline/offline_grid_editor.h"
 
-class TForm69 : public formy::Formularz {
+inline constexpr int kWierszeRabatow = 8;
+
+class TForm69 : public EdytorBazyOffline {
+    Q_OBJECT
 public:
     TForm69();
+
+    // Opening steps of the main window's "Baza Rabatów-Narzutów": columns, widths and titles
+    // for ModelKasy, eight rows (the cells are emptied when the window shows).
+    void Otworz();
+
+    formy::ListaRozwijana* ListaTypuRabatu;
+    formy::ListaRozwijana* ListaRodzajuRabatu;
+
+protected:
+    std::uint8_t RodzajBazy() const override { return 4; }
+    void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
+                         std::span<std::string> rekord) const override;
 };
 
 extern TForm69* Form69;

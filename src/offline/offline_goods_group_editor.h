@@ -1,10 +1,29 @@
 #pragma once
-// Offline goods-group editor.
-#include "forms/form.h"
+// Offline goods-group editor ("Grupy"): sixteen goods groups (name and the register's read-only
+// sales value) typed into the grid and saved as the goods-group file. Only models 5 to 7 have
+// goods groups; the main window sets the columns and refuses the other models.
+//
+//     Form73->Otworz();
+//     if (MaGrupyTowarowe(ModelKasy.TypKasy)) Form73->ShowModal();
+#include "offline/offline_grid_editor.h"
 
-class TForm73 : public formy::Formularz {
+inline constexpr int kWierszeGrup = 16;
+
+// The models whose registers keep a goods-group database.
+inline bool MaGrupyTowarowe(int typKasy) { return typKasy >= 5 && typKasy <= 7; }
+
+class TForm73 : public EdytorBazyOffline {
+    Q_OBJECT
 public:
     TForm73();
+
+    // Opening steps of the main window's "Baza Grup Towarowych": the two columns, sixteen rows.
+    void Otworz();
+
+protected:
+    std::uint8_t RodzajBazy() const override { return 7; }
+    void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
+                         std::span<std::string> rekord) const override;
 };
 
 extern TForm73* Form73;

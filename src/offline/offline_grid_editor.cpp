@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <memory>
 
 #include "core/cp1250.h"
@@ -25,6 +26,52 @@ constexpr std::uint32_t kKolorTytulow = 15383225;  // RGB(185, 186, 234)
 constexpr std::uint32_t kTloStatystyk = 15788520;  // RGB(232, 233, 240)
 constexpr int kKrokPaska = 64;
 }  // namespace
+
+OpisEdytoraOffline OpisEdytoraOffline::Maly(const char* nazwa, const char* tytul, const char* naglowek,
+                                            int szerSiatki, int wiersze) {
+    constexpr int kMargines = 15;
+    constexpr int kWysokoscWiersza = 18;
+    constexpr int kOdstep = 8;
+    const int wysSiatki = (wiersze + 1) * kWysokoscWiersza + 4;
+    const int szerokosc = szerSiatki + 2 * kMargines;
+    OpisEdytoraOffline o{nazwa, tytul, naglowek};
+    o.wiersze = wiersze;
+    o.siatka = {kMargines, 40, szerSiatki, wysSiatki};
+    o.pasek = {kMargines, o.siatka.bottom() + 9, szerSiatki, 8};
+    o.yPrzyciskow = o.pasek.bottom() + 14;
+    o.rozmiar = {szerokosc, o.yPrzyciskow + 25 + 12};
+    // Save and clear at the left, close at the right; narrower on a narrow grid.
+    const int szerPrzycisku = std::min(90, (szerSiatki - 2 * kOdstep) / 3);
+    o.szerZapisz = o.szerWyczysc = szerPrzycisku;
+    o.szerZamknij = std::min(75, szerPrzycisku);
+    o.xZapisz = kMargines;
+    o.xWyczysc = kMargines + o.szerZapisz + kOdstep;
+    o.xZamknij = szerokosc - kMargines - o.szerZamknij;
+    return o;
+}
+
+formy::ListaNadKomorka::Zamiana KodyPozycji(std::vector<std::string> kody) {
+    auto k = std::make_shared<const std::vector<std::string>>(std::move(kody));
+    return {.pozycjaKomorki =
+                [k](const formy::ListaRozwijana&, const std::string& komorka) {
+                    const auto it = std::find(k->begin(), k->end(), komorka);
+                    return it == k->end() ? -1 : static_cast<int>(it - k->begin());
+                },
+            .tekstKomorki =
+                [k](const formy::ListaRozwijana&, int pozycja) {
+                    return pozycja >= 0 && pozycja < static_cast<int>(k->size()) ? (*k)[static_cast<std::size_t>(pozycja)]
+                                                                                 : std::string();
+                }};
+}
+
+void KomorkiDoPol(const PolaTytulow& pola, const formy::ModelSiatki::Wiersz& wiersz,
+                  const std::vector<std::string>& tytuly, std::span<std::string> rekord) {
+    for (const auto& [tytul, pole] : pola) rekord[pole].clear();
+    for (std::size_t k = 0; k < tytuly.size() && k < wiersz.size(); ++k) {
+        const auto p = pola.find(tytuly[k]);
+        if (p != pola.end()) rekord[p->second] = wiersz[k];
+    }
+}
 
 EdytorBazyOffline::EdytorBazyOffline(const OpisEdytoraOffline& opis)
     : Formularz(opis.nazwa, opis.tytul, opis.rozmiar, {.bezRamki = true}) {

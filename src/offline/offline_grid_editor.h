@@ -54,7 +54,22 @@ struct OpisEdytoraOffline {
     int xZamknij = 689, szerZamknij = 75;   // BitBtn1
     int wiersze = 2500;                     // data rows of the grid as made
     bool tekstWRogu = false;                // every text of the grid at its cell's top-left corner
+
+    // A small editor: the window fitted around a grid of the given width and data rows, the
+    // bar under it and the three buttons spread along the bottom.
+    static OpisEdytoraOffline Maly(const char* nazwa, const char* tytul, const char* naglowek, int szerSiatki,
+                                   int wiersze);
 };
+
+// A list whose items stand for codes in the cell: item i writes kody[i]; a cell holding kody[i]
+// shows item i, any other text none (so the cell stays as typed).
+formy::ListaNadKomorka::Zamiana KodyPozycji(std::vector<std::string> kody);
+
+// Title -> record field: the cells of a row copied into the fields of their titles; every field
+// of the map is cleared first, so a column the grid lacks is written empty.
+using PolaTytulow = std::map<std::string, std::uint8_t, std::less<>>;
+void KomorkiDoPol(const PolaTytulow& pola, const formy::ModelSiatki::Wiersz& wiersz,
+                  const std::vector<std::string>& tytuly, std::span<std::string> rekord);
 
 class EdytorBazyOffline : public formy::Formularz {
     Q_OBJECT

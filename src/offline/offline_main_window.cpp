@@ -16,8 +16,12 @@
 #include "forms/handlers.h"
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_cashier_editor.h"
+#include "offline/offline_discount_editor.h"
 #include "offline/offline_goods_editor.h"
+#include "offline/offline_goods_group_editor.h"
 #include "offline/offline_header_editor.h"
+#include "offline/offline_package_editor.h"
+#include "offline/offline_payment_form_editor.h"
 #include "offline/offline_vat_rates_editor.h"
 
 TForm66* Form66 = nullptr;
@@ -97,6 +101,31 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
         }
         Form68->Otworz();
         Form68->ShowModal();
+    });
+    formy::Obsluz(B1, [] {
+        // The VOLO model's discount record has another line; this editor does not write it.
+        if (ModelKasy.TypKasy == 4) {
+            PokazBlad("Niewłaściwe urządzenie."_w, "Edytor nie ma układu rabatów tego urządzenia."_w);
+            return;
+        }
+        Form69->Otworz();
+        Form69->ShowModal();
+    });
+    formy::Obsluz(Bazaopakowa1, [] {
+        Form70->Otworz();
+        Form70->ShowModal();
+    });
+    formy::Obsluz(Bazaformpatnoci1, [] {
+        Form71->Otworz();
+        Form71->ShowModal();
+    });
+    formy::Obsluz(BazaGrupTowarowych1, [] {
+        Form73->Otworz();
+        if (!MaGrupyTowarowe(ModelKasy.TypKasy)) {
+            PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);
+            return;
+        }
+        Form73->ShowModal();
     });
     formy::Obsluz(Konwersja1, [] {
         Form74->Otworz();

@@ -1,10 +1,25 @@
 #pragma once
-// Offline package editor.
-#include "forms/form.h"
+// Offline package editor ("Opakowania"): fifteen packages (name, price and the register's two
+// read-only totals) typed into the grid and saved as the package file, the same on every model.
+//
+//     Form70->Otworz();
+//     Form70->ShowModal();
+#include "offline/offline_grid_editor.h"
 
-class TForm70 : public formy::Formularz {
+inline constexpr int kWierszeOpakowan = 15;
+
+class TForm70 : public EdytorBazyOffline {
+    Q_OBJECT
 public:
     TForm70();
+
+    // Opening steps of the main window's "Baza Opakowań": the four columns, fifteen rows.
+    void Otworz();
+
+protected:
+    std::uint8_t RodzajBazy() const override { return 0; }
+    void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
+                         std::span<std::string> rekord) const override;
 };
 
 extern TForm70* Form70;
