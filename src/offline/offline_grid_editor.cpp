@@ -143,6 +143,9 @@ std::string EdytorBazyOffline::LiniaRekordu(const kv::plik::UkladLinii& uklad,
     return kv::plik::LiniaPliku(uklad, rekord);
 }
 
+void EdytorBazyOffline::SprawdzWiersze(const std::vector<Wiersz>&, const std::vector<std::string>&,
+                                       const std::vector<int>&) const {}
+
 void EdytorBazyOffline::UstawStatystyki(std::map<std::string, std::string, std::less<>> domyslne) {
     domyslneStatystyk_ = std::move(domyslne);
     std::map<std::string, formy::RodzajKolumny, std::less<>> rodzaje;
@@ -188,6 +191,10 @@ bool EdytorBazyOffline::eventFilter(QObject* o, QEvent* e) {
 
 void EdytorBazyOffline::Zapisz() {
     if (formy::OperacjaOkna::TrwaJakakolwiek()) return;  // one database worker at a time
+    {
+        const auto& dane = StringGrid1->Model()->Dane();
+        SprawdzWiersze(dane, StringGrid1->Model()->Tytuly(), WierszeDoZapisu(dane));
+    }
     const auto plik = formy::PlikDoZapisuW("BAZY", formy::Nadpisanie::Zapytaj, this);
     if (!plik) return;  // cancelled, or the existing file is to stay
     NazwaPliku = *plik;

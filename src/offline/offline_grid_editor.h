@@ -122,6 +122,11 @@ protected:
     // The file line of the record WierszDoRekordu has just filled: by default the layout's line.
     // Runs on the worker.
     virtual std::string LiniaRekordu(const kv::plik::UkladLinii& uklad, std::span<const std::string> rekord) const;
+    // Runs on the window thread before the file is chosen, over the rows that would be written:
+    // a member whose cells are converted in the file converts them here and lets the conversion
+    // error out (the save handler's wrapper shows it), so that a bad cell writes nothing.
+    virtual void SprawdzWiersze(const std::vector<Wiersz>& dane, const std::vector<std::string>& tytuly,
+                                const std::vector<int>& ktore) const;
 
     // Statistics columns: read-only, shaded, their default written into an empty cell when it
     // becomes current; any key but Tab, Shift and the arrows there says they cannot be edited.

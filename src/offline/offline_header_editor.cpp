@@ -1,5 +1,90 @@
 #include "offline/offline_header_editor.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common_ui/header_icons.h"
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/records.h"
+#include "dbfiles_ui/frame_file_save.h"
+#include "forms/colours.h"
+#include "forms/controls.h"
+#include "forms/handlers.h"
+#include "forms/max_length.h"
+#include "forms/text_bridge.h"
+#include "velmira/register_header.h"
+
 TForm75* Form75 = nullptr;
 
-TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", {400, 300}) {}
+namespace {
+
+constexpr QSize kRozmiar{470, 280};
+constexpr int kWiersz0 = 80, kKrok = 30;
+constexpr int kKolumnaAtrybutow = 392, kKolumnaPogrubienia = 430;
+
+bool Centrowany(int typ) { return typ == 1 || typ == 2; }
+bool ZAtrybutami(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
+
+}  // namespace
+
+TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", kRozmiar, {.bezRamki = true}) {
+    Image1 = formy::Obraz(this, KV(Image1), {0, 0, kRozmiar.width(), kRozmiar.height()}, QColor(236, 236, 244),
+                          QColor(200, 202, 226));
+    Label1 = formy::Etykieta(this, KV(Label1), 14, 14, "PROGRAMOWANIE NAGŁÓWKA");
+    QFont f("Arial");
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->adjustSize();
+    formy::UstawKolorTekstu(Label1, formy::clBlack);
+    Image2 = IkonaPogrubienia(this, KV(Image2), {kKolumnaAtrybutow - 3, kWiersz0 - 30});
+    Image3 = IkonaCentrowania(this, KV(Image3), {kKolumnaPogrubienia - 3, kWiersz0 - 30});
+    for (int i = 0; i < 5; ++i) {
+        const int y = kWiersz0 + i * kKrok;
+        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)), {30, y, 340, 23}, 20);
+        CheckBox[i] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i], formy::Nr("CheckBox", i + 1)),
+                                        {kKolumnaAtrybutow, y + 2, 18, 18}, "");
+        CheckBox[i + 5] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i + 5], formy::Nr("CheckBox", i + 6)),
+                                            {kKolumnaPogrubienia, y + 2, 18, 18}, "");
+    }
+    for (QCheckBox* c : CheckBox) c->setEnabled(false);
+    const int y = kWiersz0 + 5 * kKrok + 12;
+    BitBtn1 = formy::Przycisk(this, KV(BitBtn1), {30, y, 114, 25}, "", QStyle::SP_DialogSaveButton);
+    BitBtn2 = formy::Przycisk(this, KV(BitBtn2), {370, y, 75, 25}, "", QStyle::SP_DialogCloseButton);
+    BitBtn1->setToolTip("Zapisz do pliku");
+    BitBtn2->setToolTip("Zamknij");
+    formy::Obsluz(BitBtn1, [this] { Zapisz(); });
+    formy::Obsluz(BitBtn2, [this] {
+        Edit[0]->setFocus();
+        close();
+    });
+}
+
+void TForm75::FormShow() {
+    const int typ = ModelKasy.TypKasy;
+    if (Centrowany(typ) || ZAtrybutami(typ))
+        for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, typ == 3 ? 24 : 20);
+    for (int i = 0; i < 5; ++i) {
+        if (ZAtrybutami(typ)) CheckBox[i]->setEnabled(true);
+        if (Centrowany(typ)) CheckBox[i + 5]->setEnabled(true);
+    }
+}
+
+void TForm75::Zapisz() {
+    const int typ = ModelKasy.TypKasy;
+    // A model without a header layout (VOLO) would get an empty file in place of a header.
+    if (!Centrowany(typ) && !ZAtrybutami(typ)) {
+        PokazBlad("Niewłaściwe urządzenie."_w, "Edytor nie ma układu nagłówka tego urządzenia."_w);
+        return;
+    }
+    // Every box counts with its mark, enabled or not: the builder takes only its model's column.
+    S_K_HDR& h = Rekord<S_K_HDR>;
+    for (int i = 0; i < 5; ++i) {
+        h.Linia[i] = formy::ZQt(Edit[i]->text());
+        h.Pogrubienie[i] = CheckBox[i]->isChecked() ? 1 : 0;
+        h.Centrowanie[i] = CheckBox[i + 5]->isChecked() ? 1 : 0;
+    }
+    ZapiszPlikNaglowka(this);
+}

@@ -20,6 +20,7 @@
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_goods_group_editor.h"
 #include "offline/offline_header_editor.h"
+#include "offline/offline_key_editor.h"
 #include "offline/offline_package_editor.h"
 #include "offline/offline_payment_form_editor.h"
 #include "offline/offline_vat_rates_editor.h"
@@ -126,6 +127,14 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
             return;
         }
         Form73->ShowModal();
+    });
+    formy::Obsluz(BazaKlawiszySkrtu1, [] {
+        if (ModelKasy.TypKasy == 4) {  // the VOLO model keeps no shortcut keys
+            PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy klawiszy skrótu."_w);
+            return;
+        }
+        Form72->Otworz();
+        Form72->ShowModal();
     });
     formy::Obsluz(Konwersja1, [] {
         Form74->Otworz();

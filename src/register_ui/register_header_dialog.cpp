@@ -3,10 +3,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
+#include "common_ui/header_icons.h"
 #include "core/records.h"
 #include "dbfiles/frame_files.h"
 #include "dbfiles_ui/frame_file_save.h"
@@ -33,40 +32,6 @@ int DlugoscLinii(int typ) {
     if (typ == 3) return 24;
     if (typ == 4) return 36;
     return 20;
-}
-
-// The small pictures above the two columns: a bold letter, and lines centred one under another.
-QLabel* IkonaPogrubienia(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce) {
-    QPixmap obraz(22, 22);
-    obraz.fill(Qt::white);
-    QPainter p(&obraz);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(17);
-    p.setFont(f);
-    p.drawText(obraz.rect(), Qt::AlignCenter, "B");
-    p.end();
-    QLabel* l = formy::Etykieta(rodzic, nazwa, miejsce.x(), miejsce.y(), "", 22);
-    l->resize(22, 22);
-    l->setPixmap(obraz);
-    return l;
-}
-
-QLabel* IkonaCentrowania(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce) {
-    QPixmap obraz(22, 22);
-    obraz.fill(Qt::white);
-    QPainter p(&obraz);
-    p.setPen(QPen(Qt::black, 2));
-    const int szerokosci[] = {16, 8, 12, 6};
-    for (int i = 0; i < 4; ++i) {
-        const int x = (22 - szerokosci[i]) / 2;
-        p.drawLine(x, 4 + 4 * i, x + szerokosci[i], 4 + 4 * i);
-    }
-    p.end();
-    QLabel* l = formy::Etykieta(rodzic, nazwa, miejsce.x(), miejsce.y(), "", 22);
-    l->resize(22, 22);
-    l->setPixmap(obraz);
-    return l;
 }
 
 }  // namespace
