@@ -54,7 +54,7 @@ TForm72::TForm72()
                                       return pozycja == kKonczy ? "1" : "0";
                                   },
                                   .pozycjaPustej = kKonczy,
-                                  .poszerzenie = 20});
+                                  .poszerzenie = 40});
 }
 
 void TForm72::Otworz() {
