@@ -51,6 +51,7 @@ TEST_F(Konwersja, TargetPreselectedByModel) {
             EXPECT_EQ(Radio(c)->isChecked(), std::string(c) == p.cel) << p.typ << " " << c;
             EXPECT_EQ(Radio(c)->isEnabled(), std::string(c) == p.cel) << p.typ << " " << c;
         }
+        if (p.typ == 1 || p.typ == 3 || p.typ == 5) Zdjecie(*Form74, QString("konwersja-model-%1").arg(p.typ));
         Form74->hide();
     }
     // Model 4 leaves the targets as they were.

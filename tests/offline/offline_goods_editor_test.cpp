@@ -61,6 +61,8 @@ TEST_F(EdytorTowarow, SetUpPerModelAndNameAlwaysEmpty) {
         {2, "nieznana", 2750, 8},  // an unknown name of model 2 keeps the rows of the last set-up
     };
     odpowiedzModalna = [](QDialog&) { return int(QDialog::Rejected); };
+    Pokaz(*Form66);
+    Zdjecie(*Form66, "okno-offline");
     for (const auto& p : przypadki) {
         M()->UstawKomorke(0, 0, "7");  // as a conversion would have left it
         modalne.clear();
