@@ -89,6 +89,11 @@ EdytorBazyOffline::EdytorBazyOffline(const OpisEdytoraOffline& opis)
                    .kolorTytulow = kKolorTytulow,
                    .zakres = true,
                    .tekstWRogu = opis.tekstWRogu});
+    // The column widths are those of the editors' 8-point grid text: at the window's larger text
+    // a 13-digit bar code would not fit its column.
+    QFont g = StringGrid1->font();
+    g.setPointSize(8);
+    StringGrid1->setFont(g);
     ProgressBar1 = formy::PasekPostepu(this, "ProgressBar1", opis.pasek);
     const int y = opis.yPrzyciskow;
     BitBtn3 = formy::Przycisk(this, "BitBtn3", {opis.xZapisz, y, opis.szerZapisz, 25}, "", QStyle::SP_DialogSaveButton);
