@@ -79,13 +79,16 @@ int main(int argc, char** argv) {
     std::string pliki[3];
     for (int i = 0; i < 3; ++i) pliki[i] = PlikTowarow(katalog, rozmiary[i]);
 
-    long pusta = 0, pelna = 0;
+    // Memory is taken on the first fill only: later runs reuse what the allocator kept.
+    const long pusta = RezydentnaKB();
+    long pelna = 0;
     std::vector<double> wczytanie[3], konwersja[3], zapis[3], razem[3], wstawienie, usuniecie;
     for (int run = 0; run < 5; ++run) {
         for (int i = 0; i < 3; ++i) {
-            m->Wypelnij({});
-            QApplication::processEvents();
-            if (i == 0) pusta = RezydentnaKB();
+            if (run > 0 || i > 0) {
+                m->Wypelnij({});
+                QApplication::processEvents();
+            }
             int liczba = 0;
             const double a = Sekundy([&] { liczba = WczytaniePlikuBazy(pliki[i], {ZawartoscBufora::Konwersja}); });
             const double b = Sekundy([&] {
@@ -95,7 +98,7 @@ int main(int argc, char** argv) {
                 QApplication::processEvents();
                 okno.StringGrid1->viewport()->repaint();
             });
-            if (i == 0) pelna = RezydentnaKB();
+            if (run == 0 && i == 0) pelna = RezydentnaKB();
             const double c = Sekundy([&] {
                 const auto dane = m->Dane();
                 std::vector<int> ktore(dane.size());
