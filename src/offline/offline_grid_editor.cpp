@@ -25,6 +25,7 @@ namespace {
 constexpr std::uint32_t kKolorTytulow = 15383225;  // RGB(185, 186, 234)
 constexpr std::uint32_t kTloStatystyk = 15788520;  // RGB(232, 233, 240)
 constexpr int kKrokPaska = 64;
+constexpr std::size_t kBlokZapisu = 64 * 1024;
 }  // namespace
 
 OpisEdytoraOffline OpisEdytoraOffline::Maly(const char* nazwa, const char* tytul, const char* naglowek,
@@ -230,8 +231,10 @@ bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const st
                                               const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
                                               const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
                                               kv::Postep& pasek) const {
-    if (!plik.Dopisz(kv::plik::NaglowekPliku(nazwaModelu))) return false;
-    std::string linia;
+    // Lines are gathered and written in blocks: a call per line would cost a system call per
+    // row. The file replaces the old one only at the commit, so a failed block loses nothing.
+    std::string blok = kv::plik::NaglowekPliku(nazwaModelu);
+    blok.reserve(kBlokZapisu + 4096);
     const int n = static_cast<int>(ktore.size());
     for (int i = 0; i < n; ++i) {
         if (ZatrzymanieZadane()) {
@@ -242,13 +245,18 @@ bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const st
         if (uklad) {
             const std::span<std::string> rekord = uklad->rekord->rekord();
             WierszDoRekordu(dane[static_cast<std::size_t>(ktore[static_cast<std::size_t>(i)])], tytuly, rekord);
-            if (!plik.Dopisz(LiniaRekordu(*uklad, rekord))) {
-                pasek.Pozycja(0);
-                return false;
+            blok += LiniaRekordu(*uklad, rekord);
+            if (blok.size() >= kBlokZapisu) {
+                if (!plik.Dopisz(blok)) {
+                    pasek.Pozycja(0);
+                    return false;
+                }
+                blok.clear();
             }
         }
         if ((i + 1) % kKrokPaska == 0 || i + 1 == n) pasek.Pozycja(i + 2);
     }
     pasek.Pozycja(0);
+    if (!plik.Dopisz(blok)) return false;
     return plik.Zatwierdz();
 }

@@ -11,6 +11,7 @@
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
 #include "offline_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -261,6 +262,27 @@ TEST_F(EdytorTowarow, FileNameSuffixOverwriteQuestionAndWriteFailure) {
     Zapisz("katalog.txt");
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Błąd zapisu do pliku.|"_w});
     EXPECT_TRUE(std::filesystem::is_directory(Sciezka("katalog.txt")));
+}
+
+TEST_F(EdytorTowarow, ADiskFillingUpDuringTheSaveKeepsTheOldFile) {
+    Otworz(1, "QRT");
+    for (int w = 0; w < kMaksWierszyTowarow; ++w)
+        Wiersz(w, {std::to_string(w + 1), "TOWAR NUMER " + std::to_string(w + 1), "5900000000000", "12,50", "1", "A", "0"});
+    std::filesystem::create_directories(dane.Sciezka() + "/BAZY");
+    ASSERT_TRUE(ZapiszPlikCaly(Sciezka("pelny.txt"), "stary"));
+    formy::UstawPytanieONadpisanie([](const std::string&) { return true; });
+    {
+        // The lines of 3,500 goods take about 190 kB; the disk takes 100 kB.
+        LimitRozmiaruPliku limit(100 * 1024);
+        ASSERT_TRUE(limit.Ustawiony());
+        Zapisz("pelny.txt");
+    }
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Błąd zapisu do pliku.|"_w});
+    EXPECT_EQ(Czytaj(Sciezka("pelny.txt")), "stary");
+    EXPECT_EQ(Form67->ProgressBar1->value(), 0);
+    std::vector<std::string> pliki;
+    for (const auto& e : std::filesystem::directory_iterator(dane.Sciezka() + "/BAZY")) pliki.push_back(e.path().filename().string());
+    EXPECT_EQ(pliki, std::vector<std::string>{"pelny.txt"});
 }
 
 }  // namespace
