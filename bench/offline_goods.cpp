@@ -1,8 +1,8 @@
 // The offline goods path, shown on the offscreen platform: a goods file of model 5 with 3,500,
 // 7,000 and 14,000 lines loaded into the buffer, converted into the goods editor's grid (the
-// rows built and handed over in one fill), and saved by the editor (the cells copied, the file
-// written whole); a row inserted and one removed at row 1 of 3,500 in the editor; the memory of
-// the filled grid above the empty editor. Median of 5 runs.
+// rows built and handed over in one fill), and saved by the editor (the cells copied as a save
+// copies them, the file written whole); a row inserted and one removed at row 1 of 3,500 in the
+// editor; the memory of the filled grid above the empty editor. Median of 5 runs.
 //   bench_offline_goods
 #include <QApplication>
 #include <algorithm>
@@ -100,12 +100,12 @@ int main(int argc, char** argv) {
             });
             if (run == 0 && i == 0) pelna = RezydentnaKB();
             const double c = Sekundy([&] {
-                const auto dane = m->Dane();
-                std::vector<int> ktore(dane.size());
-                for (std::size_t r = 0; r < dane.size(); ++r) ktore[r] = static_cast<int>(r);
+                const auto dane = okno.KopiaDoZapisu();
+                std::vector<int> ktore(dane->size());
+                for (std::size_t r = 0; r < dane->size(); ++r) ktore[r] = static_cast<int>(r);
                 PlikZapisywanyCaly plik(katalog + "/zapis.txt");
                 plik.Otworz();
-                okno.ZapiszPlikBazyOffline(plik, dane, m->Tytuly(), ktore, uklad, ModelKasy.NazwaModeluOffline,
+                okno.ZapiszPlikBazyOffline(plik, *dane, m->Tytuly(), ktore, uklad, ModelKasy.NazwaModeluOffline,
                                            kv::BezPostepu());
             });
             wczytanie[i].push_back(a);

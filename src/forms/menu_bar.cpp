@@ -13,6 +13,23 @@
 
 namespace formy {
 
+namespace {
+// An item of the bar: its caption with a margin of a few pixels on each side, as the items of a
+// menu bar stand, not the wider frame of a tool button (with it a bar of seven items would not
+// fit a window of 790 pixels).
+class PozycjaPaska : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override {
+        constexpr int kMargines = 6;
+        const QSize s = QToolButton::sizeHint();
+        const int tekst = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+        return {std::min(s.width(), tekst + 2 * kMargines), s.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+}  // namespace
+
 std::vector<QRect> UlozWWierszach(const std::vector<QSize>& rozmiary, int szerokosc) {
     int wysokosc = 0;
     for (const QSize& r : rozmiary) wysokosc = std::max(wysokosc, r.height());
@@ -84,7 +101,7 @@ void PasekMenu::Odbuduj() {
     }
     przyciski_.clear();
     for (QAction* a : actions()) {
-        auto* b = new QToolButton(this);
+        auto* b = new PozycjaPaska(this);
         b->setObjectName(a->objectName() + "_pozycja");
         b->setDefaultAction(a);
         b->setAutoRaise(true);

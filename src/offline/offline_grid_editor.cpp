@@ -206,7 +206,7 @@ void EdytorBazyOffline::Zapisz() {
     NazwaPliku = *plik;
 
     // The worker gets copies: edits made while it writes do not reach the file.
-    auto dane = std::make_shared<const std::vector<Wiersz>>(StringGrid1->Model()->Dane());
+    auto dane = KopiaDoZapisu();
     auto tytuly = std::make_shared<const std::vector<std::string>>(StringGrid1->Model()->Tytuly());
     auto ktore = std::make_shared<const std::vector<int>>(WierszeDoZapisu(*dane));
     const kv::plik::UkladLinii* uklad = UkladZapisu();
@@ -218,13 +218,38 @@ void EdytorBazyOffline::Zapisz() {
     pasek_->Maksimum(static_cast<int>(ktore->size()));  // PoliczWiersze() unless a gap is written
     auto udany = std::make_shared<bool>(true);
     const bool ruszyl = operacja_.Uruchom(
-        [this, dane, tytuly, ktore, uklad, wyjscie, udany, nazwa = ModelKasy.NazwaModeluOffline] {
+        [this, dane, tytuly, ktore, uklad, wyjscie, udany, nazwa = ModelKasy.NazwaModeluOffline]() mutable {
             *udany = ZapiszPlikBazyOffline(*wyjscie, *dane, *tytuly, *ktore, uklad, nazwa, *pasek_);
+            dane.reset();  // the copy's buffer is free for the next save
         },
         [udany] {
             if (!*udany) PokazBlad(kBladZapisuPliku, "");
         });
     if (!ruszyl) wyjscie->Porzuc();
+}
+
+std::shared_ptr<const std::vector<EdytorBazyOffline::Wiersz>> EdytorBazyOffline::KopiaDoZapisu() {
+    // A buffer a worker still holds is left to it and a new one started.
+    if (!kopia_ || kopia_.use_count() > 1) {
+        kopia_ = std::make_shared<std::vector<Wiersz>>();
+        zapasWierszy_.clear();
+    }
+    const std::vector<Wiersz>& dane = StringGrid1->Model()->Dane();
+    std::vector<Wiersz>& kopia = *kopia_;
+    // Rows are moved between the copy and the spare rows, so their texts keep their memory
+    // whichever way the number of rows changes; assigning a row then reuses it.
+    while (kopia.size() > dane.size()) {
+        zapasWierszy_.push_back(std::move(kopia.back()));
+        kopia.pop_back();
+    }
+    kopia.reserve(dane.size());
+    while (kopia.size() < dane.size() && !zapasWierszy_.empty()) {
+        kopia.push_back(std::move(zapasWierszy_.back()));
+        zapasWierszy_.pop_back();
+    }
+    kopia.resize(dane.size());
+    for (std::size_t i = 0; i < dane.size(); ++i) kopia[i] = dane[i];
+    return kopia_;
 }
 
 bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,

@@ -87,6 +87,10 @@ public:
     void Zapisz();
     // A save of this window runs.
     bool ZapisTrwa() const { return operacja_.Trwa(); }
+    // The cells as they are now, copied for a save's worker. The copy goes into the buffer of the
+    // previous save when no worker holds it any more: its rows and texts keep their memory, so
+    // a save does not take fresh memory from the system (and fault it in) each time.
+    std::shared_ptr<const std::vector<Wiersz>> KopiaDoZapisu();
 
     // Writes the file on the worker: header "@DEVICEVER:" + model name, then the line of each
     // row of `ktore` (indexes into `dane`) in that order, each row first copied into the global
@@ -148,4 +152,6 @@ private:
 
     std::map<std::string, std::string, std::less<>> domyslneStatystyk_;
     std::unique_ptr<formy::PostepPaska> pasek_;
+    std::shared_ptr<std::vector<Wiersz>> kopia_;  // the buffer of KopiaDoZapisu
+    std::vector<Wiersz> zapasWierszy_;            // its rows beyond the last copy, memory kept
 };

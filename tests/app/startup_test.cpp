@@ -242,12 +242,19 @@ TEST_F(Startup, MenuItemsTheDeviceSideSetAreThere) {
 }
 
 // Every item of each main window's bar is shown inside the window, at the window's own font,
-// above the client area; narrow windows get a second row instead of an overflow button.
+// above the client area; narrow windows get a second row instead of an overflow button. The
+// offline window's seven items fit its width in one row.
 TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
-    const std::pair<formy::Formularz*, const char*> okna[] = {
-        {Form1, "menu-drukarki-velmira"}, {Form77, "menu-drukarki-korvan"}, {Form2, "menu-kasy"},
-        {Form66, "menu-offline"}};
-    for (const auto& [okno, zdjecie] : okna) {
+    struct Okno {
+        formy::Formularz* okno;
+        const char* zdjecie;
+        bool jedenWiersz;
+    };
+    const Okno okna[] = {{Form1, "menu-drukarki-velmira", false},
+                         {Form77, "menu-drukarki-korvan", false},
+                         {Form2, "menu-kasy", false},
+                         {Form66, "menu-offline", true}};
+    for (const auto& [okno, zdjecie, jedenWiersz] : okna) {
         const std::string nazwa = okno->objectName().toStdString();
         okno->show();
         auto* pasek = qobject_cast<formy::PasekMenu*>(okno->Menu());
@@ -268,6 +275,7 @@ TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
             EXPECT_LE(r.right(), okno->width() - 1) << n;
             EXPECT_GE(r.top(), 0) << n;
             EXPECT_LE(r.bottom(), okno->Klient()->y() - 1) << n;
+            if (jedenWiersz) EXPECT_EQ(r.top(), 0) << n;
         }
         EXPECT_GE(pozycje, 6) << nazwa;
         EXPECT_EQ(okno->Klient()->y(), pasek->height()) << nazwa;

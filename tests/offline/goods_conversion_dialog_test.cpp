@@ -1,5 +1,6 @@
 // The goods conversion window: target preselected by the model, refusals, the worker's rows
 // handed to the goods editor, which the timer then shows.
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
@@ -89,10 +90,18 @@ TEST_F(Konwersja, RowsHandedToTheEditorWhichTheTimerShows) {
     Pokaz(*Form74);
     Radio("RadioButton1")->setChecked(true);
     formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(10)));
+    std::vector<int> pozycjePaska;
+    QObject::connect(Form74->ProgressBar1, &QProgressBar::valueChanged,
+                     [&pozycjePaska](int p) { pozycjePaska.push_back(p); });
     Kliknij(Form74, "BitBtn2");
     ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    // Ten lines give the grid's eleven rows: the titles (the header) and ten data rows.
+    EXPECT_FALSE(Form67->StringGrid1->horizontalHeader()->isHidden());
+    EXPECT_EQ(M()->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "NR.");
     EXPECT_EQ(M()->LiczbaWierszy(), 10);
     EXPECT_EQ(M()->LiczbaKolumn(), 14);
+    // The bar runs to 10 and returns to 0.
+    EXPECT_EQ(pozycjePaska, (std::vector<int>{10, 0}));
     EXPECT_EQ(M()->WierszSiatki(9), (formy::ModelSiatki::Wiersz{"10", "TOWAR 10", "590", "12,50", "2", "A", "0", "0",
                                                                "1", "00", "01", "01", "1,5", "00,00"}));
     EXPECT_EQ(Form74->ProgressBar1->maximum(), 10);

@@ -235,6 +235,34 @@ TEST_F(EdytorTowarow, SavesEveryNumberedRowInGridOrderFromACopy) {
     EXPECT_EQ(Form67->ProgressBar1->maximum(), 3);
 }
 
+// A save's copy goes into the memory of the previous one: each copy is the grid as it is then,
+// whether rows went or came and texts grew or shrank, and a copy a worker still holds is never
+// written into.
+TEST_F(EdytorTowarow, EachSaveCopiesTheGridAsItIsThen) {
+    Otworz(1, "QRT");
+    auto siatka = [](int wiersze, const std::string& tekst) {
+        std::vector<formy::ModelSiatki::Wiersz> w;
+        for (int r = 0; r < wiersze; ++r) w.push_back({std::to_string(r + 1), tekst + std::to_string(r), "590", "1", "", "A", ""});
+        return w;
+    };
+    struct Krok {
+        int wiersze;
+        std::string tekst;
+    };
+    const Krok kroki[] = {{5, "NAZWA DŁUŻSZA NIŻ KRÓTKI TEKST "_w}, {2, "KRÓTKA"_w}, {7, "TOWAR"}, {7, ""}, {0, ""}};
+    for (const auto& k : kroki) {
+        M()->Wypelnij(siatka(k.wiersze, k.tekst));
+        EXPECT_EQ(*Form67->KopiaDoZapisu(), M()->Dane()) << k.wiersze << " " << k.tekst;
+    }
+    M()->Wypelnij(siatka(4, "PIERWSZA"));
+    const auto trzymana = Form67->KopiaDoZapisu();
+    const auto przed = *trzymana;
+    M()->Wypelnij(siatka(6, "DRUGA"));
+    const auto nowa = Form67->KopiaDoZapisu();
+    EXPECT_EQ(*trzymana, przed);
+    EXPECT_EQ(*nowa, M()->Dane());
+}
+
 TEST_F(EdytorTowarow, FileNameSuffixOverwriteQuestionAndWriteFailure) {
     Otworz(1, "QRT");
     Wiersz(0, {"1", "MLEKO", "", "2,50", "", "A", ""});
