@@ -275,7 +275,9 @@ TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
             EXPECT_LE(r.right(), okno->width() - 1) << n;
             EXPECT_GE(r.top(), 0) << n;
             EXPECT_LE(r.bottom(), okno->Klient()->y() - 1) << n;
-            if (jedenWiersz) EXPECT_EQ(r.top(), 0) << n;
+            if (jedenWiersz) {
+                EXPECT_EQ(r.top(), 0) << n;
+            }
         }
         EXPECT_GE(pozycje, 6) << nazwa;
         EXPECT_EQ(okno->Klient()->y(), pasek->height()) << nazwa;
