@@ -204,7 +204,15 @@ WidokSiatki::WidokSiatki(QWidget* rodzic, const CechySiatki& c)
     tytuly->setHighlightSections(false);
     tytuly->setDefaultAlignment(c.tekstWRogu ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
     tytuly->setFixedHeight(c.wysokoscWiersza + 1);
-    if (c.kolorTytulow) UstawKolor(tytuly, *c.kolorTytulow);
+    if (c.kolorTytulow) {
+        UstawKolor(tytuly, *c.kolorTytulow);
+        // The style would shade the palette colour into a gradient: the titles are a flat fill
+        // with a thin line between them, as the design shows them.
+        tytuly->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; border: none;"
+                                             " border-right: 1px solid #808080; border-bottom: 1px solid #808080;"
+                                             " padding-left: 2px; }")
+                                  .arg(KolorVcl(*c.kolorTytulow).name()));
+    }
     setCornerButtonEnabled(false);
     setWordWrap(false);
     setSelectionBehavior(QAbstractItemView::SelectItems);

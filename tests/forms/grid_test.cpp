@@ -182,6 +182,11 @@ TEST_F(Grid, SetUpWidthsRowHeightTitlesAndColour) {
     EXPECT_EQ(s->rowHeight(3), 18);
     EXPECT_EQ(s->Model()->LiczbaWierszy(), 10);
     EXPECT_EQ(formy::Kolor(s->horizontalHeader()), 15383225);
+    // Painted as one flat fill, not the style's gradient: top and bottom of a title alike.
+    const QImage tytuly = s->horizontalHeader()->grab().toImage();
+    const int x = s->Szerokosc(0) - 10;
+    EXPECT_EQ(QColor(tytuly.pixel(x, 1)), QColor(185, 186, 234));
+    EXPECT_EQ(QColor(tytuly.pixel(x, tytuly.height() - 3)), QColor(185, 186, 234));
     EXPECT_EQ(s->selectionMode(), QAbstractItemView::ContiguousSelection);
     EXPECT_TRUE(s->tabKeyNavigation());
     EXPECT_EQ((std::vector<int>{s->Szerokosc(0), s->Szerokosc(1), s->Szerokosc(2), s->Szerokosc(3)}),
