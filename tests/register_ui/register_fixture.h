@@ -60,6 +60,9 @@ protected:
             zniszcz_.push_back(std::move(o.zniszcz));
         }
         formy::WyczyscRejestrOkien();
+        // Real deadlines: a wait ends when its answer is there, however loaded the machine.
+        // The silence helpers below shorten them for the waits nothing will end.
+        kv::UstawSkaleTerminow(1.0);
     }
     void TearDown() override {
         while (!zniszcz_.empty()) {
@@ -109,9 +112,11 @@ protected:
 
     // The register says nothing from now on / to the next request of the mnemonic for record n.
     void Milcz() {
+        kv::UstawSkaleTerminow(0.05);
         Peer().podBlokada([&] { kasa->MilknijPo(0); });
     }
     void MilczNa(const std::string& mnemonik, int numer) {
+        kv::UstawSkaleTerminow(0.05);
         Peer().podBlokada([&] { kasa->MilczNa(mnemonik, numer); });
     }
     // The next command (of the mnemonic, or any) is answered with the error code.
@@ -119,7 +124,10 @@ protected:
         Peer().podBlokada([&] { kasa->BladNastepnego(kod, mnemonik); });
     }
     // The serial link closes, as when the cable's port went away.
-    static void ZamknijPort() { PortKomunikacyjny.Close(); }
+    static void ZamknijPort() {
+        kv::UstawSkaleTerminow(0.05);
+        PortKomunikacyjny.Close();
+    }
 
     // Puts record n into the register's database as the program would program it: the fields of
     // the record type of the current model as the program holds them (Windows-1250 names, "1.50"
