@@ -1,5 +1,6 @@
 #include "offline/offline_grid_editor.h"
 
+#include <QHeaderView>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -91,10 +92,12 @@ EdytorBazyOffline::EdytorBazyOffline(const OpisEdytoraOffline& opis)
                    .zakres = true,
                    .tekstWRogu = opis.tekstWRogu});
     // The column widths are those of the editors' 8-point grid text: at the window's larger text
-    // a 13-digit bar code would not fit its column.
+    // a 13-digit bar code would not fit its column, nor "KWOTA Z TRANSAKCJI" its title. The
+    // titles are set apart, as the header does not take the view's font.
     QFont g = StringGrid1->font();
     g.setPointSize(8);
     StringGrid1->setFont(g);
+    StringGrid1->horizontalHeader()->setFont(g);
     ProgressBar1 = formy::PasekPostepu(this, "ProgressBar1", opis.pasek);
     const int y = opis.yPrzyciskow;
     BitBtn3 = formy::Przycisk(this, "BitBtn3", {opis.xZapisz, y, opis.szerZapisz, 25}, "", QStyle::SP_DialogSaveButton);
