@@ -83,19 +83,19 @@ constexpr int kUkryteUprawnienia = 5;
 bool DziesiecUprawnien(int typKasy) { return typKasy == 5 || typKasy == 7; }
 
 // Title -> record field of a model's cashier columns.
-std::map<std::string, std::size_t, std::less<>> PolaTytulow(int typKasy) {
-    std::map<std::string, std::size_t, std::less<>> pola;
+::PolaTytulow PolaKasjerow(int typKasy) {
+    ::PolaTytulow pola;
     const auto& kolumny = KolumnyKasjerow(typKasy);
     for (std::size_t c = 0; c < kolumny.size(); ++c)
-        pola[kolumny[c].tytul] =
-            DziesiecUprawnien(typKasy) && c >= kPierwszaZaUprawnieniami ? c + kUkryteUprawnienia : c;
+        pola[kolumny[c].tytul] = static_cast<std::uint8_t>(
+            DziesiecUprawnien(typKasy) && c >= kPierwszaZaUprawnieniami ? c + kUkryteUprawnienia : c);
     return pola;
 }
 
-const std::map<std::string, std::size_t, std::less<>>& PolaTytulowModelu(int typKasy) {
-    static const std::map<std::string, std::size_t, std::less<>> kPola[8] = {
-        {}, PolaTytulow(1), PolaTytulow(2), PolaTytulow(3), {}, PolaTytulow(5), PolaTytulow(6), PolaTytulow(7)};
-    static const std::map<std::string, std::size_t, std::less<>> kBrak;
+const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
+    static const ::PolaTytulow kPola[8] = {
+        {}, PolaKasjerow(1), PolaKasjerow(2), PolaKasjerow(3), {}, PolaKasjerow(5), PolaKasjerow(6), PolaKasjerow(7)};
+    static const ::PolaTytulow kBrak;
     return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
 }
 
@@ -217,14 +217,8 @@ const kv::plik::UkladLinii* TForm68::UkladZapisu() const {
 
 void TForm68::WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                               std::span<std::string> rekord) const {
-    const auto& pola = PolaTytulowModelu(ModelKasy.TypKasy);
-    // A field of the model whose column the grid lacks is written empty, never left from before;
-    // fields without a column (the hidden permission slots, the record number) stay as they are.
-    for (const auto& [tytul, pole] : pola) rekord[pole].clear();
-    for (std::size_t k = 0; k < tytuly.size() && k < wiersz.size(); ++k) {
-        const auto p = pola.find(tytuly[k]);
-        if (p != pola.end()) rekord[p->second] = wiersz[k];
-    }
+    // Fields without a column (the hidden permission slots, the record number) stay as they are.
+    KomorkiDoPol(PolaTytulowModelu(ModelKasy.TypKasy), wiersz, tytuly, rekord);
 }
 
 std::string TForm68::LiniaRekordu(const kv::plik::UkladLinii& uklad, std::span<const std::string> rekord) const {

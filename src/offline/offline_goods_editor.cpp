@@ -17,8 +17,8 @@ namespace {
 
 // Title -> record field of the goods line of a model: the line holds the grid's columns from
 // the second on, then "NR.".
-std::map<std::string, std::uint8_t, std::less<>> PolaTytulow(int typKasy) {
-    std::map<std::string, std::uint8_t, std::less<>> pola;
+::PolaTytulow PolaTowarow(int typKasy) {
+    ::PolaTytulow pola;
     const kv::plik::UkladLinii* u = kv::plik::UkladLiniiDla(5, static_cast<std::uint8_t>(typKasy));
     const auto& kolumny = KolumnyTowarow(UkladTowarowModelu(typKasy));
     if (!u || kolumny.size() != u->kolumny.size()) return pola;
@@ -27,10 +27,10 @@ std::map<std::string, std::uint8_t, std::less<>> PolaTytulow(int typKasy) {
     return pola;
 }
 
-const std::map<std::string, std::uint8_t, std::less<>>& PolaTytulowModelu(int typKasy) {
-    static const std::map<std::string, std::uint8_t, std::less<>> kPola[8] = {
-        {}, PolaTytulow(1), PolaTytulow(2), PolaTytulow(3), {}, PolaTytulow(5), PolaTytulow(6), PolaTytulow(7)};
-    static const std::map<std::string, std::uint8_t, std::less<>> kBrak;
+const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
+    static const ::PolaTytulow kPola[8] = {
+        {}, PolaTowarow(1), PolaTowarow(2), PolaTowarow(3), {}, PolaTowarow(5), PolaTowarow(6), PolaTowarow(7)};
+    static const ::PolaTytulow kBrak;
     return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
 }
 
@@ -101,13 +101,7 @@ const kv::plik::UkladLinii* TForm67::UkladZapisu() const {
 
 void TForm67::WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                               std::span<std::string> rekord) const {
-    const auto& pola = PolaTytulowModelu(ModelKasy.TypKasy);
-    // A field of the line whose column the grid lacks is written empty, never left from before.
-    for (const auto& [tytul, pole] : pola) rekord[pole].clear();
-    for (std::size_t k = 0; k < tytuly.size() && k < wiersz.size(); ++k) {
-        const auto p = pola.find(tytuly[k]);
-        if (p != pola.end()) rekord[p->second] = wiersz[k];
-    }
+    KomorkiDoPol(PolaTytulowModelu(ModelKasy.TypKasy), wiersz, tytuly, rekord);
 }
 
 std::vector<int> TForm67::WierszeDoZapisu(const std::vector<Wiersz>& dane) const {
