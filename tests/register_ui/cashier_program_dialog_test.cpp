@@ -21,8 +21,6 @@ namespace {
 
 using testy::kFE;
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // What each model's cashier record holds besides name and password, as sent after them.
 struct Model {
     int typ;

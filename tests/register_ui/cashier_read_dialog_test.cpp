@@ -11,8 +11,6 @@
 
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr int X = -1;  // the layout has no such field: the label stays "---"
 
 // Value labels of the read dialog and their fields on the layouts of models 1-2, 3, 5-7, 6.

@@ -18,14 +18,6 @@
 
 namespace {
 
-const std::string kFE = "\xFE";
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-std::string Mazovia(const char* utf8) {
-    std::string t = Utf8DoCp1250(utf8);
-    return RecodePolish(2, 1, t);
-}
 
 bool ZObrotem(int model) { return model >= 5; }
 
@@ -176,7 +168,9 @@ TEST_P(RabatyModelu, UsedNumberAsksOnlyWhereTheRegisterCountsATurnover) {
         Kliknij(Form33, o.przycisk);
         EXPECT_FALSE(Widoczny(Form33, "GroupBox3"));
         EXPECT_EQ(Dane("#p"), o.zapisy);
-        if (o.zapisy.empty()) EXPECT_EQ(Tekst(Form33, "Edit2"), "Rabat") << "cancel keeps the edits";
+        if (o.zapisy.empty()) {
+            EXPECT_EQ(Tekst(Form33, "Edit2"), "Rabat") << "cancel keeps the edits";
+        }
     }
     EXPECT_EQ(Odczytaj(4, 1)->at(4), "0.00");
 }

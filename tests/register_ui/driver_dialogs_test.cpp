@@ -20,8 +20,6 @@ using testy::kFE;
 
 const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The "#p2" payload of a driver: the number, name and password, fourteen zeroed totals.
 std::string Zapis(int n, const std::string& nazwaMazovia, const std::string& haslo) {
     std::string p = "2" + kFE + "0" + kFE + std::to_string(n) + "\t" + nazwaMazovia + "\n" + haslo + "\n";

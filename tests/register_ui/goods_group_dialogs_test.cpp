@@ -16,15 +16,7 @@
 
 namespace {
 
-const std::string kFE = "\xFE";
 const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-std::string Mazovia(const char* utf8) {
-    std::string t = Utf8DoCp1250(utf8);
-    return RecodePolish(2, 1, t);
-}
 
 class Grupy : public testy::TestOknaKasy {
 protected:

@@ -25,8 +25,6 @@ namespace {
 const std::string kFE = "\xFE";
 const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 class Klawisze : public testy::TestOknaKasy {
 protected:
     void TearDown() override {

@@ -18,17 +18,8 @@
 
 namespace {
 
-const std::string kFE = "\xFE";
 const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 const std::string kNieWybrano = "Błąd interfejsu | Nie wybrano rekordu";
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// A name in the register's letters.
-std::string Mazovia(const char* utf8) {
-    std::string t = Utf8DoCp1250(utf8);
-    return RecodePolish(2, 1, t);
-}
 
 class Opakowania : public testy::TestOknaKasy {
 protected:

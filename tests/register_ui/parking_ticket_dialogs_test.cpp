@@ -17,8 +17,6 @@ namespace {
 
 const std::string kFE = "\xFE";
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
 class Kwity : public testy::TestOknaKasy {
 protected:
     void SetUp() override {

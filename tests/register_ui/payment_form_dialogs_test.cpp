@@ -16,14 +16,6 @@
 
 namespace {
 
-const std::string kFE = "\xFE";
-
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
-
-std::string Mazovia(const char* utf8) {
-    std::string t = Utf8DoCp1250(utf8);
-    return RecodePolish(2, 1, t);
-}
 
 bool Waluty(int model) { return model >= 5; }
 

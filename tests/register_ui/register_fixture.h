@@ -48,6 +48,15 @@ namespace testy {
 
 class TestOknaKasy : public TestOkien {
 protected:
+    // The field separator of the register's database commands.
+    static inline const std::string kFE = "\xFE";
+    static QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+    // A name in the register's letters.
+    static std::string Mazovia(const char* utf8) {
+        std::string t = Utf8DoCp1250(utf8);
+        return RecodePolish(2, 1, t);
+    }
+
     void SetUp() override {
         TestOkien::SetUp();
         WyczyscRekordy();
