@@ -8,34 +8,12 @@
 #include "forms/window_registry.h"
 #include "offline/offline_main_window.h"
 #include "offline/offline_windows.h"
-#include "support/gui_fixture.h"
+#include "offline_fixture.h"
 
 namespace {
 
-class OknoOfflineWspolne : public testy::TestOkien {
-protected:
-    void SetUp() override {
-        TestOkien::SetUp();
-        formy::WyczyscRejestrOkien();
-        RejestrujOknaOffline();
-        RejestrujOknaWspolne();
-        for (auto& o : formy::OknaStartowe()) {
-            o.utworz();
-            zniszcz_.push_back(std::move(o.zniszcz));
-        }
-        formy::WyczyscRejestrOkien();
-    }
-    void TearDown() override {
-        while (!zniszcz_.empty()) {
-            zniszcz_.back()();
-            zniszcz_.pop_back();
-        }
-        TestOkien::TearDown();
-    }
-
-private:
-    std::vector<std::function<void()>> zniszcz_;
-};
+// All offline and common windows, as the offline start-up creates them.
+class OknoOfflineWspolne : public testy::OknaOffline {};
 
 TEST_F(OknoOfflineWspolne, ItemsOpenTheLirsoErrorListTheRegisterDiagramsAndTheAboutBox) {
     QString wersja, urzadzenia;
