@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "dbfiles_ui/dbfiles_windows.h"
 #include "forms/application.h"
+#include "forms/device_wait_events.h"
 #include "forms/window_registry.h"
 #include "offline/offline_windows.h"
 #include "printer_ui/printer_windows.h"
@@ -61,6 +62,7 @@ void ZniszczOkna() {
 int UruchomProgram(int argc, char** argv, std::function<void()> poStarcie) {
     if (!SprawdzSeparatorDziesietny()) return 0;
     Aplikacja aplikacja(argc, argv);
+    formy::PodlaczCzekanieOkien(true);  // the windows stay alive while a device is awaited
     try {
         UtworzOkna();
         CommSettings->show();
@@ -75,5 +77,6 @@ int UruchomProgram(int argc, char** argv, std::function<void()> poStarcie) {
     ZamknijPort();
     formy::ZatrzymajWatki();
     ZniszczOkna();
+    formy::PodlaczCzekanieOkien(false);
     return 0;
 }

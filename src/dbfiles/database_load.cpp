@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -56,8 +57,9 @@ struct Zadanie {
 // register that no longer answers ends the run.
 bool KasaJest() {
     if (!PortKomunikacyjny.IsOpen()) return false;  // "Open port error." shown by the writer
+    if (kv::AkcjaZakonczona()) return false;        // the record got no answer: told already
     if (PingKasy() == 0) return true;
-    PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    kv::PowiedzOBrakuOdpowiedzi();
     return false;
 }
 
@@ -71,9 +73,10 @@ bool DoWyslania(const Zadanie& z, const std::vector<std::string>& pola) {
 
 WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje,
                      std::vector<int>& bledne) {
+    kv::AkcjaUrzadzenia akcja;  // a run ends at the first record that gets no answer
     if (!SprawdzKase()) {
-        if (opcje.meldujCiszeNaStarcie && PortKomunikacyjny.IsOpen())
-            PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+        if (ZatrzymanieZadane()) return WynikPracy::Przerwana;  // the wait ended on a stop
+        // The check's silence has been told (once for the run); a closed port by the check.
         return WynikPracy::KasaMilczy;
     }
     // Goods only through their own programmer.
@@ -99,7 +102,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
             if (!liczbyDobre || !naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
                 bledne.push_back(opcje.pierwszyWiersz + i);
             } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
-                return WynikPracy::KasaMilczy;
+                return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
             }
         }
         dialog.Pozycja(i + 1);

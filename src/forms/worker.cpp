@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "forms/application.h"
@@ -102,6 +103,7 @@ bool OperacjaOkna::Uruchom(std::function<void()> praca, std::function<void()> po
     };
     UruchomWatek([praca = std::move(praca), koniec = std::move(koniec)]() mutable {
         try {
+            kv::AkcjaUrzadzenia akcja;  // the worker's run is one action: it ends at a silent register
             praca();
         } catch (...) {
             // A worker's failure has been shown by the code that failed; the gate must open.

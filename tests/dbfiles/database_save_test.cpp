@@ -2,8 +2,8 @@
 // their end steps, and what a stop, a silent register or a failing disk leave behind.
 #include <gtest/gtest.h>
 
-#include "core/deadlines.h"
 #include "dbfiles/database_file.h"
+#include "core/deadlines.h"
 #include "dbfiles/database_save.h"
 #include "register_db_line.h"
 #include "support/file_size_limit.h"
@@ -164,14 +164,16 @@ TEST_F(ZapisBazyTest, CichaKasaZostawiaStaryPlik) {
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
     EXPECT_EQ(rej.Komunikaty()[0].sposob, kSposobBrakOdpowiedzi);
     EXPECT_EQ(dialog.konce, 0);
-    EXPECT_EQ(Rozkazy(5), (std::vector<std::string>{"$c", "$r", "$r", "$r", "$c"}));
+    // The run ends at the read that got no answer: nothing more is sent.
+    EXPECT_EQ(Rozkazy(5), (std::vector<std::string>{"$c", "$r", "$r", "$r"}));
 
-    // Silent from the start: nothing written, nothing said (the dialog checked it just before).
+    // Silent from the start: nothing written; the silence is told all the same.
     rej.Czysc();
     dialog.przyPozycji = nullptr;
     EXPECT_EQ(Zapisz(0, 15, "nowy.txt"), WynikPracy::KasaMilczy);
     EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
-    EXPECT_TRUE(rej.Komunikaty().empty());
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
 }
 
 TEST_F(ZapisBazyTest, BladZapisuZostawiaStaryPlik) {

@@ -26,6 +26,7 @@ protected:
         PortKomunikacyjny.Close();
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
         kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
     }
     // Changes the persona while its thread runs.
     template <class F>
@@ -38,7 +39,10 @@ protected:
         return z;
     }
     // Silence tests: deadlines short enough that even the 5-minute bound passes quickly.
-    void KrotkieTerminy() { kv::UstawSkaleTerminow(0.002); }
+    void KrotkieTerminy() {
+        kv::UstawSkaleTerminow(0.002);
+        kv::UstawTerminyKlas(static_cast<int>(kv::kTerminKrotkiMs * 0.002));
+    }
 
     KatalogTymczasowy dane;
     RejestratorPowiadomien komunikaty;

@@ -124,14 +124,14 @@ TEST_F(OknoGlowneKasyBezLinii, ClosedPortStopsTheCheckedItemsAndStillShowsTheOth
     EXPECT_EQ(wyjatki, std::vector<QString>{});
 }
 
-TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckWithoutAWord) {
+TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckAndIsToldOncePerItem) {
     Kasa(2);
     Milcz();
     Kliknij(Form2, "Odczyt5");
     Kliknij(Form2, "Informacjeokasie1");
     EXPECT_EQ(modalne, std::vector<QString>{"Form19"});
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    EXPECT_EQ(Komunikaty(), (std::vector<std::string>{kBrakOdpowiedzi, kBrakOdpowiedzi}));
 }
 
 TEST_F(OknoGlowneKasyBezLinii, UnrecognisedRegisterOpensNoDatabaseWhoseRecordsDependOnTheModel) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "forms/controls.h"
@@ -62,7 +63,7 @@ Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) {
 }
 
 void OknoBazy::ZglosCisze() {
-    if (PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    if (PortKomunikacyjny.IsOpen()) kv::PowiedzOBrakuOdpowiedzi();
 }
 
 std::optional<int> OknoBazy::WolnyNumer() {
