@@ -9,7 +9,7 @@ namespace kv {
 namespace {
 
 std::atomic<double> g_skala{1.0};
-std::atomic<int> g_terminKlas{0};
+std::atomic<int> g_terminKlas[3] = {0, 0, 0};
 
 int Skaluj(double ms) { return std::max(1, static_cast<int>(std::lround(ms * g_skala.load()))); }
 
@@ -102,7 +102,7 @@ Klasa KlasaDla(Rodzina rodzina, std::string_view polecenie) {
 }
 
 int TerminKlasy(Klasa klasa) {
-    if (const int ms = g_terminKlas.load(); ms > 0) return ms;
+    if (const int ms = g_terminKlas[static_cast<int>(klasa)].load(); ms > 0) return ms;
     switch (klasa) {
         case Klasa::Krotka: return Skaluj(kTerminKrotkiMs);
         case Klasa::Srednia: return Skaluj(kTerminSredniMs);
@@ -111,7 +111,11 @@ int TerminKlasy(Klasa klasa) {
     return Skaluj(kTerminDlugiMs);
 }
 
-void UstawTerminyKlas(int ms) { g_terminKlas.store(ms > 0 ? ms : 0); }
+void UstawTerminyKlas(int ms) { UstawTerminyKlas(ms, ms, ms); }
+void UstawTerminyKlas(int krotkaMs, int sredniaMs, int dlugaMs) {
+    const int ms[] = {krotkaMs, sredniaMs, dlugaMs};
+    for (int i = 0; i < 3; ++i) g_terminKlas[i].store(ms[i] > 0 ? ms[i] : 0);
+}
 
 void UstawPolecenie(Rodzina rodzina, std::string_view polecenie) {
     t_rodzina = rodzina;

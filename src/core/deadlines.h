@@ -76,9 +76,10 @@ std::string KluczVelmira(std::string_view payload);
 // The bound of a class in ms (scaled, or as UstawTerminyKlas set it).
 int TerminKlasy(Klasa klasa);
 
-// Test seam: every class bound becomes ms (not scaled); 0 or less goes back to the real bounds.
-// Safe to call from any thread.
+// Test seam: every class bound becomes ms (not scaled), or each its own; 0 or less goes back to
+// the real bounds. Safe to call from any thread.
 void UstawTerminyKlas(int ms);
+void UstawTerminyKlas(int krotkaMs, int sredniaMs, int dlugaMs);
 
 // The command this thread sent last; the send steps set it, the readers ask for its bound.
 void UstawPolecenie(Rodzina rodzina, std::string_view polecenie);

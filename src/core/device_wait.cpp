@@ -39,8 +39,15 @@ thread_local StanBiezacejAkcji t_stan;
 thread_local int t_sondy = 0;
 thread_local int t_czekania = 0;  // waits on this thread (a nested one is refused)
 
+// Microseconds: a bound of whole milliseconds is never cut short by rounding.
 long long Teraz() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(Zegar::now().time_since_epoch()).count();
+}
+
+// Whole milliseconds still to go until `koniec`, rounded up.
+int MsDo(long long koniec) {
+    const long long us = koniec - Teraz();
+    return us <= 0 ? 0 : static_cast<int>((us + 999) / 1000);
 }
 
 bool NaWatkuOkien() {
@@ -101,7 +108,7 @@ CzekanieNaUrzadzenie::~CzekanieNaUrzadzenie() {
     --t_czekania;
 }
 
-int CzekanieNaUrzadzenie::MsOdPoczatku() const { return static_cast<int>(Teraz() - start_); }
+int CzekanieNaUrzadzenie::MsOdPoczatku() const { return static_cast<int>((Teraz() - start_) / 1000); }
 
 // A stop asked for while a record is exchanged lets an answer that comes at once finish the
 // record (the worker stops before the next one); a wait that lingers ends on it.
@@ -111,7 +118,7 @@ bool CzekanieNaUrzadzenie::Zatrzymac() const {
 
 int CzekanieNaUrzadzenie::MsDoTerminu() const {
     const long long od = odOstatniego_ ? odnowiono_ : start_;
-    return static_cast<int>(std::max<long long>(0, od + terminMs_ - Teraz()));
+    return MsDo(od + terminMs_ * 1000LL);
 }
 
 bool CzekanieNaUrzadzenie::MinalTermin() const { return MsDoTerminu() <= 0; }
@@ -125,7 +132,7 @@ void CzekanieNaUrzadzenie::Odebrano(std::string_view bajty) {
 
 Czekanie CzekanieNaUrzadzenie::NaBajty(int maksMs) {
     if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano || pominiete_) return wynik_;
-    const long long koniecKroku = maksMs >= 0 ? Teraz() + maksMs : -1;
+    const long long koniecKroku = maksMs >= 0 ? Teraz() + maksMs * 1000LL : -1;
     const platform::SerialFd& fd = lacze_.Urzadzenie();
     for (;;) {
         if (naWatkuOkien_) {
@@ -136,19 +143,19 @@ Czekanie CzekanieNaUrzadzenie::NaBajty(int maksMs) {
         }
         if (!lacze_.IsOpen()) return wynik_ = Czekanie::Termin;
         int zostalo = MsDoTerminu();
-        if (koniecKroku >= 0) zostalo = std::min<int>(zostalo, static_cast<int>(std::max<long long>(0, koniecKroku - Teraz())));
+        if (koniecKroku >= 0) zostalo = std::min(zostalo, MsDo(koniecKroku));
         const int plaster = std::min(zostalo, naWatkuOkien_ ? kPlasterOkienMs : kPlasterWatkuMs);
         const long long przed = Teraz();
         if (fd.CzekajNaDane(plaster)) return Czekanie::Dane;
         if (zostalo <= 0) return MinalTermin() ? (wynik_ = Czekanie::Termin) : Czekanie::Termin;
         // A line that reports a hang-up answers the poll at once: do not spin on it.
-        if (Teraz() - przed < plaster) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(plaster, 5)));
+        if (Teraz() - przed < plaster * 1000LL) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(plaster, 5)));
     }
 }
 
 bool CzekanieNaUrzadzenie::Pauza(int ms) {
     if (pominiete_) return false;
-    const long long koniec = Teraz() + ms;
+    const long long koniec = Teraz() + ms * 1000LL;
     for (;;) {
         if (naWatkuOkien_) {
             OpiekaCzekania* o = g_opieka.load();
@@ -160,9 +167,9 @@ bool CzekanieNaUrzadzenie::Pauza(int ms) {
             wynik_ = Czekanie::Zatrzymano;
             return false;
         }
-        const long long zostalo = koniec - Teraz();
+        const int zostalo = MsDo(koniec);
         if (zostalo <= 0) return true;
-        const int plaster = static_cast<int>(std::min<long long>(zostalo, naWatkuOkien_ ? kPlasterOkienMs : kPlasterWatkuMs));
+        const int plaster = std::min(zostalo, naWatkuOkien_ ? kPlasterOkienMs : kPlasterWatkuMs);
         std::this_thread::sleep_for(std::chrono::milliseconds(plaster));
     }
 }
