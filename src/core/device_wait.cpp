@@ -98,11 +98,10 @@ CzekanieNaUrzadzenie::~CzekanieNaUrzadzenie() {
     if (pominiete_) return;
     kursor_.reset();
     if (naWatkuOkien_) {
+        // The windows' last round (input that came meanwhile is dropped) still counts as the
+        // link's wait: nothing run from it may start an exchange.
         --g_czekaniaOkien;
-        --g_czekania;
-        --t_czekania;
         if (OpiekaCzekania* o = g_opieka.load()) o->Koniec();
-        return;
     }
     --g_czekania;
     --t_czekania;

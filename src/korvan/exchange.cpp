@@ -246,6 +246,8 @@ OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, 
     DfMakeFrame(komenda, parametry, token, dlugosc, ramka);
     kv::UstawPolecenie(kv::Rodzina::DrukarkaKorvan, komenda);
     o.wyslano = DfSendFrame(TransportDf.Rodzaj, ramka, dlugosc) == 0;
+    // A frame the link could not write (the device gone from the port) gets no answer either.
+    if (!o.wyslano && PortKomunikacyjny.IsOpen()) kv::ZakonczAkcje(kv::Czekanie::Termin);
     if (!o.wyslano) return o;
     o.wynik = DfReadAnswer(o.pola, n, szybko ? 1 : 0, komenda) != nullptr;
     return o;

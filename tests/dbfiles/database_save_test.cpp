@@ -2,6 +2,8 @@
 // their end steps, and what a stop, a silent register or a failing disk leave behind.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "dbfiles/database_file.h"
 #include "core/deadlines.h"
 #include "dbfiles/database_save.h"
@@ -174,6 +176,28 @@ TEST_F(ZapisBazyTest, CichaKasaZostawiaStaryPlik) {
     EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
+}
+
+// A stop asked for while the worker waits for a silent register ends the wait there, not at the
+// bound: the run stops as after any stop, and the silence is not told.
+TEST_F(ZapisBazyTest, ZatrzymanieKonczyCzekanieNaCichaKase) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2, 3});
+    kv::UstawTerminyKlas(60000);
+    peer.podBlokada([&] { kasa->MilknijPo(2); });
+    std::thread osoba([&] {
+        peer.CzekajNa([](const std::string& s) { return s.find("$r0\xFE" "2") != std::string::npos; }, 20000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        PrzerwijOperacje = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Zapisz(0, 15), WynikPracy::Przerwana);
+    osoba.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_FALSE(PrzerwijOperacje.load());
+    EXPECT_TRUE(rej.Komunikaty().empty());
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(0, 1));
+    kv::UstawTerminyKlas(0);
 }
 
 TEST_F(ZapisBazyTest, BladZapisuZostawiaStaryPlik) {
