@@ -38,10 +38,11 @@ protected:
         peer.podBlokada([&] { z = persona->zapytania; });
         return z;
     }
-    // Silence tests: deadlines short enough that even the 5-minute bound passes quickly.
+    // Silence tests: the fixed deadlines scaled down, and every command class waited for 0.6 s
+    // (long enough for an answer of garbage to come on a loaded machine).
     void KrotkieTerminy() {
         kv::UstawSkaleTerminow(0.002);
-        kv::UstawTerminyKlas(static_cast<int>(kv::kTerminKrotkiMs * 0.002));
+        kv::UstawTerminyKlas(600);
     }
 
     KatalogTymczasowy dane;

@@ -254,7 +254,7 @@ TEST_F(BazaKasyTest, SilentRegisterMidReadEndsTheReadAndKeepsTheRecord) {
     u.rekord()[u.NumerRekordu()] = "1";
     ASSERT_EQ(OdczytRekorduBazy(false, 2, 1), 0);
     const auto przed = Biezacy(u);
-    kv::UstawSkaleTerminow(0.002);  // the wait without a limit ends after 0.6 s of silence
+    kv::UstawSkaleTerminow(0.002);  // the wait without a limit ends after 30 ms of silence
     sim::Zachowanie cicho;
     cicho.cisza = true;
     peer.UstawZachowanie(cicho);

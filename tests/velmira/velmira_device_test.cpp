@@ -209,7 +209,7 @@ TEST_F(UrzadzenieVelmiraTest, GarbageBeforeAndAnAnswerInPieces) {
 }
 
 TEST_F(UrzadzenieVelmiraTest, GarbageInsteadOfAnAnswer) {
-    kv::UstawSkaleTerminow(0.0003);
+    kv::UstawTerminyKlas(600);  // garbage does not end the wait: its bound, kept short here
     UstawOdpowiedz("\x01\x02 smieci \x7F");
     std::string wolne = "bez zmian";
     EXPECT_EQ(pos.EcBufInfoGet(wolne), STATUS_REGEXPARSER_ERR);
