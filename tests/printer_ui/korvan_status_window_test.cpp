@@ -60,6 +60,7 @@ TEST_F(OknoStatusu, GeneralStateInTheUpperRow) {
         // The silent query is told once as silence; an answer says nothing.
         EXPECT_EQ(TekstyKomunikatow(), *p.odpowiedz ? std::vector<std::string>{}
                                                     : std::vector<std::string>{kv::kKomunikatCisza});
+        if (!*p.odpowiedz) Zdjecie(*Form79, "status-drukarki-korvan-cisza");
         EXPECT_EQ(Form79->Label6->text(), Q(p.tekst));
         EXPECT_EQ(Form79->Label8->text(), p.kod);
         EXPECT_EQ(Form79->Label1->text(), Q("Brak błędu"));
