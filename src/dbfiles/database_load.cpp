@@ -2,11 +2,15 @@
 #include "dbfiles/database_load.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
+#include "core/text.h"
 #include "dbfiles/database_file.h"
 #include "platform/whole_file.h"
 #include "velmira/db_record_io.h"
@@ -33,12 +37,98 @@ int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
     return static_cast<int>(kv::plik::LiczbaLinii(BuforBazy[0]));
 }
 
-void PokazBledneWiersze(const std::vector<int>& wiersze) {
-    if (wiersze.empty()) return;
+void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja) {
+    const std::string co = konwersja ? "przekonwertować"_w : "zaprogramować"_w;
+    const std::string nic = konwersja ? "przekonwertowane"_w : "zaprogramowane"_w;
+    PokazBlad("Plik ma zbyt wiele wierszy."_w,
+              "Plik ma "_w + std::to_string(liczbaWierszy) + " wierszy, a " + co + " można najwyżej "_w +
+                  std::to_string(kMaksWierszyTekstu) + ". Nic nie zostało "_w + nic +
+                  "; sprawdź, czy to właściwy plik bazy."_w);
+}
+
+std::string ListaWierszy(const std::vector<int>& wiersze) {
     std::string lista;
     for (std::size_t i = 0; i < wiersze.size() && i < 10; ++i) lista += (i ? ", " : "") + std::to_string(wiersze[i]);
-    lista += wiersze.size() > 10 ? ", …"_w : ".";
-    PokazBlad(kBladOdczytuPliku, "Nie zaprogramowano wierszy z niepoprawną liczbą: "_w + lista);
+    return lista + (wiersze.size() > 10 ? ", …"_w : ".");
+}
+
+int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
+    const bool lirso2 = typKasy >= 5 && typKasy <= 7;
+    switch (baza) {
+        case 0: return 15;
+        case 1: return ModelKasy.LiczbaKlawiszySkrotu > 0 ? ModelKasy.LiczbaKlawiszySkrotu : 60;
+        case 2: return typKasy == 4 ? 16 : 8;
+        case 3: return lirso2 ? 8 : 4;
+        case 4: return typKasy == 4 ? 16 : 8;
+        case 5:
+            // The largest goods database each model code comes with.
+            switch (typKasy) {
+                case 2:
+                case 3: return 3000;
+                case 4: return 255;
+                case 5:
+                case 7: return 2750;
+                case 6: return 2000;
+                default: return kMaksWierszyTekstu;
+            }
+        case 7: return 16;
+        default: return 0;
+    }
+}
+
+namespace {
+
+using kv::baza::Przyczyna;
+
+// The causes in the order the message lists them.
+constexpr Przyczyna kPrzyczyny[] = {Przyczyna::ZlaLiczba,    Przyczyna::ZakazanyZnak,      Przyczyna::ZaDlugiTekst,
+                                    Przyczyna::ZaDlugaRamka, Przyczyna::NumerPozaZakresem, Przyczyna::Inna};
+
+// What the message says of the lines of a cause.
+std::string Wierszy(Przyczyna p, int slotow) {
+    switch (p) {
+        case Przyczyna::ZlaLiczba: return "z niepoprawną liczbą"_w;
+        case Przyczyna::ZakazanyZnak: return "ze znakiem niedozwolonym w ramce (NUL, ESC, XON, XOFF, 0xFE)"_w;
+        case Przyczyna::ZaDlugiTekst:
+            return "z nazwą dłuższą niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
+        case Przyczyna::ZaDlugaRamka: return "dłuższych niż ramka łącza (2047 bajtów)"_w;
+        case Przyczyna::NumerPozaZakresem: return "z numerem rekordu spoza bazy kasy (1–"_w + std::to_string(slotow) + ")";
+        case Przyczyna::Inna: break;
+    }
+    return "z bazy, której ten model kasy nie programuje"_w;
+}
+
+}  // namespace
+
+void OdrzuconeWiersze::Dodaj(Przyczyna przyczyna, int wiersz, int slotow) {
+    wiersze_[static_cast<std::size_t>(przyczyna)].push_back(wiersz);
+    if (przyczyna == Przyczyna::NumerPozaZakresem) slotow_ = slotow;
+}
+
+bool OdrzuconeWiersze::Puste() const {
+    for (const auto& w : wiersze_)
+        if (!w.empty()) return false;
+    return true;
+}
+
+const std::vector<int>& OdrzuconeWiersze::Wiersze(Przyczyna przyczyna) const {
+    return wiersze_[static_cast<std::size_t>(przyczyna)];
+}
+
+std::string OdrzuconeWiersze::Opis() const {
+    static_assert(std::size(kPrzyczyny) == kPrzyczyn);
+    std::string opis;
+    for (const Przyczyna p : kPrzyczyny) {
+        const std::vector<int>& w = Wiersze(p);
+        if (w.empty()) continue;
+        if (!opis.empty()) opis += '\n';
+        opis += "Nie zaprogramowano wierszy "_w + Wierszy(p, slotow_) + ": " + ListaWierszy(w);
+    }
+    return opis;
+}
+
+void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone) {
+    if (!odrzucone.Puste()) PokazBlad(kBladOdczytuPliku, odrzucone.Opis());
 }
 
 namespace {
@@ -69,8 +159,23 @@ bool DoWyslania(const Zadanie& z, const std::vector<std::string>& pola) {
     return z.baza == 1 ? pierwsze != "0" : !pierwsze.empty();
 }
 
+// The number of the record a line fills: goods their own, the others their position.
+std::optional<long long> NumerRekordu(const kv::baza::UkladRekordu& u) {
+    const std::string& t = u.rekord()[u.NumerRekordu()];
+    try {
+        return std::stoll(t);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje,
-                     std::vector<int>& bledne) {
+                     OdrzuconeWiersze& odrzucone) {
+    const std::vector<std::string_view> linie = kv::plik::LiniePliku(z.tekst);
+    if (linie.size() > static_cast<std::size_t>(kMaksWierszyTekstu)) {
+        PokazZaDuzoWierszy(linie.size());
+        return WynikPracy::BladPliku;
+    }
     if (!SprawdzKase()) {
         if (opcje.meldujCiszeNaStarcie && PortKomunikacyjny.IsOpen())
             PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
@@ -78,11 +183,11 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
     }
     // Goods only through their own programmer.
     const kv::plik::UkladLinii* uklad = z.towary == (z.baza == 5) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
-    const std::vector<std::string_view> linie = kv::plik::LiniePliku(z.tekst);
     const int rekordy = uklad ? std::clamp(z.liczba, 0, static_cast<int>(linie.size())) : 0;
     dialog.Maksimum(rekordy);
     const bool ffJakoTab = z.towary && z.model == 4;
     const std::uint8_t typKasy = ModelKasy.TypKasy;
+    const int slotow = LiczbaSlotowBazy(z.baza, typKasy);
     std::vector<std::string> pola;
     for (int i = 0; i < rekordy; ++i) {
         if (ZatrzymanieZadane()) {
@@ -96,8 +201,13 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
             std::string payload;
             kv::baza::Odmowa odmowa;
             const kv::baza::UkladRekordu* naLinii = kv::baza::UkladDla(z.baza, typKasy);
-            if (!liczbyDobre || !naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
-                bledne.push_back(opcje.pierwszyWiersz + i);
+            const int wiersz = opcje.pierwszyWiersz + i;
+            if (!liczbyDobre) {
+                odrzucone.Dodaj(Przyczyna::ZlaLiczba, wiersz);
+            } else if (!naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
+                odrzucone.Dodaj(naLinii ? odmowa.przyczyna : Przyczyna::Inna, wiersz);
+            } else if (const auto numer = NumerRekordu(*naLinii); !numer || *numer < 1 || *numer > slotow) {
+                odrzucone.Dodaj(Przyczyna::NumerPozaZakresem, wiersz, slotow);
             } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
                 return WynikPracy::KasaMilczy;
             }
@@ -112,10 +222,10 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
 }
 
 WynikPracy Uruchom(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje) {
-    std::vector<int> wlasne;
-    std::vector<int>& bledne = opcje.bledneWiersze ? *opcje.bledneWiersze : wlasne;
-    const WynikPracy w = Programuj(z, dialog, archiwum, opcje, bledne);
-    if (w == WynikPracy::Zakonczona && !opcje.bledneWiersze) PokazBledneWiersze(wlasne);
+    OdrzuconeWiersze wlasne;
+    OdrzuconeWiersze& odrzucone = opcje.odrzucone ? *opcje.odrzucone : wlasne;
+    const WynikPracy w = Programuj(z, dialog, archiwum, opcje, odrzucone);
+    if (w == WynikPracy::Zakonczona && !opcje.odrzucone) PokazOdrzuconeWiersze(wlasne);
     return w;
 }
 

@@ -131,11 +131,18 @@ WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum) {
     int towary = 0;
     for (const SekcjaArchiwum& s : sekcje)
         if (s.baza == 5) towary = s.liczba;
+    // A section too long to program is refused before any section is sent.
+    for (const SekcjaArchiwum& s : sekcje) {
+        if (const std::size_t n = kv::plik::LiniePliku(s.tekst).size(); n > static_cast<std::size_t>(kMaksWierszyTekstu)) {
+            PokazZaDuzoWierszy(n);
+            return WynikPracy::BladPliku;
+        }
+    }
     archiwum.Maksimum(m == 4 ? towary + 111 : liczbaWierszy);
 
-    std::vector<int> bledne;
+    OdrzuconeWiersze odrzucone;
     for (const SekcjaArchiwum& s : sekcje) {
-        const OpcjeProgramowania opcje{s.pierwszyWiersz, true, &bledne};
+        const OpcjeProgramowania opcje{s.pierwszyWiersz, true, &odrzucone};
         const WynikPracy w = s.baza == 5
                                  ? ProgramowanieTowarowZTekstu(s.tekst, s.liczba, m, kv::BezPostepu(), archiwum, opcje)
                                  : ProgramowanieBazyZTekstu(s.tekst, s.liczba, s.baza, kv::BezPostepu(), archiwum, opcje);
@@ -144,6 +151,6 @@ WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum) {
     PingKasy();
     archiwum.Pozycja(0);
     archiwum.Koniec();
-    PokazBledneWiersze(bledne);
+    PokazOdrzuconeWiersze(odrzucone);
     return WynikPracy::Zakonczona;
 }

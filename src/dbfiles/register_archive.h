@@ -71,12 +71,14 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
 // into its sections and programmed section by section (ProgramowanieBazyZTekstu,
 // ProgramowanieTowarowZTekstu), `archiwum` given the maximum (the line count; on model 4 the
 // goods lines + 111) and a step per record. End steps: PingKasy, `archiwum` to 0 and its end
-// label; then one message listing the lines not sent for a number that does not convert, with
-// their line numbers in the archive file.
+// label; then one message listing the lines not sent, by cause (as the programmers refuse them),
+// with their line numbers in the archive file.
 //   Przerwana   a stop: the sections before it stay programmed; no end steps.
 //   KasaMilczy  the register did not answer: "Urządzenie nie odpowiada.", no end steps.
 //   BladPliku   the text is too short for its sections (as ArchiwumDoPrzywrocenia):
 //               "Błąd odczytu z pliku.", nothing programmed.
+//               A section of more than kMaksWierszyTekstu lines: PokazZaDuzoWierszy, nothing
+//               programmed.
 WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum);
 
 // The restore dialog's worker.

@@ -217,18 +217,37 @@ TEST_F(ArchiwumTest, ZatrzymanieArchiwumZostawiaStaryPlik) {
     EXPECT_EQ(archiwum.konce, 0);
 }
 
-TEST_F(ArchiwumTest, NiepoprawneLiczbyZCalegoArchiwumWJednymKomunikacie) {
+TEST_F(ArchiwumTest, OdrzuconeWierszeZCalegoArchiwumWJednymKomunikacie) {
     Kasa(1, "Lirso X");  // no key section
     std::string tekst;
     for (int i = 1; i <= 35; ++i) tekst += i == 3 ? "Kubek\t1,x\t0\t0\t\r\n" : "\t0\t0\t0\t\r\n";
     tekst += "Chleb\t590\t1.00\t0\tA\t1.000\t7\t\r\n";
-    tekst += "Bulka\t591\t2.0.0\t0\tA\t1.000\t8\t\r\n";  // line 37
+    tekst += "Bulka\t591\t2.0.0\t0\tA\t1.000\t8\t\r\n";   // line 37
+    tekst += "Ser\x13\t592\t1.00\t0\tA\t1.000\t9\t\r\n";   // line 38: XOFF
+    tekst += "Jajka\t593\t1.00\t0\tA\t1.000\t0\t\r\n";      // line 39: record 0
     BuforBazy[0] = tekst;
-    EXPECT_EQ(PrzywrocenieArchiwum(37, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(PrzywrocenieArchiwum(39, archiwum), WynikPracy::Zakonczona);
     EXPECT_EQ(archiwum.konce, 1);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 37."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob,
+              "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 37.\n"
+              "Nie zaprogramowano wierszy ze znakiem niedozwolonym w ramce (NUL, ESC, XON, XOFF, 0xFE): 38.\n"
+              "Nie zaprogramowano wierszy z numerem rekordu spoza bazy kasy (1–3500): 39."_w);
     peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(5), 1u); });
+}
+
+TEST_F(ArchiwumTest, ZbytDlugaSekcjaOdrzucaCaleArchiwumPrzedWyslaniem) {
+    Kasa(1, "Lirso X");  // no key section: every line after the discounts is goods
+    std::string tekst;
+    for (int i = 1; i <= 35; ++i) tekst += "Kubek\t1.00\t0\t0\t\r\n";
+    for (int n = 1; n <= 3501; ++n) tekst += "T" + std::to_string(n) + "\t590\t1.00\t0\tA\t1.000\t" + std::to_string(n) + "\t\r\n";
+    BuforBazy[0] = tekst;
+    EXPECT_EQ(PrzywrocenieArchiwum(35 + 3501, archiwum), WynikPracy::BladPliku);
+    EXPECT_TRUE(Rozkazy().empty());
+    EXPECT_EQ(archiwum.konce, 0);
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Plik ma zbyt wiele wierszy."_w);
+    peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(0), 0u); });
 }
 
 }  // namespace

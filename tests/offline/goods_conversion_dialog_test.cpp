@@ -9,6 +9,7 @@
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
+#include "forms/worker.h"
 #include "offline_fixture.h"
 
 namespace {
@@ -116,16 +117,52 @@ TEST_F(Konwersja, RowsHandedToTheEditorWhichTheTimerShows) {
     EXPECT_EQ(M()->Komorka(0, 0), "");
 }
 
-TEST_F(Konwersja, ALongFileConvertsWhole) {
+TEST_F(Konwersja, AFileOfMoreThan3500LinesIsRefusedWhole) {
     Model(1, "QRT");
     Pokaz(*Form74);
     Radio("RadioButton1")->setChecked(true);
-    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(4000)));
+    M()->UstawKomorke(0, 0, "5");
+    const int kolumny = M()->LiczbaKolumn();
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3501)));
+    Kliknij(Form74, "BitBtn2");
+    QTest::qWait(50);
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "Plik ma zbyt wiele wierszy.|Plik ma 3501 wierszy, a przekonwertować można najwyżej "
+                                "3500. Nic nie zostało przekonwertowane; sprawdź, czy to właściwy plik bazy."_w});
+    EXPECT_EQ(M()->Komorka(0, 0), "5");
+    EXPECT_EQ(M()->LiczbaKolumn(), kolumny);
+    EXPECT_FALSE(formy::OperacjaOkna::TrwaJakakolwiek());
+    EXPECT_FALSE(Form67->isVisible());
+
+    // The largest goods database converts whole.
+    komunikaty.Czysc();
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3500)));
     Kliknij(Form74, "BitBtn2");
     ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
-    ASSERT_EQ(M()->LiczbaWierszy(), 4000);
-    EXPECT_EQ(M()->Komorka(3999, 0), "4000");
+    ASSERT_EQ(M()->LiczbaWierszy(), 3500);
+    EXPECT_EQ(M()->Komorka(3499, 0), "3500");
     EXPECT_EQ(M()->LiczbaKolumn(), 7);
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(Konwersja, LinesWithMissingFieldsAreToldNotTurnedSilentlyIntoZeros) {
+    Model(1, "QRT");
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    const std::string p = dane.Sciezka() + "/zrodlo.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(p, "@DEVICEVER:QRT\t\r\nMleko\t590\t2.10\t0\tA\t1.000\t1\t\r\n\r\n"
+                                  "Chleb\t591\t3.20\t\r\nSer\t\t5.00\t0\tA\t1.000\t4\t\r\n"));
+    formy::UstawNastepnyPlik(QString::fromStdString(p));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    // The rows are there as the conversion reads them (an empty field of a whole line is no fault) ...
+    ASSERT_EQ(M()->LiczbaWierszy(), 4);
+    EXPECT_EQ(M()->WierszSiatki(1), (formy::ModelSiatki::Wiersz{"0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(M()->WierszSiatki(3), (formy::ModelSiatki::Wiersz{"4", "Ser", "0", "5,00", "0", "A", "1,000"}));
+    // ... and the technician is told which lines lacked fields.
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "W pliku są wiersze z brakującymi polami.|Brakujące pola wypełniono zerami w "
+                                "wierszach: 2, 3. Popraw te wiersze w edytorze przed zapisem."_w});
 }
 
 }  // namespace
