@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -43,6 +44,19 @@ OknoBazy::OknoBazy(const formy::OpisDialogu& wyglad, OpisBazy baza) : Dialog(wyg
     BitBtn1 = formy::Przycisk(this, "BitBtn1", {wyglad.tlo.width() - 120, wyglad.tlo.height() - 44, 100, 28},
                               "ANULUJ");
     formy::Obsluz(BitBtn1, [this] { close(); });
+}
+
+void OknoBazy::showEvent(QShowEvent* e) {
+    Dialog::showEvent(e);
+    if (e->spontaneous() || focusWidget()) return;
+    // Shown for the first time and the showing chose no control: the first field, as the designs'
+    // tab order has it, never the close button made before the member's controls.
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w != BitBtn1 && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 const kv::baza::UkladRekordu* OknoBazy::Uklad() const { return kv::baza::UkladDla(baza_.numer, ModelKasy.TypKasy); }

@@ -131,6 +131,10 @@ protected:
     formy::PolePytania* PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie, std::function<void()> dalej,
                                      std::function<void()> anuluj = {});
 
+    // A window whose first showing does not move the focus opens on its first field, not on the
+    // close button (ANULUJ), which is made before the member's controls.
+    void showEvent(QShowEvent* e) override;
+
 private:
     OpisBazy baza_;
     Szukanie szukanie_ = Szukanie::Wolny;
