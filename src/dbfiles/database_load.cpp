@@ -84,18 +84,17 @@ using kv::baza::Przyczyna;
 constexpr Przyczyna kPrzyczyny[] = {Przyczyna::ZlaLiczba,    Przyczyna::ZakazanyZnak,      Przyczyna::ZaDlugiTekst,
                                     Przyczyna::ZaDlugaRamka, Przyczyna::NumerPozaZakresem, Przyczyna::Inna};
 
-// What the message says of the lines of a cause.
-std::string Wierszy(Przyczyna p, int slotow) {
+// The cause as the message names it, before the line numbers.
+std::string NazwaPrzyczyny(Przyczyna p, int slotow) {
     switch (p) {
-        case Przyczyna::ZlaLiczba: return "z niepoprawną liczbą"_w;
-        case Przyczyna::ZakazanyZnak: return "ze znakiem niedozwolonym w ramce (NUL, ESC, XON, XOFF, 0xFE)"_w;
-        case Przyczyna::ZaDlugiTekst:
-            return "z nazwą dłuższą niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
-        case Przyczyna::ZaDlugaRamka: return "dłuższych niż ramka łącza (2047 bajtów)"_w;
-        case Przyczyna::NumerPozaZakresem: return "z numerem rekordu spoza bazy kasy (1–"_w + std::to_string(slotow) + ")";
+        case Przyczyna::ZlaLiczba: return "Niepoprawna liczba"_w;
+        case Przyczyna::ZakazanyZnak: return "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE)"_w;
+        case Przyczyna::ZaDlugiTekst: return "Nazwa dłuższa niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
+        case Przyczyna::ZaDlugaRamka: return "Ramka dłuższa niż 2047 bajtów"_w;
+        case Przyczyna::NumerPozaZakresem: return "Numer rekordu spoza 1–"_w + std::to_string(slotow);
         case Przyczyna::Inna: break;
     }
-    return "z bazy, której ten model kasy nie programuje"_w;
+    return "Baza, której ten model kasy nie programuje"_w;
 }
 
 }  // namespace
@@ -122,13 +121,15 @@ std::string OdrzuconeWiersze::Opis() const {
         const std::vector<int>& w = Wiersze(p);
         if (w.empty()) continue;
         if (!opis.empty()) opis += '\n';
-        opis += "Nie zaprogramowano wierszy "_w + Wierszy(p, slotow_) + ": " + ListaWierszy(w);
+        opis += NazwaPrzyczyny(p, slotow_) + ": " + ListaWierszy(w);
     }
     return opis;
 }
 
+const std::string kNieZaprogramowanoWierszy = "Nie zaprogramowano wierszy pliku."_w;
+
 void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone) {
-    if (!odrzucone.Puste()) PokazBlad(kBladOdczytuPliku, odrzucone.Opis());
+    if (!odrzucone.Puste()) PokazBlad(kNieZaprogramowanoWierszy, odrzucone.Opis());
 }
 
 namespace {

@@ -67,7 +67,8 @@ public:
     bool Puste() const;
     // The lines of one cause, in the order they were met.
     const std::vector<int>& Wiersze(kv::baza::Przyczyna przyczyna) const;
-    // The hint of the message: one line per cause that has lines, up to ten numbers each.
+    // The hint of the message: one line per cause that has lines ("Niepoprawna liczba: 3, 7."),
+    // up to ten numbers each, short enough for the message window.
     std::string Opis() const;
 
 private:
@@ -102,7 +103,7 @@ struct OpcjeProgramowania {
 //     byte (one that ends fields or frames, XON, XOFF), a name too long to recode, a frame over
 //     2047 bytes, or a record number outside 1..LiczbaSlotowBazy. The run goes on, and after
 //     the end steps one message lists the lines by cause, up to ten numbers each
-//     ("Błąd odczytu z pliku." / "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 7." ...).
+//     ("Nie zaprogramowano wierszy pliku." / "Niepoprawna liczba: 3, 7." ...).
 //   - A send that fails with the port closed ("Open port error." shown once) or a register that
 //     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy.
 //   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label.
@@ -121,5 +122,6 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
 // (ZawartoscBuforaBazy) is the dialog's check.
 WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum);
 
-// "Błąd odczytu z pliku." with OdrzuconeWiersze::Opis; nothing when no line was refused.
+// kNieZaprogramowanoWierszy with OdrzuconeWiersze::Opis; nothing when no line was refused.
+extern const std::string kNieZaprogramowanoWierszy;  // "Nie zaprogramowano wierszy pliku."
 void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone);

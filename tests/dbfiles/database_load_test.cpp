@@ -179,9 +179,8 @@ TEST_F(ProgramowanieTest, TekstPonad3500WierszyJestOdrzucanyCaly) {
     ASSERT_EQ(w.size(), 15u);
     EXPECT_EQ(w.at(15), (Rekord{{"Op15", "100", "200", "300"}, "\n\t\t\t"}));
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].sposob,
-              "Nie zaprogramowano wierszy z numerem rekordu spoza bazy kasy (1–15): 16, 17, 18, 19, 20, 21, 22, "
-              "23, 24, 25, …"_w);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–15: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, …"_w);
 }
 
 TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
@@ -200,13 +199,13 @@ TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
         EXPECT_EQ(Numery(p.baza), p.wKasie);
         EXPECT_EQ(dialog.konce, 1);
         ASSERT_EQ(rej.Komunikaty().size(), 1u);
-        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd odczytu z pliku."_w);
-        EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z niepoprawną liczbą: "_w + p.lista + ".");
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, "Niepoprawna liczba: " + p.lista + ".");
     }
     // Up to ten numbers.
     OdrzuconeWiersze o;
     for (int n = 1; n <= 12; ++n) o.Dodaj(kv::baza::Przyczyna::ZlaLiczba, n);
-    EXPECT_EQ(o.Opis(), "Nie zaprogramowano wierszy z niepoprawną liczbą: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …"_w);
+    EXPECT_EQ(o.Opis(), "Niepoprawna liczba: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …"_w);
 }
 
 TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
@@ -234,13 +233,13 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     EXPECT_EQ(odebrane.find_first_of("\x11\x13"), std::string::npos);
     EXPECT_EQ(dialog.konce, 1);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd odczytu z pliku."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
     EXPECT_EQ(rej.Komunikaty()[0].sposob,
-              "Nie zaprogramowano wierszy z niepoprawną liczbą: 2, 9.\n"
-              "Nie zaprogramowano wierszy ze znakiem niedozwolonym w ramce (NUL, ESC, XON, XOFF, 0xFE): 3, 4, 10.\n"
-              "Nie zaprogramowano wierszy z nazwą dłuższą niż 539 znaków: 5.\n"
-              "Nie zaprogramowano wierszy dłuższych niż ramka łącza (2047 bajtów): 6.\n"
-              "Nie zaprogramowano wierszy z numerem rekordu spoza bazy kasy (1–3500): 7, 8."_w);
+              "Niepoprawna liczba: 2, 9.\n"
+              "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 3, 4, 10.\n"
+              "Nazwa dłuższa niż 539 znaków: 5.\n"
+              "Ramka dłuższa niż 2047 bajtów: 6.\n"
+              "Numer rekordu spoza 1–3500: 7, 8."_w);
 
     // The numbered databases: a line past the slots of the model is not sent.
     Kasa(1);
@@ -249,7 +248,7 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     ASSERT_EQ(Baza(2, kasjerzy, 9), WynikPracy::Zakonczona);
     EXPECT_EQ(Numery(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z numerem rekordu spoza bazy kasy (1–8): 9."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–8: 9."_w);
 }
 
 TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaBezSlowa) {

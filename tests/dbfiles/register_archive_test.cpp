@@ -229,10 +229,11 @@ TEST_F(ArchiwumTest, OdrzuconeWierszeZCalegoArchiwumWJednymKomunikacie) {
     EXPECT_EQ(PrzywrocenieArchiwum(39, archiwum), WynikPracy::Zakonczona);
     EXPECT_EQ(archiwum.konce, 1);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
     EXPECT_EQ(rej.Komunikaty()[0].sposob,
-              "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 37.\n"
-              "Nie zaprogramowano wierszy ze znakiem niedozwolonym w ramce (NUL, ESC, XON, XOFF, 0xFE): 38.\n"
-              "Nie zaprogramowano wierszy z numerem rekordu spoza bazy kasy (1–3500): 39."_w);
+              "Niepoprawna liczba: 3, 37.\n"
+              "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 38.\n"
+              "Numer rekordu spoza 1–3500: 39."_w);
     peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(5), 1u); });
 }
 
