@@ -73,6 +73,7 @@ protected:
 };
 
 TEST_F(SettingsWindow, StartsAsTheDesignSays) {
+    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
     auto o = Okno(sysfs);
     EXPECT_EQ(o->windowTitle(), "Ustawienia");
     EXPECT_TRUE(o->windowFlags() & Qt::FramelessWindowHint);
@@ -95,6 +96,8 @@ TEST_F(SettingsWindow, StartsAsTheDesignSays) {
     for (const char* n : {"Image1", "Label1", "Label2", "Label3", "Label4", "Label5"})
         EXPECT_NE(o->findChild<QLabel*>(n), nullptr) << n;
     EXPECT_EQ(o->Label1->text(), "USTAWIENIA");
+    Pokaz(*o);
+    Zdjecie(*o, "ustawienia");
 }
 
 TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
@@ -268,13 +271,6 @@ TEST_F(SettingsWindow, OnlyDigitsTest) {
     EXPECT_FALSE(SameCyfry("12a"));
     EXPECT_FALSE(SameCyfry(" 1"));
     EXPECT_FALSE(SameCyfry("-1"));
-}
-
-TEST_F(SettingsWindow, Screenshot) {
-    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
-    auto o = Okno(sysfs);
-    Pokaz(*o);
-    EXPECT_GT(fs::file_size(Zdjecie(*o, "ustawienia").toStdString()), 0u);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "forms/window_registry.h"
 #include "sim/pty_peer.h"
 #include "support/gui_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -208,7 +209,8 @@ TEST_F(Toolkit, HandlerWrapperCatchesAnyException) {
     formy::Obsluz(t, [&] { throw std::runtime_error("Zegar stoi."); });
     b->click();
     t->start();
-    QTRY_COMPARE_WITH_TIMEOUT(wyjatki.size(), std::size_t(2), 5000);
+    // The timer goes on throwing until it is stopped: two shown are enough.
+    ASSERT_TRUE(testy::CzekajAz([&] { return wyjatki.size() >= 2; }, "two exceptions shown"));
     t->stop();
     EXPECT_EQ(wyjatki[0], QString::fromUtf8("Nieznany wyjątek."));
     EXPECT_EQ(wyjatki[1], QString::fromUtf8("Zegar stoi."));

@@ -13,7 +13,7 @@
 //         EXPECT_TRUE(Widoczny(okno, "GroupBox1"));
 //         EXPECT_EQ(Tekst(okno, "Label61"), "Podane stawki są już zaprogramowane.");
 //         EXPECT_EQ(wyjatki, std::vector<QString>{});
-//         Zdjecie(okno, "stawki-ptu");     // build-test/tests/stawki-ptu.png, look at it
+//         Zdjecie(okno, "stawki-ptu");     // build-test/tests/Form6-stawki-ptu.png, look at it
 //     }
 //
 // What the windows asked for is in: modalne (object names of windows run modally, in order),
@@ -44,13 +44,10 @@
 #include "forms/handlers.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
-
-#ifndef KALVARO_OBRAZY
-#define KALVARO_OBRAZY "."
-#endif
 
 namespace testy {
 
@@ -187,9 +184,9 @@ protected:
         return w && w->isVisible();
     }
 
-    // Saves a picture of the window as <build>/tests/<nazwa>.png and returns its path.
+    // Saves a picture of the window as <build>/tests/<window>-<nazwa>.png and returns its path.
     static QString Zdjecie(QWidget& okno, const QString& nazwa) {
-        const QString plik = QString::fromUtf8(KALVARO_OBRAZY) + "/" + nazwa + ".png";
+        const QString plik = PlikZdjecia(okno, nazwa);
         EXPECT_TRUE(okno.grab().save(plik)) << plik.toStdString();
         return plik;
     }
