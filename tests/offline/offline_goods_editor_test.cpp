@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <filesystem>
 
 #include "core/cp1250.h"
@@ -311,6 +312,34 @@ TEST_F(EdytorTowarow, ADiskFillingUpDuringTheSaveKeepsTheOldFile) {
     std::vector<std::string> pliki;
     for (const auto& e : std::filesystem::directory_iterator(dane.Sciezka() + "/BAZY")) pliki.push_back(e.path().filename().string());
     EXPECT_EQ(pliki, std::vector<std::string>{"pelny.txt"});
+}
+
+// "Zapisz" pressed from the keyboard disables itself while the file is written; a second press of
+// the same key must not land on "Wyczyść tabelę" (which empties the grid without a question).
+TEST_F(EdytorTowarow, SecondKeyPressOnSaveLandsNowhere) {
+    for (const Qt::Key klawisz : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(std::to_string(klawisz));
+        Otworz(1, "QRT");
+        const int n = M()->LiczbaWierszy();
+        ASSERT_GE(n, 2500);
+        std::string plik = "@DEVICEVER:QRT\t\r\n";
+        for (int w = 0; w < n; ++w) {
+            const std::string nr = std::to_string(w + 1);
+            Wiersz(w, {nr, "TOWAR " + nr, "", "1,00", "", "A", ""});
+            plik += "TOWAR " + nr + "\t\t1,00\t\tA\t\t" + nr + "\t\r\n";
+        }
+        const std::string nazwa = "klawisz" + std::to_string(klawisz);
+        formy::UstawNastepnyPlik(QString::fromStdString(dane.Sciezka() + "/BAZY/" + nazwa));
+        Form67->BitBtn3->setFocus(Qt::TabFocusReason);
+        KlawiszWOknie(*Form67, klawisz);
+        KlawiszWOknie(*Form67, klawisz);
+        ASSERT_TRUE(Czekaj([] { return !Form67->ZapisTrwa(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(M()->Komorka(n - 1, 1), "TOWAR " + std::to_string(n));  // the grid keeps its rows
+        EXPECT_EQ(Czytaj(Sciezka(nazwa + ".txt")), plik);                  // the file is whole
+        EXPECT_FALSE(Form67->BitBtn2->hasFocus());
+        Form67->hide();
+    }
 }
 
 }  // namespace
