@@ -321,9 +321,11 @@ TEST_F(PracaOkna, SecondKeyPressOnStartLandsNowhere) {
              EXPECT_NE(a.find(Linie(0, 15)), std::string::npos);  // the packages' section, whole
          }},
     };
+    const std::pair<Qt::Key, const char*> klawisze[] = {
+        {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}};
     for (const auto& p : przypadki) {
-        for (const Qt::Key klawisz : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-            SCOPED_TRACE(std::string(p.nazwa) + " key " + std::to_string(klawisz));
+        for (const auto& [klawisz, nazwaKlawisza] : klawisze) {
+            SCOPED_TRACE(std::string(p.nazwa) + ", " + nazwaKlawisza);
             Kasa(5);
             std::filesystem::remove_all(Bazy());
             Zwolnij(20);
