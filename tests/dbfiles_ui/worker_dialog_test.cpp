@@ -71,6 +71,12 @@ protected:
         WybierzPlik("archiwum");
         Start(*Form59, klawisz);
     }
+    // A fresh register of model 5 answering that much later, and no files.
+    void OdNowa(int opoznienieMs) {
+        Kasa(5);
+        std::filesystem::remove_all(Bazy());
+        Zwolnij(opoznienieMs);
+    }
     void Start(DialogPracy& d, std::optional<Qt::Key> klawisz) {
         if (!klawisz) return Kliknij(&d, "BitBtn1");
         d.BitBtn1->setFocus(Qt::TabFocusReason);
@@ -141,9 +147,7 @@ TEST_F(PracaOkna, CloseRequestDuringARunIsTheStopButton) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        Kasa(5);
-        std::filesystem::remove_all(Bazy());
-        Zwolnij(40);
+        OdNowa(40);
         p.start();
         ASSERT_TRUE(p.dialog->Trwa());
         ASSERT_TRUE(Czekaj([&] { return Ile(p.rekord) >= 3; }));
@@ -281,9 +285,7 @@ TEST_F(PracaOkna, AWorkerProgramsTheTextItStartedWith) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        Kasa(5);
-        std::filesystem::remove_all(Bazy());
-        Zwolnij(20);
+        OdNowa(20);
         p.start();
         ASSERT_TRUE(p.dialog->Trwa());
         ASSERT_TRUE(Czekaj([&] { return Ile("#p") >= 2; }));
@@ -326,9 +328,7 @@ TEST_F(PracaOkna, SecondKeyPressOnStartLandsNowhere) {
     for (const auto& p : przypadki) {
         for (const auto& [klawisz, nazwaKlawisza] : klawisze) {
             SCOPED_TRACE(std::string(p.nazwa) + ", " + nazwaKlawisza);
-            Kasa(5);
-            std::filesystem::remove_all(Bazy());
-            Zwolnij(20);
+            OdNowa(20);
             p.start(klawisz);
             ASSERT_TRUE(p.dialog->Trwa());
             EXPECT_FALSE(p.dialog->BitBtn2->hasFocus());
