@@ -33,6 +33,8 @@ int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
     return static_cast<int>(kv::plik::LiczbaLinii(BuforBazy[0]));
 }
 
+std::shared_ptr<const std::string> KopiaBuforaBazy() { return std::make_shared<const std::string>(BuforBazy[0]); }
+
 void PokazBledneWiersze(const std::vector<int>& wiersze) {
     if (wiersze.empty()) return;
     std::string lista;
@@ -56,8 +58,9 @@ struct Zadanie {
 // register that no longer answers ends the run.
 bool KasaJest() {
     if (!PortKomunikacyjny.IsOpen()) return false;  // "Open port error." shown by the writer
+    if (StopPrzerywaCzekanie()) return false;        // a stop ended the wait: nothing more is asked
     if (PingKasy() == 0) return true;
-    PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    if (!StopPrzerywaCzekanie()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
     return false;
 }
 
@@ -72,6 +75,7 @@ bool DoWyslania(const Zadanie& z, const std::vector<std::string>& pola) {
 WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje,
                      std::vector<int>& bledne) {
     if (!SprawdzKase()) {
+        if (CzekanieZatrzymane()) return WynikPracy::Przerwana;
         if (opcje.meldujCiszeNaStarcie && PortKomunikacyjny.IsOpen())
             PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
         return WynikPracy::KasaMilczy;
@@ -99,7 +103,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
             if (!liczbyDobre || !naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
                 bledne.push_back(opcje.pierwszyWiersz + i);
             } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
-                return WynikPracy::KasaMilczy;
+                return CzekanieZatrzymane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
             }
         }
         dialog.Pozycja(i + 1);
@@ -131,8 +135,8 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
     return Uruchom({tekst, liczba, false, baza, ModelKasy.TypKasy}, dialog, archiwum, opcje);
 }
 
-WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum) {
-    const std::string_view tekst = BuforBazy[0];
+WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+                                  kv::Postep& archiwum) {
     switch (rodzajBazy) {
         case 5: return ProgramowanieTowarowZTekstu(tekst, liczba, ModelKasy.TypKasy, dialog, archiwum);
         case 0:

@@ -100,7 +100,7 @@ TEST_F(ArchiwumTest, ArchiwumPrzywrocenieArchiwum) {
         const int t = WczytaniePlikuBazy(Plik("archiwum.txt"), {ZawartoscBufora::Archiwum});
         ASSERT_EQ(t, p.linie);
         ASSERT_TRUE(ArchiwumDoPrzywrocenia(t));
-        ASSERT_EQ(PrzywrocenieArchiwum(t, archiwum), WynikPracy::Zakonczona);
+        ASSERT_EQ(PrzywrocenieArchiwum(BuforBazy[0], t, archiwum), WynikPracy::Zakonczona);
         EXPECT_EQ(Zawartosc(p.model), wzor);
         EXPECT_EQ(archiwum.maksimum, p.model == 4 ? p.towary + 111 : p.linie);
         EXPECT_EQ(archiwum.kroki, p.linie);
@@ -157,7 +157,7 @@ TEST_F(ArchiwumTest, ZaKrotkiPlikNieJestPrzywracany) {
         std::string tekst;
         for (int i = 0; i < p.linie; ++i) tekst += "Nazwa\t1.00\t0\t0\t\r\n";
         BuforBazy[0] = tekst;
-        EXPECT_EQ(PrzywrocenieArchiwum(p.linie, archiwum), WynikPracy::BladPliku);
+        EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], p.linie, archiwum), WynikPracy::BladPliku);
         EXPECT_TRUE(Rozkazy().empty());
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ArchiwumTest, CichaKasaPoTrzeciejSekcji) {
     archiwum.przyKroku = [&](int k) {
         if (k == 15 + 8 + 4) peer.podBlokada([&] { kasa->MilknijPo(1); });  // the section's end query
     };
-    EXPECT_EQ(PrzywrocenieArchiwum(t, archiwum), WynikPracy::KasaMilczy);
+    EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], t, archiwum), WynikPracy::KasaMilczy);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
     EXPECT_EQ(archiwum.konce, 0);
@@ -224,7 +224,7 @@ TEST_F(ArchiwumTest, NiepoprawneLiczbyZCalegoArchiwumWJednymKomunikacie) {
     tekst += "Chleb\t590\t1.00\t0\tA\t1.000\t7\t\r\n";
     tekst += "Bulka\t591\t2.0.0\t0\tA\t1.000\t8\t\r\n";  // line 37
     BuforBazy[0] = tekst;
-    EXPECT_EQ(PrzywrocenieArchiwum(37, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], 37, archiwum), WynikPracy::Zakonczona);
     EXPECT_EQ(archiwum.konce, 1);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 37."_w);

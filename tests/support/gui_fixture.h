@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -160,6 +161,23 @@ protected:
         ASSERT_NE(w, nullptr);
         w->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w, klawisz);
+        QApplication::processEvents();
+    }
+
+    // A close request of the window system (the title bar's close button, Alt+F4): the shown
+    // window's platform window is asked to close, which gives the window the close event a
+    // window manager's request gives.
+    static void ZamknijZSystemu(QWidget& okno) {
+        ASSERT_NE(okno.windowHandle(), nullptr) << okno.objectName().toStdString() << " is not shown";
+        okno.windowHandle()->close();
+        QApplication::processEvents();
+    }
+
+    // A key pressed and released as the keyboard sends it: to the window, which hands it to its
+    // focused control (wherever the focus is now, not to a control the test names).
+    static void KlawiszWOknie(QWidget& okno, Qt::Key klawisz) {
+        ASSERT_NE(okno.windowHandle(), nullptr) << okno.objectName().toStdString() << " is not shown";
+        QTest::keyClick(okno.windowHandle(), klawisz);
         QApplication::processEvents();
     }
 
