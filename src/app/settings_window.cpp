@@ -17,6 +17,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/seams.h"
 #include "forms/text_bridge.h"
+#include "forms/worker.h"
 #include "platform/port_list.h"
 
 TCommSettings* CommSettings = nullptr;
@@ -154,6 +155,9 @@ void TCommSettings::BitBtn2Click() {
 }
 
 void TCommSettings::ZastosujUstawienia() {
+    // A connection reopens the link and probes on it; the OFFLINE choice changes the model an
+    // offline save writes by: neither while a database worker runs.
+    if (!formy::BezPracyBazy()) return;
     if (!ZapamietajWybor()) return;
     if (!CheckBox1->isChecked()) Polacz();
     if (CheckBox1->isChecked()) TrybOffline();

@@ -37,6 +37,8 @@ int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
     return static_cast<int>(kv::plik::LiczbaLinii(BuforBazy[0]));
 }
 
+std::shared_ptr<const std::string> KopiaBuforaBazy() { return std::make_shared<const std::string>(BuforBazy[0]); }
+
 void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja) {
     const std::string co = konwersja ? "przekonwertować"_w : "zaprogramować"_w;
     const std::string nic = konwersja ? "przekonwertowane"_w : "zaprogramowane"_w;
@@ -147,8 +149,9 @@ struct Zadanie {
 // register that no longer answers ends the run.
 bool KasaJest() {
     if (!PortKomunikacyjny.IsOpen()) return false;  // "Open port error." shown by the writer
+    if (StopPrzerywaCzekanie()) return false;        // a stop ended the wait: nothing more is asked
     if (PingKasy() == 0) return true;
-    PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    if (!StopPrzerywaCzekanie()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
     return false;
 }
 
@@ -178,6 +181,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
         return WynikPracy::BladPliku;
     }
     if (!SprawdzKase()) {
+        if (CzekanieZatrzymane()) return WynikPracy::Przerwana;
         if (opcje.meldujCiszeNaStarcie && PortKomunikacyjny.IsOpen())
             PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
         return WynikPracy::KasaMilczy;
@@ -210,7 +214,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
             } else if (const auto numer = NumerRekordu(*naLinii); !numer || *numer < 1 || *numer > slotow) {
                 odrzucone.Dodaj(Przyczyna::NumerPozaZakresem, wiersz, slotow);
             } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
-                return WynikPracy::KasaMilczy;
+                return CzekanieZatrzymane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
             }
         }
         dialog.Pozycja(i + 1);
@@ -242,8 +246,8 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
     return Uruchom({tekst, liczba, false, baza, ModelKasy.TypKasy}, dialog, archiwum, opcje);
 }
 
-WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum) {
-    const std::string_view tekst = BuforBazy[0];
+WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+                                  kv::Postep& archiwum) {
     switch (rodzajBazy) {
         case 5: return ProgramowanieTowarowZTekstu(tekst, liczba, ModelKasy.TypKasy, dialog, archiwum);
         case 0:

@@ -10,6 +10,7 @@
 // archive dialog's bar (raised by one per record). A caller that shows only one passes
 // kv::BezPostepu() for the other.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ extern ZawartoscBufora ZawartoscBuforaBazy;
 // characters of what was kept). A file that cannot be read: "Błąd odczytu z pliku." with an
 // empty hint, result 0, BuforBazy and its mark as they were. Window thread.
 int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc);
+
+// The text of BuforBazy as a worker's own copy, taken on the window thread when the worker is
+// started: a later load replaces BuforBazy, never the text a worker reads.
+std::shared_ptr<const std::string> KopiaBuforaBazy();
 
 // ---- Programming ----
 
@@ -94,7 +99,8 @@ struct OpcjeProgramowania {
 //
 //   - First SprawdzKase; a register that does not answer: KasaMilczy, nothing done.
 //   - Records = min(lines, liczba), the maximum of `dialog`. Before each the stop test; on a stop
-//     one PingKasy goes out and the result is Przerwana (the bar and the label as they were).
+//     one PingKasy goes out and the result is Przerwana (the bar and the label as they were). A
+//     stop that comes while an answer is awaited ends that wait at once: Przerwana, no query.
 //   - A text of more than kMaksWierszyTekstu lines is refused before anything is sent
 //     (PokazZaDuzoWierszy): BladPliku.
 //   - Every line is filled into the global goods record (comma form for amounts and quantities)
@@ -116,11 +122,12 @@ WynikPracy ProgramowanieTowarowZTekstu(std::string_view tekst, int liczba, std::
 WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uint8_t baza, kv::Postep& dialog,
                                     kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
 
-// The worker of the programming dialog: BuforBazy into database `rodzajBazy` (5 goods of model
-// TypKasy; 0, 1, 2, 3, 4, 7 the others), at most `liczba` records. Any other value programs
-// nothing and gives Zakonczona. Whether BuforBazy holds a file of that database
-// (ZawartoscBuforaBazy) is the dialog's check.
-WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum);
+// The worker of the programming dialog: `tekst` (the worker's copy of BuforBazy, kept alive by
+// the caller for the run) into database `rodzajBazy` (5 goods of model TypKasy; 0, 1, 2, 3, 4, 7
+// the others), at most `liczba` records. Any other value programs nothing and gives Zakonczona.
+// Whether BuforBazy holds a file of that database (ZawartoscBuforaBazy) is the dialog's check.
+WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+                                  kv::Postep& archiwum);
 
 // kNieZaprogramowanoWierszy with OdrzuconeWiersze::Opis; nothing when no line was refused.
 extern const std::string kNieZaprogramowanoWierszy;  // "Nie zaprogramowano wierszy pliku."

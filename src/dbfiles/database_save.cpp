@@ -24,10 +24,12 @@ using kv::plik::UkladLinii;
 // says so; a read that got none is followed by the clock query.
 bool KasaOdpowiada() {
     if (!PortKomunikacyjny.IsOpen()) return false;
-    return OdpowiedzNadeszla() || PingKasy() == 0;
+    if (OdpowiedzNadeszla()) return true;
+    return !StopPrzerywaCzekanie() && PingKasy() == 0;  // a stop ended the wait: nothing is asked
 }
 
 WynikPracy Milczenie() {
+    if (CzekanieZatrzymane()) return WynikPracy::Przerwana;  // the stop ended the wait
     // A closed port has been reported by the send step already.
     if (PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
     return WynikPracy::KasaMilczy;
@@ -42,6 +44,7 @@ WynikPracy BladZapisu() {
 // Zakonczona when the records may follow.
 WynikPracy Poczatek(int bezNaglowka, PlikZapisywanyCaly& plik) {
     if (!SprawdzKase()) {
+        if (CzekanieZatrzymane()) return WynikPracy::Przerwana;
         // Inside an archive the section would be missing: that is worth a word.
         if (bezNaglowka && PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
         return WynikPracy::KasaMilczy;

@@ -32,7 +32,8 @@
 //               "Nie odczytano rekordu towaru nr <n>." / "Zapisano <k> rekordów." is shown
 //               instead of the end label.
 //   Przerwana   a stop: the header and the lines written before it replace the file; no end
-//               steps.
+//               steps. A stop that comes while an answer is awaited ends that wait at once;
+//               the record awaited is not written and nothing more is asked.
 //   KasaMilczy  the register did not answer: the file as it was (or still absent). At the first
 //               check nothing is shown but "Open port error." for a closed port; later
 //               "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem.".

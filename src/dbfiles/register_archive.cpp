@@ -121,13 +121,13 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
     return sekcje;
 }
 
-WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum) {
+WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum) {
     const std::uint8_t m = Model();
     if (!DosycWierszy(liczbaWierszy, m, m == 4 ? 0 : KluczeKasy())) {
         PokazBlad(kBladOdczytuPliku, "");
         return WynikPracy::BladPliku;
     }
-    const std::vector<SekcjaArchiwum> sekcje = SekcjeArchiwum(BuforBazy[0], liczbaWierszy);
+    const std::vector<SekcjaArchiwum> sekcje = SekcjeArchiwum(tekst, liczbaWierszy);
     int towary = 0;
     for (const SekcjaArchiwum& s : sekcje)
         if (s.baza == 5) towary = s.liczba;

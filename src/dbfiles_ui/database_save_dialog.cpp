@@ -25,7 +25,7 @@ TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY D
     formy::Wiersze w(this, {.x = 90, .y = 58, .podpis = 150, .pole = 70});
     w.Pole(KV(Label2), KV(Edit1), "Ostatni rekord : ", {.maks = 5});
     Pasek(100, KV(Label3));
-    PrzyciskiStartStop(160, [this] { Start(); }, [this] { ZatrzymajIZamknij(true); });
+    PrzyciskiStartStop(160, [this] { Start(); }, {.zerujPasek = true});
     formy::PrzyKliknieciu(Label2, [this] { Start(); });
     Blokuj({Label2});
 }

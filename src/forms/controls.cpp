@@ -100,6 +100,7 @@ QStyle::StandardPixmap IkonaSlowa(const QString& slowo) {
 QPushButton* Przycisk(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst,
                       QStyle::StandardPixmap ikona) {
     auto* b = new QPushButton(tekst, Rodzic(rodzic));
+    b->setAutoDefault(false);  // Enter in a field never presses it (forms/form.h)
     if (ikona == QStyle::SP_CustomBase) ikona = IkonaSlowa(tekst);
     if (ikona != QStyle::SP_CustomBase) b->setIcon(QApplication::style()->standardIcon(ikona));
     return Postaw(b, nazwa, miejsce);
@@ -121,6 +122,7 @@ ListaRozwijana* Lista(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, bool e
                       const QStringList& pozycje) {
     auto* c = Postaw(new ListaRozwijana(Rodzic(rodzic)), nazwa, miejsce);
     c->setEditable(edytowalna);
+    c->setInsertPolicy(QComboBox::NoInsert);  // typed text is never added as an item
     c->addItems(pozycje);
     return c;
 }

@@ -67,7 +67,7 @@ void TForm74::FormShow() {
 }
 
 void TForm74::Start() {
-    if (formy::OperacjaOkna::TrwaJakakolwiek()) return;  // one database worker at a time
+    if (!formy::BezPracyBazy()) return;  // one database worker at a time; the load would meet it
     LiczbaLinii = 0;
     QRadioButton* zrodla[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
     QRadioButton* cele[] = {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton6};

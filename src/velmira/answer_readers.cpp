@@ -46,22 +46,30 @@ std::string BezSzumu(const std::string& tekst) {
 }
 
 // Gathers until gotowe() holds on the noise-free text or the deadline passes. An overall
-// deadline of ms, or (odnawiaj) ms without a byte. True when gotowe() held.
+// deadline of ms, or (odnawiaj) ms without a byte, or a stop asked of a worker thread. True
+// when gotowe() held.
 template <class Warunek>
 bool Zbieraj(std::string& tekst, int ms, bool odnawiaj, bool usunXonXoff, Warunek gotowe) {
     auto termin = Zegar::now() + std::chrono::milliseconds(ms);
+    bool zatrzymany = false;
     for (;;) {
         std::string kawalek;
         if (!DoczytajKolejke(kawalek)) return false;
         if (!kawalek.empty()) {
-            if (odnawiaj) termin = Zegar::now() + std::chrono::milliseconds(ms);
+            if (odnawiaj && !zatrzymany) termin = Zegar::now() + std::chrono::milliseconds(ms);
             tekst += usunXonXoff ? UsunXonXoff(kawalek) : kawalek;
             if (gotowe(BezSzumu(tekst))) return true;
+        }
+        // A worker told to stop gives the answer on its way 150 ms more, then waits no longer:
+        // seen within one slice of 50 ms, the stop ends the wait within 0.2 s.
+        if (!zatrzymany && StopPrzerywaCzekanie()) {
+            zatrzymany = true;
+            termin = std::min(termin, Zegar::now() + std::chrono::milliseconds(150));
         }
         const auto zostalo =
             std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
         if (zostalo <= 0) return gotowe(BezSzumu(tekst));
-        PortKomunikacyjny.Urzadzenie().CzekajNaDane(static_cast<int>(std::min<long long>(zostalo, 1000)));
+        PortKomunikacyjny.Urzadzenie().CzekajNaDane(static_cast<int>(std::min<long long>(zostalo, 50)));
     }
 }
 

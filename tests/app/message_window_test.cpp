@@ -15,6 +15,7 @@
 #include "core/notify.h"
 #include "forms/application.h"
 #include "forms/seams.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 
 namespace {
@@ -146,14 +147,14 @@ TEST_F(MessageWindow, AWorkersCallWhileShownDoesNothing) {
 }
 
 TEST_F(MessageWindow, Screenshots) {
-    const QString katalog = QCoreApplication::applicationDirPath();
+    const QString blad = testy::PlikZdjecia(*MessageBlox, "komunikat-blad");
     bool zapisane = true;
-    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(katalog + "/komunikat-blad.png"); };
+    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(blad); };
     PokazBlad("Rozkaz nie rozpoznany."_w, "Korekcja sekwencji."_w);
-    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(katalog + "/komunikat-informacja.png"); };
+    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(testy::PlikZdjecia(*MessageBlox, "komunikat-informacja")); };
     PokazInformacje("Baza zapisana do pliku."_w);
     EXPECT_TRUE(zapisane);
-    EXPECT_GT(std::filesystem::file_size((katalog + "/komunikat-blad.png").toStdString()), 0u);
+    EXPECT_GT(std::filesystem::file_size(blad.toStdString()), 0u);
 }
 
 }  // namespace

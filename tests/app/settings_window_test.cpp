@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/application.h"
 #include "app/settings_window.h"
@@ -22,6 +23,7 @@
 #include "forms/colours.h"
 #include "forms/drop_down_list.h"
 #include "forms/seams.h"
+#include "forms/worker.h"
 #include "offline/offline_main_window.h"
 #include "platform/port_list.h"
 #include "printer_ui/velmira_main_window.h"
@@ -73,6 +75,7 @@ protected:
 };
 
 TEST_F(SettingsWindow, StartsAsTheDesignSays) {
+    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
     auto o = Okno(sysfs);
     EXPECT_EQ(o->windowTitle(), "Ustawienia");
     EXPECT_TRUE(o->windowFlags() & Qt::FramelessWindowHint);
@@ -95,6 +98,8 @@ TEST_F(SettingsWindow, StartsAsTheDesignSays) {
     for (const char* n : {"Image1", "Label1", "Label2", "Label3", "Label4", "Label5"})
         EXPECT_NE(o->findChild<QLabel*>(n), nullptr) << n;
     EXPECT_EQ(o->Label1->text(), "USTAWIENIA");
+    Pokaz(*o);
+    Zdjecie(*o, "ustawienia");
 }
 
 TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
@@ -244,6 +249,40 @@ TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
     EXPECT_FALSE(Form1->isVisible());
 }
 
+// While a database worker runs (an offline save the editor's close left running) the confirm
+// button neither reopens the link nor changes the model the worker writes by.
+TEST_F(SettingsWindowConfirm, ConfirmWaitsForARunningDatabaseWorker) {
+    formy::OperacjaOkna praca;
+    ASSERT_TRUE(praca.Uruchom([] {
+        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PrzerwijOperacje.store(false);
+    }));
+    const S_USTAWIENIA przed = Ustawienia;
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "printer");
+        rejestrator->Czysc();
+        if (offline) {
+            Kliknij(CommSettings, "CheckBox1");
+            Wybierz(CommSettings, "ComboBox3", "Lirso 3.01");
+        }
+        Kliknij(CommSettings, "BitBtn1");
+        ASSERT_EQ(rejestrator->Komunikaty().size(), 1u);
+        EXPECT_EQ(rejestrator->Komunikaty()[0].komunikat, "Trwa operacja na bazie danych."_w);
+        EXPECT_EQ(rejestrator->Komunikaty()[0].sposob, "Zaczekaj na jej zakończenie."_w);
+        EXPECT_EQ(Ustawienia.rodzajUrzadzenia, przed.rodzajUrzadzenia);
+        EXPECT_EQ(ModelKasy.TypKasy, 0);
+        EXPECT_FALSE(PortKomunikacyjny.IsOpen());
+        EXPECT_EQ(peer.Odebrane(), "");
+        EXPECT_TRUE(CommSettings->isVisible());
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_FALSE(Form66->isVisible());
+    }
+    praca.PrzerwijICzekaj();
+    Kliknij(CommSettings, "BitBtn1");
+    EXPECT_EQ(ModelKasy.TypKasy, 7);
+    EXPECT_TRUE(Form66->isVisible());
+}
+
 TEST_F(SettingsWindow, ReturnHidesAndExitEnds) {
     auto o = Okno(sysfs);
     Pokaz(*o);
@@ -268,13 +307,6 @@ TEST_F(SettingsWindow, OnlyDigitsTest) {
     EXPECT_FALSE(SameCyfry("12a"));
     EXPECT_FALSE(SameCyfry(" 1"));
     EXPECT_FALSE(SameCyfry("-1"));
-}
-
-TEST_F(SettingsWindow, Screenshot) {
-    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
-    auto o = Okno(sysfs);
-    Pokaz(*o);
-    EXPECT_GT(fs::file_size(Zdjecie(*o, "ustawienia").toStdString()), 0u);
 }
 
 }  // namespace

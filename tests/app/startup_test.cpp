@@ -35,6 +35,7 @@
 #include "printer_ui/velmira_main_window.h"
 #include "register_ui/register_main_window.h"
 #include "support/fake_pos_device.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -281,7 +282,7 @@ TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
         }
         EXPECT_GE(pozycje, 6) << nazwa;
         EXPECT_EQ(okno->Klient()->y(), pasek->height()) << nazwa;
-        EXPECT_TRUE(okno->grab().save(QString(KALVARO_OBRAZY "/") + zdjecie + ".png")) << nazwa;
+        EXPECT_TRUE(okno->grab().save(testy::PlikZdjecia(*okno, zdjecie))) << nazwa;
         okno->hide();
     }
 }

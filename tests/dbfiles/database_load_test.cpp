@@ -319,7 +319,7 @@ TEST_F(ObiegBazyTest, ZapisProgramowanieZapisDajaTenSamPlik) {
             ASSERT_EQ(WatekZapisuBazy(b, Plik("przed.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
             Kasa(model);  // a fresh register of the model
             const int linie = WczytaniePlikuBazy(Plik("przed.txt"), ZawartoscBufora::DlaBazy(b));
-            ASSERT_EQ(WatekProgramowaniaBazy(b, linie, dialog, archiwum), WynikPracy::Zakonczona);
+            ASSERT_EQ(WatekProgramowaniaBazy(BuforBazy[0], b, linie, dialog, archiwum), WynikPracy::Zakonczona);
             EXPECT_EQ(WKasie(b), wzor);
             ASSERT_EQ(WatekZapisuBazy(b, Plik("po.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
             EXPECT_EQ(Czytaj(Plik("po.txt")), Czytaj(Plik("przed.txt")));
