@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libqt6svg6 fonts-dejavu-core
+  qt6-translations-l10n
 )
 
 for option in "$@"; do

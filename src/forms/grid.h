@@ -141,16 +141,32 @@ public:
     int BiezacyWiersz() const;
     int BiezacaKolumna() const;
     void UstawBiezaca(int wiersz, int kolumna);
+    using QTableView::edit;
     // A cell's editor is open.
     bool Edytuje() const { return state() == QAbstractItemView::EditingState; }
+
+    // Cells edited through a list of their own (ListaNadKomorka) get no text editor: a request
+    // to edit one (Enter, F2, a typed key, a double click) calls `poloz` for it instead, and Tab
+    // out of another cell's editor just makes it the current cell, so that its click lays the list.
+    void EdycjaPrzezListe(std::function<bool(const QModelIndex&)> czyLista,
+                          std::function<void(const QModelIndex&)> poloz);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}  // typing never jumps to another row
+    bool edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* e) override;
+    void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) override;
 
 private:
+    struct Lista {
+        std::function<bool(const QModelIndex&)> czyLista;
+        std::function<void(const QModelIndex&)> poloz;
+    };
+
     ModelSiatki* model_;
     bool tekstWRogu_;
+    std::vector<Lista> listy_;
+    bool zamykaEdytor_ = false;  // inside closeEditor, which moves on to the next cell
 };
 
 // The grid factory: named, placed and set up like every control (forms/controls.h).
