@@ -19,7 +19,8 @@ packages=(
 
 for option in "$@"; do
   case $option in
-    --desktop-check) packages+=(xvfb xauth openbox xdotool x11-utils python3-xlib libxcb-cursor0) ;;
+    --desktop-check) packages+=(xvfb xauth openbox xdotool x11-utils python3-xlib libxcb-cursor0
+                                tesseract-ocr tesseract-ocr-pol python3-pil) ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

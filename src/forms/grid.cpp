@@ -268,11 +268,15 @@ void WidokSiatki::EdycjaPrzezListe(std::function<bool(const QModelIndex&)> czyLi
 bool WidokSiatki::edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* e) {
     for (const Lista& l : listy_) {
         if (!i.isValid() || !l.czyLista(i)) continue;
-        // A press of the mouse asks the cell only whether it takes the event (NoEditTriggers):
-        // the click that follows lays the list. Tab out of an editor stops at the cell.
-        if (wyzwalacz == NoEditTriggers || zamykaEdytor_ || state() == EditingState) return false;
-        l.poloz(i);
-        return true;  // the key or click went to the list
+        // Tab out of another cell's editor stops at the cell with no editor, so that a click on
+        // it lays its list; a double click lays the list as a click does. Keys still type into
+        // the cell as into any other.
+        if (zamykaEdytor_) return false;
+        if (wyzwalacz == DoubleClicked || wyzwalacz == SelectedClicked) {
+            l.poloz(i);
+            return true;
+        }
+        break;
     }
     return QTableView::edit(i, wyzwalacz, e);
 }

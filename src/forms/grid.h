@@ -145,9 +145,9 @@ public:
     // A cell's editor is open.
     bool Edytuje() const { return state() == QAbstractItemView::EditingState; }
 
-    // Cells edited through a list of their own (ListaNadKomorka) get no text editor: a request
-    // to edit one (Enter, F2, a typed key, a double click) calls `poloz` for it instead, and Tab
-    // out of another cell's editor just makes it the current cell, so that its click lays the list.
+    // Cells with a list of their own (ListaNadKomorka): Tab out of another cell's editor makes
+    // such a cell current without carrying the text editor into it, so that a click on it lays
+    // its list (`poloz`), as a double click does; keys type into it as into any cell.
     void EdycjaPrzezListe(std::function<bool(const QModelIndex&)> czyLista,
                           std::function<void(const QModelIndex&)> poloz);
 

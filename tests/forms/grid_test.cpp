@@ -332,9 +332,9 @@ TEST_F(Grid, ListOverACellWritesTheCellItWasLaidOn) {
     EXPECT_EQ(m->Dane(), Wiersze(4, ModelSiatki::Wiersz{"", "G", "", ""}));
 }
 
-// A list column is edited through its list only: Tab out of a typed cell stops on it without a
-// text editor, so the click that follows lays the list; Enter, F2 and a typed key lay it too.
-TEST_F(Grid, AListCellReachedWithTabOpensItsListNotATextEditor) {
+// Tab out of a typed cell stops on a list column without a text editor, so that the click that
+// follows lays the list; keys still type into a list column's cell.
+TEST_F(Grid, AListCellReachedWithTabOpensItsListOnAClickNotATextEditor) {
     OknoSiatki o;
     Pokaz(o);
     auto* s = o.StringGrid1;
@@ -346,7 +346,7 @@ TEST_F(Grid, AListCellReachedWithTabOpensItsListNotATextEditor) {
     Klawisz(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(s->Model()->Komorka(4, 0), "M");
     EXPECT_EQ(std::pair(s->BiezacyWiersz(), s->BiezacaKolumna()), std::pair(4, 1));
-    EXPECT_FALSE(s->Edytuje()) << "a text editor opened over the list column";
+    EXPECT_FALSE(s->Edytuje()) << "a text editor came along into the list column";
     EXPECT_FALSE(lista->isVisible());
     KliknijKomorke(s, 4, 1);
     EXPECT_FALSE(s->Edytuje());
@@ -355,21 +355,14 @@ TEST_F(Grid, AListCellReachedWithTabOpensItsListNotATextEditor) {
     Klawisz(lista, Qt::Key_Return);
     EXPECT_EQ(s->Model()->Komorka(4, 1), "A");
 
-    // Keys that would open a text editor on the cell lay its list instead; the cell keeps its text.
-    const struct {
-        Qt::Key klawisz;
-        const char* opis;
-    } klawisze[] = {{Qt::Key_Return, "Enter"}, {Qt::Key_F2, "F2"}, {Qt::Key_X, "a letter"}};
-    for (const auto& k : klawisze) {
-        s->setFocus();
-        s->UstawBiezaca(4, 1);
-        Klawisz(s, k.klawisz);
-        EXPECT_FALSE(s->Edytuje()) << k.opis;
-        EXPECT_TRUE(lista->isVisible()) << k.opis;
-        Klawisz(lista, Qt::Key_Escape);
-        s->setFocus();
-        EXPECT_EQ(s->Model()->Komorka(4, 1), "A") << k.opis;
-    }
+    // Typed into: the cell's own editor, kept as typed.
+    s->setFocus();
+    s->UstawBiezaca(6, 1);
+    QTest::keyClick(s, 'x');
+    ASSERT_TRUE(s->Edytuje());
+    Klawisz(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s->Model()->Komorka(6, 1), "x");
+    EXPECT_FALSE(lista->isVisible());
     EXPECT_EQ(o.klikniecia, 0);
 }
 
