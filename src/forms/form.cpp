@@ -102,7 +102,10 @@ void Formularz::showEvent(QShowEvent* e) {
                 obszar = wlasciciel->frameGeometry();
             else if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen())
                 obszar = ekran->availableGeometry();
-            if (obszar.isValid()) move(obszar.center() - rect().center());
+            // The window's own area is centred, the same at every showing: Qt learns the window
+            // manager's frame only once a window has been shown, so centring the frame would put
+            // a window shown again lower than at its first showing.
+            if (obszar.isValid()) setGeometry(QRect(obszar.center() - rect().center(), size()));
         }
         FormShow();
     }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
@@ -129,7 +130,29 @@ void TForm74::Start() {
 
 void TForm74::Timer1Timer() {
     if (!KonwersjaZakonczona) return;
-    Form67->show();
+    PokazEdytorTowarow();
     KonwersjaZakonczona = 0;
     Timer1->stop();
+}
+
+void TForm74::PokazEdytorTowarow() {
+    if (isVisible()) {
+        Form67->winId();  // its native window, to be told whose it is
+        Form67->windowHandle()->setTransientParent(windowHandle());
+    }
+    Form67->show();
+    Form67->raise();
+    Form67->activateWindow();
+}
+
+void TForm74::OddajEdytor() {
+    if (!Form67 || !Form67->windowHandle() || !windowHandle()) return;
+    if (Form67->windowHandle()->transientParent() == windowHandle()) Form67->windowHandle()->setTransientParent(nullptr);
+}
+
+void TForm74::FormClose() { OddajEdytor(); }
+
+void TForm74::hideEvent(QHideEvent* e) {
+    OddajEdytor();
+    Dialog::hideEvent(e);
 }

@@ -1,6 +1,7 @@
 // The settings window: port list, OFFLINE layout, confirm, return and exit buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -124,12 +125,51 @@ TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
         EXPECT_EQ(Ustawienia.sciezkaPortu, p.sciezka);
     }
 
-    // The list is wide while open and back to 87 px when closed.
+    // The open list is 350 px wide, the field keeps its 87 px, open and closed.
     o->show();
     o->ComboBox1->showPopup();
-    EXPECT_EQ(o->ComboBox1->width(), 350);
+    QWidget* lista = o->ComboBox1->view()->window();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->width(), 350);
+    EXPECT_EQ(o->ComboBox1->width(), 87);
     o->ComboBox1->hidePopup();
     EXPECT_EQ(o->ComboBox1->width(), 87);
+}
+
+// A long path in the narrow field: closed, the field shows the path alone with both its ends
+// (the end names the port) and the tooltip the whole entry; open, the list shows every entry
+// whole.
+TEST_F(SettingsWindow, ALongPortPathShowsBothEndsAndTheOpenListShowsWholeEntries) {
+    const QString dluga = "/tmp/kalvaro-porty-wirtualne/drukarka-fiskalna-w-serwisie-A7";
+    ::setenv("KALVARO_PORTS", (dluga + ":/tmp/kv-b").toUtf8().constData(), 1);
+    auto o = Okno(sysfs);
+    o->show();
+    ASSERT_EQ(o->ComboBox1->currentIndex(), 0);
+    const QString wpis = dluga + "   | KALVARO_PORTS";
+    EXPECT_EQ(o->ComboBox1->currentText(), wpis);
+    EXPECT_EQ(o->ComboBox1->toolTip(), wpis);
+    const QString pole = o->ComboBox1->TekstPola();
+    EXPECT_TRUE(pole.startsWith("/tm")) << pole.toStdString();
+    EXPECT_TRUE(pole.endsWith("-A7")) << pole.toStdString();
+    EXPECT_TRUE(pole.contains(QChar(0x2026))) << pole.toStdString();
+    EXPECT_FALSE(pole.contains('|')) << pole.toStdString();
+    EXPECT_LE(o->ComboBox1->fontMetrics().horizontalAdvance(pole), o->ComboBox1->width());
+    EXPECT_EQ(o->ComboBox1->width(), 87);
+    const QString zdjecie = QString(KALVARO_OBRAZY "/ustawienia-dlugi-port.png");
+    EXPECT_TRUE(o->grab().save(zdjecie));
+
+    // A short entry fits whole, without its description.
+    o->ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(o->ComboBox1->TekstPola(), "/tmp/kv-b");
+    EXPECT_EQ(o->ComboBox1->toolTip(), "/tmp/kv-b   | KALVARO_PORTS");
+
+    o->ComboBox1->showPopup();
+    QWidget* lista = o->ComboBox1->view()->window();
+    const int potrzebna = o->ComboBox1->view()->fontMetrics().horizontalAdvance(wpis);
+    EXPECT_GE(o->ComboBox1->view()->viewport()->width(), potrzebna) << "the longest entry is cut";
+    EXPECT_GE(lista->width(), 350);
+    EXPECT_EQ(o->ComboBox1->width(), 87);
+    o->ComboBox1->hidePopup();
 }
 
 TEST_F(SettingsWindow, ADeviceWithoutADescriptionIsListedWithNothingAfterTheBar) {
@@ -150,6 +190,8 @@ TEST_F(SettingsWindow, FallbackListWhenTheSystemHasNone) {
     o->show();
     o->ComboBox1->showPopup();
     EXPECT_EQ(o->ComboBox1->width(), 87);  // the width never changes with the fallback list
+    EXPECT_LT(o->ComboBox1->view()->window()->width(), 350);
+    EXPECT_EQ(o->ComboBox1->TekstPola(), QString::fromStdString(zastepcza[1]));
     o->ComboBox1->hidePopup();
 }
 

@@ -2,8 +2,10 @@
 // handed to the goods editor, which the timer then shows.
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/cp1250.h"
 #include "offline/goods_conversion_dialog.h"
@@ -115,6 +117,33 @@ TEST_F(Konwersja, RowsHandedToTheEditorWhichTheTimerShows) {
     Kliknij(Form66, "Bazatowarw1");
     EXPECT_EQ(M()->LiczbaWierszy(), 2750);
     EXPECT_EQ(M()->Komorka(0, 0), "");
+}
+
+// The conversion window runs modally; the goods editor the timer shows comes up over it (it is
+// the conversion window's own for as long as that is open) and takes the person's clicks.
+TEST_F(Konwersja, TheFilledEditorComesUpOverTheModalConversionWindowAndTakesInput) {
+    Model(1, "QRT");
+    Form74->setWindowModality(Qt::ApplicationModal);
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3)));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    ASSERT_NE(Form67->windowHandle(), nullptr);
+    EXPECT_EQ(Form67->windowHandle()->transientParent(), Form74->windowHandle());
+    // A click on the editor's clear button, as the window system hands it over, reaches it: the
+    // modal window does not block the editor.
+    ASSERT_EQ(M()->Komorka(2, 0), "3");
+    QTest::mouseClick(Form67->windowHandle(), Qt::LeftButton, {},
+                      Form67->BitBtn2->mapTo(Form67, Form67->BitBtn2->rect().center()));
+    QApplication::processEvents();
+    EXPECT_EQ(M()->Komorka(2, 0), "") << "the editor is blocked behind the conversion window";
+    // Once the conversion window is gone the editor is a window of its own again.
+    Form74->close();
+    EXPECT_EQ(Form67->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(Form67->isVisible());
+    Form67->hide();
+    Form74->setWindowModality(Qt::NonModal);
 }
 
 TEST_F(Konwersja, AFileOfMoreThan3500LinesIsRefusedWhole) {
