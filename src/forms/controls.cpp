@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -7,6 +8,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -168,7 +170,7 @@ ListaRozwijana* Lista(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, bool e
                       const QStringList& pozycje) {
     auto* c = Postaw(new ListaRozwijana(Rodzic(rodzic)), nazwa, miejsce);
     c->setEditable(edytowalna);
-    c->setInsertPolicy(QComboBox::NoInsert);  // typed text is never added as an item
+    EnterNicNieZmienia(c);
     c->addItems(pozycje);
     return c;
 }
@@ -217,6 +219,43 @@ QStyle* StylZnacznikow() {
 }
 
 }  // namespace
+
+namespace {
+
+// Enter goes past the control and its edit, untouched, to the window (which does nothing with
+// it), as a key the control does not take.
+class EnterMija : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+        e->ignore();
+        return true;
+    }
+};
+}  // namespace
+
+void EnterNicNieZmienia(QWidget* kontrolka) {
+    auto* lista = qobject_cast<QComboBox*>(kontrolka);
+    if (lista) lista->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* edycja = lista ? lista->lineEdit() : nullptr;
+    if (!edycja && !qobject_cast<QAbstractSpinBox*>(kontrolka)) return;
+    if (kontrolka->property("enterMija").toBool()) return;
+    kontrolka->setProperty("enterMija", true);
+    auto* filtr = new EnterMija(kontrolka);
+    kontrolka->installEventFilter(filtr);
+    if (edycja) {
+        edycja->installEventFilter(filtr);
+        // Leaving the edit would choose the item of the typed text the same way.
+        QObject::disconnect(edycja, &QLineEdit::editingFinished, lista, nullptr);
+    } else if (QLineEdit* e = kontrolka->findChild<QLineEdit*>()) {
+        e->installEventFilter(filtr);
+    }
+}
 
 QCheckBox* PoleWyboru(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst) {
     auto* c = Postaw(new QCheckBox(tekst, Rodzic(rodzic)), nazwa, miejsce);
@@ -271,12 +310,14 @@ QDateEdit* Data(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QDate data, 
     auto* d = Postaw(new QDateEdit(data, Rodzic(rodzic)), nazwa, miejsce);
     d->setCalendarPopup(true);
     d->setDisplayFormat(format);
+    EnterNicNieZmienia(d);
     return d;
 }
 
 QTimeEdit* Czas(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& format) {
     auto* t = Postaw(new QTimeEdit(Rodzic(rodzic)), nazwa, miejsce);
     t->setDisplayFormat(format);
+    EnterNicNieZmienia(t);
     return t;
 }
 

@@ -68,6 +68,12 @@ QLineEdit* PoleMaski(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const Q
 // becomes an item.
 ListaRozwijana* Lista(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, bool edytowalna,
                       const QStringList& pozycje = {});
+// Enter in an editable list or a date or time edit does nothing there and goes on to the window
+// (which does nothing with it either): the list would add its text as an item, put an item's
+// text in place of the one set, or choose the item of the text and tell its change handler; the
+// edit would tell its change handler of a date that did not change. The factories do it;
+// forms/form.h does it for every such control of a window. Other controls: nothing.
+void EnterNicNieZmienia(QWidget* kontrolka);
 QCheckBox* PoleWyboru(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst);
 QRadioButton* Opcja(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst);
 // Radio buttons that exclude one another and no others. Needed where a window holds radio

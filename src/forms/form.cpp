@@ -1,5 +1,6 @@
 #include "forms/form.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "forms/controls.h"
 #include "forms/menu_bar.h"
 #include "forms/seams.h"
 #include "forms/window_position.h"
@@ -22,11 +24,12 @@ void NieDomyslny(QPushButton* b) {
 }
 
 // Every push button of the window is an ordinary one (a dialog would make its first button the
-// default, which Enter in any field presses), and no editable list adds what is typed into it
-// as an item.
+// default, which Enter in any field presses), and Enter changes nothing in an editable list or
+// a date or time edit.
 void BezDomyslnych(QWidget* okno) {
     for (QPushButton* b : okno->findChildren<QPushButton*>()) NieDomyslny(b);
-    for (QComboBox* c : okno->findChildren<QComboBox*>()) c->setInsertPolicy(QComboBox::NoInsert);
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) EnterNicNieZmienia(c);
+    for (QAbstractSpinBox* s : okno->findChildren<QAbstractSpinBox*>()) EnterNicNieZmienia(s);
 }
 
 }  // namespace

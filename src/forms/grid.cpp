@@ -252,7 +252,7 @@ void WidokSiatki::keyPressEvent(QKeyEvent* e) {
     // Enter opens the cell's editor; it never reaches the window, where it would press a button.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (state() != QAbstractItemView::EditingState && currentIndex().isValid() &&
-            editTriggers() != QAbstractItemView::NoEditTriggers)
+            editTriggers() != QAbstractItemView::NoEditTriggers && (currentIndex().flags() & Qt::ItemIsEditable))
             edit(currentIndex());
         e->accept();
         return;

@@ -340,7 +340,9 @@ TEST_F(Toolkit, EnterClicksOnlyTheFocusedButton) {
     }
     const auto enter = [](QWidget* w, Qt::Key klawisz) {
         w->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w, klawisz, klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        // Where the keyboard sends it: the focused widget (an editable list's edit, if it has it).
+        QTest::keyClick(QApplication::focusWidget(), klawisz,
+                        klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QApplication::processEvents();
     };
 
@@ -353,6 +355,20 @@ TEST_F(Toolkit, EnterClicksOnlyTheFocusedButton) {
     EXPECT_EQ(o.ComboBox1->currentText(), QString::fromUtf8("Słoik"));
     EXPECT_FALSE(pole->isChecked());
     EXPECT_EQ(enterWEdit1, 2);
+
+    // A text the program set, naming an item other than the chosen one, stays as it is: neither
+    // Enter (with the text selected whole, as Tab leaves it) nor leaving the list changes it or
+    // tells the change handler of a change.
+    int zmiany = 0;
+    formy::PrzyZmianieListy(o.ComboBox1, [&] { ++zmiany; });
+    o.ComboBox1->setCurrentIndex(0);
+    o.ComboBox1->setEditText("Butelka");
+    enter(o.ComboBox1, Qt::Key_Return);
+    o.Edit2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(zmiany, 0);
+    EXPECT_EQ(o.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(o.ComboBox1->currentText(), "Butelka");
 
     enter(obcy, Qt::Key_Return);
     enter(obcy, Qt::Key_Enter);
