@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """Drives the program on an X display with a window manager (started by desktop_check.sh) and
-checks what the headless tests cannot: where the drop-down lists of the settings window open, and
-the cursor while detection waits for a silent device. Prints one line per check and ends with
-"N passed, N failed"; the exit code is 1 when a check failed."""
+checks what the headless tests cannot: where the drop-down lists of the settings window open, the
+cursor while detection waits for a silent device, Qt's own texts in Polish, the end of a long port
+path in the closed port field, no scroll bar in the message window, the tick of a check box and
+the selected code page of the KORVAN window against their boxes, and that a main window shown
+again opens where it opened first. Prints one line per check and ends with "N passed, N failed";
+the exit code is 1 when a check failed."""
 
 import argparse
 import ctypes
+import shutil
 import os
 import struct
 import subprocess
@@ -29,6 +33,12 @@ CHECKBOX1 = (24, 156, 120, 22)
 BITBTN1 = (28, 228, 100, 28)
 WIDE_LIST = 350  # ComboBox1 while its list is open
 SLACK = 3  # pixels
+
+KORVAN_CLIENT = (784, 488)  # the KORVAN window's client area below its menu
+CODE_PAGES = {"RadioButton2": (60, 180), "RadioButton1": (60, 206), "RadioButton3": (60, 232)}  # 400 x 22 each
+MEMOS = {"Memo1": (14, 55, 322, 36), "Memo2": (14, 100, 322, 96)}
+KIND_EDIT = (156 + 80, 188 + 11)  # inside ComboBox3's edit
+SPEED_EDIT = (240 + 30, 88 + 11)  # inside ComboBox2's edit
 
 results = []
 
@@ -69,6 +79,32 @@ class Screen:
             except Exception:
                 pass
         return found
+
+    def title(self, w):
+        prop = w.get_full_property(self.d.intern_atom("_NET_WM_NAME"), 0)
+        return prop.value.decode("utf-8", "replace") if prop else (w.get_wm_name() or "")
+
+    def wait_window_part(self, part, seconds):
+        """A viewable window whose title holds the text, at any depth."""
+        end = time.time() + seconds
+        while time.time() < end:
+            found = []
+
+            def walk(w):
+                for c in w.query_tree().children:
+                    try:
+                        if c.get_attributes().map_state != X.IsViewable:
+                            continue
+                        if part in self.title(c):
+                            found.append(c)
+                        walk(c)
+                    except Exception:
+                        pass
+            walk(self.root)
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        return None
 
     def wait_window(self, name, seconds):
         end = time.time() + seconds
@@ -111,6 +147,166 @@ class Screen:
         with open(path, "wb") as f:
             f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
                     chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def pixels(scr, box):
+    """The luminance of each pixel of a screen rectangle, row by row."""
+    x, y, w, h = box
+    raw = scr.root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+    return [[0.299 * raw[(r * w + i) * 4 + 2] + 0.587 * raw[(r * w + i) * 4 + 1] + 0.114 * raw[(r * w + i) * 4]
+             for i in range(w)] for r in range(h)]
+
+
+def ocr(scr, box, work):
+    """The text tesseract reads in a screen rectangle, enlarged four times ("" without tesseract)."""
+    if not shutil.which("tesseract"):
+        return ""
+    from PIL import Image
+    path = os.path.join(work, "ocr.png")
+    scr.picture(path, box)
+    with Image.open(path) as im:
+        im.resize((im.width * 4, im.height * 4), Image.LANCZOS).convert("L").save(path)
+    out = subprocess.run(["tesseract", path, "-", "-l", "pol"], capture_output=True, text=True)
+    return out.stdout
+
+
+def type_kind(kind):
+    """Types a device kind into the focused list edit, Polish letters through their key names."""
+    xdotool("key", "ctrl+a")
+    for ch in kind:
+        if ch == "ó":
+            xdotool("key", "oacute")
+        elif ch == "ł":
+            xdotool("key", "lstroke")
+        else:
+            xdotool("type", ch)
+
+
+def check_polish_qt_texts(scr, window, work):
+    """Qt's own context menu of an edit (the speed field) speaks Polish."""
+    wx, wy, _, _ = scr.absolute(window)
+    before = scr.popups()
+    xdotool("mousemove", wx + SPEED_EDIT[0], wy + SPEED_EDIT[1], "click", 3)
+    menu = None
+    end = time.time() + 3
+    while menu is None and time.time() < end:
+        time.sleep(0.1)
+        new = {k: v for k, v in scr.popups().items() if k not in before}
+        if new:
+            menu = max(new.values(), key=lambda g: g[2] * g[3])
+    if menu is None:
+        report(False, "Qt's own texts are Polish", "the edit's context menu did not open")
+        return
+    text = ocr(scr, menu, work)
+    xdotool("key", "Escape")
+    time.sleep(0.3)
+    if not text:
+        report(False, "Qt's own texts are Polish", "no tesseract: run scripts/setup.sh --desktop-check")
+        return
+    words = " ".join(text.split())
+    polish = any(w in words for w in ("Wklej", "Zaznacz wszystko", "Wytnij", "Usuń"))
+    english = any(w in words for w in ("Paste", "Select All", "Cut"))
+    report(polish and not english, "Qt's own texts are Polish (an edit's context menu)", words[:80])
+
+
+def check_port_field(scr, window, pictures):
+    """The closed port field shows the end of a long path: two ports whose paths differ only in
+    their last letter look different there."""
+    wx, wy, _, _ = scr.absolute(window)
+    fx, fy, fw, fh = FIELDS["ComboBox1"]
+    box = (wx + fx + 2, wy + fy + 2, fw - 22, fh - 4)  # the text part, without the arrow
+    first = pixels(scr, box)
+    if pictures:
+        scr.picture(os.path.join(pictures, "port-field-A.png"), box)
+    xdotool("mousemove", wx + fx + fw - 7, wy + fy + fh // 2, "click", 1)
+    time.sleep(0.5)
+    xdotool("key", "Down", "Return")
+    time.sleep(0.5)
+    second = pixels(scr, box)
+    if pictures:
+        scr.picture(os.path.join(pictures, "port-field-B.png"), box)
+    report(first != second, "the closed port field shows the end of a long port path")
+    xdotool("mousemove", wx + fx + fw - 7, wy + fy + fh // 2, "click", 1)
+    time.sleep(0.5)
+    xdotool("key", "Up", "Return")
+    time.sleep(0.5)
+
+
+def check_message_memos(scr, message):
+    """No scroll bar stands at the right edge of either memo of the message window."""
+    mx, my, _, _ = scr.absolute(message)
+    for name, (x, y, w, h) in MEMOS.items():
+        strip = pixels(scr, (mx + x + w - 14, my + y, 14, h))
+        light = sum(1 for row in strip for v in row if v > 150) / float(14 * h)
+        report(light < 0.3, "no scroll bar in the message window's %s" % name, "%.0f%% light" % (100 * light))
+
+
+def check_tick(scr, window, pictures):
+    """Ticking OFFLINE: the tick is at least 100 darker than its box."""
+    wx, wy, _, _ = scr.absolute(window)
+    x, y, _, h = CHECKBOX1
+    box = (wx + x + 3, wy + y + h // 2 - 5, 10, 10)  # inside the box
+    empty = pixels(scr, box)
+    xdotool("mousemove", wx + x + 8, wy + y + h // 2, "click", 1)
+    time.sleep(0.4)
+    ticked = pixels(scr, box)
+    if pictures:
+        scr.picture(os.path.join(pictures, "offline-ticked.png"), (wx + x, wy + y, 120, h))
+    mean = sum(map(sum, empty)) / 100.0
+    tick = min(min(r) for r in ticked)
+    report(mean - tick >= 100, "the tick of a check box stands out from its box", "box %.0f, tick %.0f" % (mean, tick))
+
+
+def check_code_page_dot(scr, korvan, pictures):
+    """The selected code page's dot is at least 100 darker than the inside of an unselected one."""
+    kx, ky, kw, kh = scr.absolute(korvan)
+    top = ky + kh - KORVAN_CLIENT[1]  # below the menu bar
+    if pictures:
+        scr.picture(os.path.join(pictures, "korvan-code-pages.png"), (kx, top + 170, 420, 90))
+
+    def area(name):
+        x, y = CODE_PAGES[name]
+        return pixels(scr, (kx + x, top + y, 20, 22))
+    plain = area("RadioButton1")
+    bright = [(i, r) for r, row in enumerate(plain) for i, v in enumerate(row) if v > 200]
+    if not bright:
+        report(False, "the selected code page's dot stands out", "no radio circle found at its place")
+        return
+    cx = int(round(sum(i for i, _ in bright) / float(len(bright))))
+    cy = int(round(sum(r for _, r in bright) / float(len(bright))))
+    chosen = area("RadioButton2")
+    near = [(cy + dy, cx + dx) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
+    box = sum(plain[r][i] for r, i in near) / 9.0
+    dot = sum(chosen[r][i] for r, i in near) / 9.0
+    report(box - dot >= 100, "the selected code page's dot stands out", "box %.0f, dot %.0f" % (box, dot))
+
+
+def check_korvan_window(scr, window, pictures):
+    """OFFLINE KORVAN: the code-page dot, then the window shown again opens where it opened."""
+    wx, wy, _, _ = scr.absolute(window)
+    xdotool("mousemove", wx + KIND_EDIT[0], wy + KIND_EDIT[1], "click", 1)
+    time.sleep(0.2)
+    type_kind("Drukarki (protokół KORVAN)")
+    xdotool("mousemove", wx + BITBTN1[0] + BITBTN1[2] // 2, wy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
+    korvan = scr.wait_window_part("KORVAN", 10)
+    report(korvan is not None, "OFFLINE KORVAN shows the KORVAN window")
+    if korvan is None:
+        return
+    time.sleep(0.5)
+    check_code_page_dot(scr, korvan, pictures)
+    first = scr.absolute(korvan)
+    kx, ky, kw, kh = first
+    xdotool("mousemove", kx + 40, ky + 10, "click", 1)  # "Wybór urządzenia", the bar's first item
+    settings = scr.wait_window("Ustawienia", 10)
+    if settings is None:
+        report(False, "a main window shown again opens where it opened first", "no settings window")
+        return
+    sx, sy, _, _ = scr.absolute(settings)
+    xdotool("mousemove", sx + BITBTN1[0] + BITBTN1[2] // 2, sy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
+    time.sleep(1.5)
+    again = scr.wait_window_part("KORVAN", 10)
+    second = scr.absolute(again) if again is not None else None
+    report(second == first, "a main window shown again opens where it opened first", "%s, then %s" % (first, second))
 
 
 def theme_wait_cursors():
@@ -249,6 +445,7 @@ def check_hourglass(scr, window, pictures):
         xdotool("mousemove", mx + mw // 2, my + 20)
         time.sleep(0.3)
         report(scr.cursor() == arrow, "the message window shows the arrow")
+        check_message_memos(scr, message[0])
         if pictures:
             scr.picture(os.path.join(pictures, "no-answer-message.png"))
         xdotool("key", "Return")
@@ -274,12 +471,19 @@ def main():
         time.sleep(0.1)
 
     port, _keep = silent_port()
+    # Two long names of the silent port that differ in their last letter only.
+    ports = []
+    for end in "AB":
+        link = os.path.join(a.work, "porty-wirtualne-stanowiska-serwisowego", "drukarka-fiskalna-" + end)
+        os.makedirs(os.path.dirname(link), exist_ok=True)
+        os.symlink(port, link)
+        ports.append(link)
     config = os.path.join(a.work, "config")
     os.makedirs(os.path.join(config, "kalvaro"), exist_ok=True)
     with open(os.path.join(config, "kalvaro", "decimal-separator"), "w") as f:
         f.write(",\n")
     env = dict(os.environ, XDG_CONFIG_HOME=config, KALVARO_DATA_DIR=os.path.join(a.work, "data"),
-               KALVARO_PORTS=port, QT_QPA_PLATFORM="xcb")
+               KALVARO_PORTS=":".join(ports), QT_QPA_PLATFORM="xcb")
     env.pop("QT_STYLE_OVERRIDE", None)
     log = open(os.path.join(a.work, "kalvaro.log"), "w")
     program = subprocess.Popen([a.program], env=env, stdout=log, stderr=subprocess.STDOUT)
@@ -290,6 +494,8 @@ def main():
             return
         if a.pictures:
             scr.picture(os.path.join(a.pictures, "settings.png"))
+        check_polish_qt_texts(scr, window, a.work)
+        check_port_field(scr, window, a.pictures)
         check_lists(scr, window, "as-placed", a.pictures)
         xdotool("windowactivate", window.id)  # what a taskbar or Alt+Tab does
         time.sleep(0.5)
@@ -299,6 +505,8 @@ def main():
         time.sleep(0.5)
         check_lists(scr, window, "right-edge", a.pictures)
         check_hourglass(scr, window, a.pictures)
+        check_tick(scr, window, a.pictures)
+        check_korvan_window(scr, window, a.pictures)
     finally:
         program.terminate()
         try:

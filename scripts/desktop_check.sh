@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Checks the program on a real X display with a window manager, which the headless tests cannot
 # show: each drop-down list of the settings window opens at its field (also after the window
-# manager activated the window, and near the screen's right edge), and the hourglass cursor shows
-# while detection waits for a silent device. Not part of the test run; takes about a minute.
+# manager activated the window, and near the screen's right edge), the hourglass cursor shows
+# while detection waits for a silent device, Qt's own texts are Polish (read by tesseract), the
+# closed port field shows the end of a long path, the message window has no scroll bar, a tick
+# and the KORVAN window's selected code page stand out from their boxes, and a main window shown
+# again opens where it opened first. Not part of the test run; takes about two minutes.
 #
 #   bash scripts/desktop_check.sh [--keep-pictures DIR]
 #
@@ -14,7 +17,10 @@ pictures=""
 if [ "${1:-}" = "--keep-pictures" ]; then pictures=$(realpath -m "${2:?folder}"); fi
 
 bash scripts/setup.sh --desktop-check
-bash scripts/build.sh build-desktop -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVARO_BENCH=OFF >/dev/null
+# The program alone: the tests are not needed here.
+cmake -S . -B build-desktop -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVARO_BENCH=OFF \
+  $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true cmake --build build-desktop --target kalvaro >/dev/null
 
 work=$(mktemp -d)
 pids=()

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVARO_TESTS=OFF -DKALVARO_BENCH=OFF
+bash scripts/build_program.sh
 exec bash scripts/launch.sh ./build/kalvaro "$@"

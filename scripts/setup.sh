@@ -14,11 +14,13 @@ packages=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   libqt6svg6 fonts-dejavu-core
+  qt6-translations-l10n
 )
 
 for option in "$@"; do
   case $option in
-    --desktop-check) packages+=(xvfb xauth openbox xdotool x11-utils python3-xlib libxcb-cursor0) ;;
+    --desktop-check) packages+=(xvfb xauth openbox xdotool x11-utils python3-xlib libxcb-cursor0
+                                tesseract-ocr tesseract-ocr-pol python3-pil) ;;
     *) echo "setup.sh: unknown option $option" >&2; exit 2 ;;
   esac
 done

@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <exception>
 
 #include "forms/handlers.h"
@@ -9,6 +12,7 @@ Aplikacja::Aplikacja(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName("Kalvaro");
     // The program ends through ZakonczAplikacje only, not when its last window is hidden.
     setQuitOnLastWindowClosed(false);
+    WczytajTlumaczenieQt(*this);
     // Handlers connected through formy::Obsluz show their exceptions here.
     formy::UstawWyswietlanieWyjatkow([](const QString& opis) { PokazWyjatek(opis); });
 }
@@ -22,6 +26,19 @@ bool Aplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
         PokazWyjatek(QString::fromUtf8("Nieznany wyjątek."));
     }
     return false;
+}
+
+bool WczytajTlumaczenieQt(QCoreApplication& aplikacja) {
+    // Qt's own texts (file dialogs, standard buttons, its message boxes) in Polish, as the rest of
+    // the program. Without the translation files installed they stay in English.
+    auto* tlumaczenie = new QTranslator(&aplikacja);
+    if (!tlumaczenie->load(QLocale(QLocale::Polish, QLocale::Poland), "qtbase", "_",
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(tlumaczenie)) {
+        delete tlumaczenie;
+        return false;
+    }
+    return true;
 }
 
 void PokazWyjatek(const QString& opis) {

@@ -10,5 +10,9 @@ public:
     bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
 };
 
+// Installs the Polish translation of Qt's own texts ("qtbase_pl" from Qt's translations folder);
+// false, and nothing installed, when it is not there. The application object does it at start.
+bool WczytajTlumaczenieQt(QCoreApplication& aplikacja);
+
 // Shows an exception that nothing else handled.
 void PokazWyjatek(const QString& opis);

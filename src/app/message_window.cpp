@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <cstdio>
 
 #include "core/notify.h"
@@ -24,11 +25,19 @@ QFont Arial(int wysokosc, bool pogrubiona) {
     return f;
 }
 
+// A memo as the design's: no scroll bars, and the text from its very edge (no frame, no margin
+// around the document), so that two lines of a message fit the 36 pixels of Memo1.
 QPlainTextEdit* Pamiec(QWidget* grupa, const char* nazwa, QRect miejsce, std::uint32_t kolor, QFont czcionka) {
     QPlainTextEdit* m = formy::Notatka(grupa, nazwa, miejsce);
     formy::UstawKolor(m, kolor);
     formy::UstawKolorTekstu(m, formy::clWhite);
     m->setFont(czcionka);
+    m->setFrameShape(QFrame::NoFrame);
+    m->setLineWidth(0);
+    m->setContentsMargins(0, 0, 0, 0);
+    m->document()->setDocumentMargin(0);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return m;
 }
 
@@ -40,11 +49,13 @@ QLabel* Naglowek(QWidget* grupa, const char* nazwa) {
     return l;
 }
 
-// Line ends of the texts become lines of the memo.
+// Line ends of the texts become lines of the memo; one at the very end ends the last line and
+// adds no empty one, as in the design's memos.
 QString Linie(const std::string& cp1250) {
     QString t = formy::DoQt(cp1250);
     t.replace("\r\n", "\n");
     t.replace('\r', '\n');
+    if (t.endsWith('\n')) t.chop(1);
     return t;
 }
 

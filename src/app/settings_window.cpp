@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <charconv>
 
 #include "app/connection.h"
@@ -17,6 +18,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/seams.h"
 #include "forms/text_bridge.h"
+#include "forms/worker.h"
 #include "platform/port_list.h"
 
 TCommSettings* CommSettings = nullptr;
@@ -78,6 +80,12 @@ TCommSettings::TCommSettings() : Formularz("CommSettings", "Ustawienia", {381, 2
     QStringList porty;
     for (int i = 1; i <= 255; ++i) porty << QString("COM%1").arg(i);
     ComboBox1 = formy::Lista(this, "ComboBox1", {240, 56, kSzerokoscListyPortow, 22}, false, porty);
+    // The closed field is narrow: it shows the port's path alone (an entry of the system's list
+    // adds its description after the first blank), both ends of it; the tooltip the whole entry.
+    ComboBox1->UstawTekstPola([](const QString& wpis) {
+        return PortyWyliczone == 1 ? wpis.left(wpis.indexOf(' ') < 0 ? wpis.size() : wpis.indexOf(' ')) : wpis;
+    });
+    connect(ComboBox1, &QComboBox::currentTextChanged, ComboBox1, &QWidget::setToolTip);
     ComboBox2 = formy::Lista(this, "ComboBox2", {240, 88, kSzerokoscListyPortow, 22}, true, kPredkosci);
     ComboBox2->setCurrentText("9600");
     ComboBox4 = formy::Lista(this, "ComboBox4", {240, 120, kSzerokoscListyPortow, 22}, true, {"Xon/Xoff", "RTS/CTS"});
@@ -140,12 +148,15 @@ void TCommSettings::CheckBox1Click() {
     Label4->setVisible(offline);
 }
 
+// The open list of the system's ports is wide enough for their descriptions (and for the
+// longest entry whole); the field itself keeps its width, so nothing beside it is covered.
 void TCommSettings::ComboBox1DropDown() {
-    if (PortyWyliczone == 1) ComboBox1->resize(kSzerokoscOtwartejListy, ComboBox1->height());
+    if (PortyWyliczone == 1)
+        ComboBox1->UstawSzerokoscListy(std::max(kSzerokoscOtwartejListy, ComboBox1->SzerokoscNajdluzszej()));
 }
 
 void TCommSettings::ComboBox1CloseUp() {
-    if (PortyWyliczone == 1) ComboBox1->resize(kSzerokoscListyPortow, ComboBox1->height());
+    if (PortyWyliczone == 1) ComboBox1->UstawSzerokoscListy(0);
 }
 
 void TCommSettings::BitBtn2Click() {
@@ -154,6 +165,9 @@ void TCommSettings::BitBtn2Click() {
 }
 
 void TCommSettings::ZastosujUstawienia() {
+    // A connection reopens the link and probes on it; the OFFLINE choice changes the model an
+    // offline save writes by: neither while a database worker runs.
+    if (!formy::BezPracyBazy()) return;
     if (!ZapamietajWybor()) return;
     if (!CheckBox1->isChecked()) Polacz();
     if (CheckBox1->isChecked()) TrybOffline();

@@ -74,8 +74,9 @@ int UruchomProgram(int argc, char** argv, std::function<void()> poStarcie) {
         PokazWyjatek(QString::fromUtf8("Nieznany wyjątek."));
     }
     // ZakonczAplikacje closed the port before the loop ended; this covers the other ways out.
-    ZamknijPort();
+    // The workers first: none may be left on the link when it closes.
     formy::ZatrzymajWatki();
+    ZamknijPort();
     ZniszczOkna();
     formy::PodlaczCzekanieOkien(false);
     return 0;

@@ -5,9 +5,12 @@
 #include "core/records.h"
 #include "core/settings.h"
 #include "forms/seams.h"
+#include "forms/worker.h"
 
 void ZakonczAplikacje(bool koniec) {
     if (!koniec) return;
+    // A database worker still on the link is stopped and waited for before the link closes.
+    formy::ZatrzymajPraceBazy();
     ZamknijPort();
     formy::ZakonczPetle();
 }

@@ -6,8 +6,9 @@
 //     formy::PokazOknoUstawien();   // "Wybór urządzenia": KoniecPrzyAnuluj = 0, settings shown
 class QWidget;
 
-// With true: closes the serial link (and its trace) when it is open, then asks the message
-// loop to end (through the end seam of forms/seams.h). With false: does nothing.
+// With true: stops a running database worker and waits for it, closes the serial link (and its
+// trace) when it is open, then asks the message loop to end (through the end seam of
+// forms/seams.h). With false: does nothing.
 void ZakonczAplikacje(bool koniec);
 
 namespace formy {

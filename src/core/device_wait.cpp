@@ -25,6 +25,7 @@ using Zegar = std::chrono::steady_clock;
 // elsewhere (only the stop flag is looked at).
 constexpr int kPlasterOkienMs = 20;
 constexpr int kPlasterWatkuMs = 50;
+constexpr int kLaskaStopuMs = 150;
 
 std::atomic<OpiekaCzekania*> g_opieka{nullptr};
 std::atomic<int> g_czekania{0};
@@ -109,10 +110,13 @@ CzekanieNaUrzadzenie::~CzekanieNaUrzadzenie() {
 
 int CzekanieNaUrzadzenie::MsOdPoczatku() const { return static_cast<int>((Teraz() - start_) / 1000); }
 
-// A stop asked for while a record is exchanged lets an answer that comes at once finish the
-// record (the worker stops before the next one); a wait that lingers ends on it.
-bool CzekanieNaUrzadzenie::Zatrzymac() const {
-    return PrzerwijOperacje.load() && MsOdPoczatku() >= kOdswiezanieOdMs;
+// A stop asked of a database worker gives an answer already on its way 150 ms more (it finishes
+// its record; the worker stops before the next one), then the wait ends: seen within one slice,
+// a stop ends a worker's wait within 0.2 s. Elsewhere a stop flag left set ends no wait.
+bool CzekanieNaUrzadzenie::Zatrzymac() {
+    if (!StopPrzerywaCzekanie()) return false;
+    if (stopOd_ < 0) stopOd_ = Teraz();
+    return Teraz() - stopOd_ >= kLaskaStopuMs * 1000LL;
 }
 
 int CzekanieNaUrzadzenie::MsDoTerminu() const {

@@ -14,9 +14,8 @@
 //
 // On the window thread the window layer (OpiekaCzekania) keeps the windows alive while the wait
 // lasts: from 0.5 s on they repaint, Escape ends the wait, input is discarded, timers and queued
-// calls wait. On any other thread (the database workers) a wait that has lasted 0.5 s ends when
-// PrzerwijOperacje is set (an answer that comes at once finishes its record); nothing else is
-// served there.
+// calls wait. On a database worker's thread a stop (PrzerwijOperacje) ends the wait 150 ms after
+// it is seen (an answer already on its way finishes its record); nothing else is served there.
 //
 // One action (a button, a menu item, a worker's run) ends at its first command that got no
 // answer at all, or whose wait the person ended with Escape: the person is told once, the later
@@ -50,7 +49,7 @@ enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano };
 inline constexpr bool OdOstatniegoBajtu = true;  // the bound counts from the last byte
 inline constexpr bool OdPoczatku = false;        // the bound counts from the start of the wait
 
-// From this long into a wait the windows repaint (window thread) or a stop ends it (workers).
+// From this long into a wait the windows repaint (window thread).
 inline constexpr int kOdswiezanieOdMs = 500;
 
 class CzekanieNaUrzadzenie {
@@ -84,12 +83,13 @@ public:
 
 private:
     int MsOdPoczatku() const;
-    bool Zatrzymac() const;
+    bool Zatrzymac();
     int MsDoTerminu() const;
 
     Port& lacze_;
     long long start_;
     long long odnowiono_;
+    long long stopOd_ = -1;  // when a stop was first seen (microseconds), -1 before
     int terminMs_;
     bool odOstatniego_;
     bool odebrano_ = false;

@@ -17,3 +17,10 @@ std::uint8_t RodzajBazy = 0;
 S_K_DB_BUFFOR BuforBazy;
 const std::string CyfryHex = "0123456789ABCDEF";
 std::atomic<bool> PrzerwijOperacje{false};
+
+namespace {
+thread_local bool t_watekPracy = false;
+}
+
+void OznaczWatekPracy() { t_watekPracy = true; }
+bool StopPrzerywaCzekanie() { return t_watekPracy && PrzerwijOperacje.load(); }

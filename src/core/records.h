@@ -121,3 +121,8 @@ extern const std::string CyfryHex;
 
 // Stop flag of the worker threads, polled once per record.
 extern std::atomic<bool> PrzerwijOperacje;
+// A database worker marks its own thread when it starts. A device wait on such a thread ends
+// as soon as PrzerwijOperacje is set (StopPrzerywaCzekanie); on the window thread the flag may
+// stay set after a stop button while nothing runs, so there it ends no wait.
+void OznaczWatekPracy();
+bool StopPrzerywaCzekanie();

@@ -46,6 +46,11 @@ std::string UsunXonXoff(const std::string& tekst) {
     return w;
 }
 
+bool ZatrzymujeLacze(std::string_view tekst) { return tekst.find_first_of("\x11\x13") != std::string_view::npos; }
+
+const std::string kPowodZnakLacza =
+    "Tekst zawiera znak XON (0x11) lub XOFF (0x13), który wstrzymuje łącze z urządzeniem."_w;
+
 std::string DwieCyfry(const std::string& tekst) { return tekst.size() == 1 ? "0" + tekst : tekst; }
 
 std::string WersjaAplikacji() {

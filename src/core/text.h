@@ -2,6 +2,7 @@
 // Small text helpers shared by the protocol code and the windows, and the recoding of the
 // eighteen Polish letters between the code pages the devices use.
 #include <string>
+#include <string_view>
 
 // Code-page columns of the letter table.
 enum KolumnaStrony : int { kCP852 = 0, kMazovia = 1, kWin1250 = 2, kISO8859_2 = 3 };
@@ -10,6 +11,12 @@ enum KolumnaStrony : int { kCP852 = 0, kMazovia = 1, kWin1250 = 2, kISO8859_2 = 
 unsigned char LiteraPolska(int wiersz, int kolumna);
 
 std::string UsunXonXoff(const std::string& tekst);
+
+// XON (0x11) and XOFF (0x13) are the link's flow-control bytes in both flow modes: the serial
+// driver takes them out of the data and pauses or resumes the other side with them. A text that
+// holds one cannot travel in a frame; every frame builder refuses it with this cause.
+bool ZatrzymujeLacze(std::string_view tekst);
+extern const std::string kPowodZnakLacza;  // the cause as the user reads it (Windows-1250)
 std::string DwieCyfry(const std::string& tekst);
 std::string WersjaAplikacji();
 std::string TytulOkna(const std::string& model, const std::string& wersja);

@@ -2,12 +2,16 @@
 #include "dbfiles/database_load.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "core/cp1250.h"
 #include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
+#include "core/text.h"
 #include "dbfiles/database_file.h"
 #include "platform/whole_file.h"
 #include "velmira/db_record_io.h"
@@ -34,12 +38,101 @@ int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
     return static_cast<int>(kv::plik::LiczbaLinii(BuforBazy[0]));
 }
 
-void PokazBledneWiersze(const std::vector<int>& wiersze) {
-    if (wiersze.empty()) return;
+std::shared_ptr<const std::string> KopiaBuforaBazy() { return std::make_shared<const std::string>(BuforBazy[0]); }
+
+void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja) {
+    const std::string co = konwersja ? "przekonwertować"_w : "zaprogramować"_w;
+    const std::string nic = konwersja ? "przekonwertowane"_w : "zaprogramowane"_w;
+    PokazBlad("Plik ma zbyt wiele wierszy."_w,
+              "Plik ma "_w + std::to_string(liczbaWierszy) + " wierszy, a " + co + " można najwyżej "_w +
+                  std::to_string(kMaksWierszyTekstu) + ". Nic nie zostało "_w + nic +
+                  "; sprawdź, czy to właściwy plik bazy."_w);
+}
+
+std::string ListaWierszy(const std::vector<int>& wiersze) {
     std::string lista;
     for (std::size_t i = 0; i < wiersze.size() && i < 10; ++i) lista += (i ? ", " : "") + std::to_string(wiersze[i]);
-    lista += wiersze.size() > 10 ? ", …"_w : ".";
-    PokazBlad(kBladOdczytuPliku, "Nie zaprogramowano wierszy z niepoprawną liczbą: "_w + lista);
+    return lista + (wiersze.size() > 10 ? ", …"_w : ".");
+}
+
+int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
+    const bool lirso2 = typKasy >= 5 && typKasy <= 7;
+    switch (baza) {
+        case 0: return 15;
+        case 1: return ModelKasy.LiczbaKlawiszySkrotu > 0 ? ModelKasy.LiczbaKlawiszySkrotu : 60;
+        case 2: return typKasy == 4 ? 16 : 8;
+        case 3: return lirso2 ? 8 : 4;
+        case 4: return typKasy == 4 ? 16 : 8;
+        case 5:
+            // The largest goods database each model code comes with.
+            switch (typKasy) {
+                case 2:
+                case 3: return 3000;
+                case 4: return 255;
+                case 5:
+                case 7: return 2750;
+                case 6: return 2000;
+                default: return kMaksWierszyTekstu;
+            }
+        case 7: return 16;
+        default: return 0;
+    }
+}
+
+namespace {
+
+using kv::baza::Przyczyna;
+
+// The causes in the order the message lists them.
+constexpr Przyczyna kPrzyczyny[] = {Przyczyna::ZlaLiczba,    Przyczyna::ZakazanyZnak,      Przyczyna::ZaDlugiTekst,
+                                    Przyczyna::ZaDlugaRamka, Przyczyna::NumerPozaZakresem, Przyczyna::Inna};
+
+// The cause as the message names it, before the line numbers.
+std::string NazwaPrzyczyny(Przyczyna p, int slotow) {
+    switch (p) {
+        case Przyczyna::ZlaLiczba: return "Niepoprawna liczba"_w;
+        case Przyczyna::ZakazanyZnak: return "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE)"_w;
+        case Przyczyna::ZaDlugiTekst: return "Nazwa dłuższa niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
+        case Przyczyna::ZaDlugaRamka: return "Ramka dłuższa niż 2047 bajtów"_w;
+        case Przyczyna::NumerPozaZakresem: return "Numer rekordu spoza 1–"_w + std::to_string(slotow);
+        case Przyczyna::Inna: break;
+    }
+    return "Baza, której ten model kasy nie programuje"_w;
+}
+
+}  // namespace
+
+void OdrzuconeWiersze::Dodaj(Przyczyna przyczyna, int wiersz, int slotow) {
+    wiersze_[static_cast<std::size_t>(przyczyna)].push_back(wiersz);
+    if (przyczyna == Przyczyna::NumerPozaZakresem) slotow_ = slotow;
+}
+
+bool OdrzuconeWiersze::Puste() const {
+    for (const auto& w : wiersze_)
+        if (!w.empty()) return false;
+    return true;
+}
+
+const std::vector<int>& OdrzuconeWiersze::Wiersze(Przyczyna przyczyna) const {
+    return wiersze_[static_cast<std::size_t>(przyczyna)];
+}
+
+std::string OdrzuconeWiersze::Opis() const {
+    static_assert(std::size(kPrzyczyny) == kPrzyczyn);
+    std::string opis;
+    for (const Przyczyna p : kPrzyczyny) {
+        const std::vector<int>& w = Wiersze(p);
+        if (w.empty()) continue;
+        if (!opis.empty()) opis += '\n';
+        opis += NazwaPrzyczyny(p, slotow_) + ": " + ListaWierszy(w);
+    }
+    return opis;
+}
+
+const std::string kNieZaprogramowanoWierszy = "Nie zaprogramowano wierszy pliku."_w;
+
+void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone) {
+    if (!odrzucone.Puste()) PokazBlad(kNieZaprogramowanoWierszy, odrzucone.Opis());
 }
 
 namespace {
@@ -71,9 +164,24 @@ bool DoWyslania(const Zadanie& z, const std::vector<std::string>& pola) {
     return z.baza == 1 ? pierwsze != "0" : !pierwsze.empty();
 }
 
+// The number of the record a line fills: goods their own, the others their position.
+std::optional<long long> NumerRekordu(const kv::baza::UkladRekordu& u) {
+    const std::string& t = u.rekord()[u.NumerRekordu()];
+    try {
+        return std::stoll(t);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje,
-                     std::vector<int>& bledne) {
+                     OdrzuconeWiersze& odrzucone) {
     kv::AkcjaUrzadzenia akcja;  // a run ends at the first record that gets no answer
+    const std::vector<std::string_view> linie = kv::plik::LiniePliku(z.tekst);
+    if (linie.size() > static_cast<std::size_t>(kMaksWierszyTekstu)) {
+        PokazZaDuzoWierszy(linie.size());
+        return WynikPracy::BladPliku;
+    }
     if (!SprawdzKase()) {
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;  // the wait ended on a stop
         // The check's silence has been told (once for the run); a closed port by the check.
@@ -81,11 +189,11 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
     }
     // Goods only through their own programmer.
     const kv::plik::UkladLinii* uklad = z.towary == (z.baza == 5) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
-    const std::vector<std::string_view> linie = kv::plik::LiniePliku(z.tekst);
     const int rekordy = uklad ? std::clamp(z.liczba, 0, static_cast<int>(linie.size())) : 0;
     dialog.Maksimum(rekordy);
     const bool ffJakoTab = z.towary && z.model == 4;
     const std::uint8_t typKasy = ModelKasy.TypKasy;
+    const int slotow = LiczbaSlotowBazy(z.baza, typKasy);
     std::vector<std::string> pola;
     for (int i = 0; i < rekordy; ++i) {
         if (ZatrzymanieZadane()) {
@@ -99,8 +207,13 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
             std::string payload;
             kv::baza::Odmowa odmowa;
             const kv::baza::UkladRekordu* naLinii = kv::baza::UkladDla(z.baza, typKasy);
-            if (!liczbyDobre || !naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
-                bledne.push_back(opcje.pierwszyWiersz + i);
+            const int wiersz = opcje.pierwszyWiersz + i;
+            if (!liczbyDobre) {
+                odrzucone.Dodaj(Przyczyna::ZlaLiczba, wiersz);
+            } else if (!naLinii || !kv::baza::ZbudujPayloadZapisu(*naLinii, z.baza, naLinii->rekord(), payload, odmowa)) {
+                odrzucone.Dodaj(naLinii ? odmowa.przyczyna : Przyczyna::Inna, wiersz);
+            } else if (const auto numer = NumerRekordu(*naLinii); !numer || *numer < 1 || *numer > slotow) {
+                odrzucone.Dodaj(Przyczyna::NumerPozaZakresem, wiersz, slotow);
             } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
                 return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
             }
@@ -115,10 +228,10 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
 }
 
 WynikPracy Uruchom(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje) {
-    std::vector<int> wlasne;
-    std::vector<int>& bledne = opcje.bledneWiersze ? *opcje.bledneWiersze : wlasne;
-    const WynikPracy w = Programuj(z, dialog, archiwum, opcje, bledne);
-    if (w == WynikPracy::Zakonczona && !opcje.bledneWiersze) PokazBledneWiersze(wlasne);
+    OdrzuconeWiersze wlasne;
+    OdrzuconeWiersze& odrzucone = opcje.odrzucone ? *opcje.odrzucone : wlasne;
+    const WynikPracy w = Programuj(z, dialog, archiwum, opcje, odrzucone);
+    if (w == WynikPracy::Zakonczona && !opcje.odrzucone) PokazOdrzuconeWiersze(wlasne);
     return w;
 }
 
@@ -134,8 +247,8 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
     return Uruchom({tekst, liczba, false, baza, ModelKasy.TypKasy}, dialog, archiwum, opcje);
 }
 
-WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum) {
-    const std::string_view tekst = BuforBazy[0];
+WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+                                  kv::Postep& archiwum) {
     switch (rodzajBazy) {
         case 5: return ProgramowanieTowarowZTekstu(tekst, liczba, ModelKasy.TypKasy, dialog, archiwum);
         case 0:

@@ -10,12 +10,14 @@
 // archive dialog's bar (raised by one per record). A caller that shows only one passes
 // kv::BezPostepu() for the other.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/progress.h"
 #include "dbfiles/worker_result.h"
+#include "velmira/db_record_io.h"
 
 // ---- What BuforBazy holds ----
 
@@ -43,14 +45,49 @@ extern ZawartoscBufora ZawartoscBuforaBazy;
 // empty hint, result 0, BuforBazy and its mark as they were. Window thread.
 int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc);
 
+// The text of BuforBazy as a worker's own copy, taken on the window thread when the worker is
+// started: a later load replaces BuforBazy, never the text a worker reads.
+std::shared_ptr<const std::string> KopiaBuforaBazy();
+
 // ---- Programming ----
+
+// The most lines a text to program (and a goods file to convert) may have: the largest goods
+// database of any model. A longer text is refused whole, before anything is sent.
+inline constexpr int kMaksWierszyTekstu = 3500;
+// "Plik ma zbyt wiele wierszy." with the count and the limit in the hint; nothing was
+// programmed (or, for the conversion, converted).
+void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja = false);
+// Up to ten line numbers for a message: "3, 7." or "1, 2, …, 10, …".
+std::string ListaWierszy(const std::vector<int>& wiersze);
+
+// The record numbers 1..N a database of the register has: goods by the model's largest goods
+// database (255 on model 4, 3500 when the model is not known), shortcut keys LiczbaKlawiszySkrotu
+// (60 when not known), the others their fixed slots by model.
+int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy);
+
+// The lines of a run that were not sent, by cause, with the numbers of the lines in their file.
+class OdrzuconeWiersze {
+public:
+    void Dodaj(kv::baza::Przyczyna przyczyna, int wiersz, int slotow = 0);
+    bool Puste() const;
+    // The lines of one cause, in the order they were met.
+    const std::vector<int>& Wiersze(kv::baza::Przyczyna przyczyna) const;
+    // The hint of the message: one line per cause that has lines ("Niepoprawna liczba: 3, 7."),
+    // up to ten numbers each, short enough for the message window.
+    std::string Opis() const;
+
+private:
+    static constexpr std::size_t kPrzyczyn = 6;
+    std::vector<int> wiersze_[kPrzyczyn];
+    int slotow_ = 0;  // the database's slots, for the record numbers out of range
+};
 
 // For a run made of several texts (the restore of an archive).
 struct OpcjeProgramowania {
     int pierwszyWiersz = 1;  // number of the text's first line in its file, for the messages
-    // Gathers the numbers of the lines not sent for a number that does not convert; the
-    // programmer then shows no message of its own about them.
-    std::vector<int>* bledneWiersze = nullptr;
+    // Gathers the lines not sent, by cause; the programmer then shows no message of its own
+    // about them.
+    OdrzuconeWiersze* odrzucone = nullptr;
 };
 
 // Programs at most `liczba` goods records of the lines of `tekst` into database 5, the lines read
@@ -60,12 +97,17 @@ struct OpcjeProgramowania {
 //   - First SprawdzKase; a register that does not answer: KasaMilczy, nothing done, and
 //     "Urządzenie nie odpowiada." told (once for the whole run).
 //   - Records = min(lines, liczba), the maximum of `dialog`. Before each the stop test; on a stop
-//     one PingKasy goes out and the result is Przerwana (the bar and the label as they were).
+//     one PingKasy goes out and the result is Przerwana (the bar and the label as they were). A
+//     stop that comes while an answer is awaited ends that wait at once: Przerwana, no query.
+//   - A text of more than kMaksWierszyTekstu lines is refused before anything is sent
+//     (PokazZaDuzoWierszy): BladPliku.
 //   - Every line is filled into the global goods record (comma form for amounts and quantities)
 //     and sent with KasaWriteDbRecord. A record the register refuses is skipped without a word.
-//     A record whose numbers do not convert is not sent; the run goes on, and after the end
-//     steps one message lists up to ten of those line numbers ("Błąd odczytu z pliku." /
-//     "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 7.").
+//     A record that cannot be sent is not sent: a number that does not convert, a forbidden
+//     byte (one that ends fields or frames, XON, XOFF), a name too long to recode, a frame over
+//     2047 bytes, or a record number outside 1..LiczbaSlotowBazy. The run goes on, and after
+//     the end steps one message lists the lines by cause, up to ten numbers each
+//     ("Nie zaprogramowano wierszy pliku." / "Niepoprawna liczba: 3, 7." ...).
 //   - A send that fails with the port closed ("Open port error." shown once) or a register that
 //     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy.
 //   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label.
@@ -78,12 +120,13 @@ WynikPracy ProgramowanieTowarowZTekstu(std::string_view tekst, int liczba, std::
 WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uint8_t baza, kv::Postep& dialog,
                                     kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
 
-// The worker of the programming dialog: BuforBazy into database `rodzajBazy` (5 goods of model
-// TypKasy; 0, 1, 2, 3, 4, 7 the others), at most `liczba` records. Any other value programs
-// nothing and gives Zakonczona. Whether BuforBazy holds a file of that database
-// (ZawartoscBuforaBazy) is the dialog's check.
-WynikPracy WatekProgramowaniaBazy(std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog, kv::Postep& archiwum);
+// The worker of the programming dialog: `tekst` (the worker's copy of BuforBazy, kept alive by
+// the caller for the run) into database `rodzajBazy` (5 goods of model TypKasy; 0, 1, 2, 3, 4, 7
+// the others), at most `liczba` records. Any other value programs nothing and gives Zakonczona.
+// Whether BuforBazy holds a file of that database (ZawartoscBuforaBazy) is the dialog's check.
+WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+                                  kv::Postep& archiwum);
 
-// "Błąd odczytu z pliku." / "Nie zaprogramowano wierszy z niepoprawną liczbą: …" for up to ten
-// line numbers; nothing for none.
-void PokazBledneWiersze(const std::vector<int>& wiersze);
+// kNieZaprogramowanoWierszy with OdrzuconeWiersze::Opis; nothing when no line was refused.
+extern const std::string kNieZaprogramowanoWierszy;  // "Nie zaprogramowano wierszy pliku."
+void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone);

@@ -28,11 +28,7 @@ std::optional<std::string> RamkaKasy(const std::optional<std::string>& dane) {
         PokazBlad(kKomunikatNiedozwolonyZnak, kSposobNiedozwolonyZnak);
         return std::nullopt;
     }
-    if (!RamkaDozwolona(*dane)) {
-        PokazBlad(kKomunikatRamkaOdrzucona, kSposobRamkaOdrzucona);
-        return std::nullopt;
-    }
-    return ZbudujRamke(kRamkaKasy, *dane);
+    return RamkaDoPliku(kRamkaKasy, *dane);
 }
 
 // The pieces ended by `separator` from the fifth byte on, at most `ile`; what follows the last

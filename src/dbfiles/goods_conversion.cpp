@@ -76,12 +76,13 @@ std::optional<kv::baza::Odmowa> OdmowaKonwersji(int typKasy, int ukladZrodla, in
     return std::nullopt;
 }
 
-WierszTowarow KonwertujLinieTowaru(std::string_view linia, int ukladZrodla, int ukladCelu) {
+WierszTowarow KonwertujLinieTowaru(std::string_view linia, int ukladZrodla, int ukladCelu, bool* brakPol) {
     const auto& zrodlo = Pola(ukladZrodla);
     // The reader of database files cuts the fields (LFs skipped, a final TAB optional); an
     // empty field reads as "0" below, so an empty line gives the same row as no fields at all.
     std::vector<std::string> czesci;
     kv::plik::PolaLinii(linia, false, czesci);
+    if (brakPol) *brakPol = czesci.size() < zrodlo.size();
     // The record of the source layout: its fields in file order, "NR." last.
     std::array<std::optional<std::string>, kPol> rekord;
     for (std::size_t i = 0; i < zrodlo.size(); ++i) {
@@ -97,7 +98,7 @@ WierszTowarow KonwertujLinieTowaru(std::string_view linia, int ukladZrodla, int 
 
 std::optional<std::vector<WierszTowarow>> KonwertujBazeTowarow(
     std::string_view tekst, std::size_t liczbaLinii, int ukladCelu, int ukladZrodla,
-    const std::function<bool(std::size_t k, std::size_t n)>& dalej) {
+    const std::function<bool(std::size_t k, std::size_t n)>& dalej, std::vector<int>* niepelne) {
     std::vector<WierszTowarow> wiersze;
     if (!JestUkladem(ukladZrodla) || !JestUkladem(ukladCelu)) return wiersze;
     auto linie = kv::plik::LiniePliku(tekst);
@@ -105,7 +106,9 @@ std::optional<std::vector<WierszTowarow>> KonwertujBazeTowarow(
     wiersze.reserve(linie.size());
     for (std::size_t k = 0; k < linie.size(); ++k) {
         if (dalej && !dalej(k, linie.size())) return std::nullopt;
-        wiersze.push_back(KonwertujLinieTowaru(linie[k], ukladZrodla, ukladCelu));
+        bool brakPol = false;
+        wiersze.push_back(KonwertujLinieTowaru(linie[k], ukladZrodla, ukladCelu, &brakPol));
+        if (brakPol && niepelne) niepelne->push_back(static_cast<int>(k) + 1);
     }
     return wiersze;
 }

@@ -54,12 +54,15 @@ using WierszTowarow = std::vector<std::string>;
 // fields are ignored; price, quantity and value (and the two flags of layout 3) get their first
 // "." turned into ","; a target column the source lacks gets its default: "WARTOŚĆ" "00,00",
 // "C.SZT." and "C.CAŁ." "0", "NR.GR." "1", "ROK" "00", "MIES." and "DZIEŃ" "01".
-WierszTowarow KonwertujLinieTowaru(std::string_view linia, int ukladZrodla, int ukladCelu);
+// brakPol, when given, tells whether the line had fewer fields than the source layout.
+WierszTowarow KonwertujLinieTowaru(std::string_view linia, int ukladZrodla, int ukladCelu, bool* brakPol = nullptr);
 
 // A loaded goods file (lines ended by CR, LFs ignored, the text after the last CR not a line) as
-// rows of the target layout: the first min(lines, liczbaLinii) lines, however many. `dalej`,
-// when given, is asked before line k (0-based) of n; false stops the conversion and gives
-// nullopt. Unknown layouts give no rows.
+// rows of the target layout: the first min(lines, liczbaLinii) lines. The conversion window
+// refuses a file of more than kMaksWierszyTekstu lines (database_load.h) before it gets here.
+// `dalej`, when given, is asked before line k (0-based) of n; false stops the conversion and
+// gives nullopt. `niepelne`, when given, receives the numbers (from 1) of the lines that had
+// fewer fields than the source layout. Unknown layouts give no rows.
 std::optional<std::vector<WierszTowarow>> KonwertujBazeTowarow(
     std::string_view tekst, std::size_t liczbaLinii, int ukladCelu, int ukladZrodla,
-    const std::function<bool(std::size_t k, std::size_t n)>& dalej = {});
+    const std::function<bool(std::size_t k, std::size_t n)>& dalej = {}, std::vector<int>* niepelne = nullptr);

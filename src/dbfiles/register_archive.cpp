@@ -123,22 +123,29 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
     return sekcje;
 }
 
-WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum) {
+WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum) {
     kv::AkcjaUrzadzenia akcja;
     const std::uint8_t m = Model();
     if (!DosycWierszy(liczbaWierszy, m, m == 4 ? 0 : KluczeKasy())) {
         PokazBlad(kBladOdczytuPliku, "");
         return WynikPracy::BladPliku;
     }
-    const std::vector<SekcjaArchiwum> sekcje = SekcjeArchiwum(BuforBazy[0], liczbaWierszy);
+    const std::vector<SekcjaArchiwum> sekcje = SekcjeArchiwum(tekst, liczbaWierszy);
     int towary = 0;
     for (const SekcjaArchiwum& s : sekcje)
         if (s.baza == 5) towary = s.liczba;
+    // A section too long to program is refused before any section is sent.
+    for (const SekcjaArchiwum& s : sekcje) {
+        if (const std::size_t n = kv::plik::LiniePliku(s.tekst).size(); n > static_cast<std::size_t>(kMaksWierszyTekstu)) {
+            PokazZaDuzoWierszy(n);
+            return WynikPracy::BladPliku;
+        }
+    }
     archiwum.Maksimum(m == 4 ? towary + 111 : liczbaWierszy);
 
-    std::vector<int> bledne;
+    OdrzuconeWiersze odrzucone;
     for (const SekcjaArchiwum& s : sekcje) {
-        const OpcjeProgramowania opcje{s.pierwszyWiersz, &bledne};
+        const OpcjeProgramowania opcje{s.pierwszyWiersz, &odrzucone};
         const WynikPracy w = s.baza == 5
                                  ? ProgramowanieTowarowZTekstu(s.tekst, s.liczba, m, kv::BezPostepu(), archiwum, opcje)
                                  : ProgramowanieBazyZTekstu(s.tekst, s.liczba, s.baza, kv::BezPostepu(), archiwum, opcje);
@@ -147,6 +154,6 @@ WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum) {
     PingKasy();
     archiwum.Pozycja(0);
     archiwum.Koniec();
-    PokazBledneWiersze(bledne);
+    PokazOdrzuconeWiersze(odrzucone);
     return WynikPracy::Zakonczona;
 }

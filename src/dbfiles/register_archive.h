@@ -67,19 +67,21 @@ struct SekcjaArchiwum {
 // key table has no row for the register).
 std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWierszy);
 
-// The restore: BuforBazy (an archive loaded by WczytaniePlikuBazy, `liczbaWierszy` lines) cut
-// into its sections and programmed section by section (ProgramowanieBazyZTekstu,
+// The restore: `tekst` (the worker's copy of an archive loaded by WczytaniePlikuBazy,
+// `liczbaWierszy` lines, kept alive by the caller for the run) cut into its sections and programmed section by section (ProgramowanieBazyZTekstu,
 // ProgramowanieTowarowZTekstu), `archiwum` given the maximum (the line count; on model 4 the
 // goods lines + 111) and a step per record. End steps: PingKasy, `archiwum` to 0 and its end
-// label; then one message listing the lines not sent for a number that does not convert, with
-// their line numbers in the archive file.
+// label; then one message listing the lines not sent, by cause (as the programmers refuse them),
+// with their line numbers in the archive file.
 //   Przerwana   a stop: the sections before it stay programmed; no end steps.
 //   KasaMilczy  the register did not answer: "Urządzenie nie odpowiada.", no end steps.
 //   BladPliku   the text is too short for its sections (as ArchiwumDoPrzywrocenia):
 //               "Błąd odczytu z pliku.", nothing programmed.
-WynikPracy PrzywrocenieArchiwum(int liczbaWierszy, kv::Postep& archiwum);
+//               A section of more than kMaksWierszyTekstu lines: PokazZaDuzoWierszy, nothing
+//               programmed.
+WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum);
 
 // The restore dialog's worker.
-inline WynikPracy WatekPrzywracania(int liczbaWierszyArchiwum, kv::Postep& archiwum) {
-    return PrzywrocenieArchiwum(liczbaWierszyArchiwum, archiwum);
+inline WynikPracy WatekPrzywracania(std::string_view tekst, int liczbaWierszyArchiwum, kv::Postep& archiwum) {
+    return PrzywrocenieArchiwum(tekst, liczbaWierszyArchiwum, archiwum);
 }

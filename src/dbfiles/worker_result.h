@@ -10,9 +10,10 @@ enum class WynikPracy {
     Zakonczona,  // ran to its end; its end steps are done
     Przerwana,   // the stop flag was seen: nothing further of the run happens
     KasaMilczy,  // the register did not answer (or the port is closed): the run ended there
-    BladPliku,   // a file could not be written or read: "Błąd zapisu do pliku." was shown
+    BladPliku,   // a file could not be written or read, or is too long to program: its message was shown
 };
 
 // The stop test before each record: true, with the flag cleared, when a stop was asked for.
 // After any result but Zakonczona the caller skips every later step of its run.
 inline bool ZatrzymanieZadane() { return PrzerwijOperacje.exchange(false); }
+

@@ -21,7 +21,7 @@ TForm59::TForm59() : DialogPracy({"Form59", "Archiwizacja", "ARCHIWIZACJA STANU 
     formy::Opcja(this, KV(RadioButton2), {90, 78, 300, 22}, "Przywrócenie stanu kasy z archiwum");
     RadioButton1->setChecked(true);
     Pasek(118, KV(Label2));
-    PrzyciskiStartStop(180, [this] { Start(); }, [this] { ZatrzymajIZamknij(true); });
+    PrzyciskiStartStop(180, [this] { Start(); }, {.zerujPasek = true});
     GroupBox1 = formy::PolePytania::Utworz(
         this, "GroupBox1",
         {{"Label61", "Załóż zworę serwisową!"}, {"Label6", "Czy kontynuować programowanie rabatu?"}},
@@ -70,5 +70,7 @@ void TForm59::Przywroc() {
 }
 
 void TForm59::UruchomPrzywracanie() {
-    Operacja().Uruchom([this, wiersze = LiczbaWierszyArchiwum] { WatekPrzywracania(wiersze, Postep()); });
+    Operacja().Uruchom([this, tekst = KopiaBuforaBazy(), wiersze = LiczbaWierszyArchiwum] {
+        WatekPrzywracania(*tekst, wiersze, Postep());
+    });
 }

@@ -25,11 +25,7 @@ TForm56::TForm56()
     formy::Wiersze w(this, {.x = 80, .y = 58, .podpis = 170, .pole = 70});
     w.Pole(KV(Label2), KV(Edit1), "Podaj liczbę rekordów : ", {.maks = 5});
     Pasek(100, KV(Label3));
-    PrzyciskiStartStop(160, [this] { Start(); },
-                       [this] {
-                           Edit1->setFocus();
-                           ZatrzymajIZamknij(false);
-                       });
+    PrzyciskiStartStop(160, [this] { Start(); }, {.najpierw = [this] { Edit1->setFocus(); }});
     formy::PrzyKliknieciu(Label2, [this] { Start(); });
     Blokuj({Label2});
     GroupBox1 = formy::PolePytania::Utworz(
@@ -68,7 +64,7 @@ void TForm56::Start() {
 }
 
 void TForm56::Programuj() {
-    Operacja().Uruchom([this, rodzaj = RodzajBazy, liczba = LiczbaRekordowDoProgramowania] {
-        WatekProgramowaniaBazy(rodzaj, liczba, Postep(), kv::BezPostepu());
+    Operacja().Uruchom([this, tekst = KopiaBuforaBazy(), rodzaj = RodzajBazy, liczba = LiczbaRekordowDoProgramowania] {
+        WatekProgramowaniaBazy(*tekst, rodzaj, liczba, Postep(), kv::BezPostepu());
     });
 }

@@ -25,7 +25,7 @@ TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY D
     formy::Wiersze w(this, {.x = 90, .y = 58, .podpis = 150, .pole = 70});
     w.Pole(KV(Label2), KV(Edit1), "Ostatni rekord : ", {.maks = 5});
     Pasek(100, KV(Label3));
-    PrzyciskiStartStop(160, [this] { Start(); }, [this] { ZatrzymajIZamknij(true); });
+    PrzyciskiStartStop(160, [this] { Start(); }, {.zerujPasek = true});
     formy::PrzyKliknieciu(Label2, [this] { Start(); });
     Blokuj({Label2});
 }
@@ -38,9 +38,14 @@ void TForm55::Otworz(BazaDoZapisu baza, bool kasaOdpowiada) {
     std::string liczba;
     switch (baza) {
         case BazaDoZapisu::Towary:
-            // The goods count may be changed before the save; on model 4 too.
-            if (model != 4) OdczytajInformacjeKasy();
-            Edit1->setText(model == 4 ? QString("255") : formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
+            // The goods count may be changed before the save; model 4 presets its 255 and leaves
+            // the field as enabled or disabled as it was.
+            if (model == 4) {
+                Edit1->setText(QString("255"));
+                return;
+            }
+            OdczytajInformacjeKasy();
+            Edit1->setText(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
             Edit1->setEnabled(true);
             return;
         case BazaDoZapisu::Kasjerzy: liczba = "8"; break;

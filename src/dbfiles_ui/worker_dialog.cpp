@@ -33,16 +33,31 @@ void DialogPracy::Pasek(int y, const formy::Nazwa& etykietaKonca) {
     postep_ = std::make_unique<formy::PostepPaska>(ProgressBar1, koniec_);
 }
 
-void DialogPracy::PrzyciskiStartStop(int y, std::function<void()> start, std::function<void()> stop) {
+void DialogPracy::PrzyciskiStartStop(int y, std::function<void()> start, OpisStopu stop) {
     const int x = (RozmiarKlienta().width() - (2 * kPrzycisk + kOdstep)) / 2;
     formy::Przyciski(this, {x, y}, {{KV(BitBtn1), "START"}, {KV(BitBtn2), "ZAMKNIJ"}}, kPrzycisk, kOdstep);
+    stop_ = std::move(stop);
     formy::Obsluz(BitBtn1, std::move(start));
-    formy::Obsluz(BitBtn2, std::move(stop));
+    formy::Obsluz(BitBtn2, [this] { Zamknij(); });
     operacja_.Blokuj({BitBtn1});
 }
 
-void DialogPracy::ZatrzymajIZamknij(bool zerujPasek) {
+void DialogPracy::Zatrzymaj() {
+    if (stop_.najpierw) stop_.najpierw();
     operacja_.PrzerwijICzekaj();
-    if (zerujPasek) postep_->Pozycja(0);
+    if (stop_.zerujPasek) postep_->Pozycja(0);
+}
+
+void DialogPracy::Zamknij() {
+    Zatrzymaj();
+    zamykam_ = true;
     close();
+    zamykam_ = false;
+}
+
+void DialogPracy::closeEvent(QCloseEvent* e) {
+    // A close that did not come from BitBtn2 (the window system's) stops as BitBtn2 does: no
+    // worker is left running behind a closed dialog.
+    if (!zamykam_) Zatrzymaj();
+    Dialog::closeEvent(e);
 }

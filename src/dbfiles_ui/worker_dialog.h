@@ -6,7 +6,7 @@
 //     TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY DO PLIKU", {420, 210}}) {
 //         ...                                      // the dialog's own controls
 //         Pasek(100, KV(Label3));                  // bar and end label
-//         PrzyciskiStartStop(160, [this] { Start(); }, [this] { Stop(); });
+//         PrzyciskiStartStop(160, [this] { Start(); }, {.zerujPasek = true});
 //     }
 //     void TForm55::Start() {
 //         if (!MoznaZaczac() || !SprawdzKase()) return;   // no device call while a worker runs
@@ -14,10 +14,10 @@
 //         Postep().Maksimum(n);
 //         Operacja().Uruchom([this, ...] { WatekZapisuBazy(..., Postep(), kv::BezPostepu()); });
 //     }
-//     void TForm55::Stop() { ZatrzymajIZamknij(true); }
 //
 // The worker is given Postep(), which lives as long as the dialog; the dialog waits for its
-// worker before it goes away.
+// worker before it goes away. A close request of the window system (the title bar's button,
+// Alt+F4) is BitBtn2: the worker is stopped and waited for, then the dialog closes.
 #include <functional>
 #include <memory>
 
@@ -25,6 +25,7 @@
 #include "forms/name.h"
 #include "forms/worker.h"
 
+class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -44,9 +45,16 @@ public:
 protected:
     // The bar across the dialog at `y` and the end label centred below it.
     void Pasek(int y, const formy::Nazwa& etykietaKonca);
+    // What BitBtn2 does besides the stop and the close.
+    struct OpisStopu {
+        bool zerujPasek = false;             // the bar to 0 once the worker has ended
+        std::function<void()> najpierw = {};  // the dialog's own first step (a focus)
+    };
     // BitBtn1 "START" and BitBtn2 "ZAMKNIJ", centred at `y`. BitBtn1 and the controls added with
-    // Blokuj are disabled while any database worker runs.
-    void PrzyciskiStartStop(int y, std::function<void()> start, std::function<void()> stop);
+    // Blokuj are disabled while any database worker runs. BitBtn2, and every close request:
+    // `stop.najpierw`, PrzerwijOperacje = 1, the wait (hourglass) until the worker has ended,
+    // the bar to 0 when asked, then the dialog closes.
+    void PrzyciskiStartStop(int y, std::function<void()> start, OpisStopu stop);
     void Blokuj(std::vector<QWidget*> kontrolki) { operacja_.Blokuj(std::move(kontrolki)); }
 
     // False while a database worker runs anywhere: a start then does nothing at all (no device
@@ -56,11 +64,14 @@ protected:
     formy::OperacjaOkna& Operacja() { return operacja_; }
     QLabel* EtykietaKonca() const { return koniec_; }
 
-    // The stop: PrzerwijOperacje = 1, then the dialog waits (hourglass) until its worker has
-    // ended, sets its bar to 0 when asked, and closes.
-    void ZatrzymajIZamknij(bool zerujPasek);
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void Zatrzymaj();
+    void Zamknij();
+
+    OpisStopu stop_;
+    bool zamykam_ = false;  // BitBtn2 is closing the dialog after its own stop
     QLabel* koniec_ = nullptr;
     std::unique_ptr<formy::PostepPaska> postep_;
     formy::OperacjaOkna operacja_;  // after postep_: waits for the worker before postep_ goes

@@ -1,5 +1,6 @@
 #include "forms/colours.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -29,9 +30,16 @@ long long Kolor(const QWidget* w) {
 }
 
 void UstawKolorTekstu(QWidget* w, std::uint32_t bbggrr) {
-    const QColor k = KolorVcl(bbggrr);
     QPalette p = w->palette();
-    for (auto rola : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(rola, k);
+    const QPalette systemowa = QApplication::palette(w);
+    for (auto rola : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        if (bbggrr == clWindowText) {
+            for (auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                p.setColor(grupa, rola, systemowa.color(grupa, rola));
+        } else {
+            p.setColor(rola, KolorVcl(bbggrr));
+        }
+    }
     w->setPalette(p);
 }
 

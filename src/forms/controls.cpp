@@ -1,5 +1,6 @@
 #include "forms/controls.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -7,6 +8,7 @@
 #include <QDateEdit>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -15,12 +17,16 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include "forms/colours.h"
 #include "forms/drop_down_list.h"
@@ -28,6 +34,10 @@
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <algorithm>
 
 #include "forms/edit_mask.h"
 #include "forms/form.h"
@@ -40,13 +50,51 @@ namespace formy {
 void ListaRozwijana::showPopup() {
     emit Otwarcie();
     QComboBox::showPopup();
-    // A list widened while it is open (the port list) stays within the screen.
+    // A list wider than its field (the port list) stays within the screen.
     QWidget* lista = view() ? view()->window() : nullptr;
     if (lista && lista != window()) {
+        QRect miejsce = lista->geometry();
+        if (miejsce.width() < szerokoscListy_) miejsce.setWidth(szerokoscListy_);
         QScreen* ekran = QGuiApplication::screenAt(mapToGlobal(rect().center()));
         if (!ekran) ekran = screen();
-        if (ekran) lista->setGeometry(WGranicachEkranu(lista->geometry(), ekran->availableGeometry()));
+        if (ekran) miejsce = WGranicachEkranu(miejsce, ekran->availableGeometry());
+        lista->setGeometry(miejsce);
     }
+}
+
+void ListaRozwijana::UstawTekstPola(std::function<QString(const QString&)> tekst) {
+    tekstPola_ = std::move(tekst);
+    update();
+}
+
+QString ListaRozwijana::TekstPola() const {
+    const QString pelny = tekstPola_ ? tekstPola_(currentText()) : currentText();
+    if (isEditable()) return pelny;
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    // The style draws the label one pixel in from each side of the field.
+    const QRect pole = style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(pelny, Qt::ElideMiddle, pole.width() - 2);
+}
+
+int ListaRozwijana::SzerokoscNajdluzszej() const {
+    int najdluzsza = 0;
+    for (int i = 0; i < count(); ++i) najdluzsza = std::max(najdluzsza, view()->fontMetrics().horizontalAdvance(itemText(i)));
+    // The item's own margins, the list's frame and its scroll bar.
+    const int pasek = count() > maxVisibleItems() ? view()->verticalScrollBar()->sizeHint().width() : 0;
+    return najdluzsza + 2 * view()->frameWidth() + pasek + 16;
+}
+
+void ListaRozwijana::paintEvent(QPaintEvent* e) {
+    if (!tekstPola_ || isEditable()) return QComboBox::paintEvent(e);
+    // As the list paints itself, with the field's own text.
+    QStylePainter p(this);
+    p.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox o;
+    initStyleOption(&o);
+    p.drawComplexControl(QStyle::CC_ComboBox, o);
+    o.currentText = TekstPola();
+    p.drawControl(QStyle::CE_ComboBoxLabel, o);
 }
 
 void ListaRozwijana::hidePopup() {
@@ -100,6 +148,7 @@ QStyle::StandardPixmap IkonaSlowa(const QString& slowo) {
 QPushButton* Przycisk(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst,
                       QStyle::StandardPixmap ikona) {
     auto* b = new QPushButton(tekst, Rodzic(rodzic));
+    b->setAutoDefault(false);  // Enter in a field never presses it (forms/form.h)
     if (ikona == QStyle::SP_CustomBase) ikona = IkonaSlowa(tekst);
     if (ikona != QStyle::SP_CustomBase) b->setIcon(QApplication::style()->standardIcon(ikona));
     return Postaw(b, nazwa, miejsce);
@@ -121,16 +170,103 @@ ListaRozwijana* Lista(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, bool e
                       const QStringList& pozycje) {
     auto* c = Postaw(new ListaRozwijana(Rodzic(rodzic)), nazwa, miejsce);
     c->setEditable(edytowalna);
+    EnterNicNieZmienia(c);
     c->addItems(pozycje);
     return c;
 }
 
+namespace {
+
+// The box of a check box and the circle of a radio button are drawn as the designs' controls
+// draw them, whatever colours the control has: a white box with a black tick or dot, and a grey
+// box with a grey tick while disabled. The control's own colour (a check box in the window's
+// navy) stays around the box, and its caption keeps its colour; only the mark's colours are
+// fixed here, so the tick and the selected code page are seen on every background.
+class WygladZnacznikow : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* opcja, QPainter* p,
+                       const QWidget* w) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
+            return QProxyStyle::drawPrimitive(element, opcja, p, w);
+        const bool wlaczony = opcja->state & State_Enabled;
+        const QColor pole = wlaczony ? QColor(255, 255, 255) : QColor(236, 236, 236);
+        const QColor znak = wlaczony ? QColor(0, 0, 0) : QColor(150, 150, 150);
+        // A copy of the option of its own type (QStyleOption has no virtual destructor).
+        const auto rysuj = [&](auto kopia) {
+            for (auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                kopia.palette.setColor(grupa, QPalette::Base, pole);
+                kopia.palette.setColor(grupa, QPalette::Text, znak);
+                kopia.palette.setColor(grupa, QPalette::WindowText, znak);
+            }
+            QProxyStyle::drawPrimitive(element, &kopia, p, w);
+        };
+        if (auto* b = qstyleoption_cast<const QStyleOptionButton*>(opcja))
+            rysuj(QStyleOptionButton(*b));
+        else
+            rysuj(QStyleOption(*opcja));
+    }
+};
+
+QStyle* StylZnacznikow() {
+    static QPointer<QStyle> styl;
+    if (!styl) {
+        // Over the application's own style (the proxy takes the copy it is given).
+        styl = new WygladZnacznikow(QStyleFactory::create(QApplication::style()->name()));
+        styl->setParent(qApp);  // goes with the application object
+    }
+    return styl;
+}
+
+}  // namespace
+
+namespace {
+
+// Enter goes past the control and its edit, untouched, to the window (which does nothing with
+// it), as a key the control does not take.
+class EnterMija : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter) return false;
+        e->ignore();
+        return true;
+    }
+};
+}  // namespace
+
+void EnterNicNieZmienia(QWidget* kontrolka) {
+    auto* lista = qobject_cast<QComboBox*>(kontrolka);
+    if (lista) lista->setInsertPolicy(QComboBox::NoInsert);
+    QLineEdit* edycja = lista ? lista->lineEdit() : nullptr;
+    if (!edycja && !qobject_cast<QAbstractSpinBox*>(kontrolka)) return;
+    if (kontrolka->property("enterMija").toBool()) return;
+    kontrolka->setProperty("enterMija", true);
+    auto* filtr = new EnterMija(kontrolka);
+    kontrolka->installEventFilter(filtr);
+    if (edycja) {
+        edycja->installEventFilter(filtr);
+        // Leaving the edit would choose the item of the typed text the same way.
+        QObject::disconnect(edycja, &QLineEdit::editingFinished, lista, nullptr);
+    } else if (QLineEdit* e = kontrolka->findChild<QLineEdit*>()) {
+        e->installEventFilter(filtr);
+    }
+}
+
 QCheckBox* PoleWyboru(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst) {
-    return Postaw(new QCheckBox(tekst, Rodzic(rodzic)), nazwa, miejsce);
+    auto* c = Postaw(new QCheckBox(tekst, Rodzic(rodzic)), nazwa, miejsce);
+    c->setStyle(StylZnacznikow());
+    return c;
 }
 
 QRadioButton* Opcja(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst) {
-    return Postaw(new QRadioButton(tekst, Rodzic(rodzic)), nazwa, miejsce);
+    auto* r = Postaw(new QRadioButton(tekst, Rodzic(rodzic)), nazwa, miejsce);
+    r->setStyle(StylZnacznikow());
+    return r;
 }
 
 QButtonGroup* GrupaOpcji(std::initializer_list<QRadioButton*> opcje) {
@@ -174,12 +310,14 @@ QDateEdit* Data(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QDate data, 
     auto* d = Postaw(new QDateEdit(data, Rodzic(rodzic)), nazwa, miejsce);
     d->setCalendarPopup(true);
     d->setDisplayFormat(format);
+    EnterNicNieZmienia(d);
     return d;
 }
 
 QTimeEdit* Czas(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& format) {
     auto* t = Postaw(new QTimeEdit(Rodzic(rodzic)), nazwa, miejsce);
     t->setDisplayFormat(format);
+    EnterNicNieZmienia(t);
     return t;
 }
 

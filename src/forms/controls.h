@@ -52,7 +52,8 @@ class ListaRozwijana;
 // beside it); with one it has that width and cuts a longer text.
 QLabel* Etykieta(QWidget* rodzic, const Nazwa& nazwa, int x, int y, const QString& tekst, int szerokosc = 0);
 // A button showing its word and an icon: the given one, else one that fits the word (OK, TAK,
-// NIE, ANULUJ, ZAPISZ..., OTWÓRZ..., POBIERZ...), else none. The designs' picture buttons.
+// NIE, ANULUJ, ZAPISZ..., OTWÓRZ..., POBIERZ...), else none. The designs' picture buttons;
+// never a default button.
 QPushButton* Przycisk(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst,
                       QStyle::StandardPixmap ikona = QStyle::SP_CustomBase);
 // The icon Przycisk gives a word (SP_CustomBase: none).
@@ -63,9 +64,16 @@ QLineEdit* Pole(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, int maks = 0
 // The text keeps the literals and shows the blank character in untyped places, as the
 // design's masked edits do; an empty mask is a plain edit.
 QLineEdit* PoleMaski(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& maskaVcl);
-// A drop-down list with its items; editable lists take any typed text as well.
+// A drop-down list with its items; editable lists take any typed text as well, which never
+// becomes an item.
 ListaRozwijana* Lista(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, bool edytowalna,
                       const QStringList& pozycje = {});
+// Enter in an editable list or a date or time edit does nothing there and goes on to the window
+// (which does nothing with it either): the list would add its text as an item, put an item's
+// text in place of the one set, or choose the item of the text and tell its change handler; the
+// edit would tell its change handler of a date that did not change. The factories do it;
+// forms/form.h does it for every such control of a window. Other controls: nothing.
+void EnterNicNieZmienia(QWidget* kontrolka);
 QCheckBox* PoleWyboru(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst);
 QRadioButton* Opcja(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst);
 // Radio buttons that exclude one another and no others. Needed where a window holds radio

@@ -1,16 +1,38 @@
 #include "forms/form.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
+#include "forms/controls.h"
 #include "forms/menu_bar.h"
 #include "forms/seams.h"
 #include "forms/window_position.h"
 
 namespace formy {
+
+namespace {
+
+void NieDomyslny(QPushButton* b) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+}
+
+// Every push button of the window is an ordinary one (a dialog would make its first button the
+// default, which Enter in any field presses), and Enter changes nothing in an editable list or
+// a date or time edit.
+void BezDomyslnych(QWidget* okno) {
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) NieDomyslny(b);
+    for (QComboBox* c : okno->findChildren<QComboBox*>()) EnterNicNieZmienia(c);
+    for (QAbstractSpinBox* s : okno->findChildren<QAbstractSpinBox*>()) EnterNicNieZmienia(s);
+}
+
+}  // namespace
 
 Formularz::Formularz(const char* nazwa, const char* tytul, QSize klient, WygladOkna wyglad)
     : QDialog(nullptr), klient_(new QWidget(this)), wyglad_(wyglad) {
@@ -25,9 +47,17 @@ Formularz::Formularz(const char* nazwa, const char* tytul, QSize klient, WygladO
     klient_->setObjectName(objectName() + "_klient");
     klient_->resize(klient);
     DopasujRozmiar();
+    // A button added after the window was shown becomes the default when it gets the focus:
+    // it is made an ordinary one again at once.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* teraz) {
+        if (auto* b = qobject_cast<QPushButton*>(teraz); b && b->window() == this) NieDomyslny(b);
+    });
 }
 
-void Formularz::Utworz() { FormCreate(); }
+void Formularz::Utworz() {
+    FormCreate();
+    BezDomyslnych(this);
+}
 
 int Formularz::ShowModal() { return UruchomModalnie(*this); }
 
@@ -62,6 +92,7 @@ void Formularz::DopasujRozmiar() {
 void Formularz::showEvent(QShowEvent* e) {
     // The menu's height is known only once its items are there.
     if (menu_ && !e->spontaneous()) DopasujRozmiar();
+    BezDomyslnych(this);  // before the dialog picks a default button among the auto-default ones
     QDialog::showEvent(e);
     PilnujPolozenia(windowHandle());
     if (!e->spontaneous()) {
@@ -74,7 +105,10 @@ void Formularz::showEvent(QShowEvent* e) {
                 obszar = wlasciciel->frameGeometry();
             else if (QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen())
                 obszar = ekran->availableGeometry();
-            if (obszar.isValid()) move(obszar.center() - rect().center());
+            // The window's own area is centred, the same at every showing: Qt learns the window
+            // manager's frame only once a window has been shown, so centring the frame would put
+            // a window shown again lower than at its first showing.
+            if (obszar.isValid()) setGeometry(QRect(obszar.center() - rect().center(), size()));
         }
         FormShow();
     }
@@ -86,11 +120,23 @@ void Formularz::closeEvent(QCloseEvent* e) {
 }
 
 void Formularz::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        e->ignore();
-        return;
+    switch (e->key()) {
+        case Qt::Key_Escape:  // does not close the window
+            e->ignore();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // Enter that the focused control left alone. On a push button it is a click, as
+            // Space is (held down: one click); anywhere else it does nothing. It never goes on
+            // to the dialog, which would press a default button.
+            auto* b = qobject_cast<QPushButton*>(focusWidget());
+            const bool bezModyfikatorow = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            if (b && b->isEnabled() && b->isVisible() && bezModyfikatorow && !e->isAutoRepeat()) b->click();
+            e->accept();
+            return;
+        }
+        default: QDialog::keyPressEvent(e);
     }
-    QDialog::keyPressEvent(e);
 }
 
 }  // namespace formy

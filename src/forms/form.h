@@ -59,7 +59,10 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;  // Escape does not close a window
+    // Escape does not close a window. Enter (Return or keypad Enter) clicks the focused push
+    // button and does nothing elsewhere: no button of a window is a default button, and Enter
+    // in a field does only what a handler bound to that field does (formy::PrzyEnter).
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void DopasujRozmiar();

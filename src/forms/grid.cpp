@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -251,12 +252,39 @@ void WidokSiatki::keyPressEvent(QKeyEvent* e) {
     // Enter opens the cell's editor; it never reaches the window, where it would press a button.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (state() != QAbstractItemView::EditingState && currentIndex().isValid() &&
-            editTriggers() != QAbstractItemView::NoEditTriggers)
+            editTriggers() != QAbstractItemView::NoEditTriggers && (currentIndex().flags() & Qt::ItemIsEditable))
             edit(currentIndex());
         e->accept();
         return;
     }
     QTableView::keyPressEvent(e);
+}
+
+void WidokSiatki::EdycjaPrzezListe(std::function<bool(const QModelIndex&)> czyLista,
+                                   std::function<void(const QModelIndex&)> poloz) {
+    listy_.push_back({std::move(czyLista), std::move(poloz)});
+}
+
+bool WidokSiatki::edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* e) {
+    for (const Lista& l : listy_) {
+        if (!i.isValid() || !l.czyLista(i)) continue;
+        // Tab out of another cell's editor stops at the cell with no editor, so that a click on
+        // it lays its list; a double click lays the list as a click does. Keys still type into
+        // the cell as into any other.
+        if (zamykaEdytor_) return false;
+        if (wyzwalacz == DoubleClicked || wyzwalacz == SelectedClicked) {
+            l.poloz(i);
+            return true;
+        }
+        break;
+    }
+    return QTableView::edit(i, wyzwalacz, e);
+}
+
+void WidokSiatki::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) {
+    zamykaEdytor_ = true;
+    QTableView::closeEditor(edytor, wskazowka);
+    zamykaEdytor_ = false;
 }
 
 WidokSiatki* Siatka(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const CechySiatki& cechy) {
@@ -296,6 +324,16 @@ ListaNadKomorka::ListaNadKomorka(WidokSiatki* siatka, ListaRozwijana* lista, std
     connect(siatka_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Dopasuj(); });
     connect(siatka_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Dopasuj(); });
     siatka_->installEventFilter(this);
+    // Its cells are edited through it, never through a text editor.
+    QPointer<ListaNadKomorka> ja(this);
+    siatka_->EdycjaPrzezListe(
+        [ja](const QModelIndex& i) {
+            return ja && std::find(ja->tytuly_.begin(), ja->tytuly_.end(), ja->siatka_->Model()->Tytul(i.column())) !=
+                             ja->tytuly_.end();
+        },
+        [ja](const QModelIndex& i) {
+            if (ja) Bezpiecznie([&] { ja->Poloz(i); });
+        });
 }
 
 bool ListaNadKomorka::eventFilter(QObject* o, QEvent* e) {

@@ -141,16 +141,32 @@ public:
     int BiezacyWiersz() const;
     int BiezacaKolumna() const;
     void UstawBiezaca(int wiersz, int kolumna);
+    using QTableView::edit;
     // A cell's editor is open.
     bool Edytuje() const { return state() == QAbstractItemView::EditingState; }
+
+    // Cells with a list of their own (ListaNadKomorka): Tab out of another cell's editor makes
+    // such a cell current without carrying the text editor into it, so that a click on it lays
+    // its list (`poloz`), as a double click does; keys type into it as into any cell.
+    void EdycjaPrzezListe(std::function<bool(const QModelIndex&)> czyLista,
+                          std::function<void(const QModelIndex&)> poloz);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}  // typing never jumps to another row
+    bool edit(const QModelIndex& i, EditTrigger wyzwalacz, QEvent* e) override;
+    void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) override;
 
 private:
+    struct Lista {
+        std::function<bool(const QModelIndex&)> czyLista;
+        std::function<void(const QModelIndex&)> poloz;
+    };
+
     ModelSiatki* model_;
     bool tekstWRogu_;
+    std::vector<Lista> listy_;
+    bool zamykaEdytor_ = false;  // inside closeEditor, which moves on to the next cell
 };
 
 // The grid factory: named, placed and set up like every control (forms/controls.h).

@@ -10,6 +10,7 @@
 #include "forms/device_wait_events.h"
 #include "forms/seams.h"
 #include "forms/text_bridge.h"
+#include "forms/worker.h"
 
 namespace formy {
 
@@ -40,7 +41,11 @@ QMetaObject::Connection Obsluz(QAbstractButton* przycisk, std::function<void()> 
 }
 
 QMetaObject::Connection Obsluz(QAction* akcja, std::function<void()> obsluga) {
-    return Obsluz(akcja, &QAction::triggered, std::move(obsluga));
+    // A main window's item that would meet a running database worker is refused here, for
+    // every item at once (forms/worker.h, StrzezMenu).
+    return Obsluz(akcja, &QAction::triggered, [akcja, obsluga = std::move(obsluga)] {
+        if (!PozycjaOdmowiona(akcja)) obsluga();
+    });
 }
 
 QMetaObject::Connection Obsluz(QTimer* zegar, std::function<void()> obsluga) {

@@ -48,6 +48,8 @@ QMetaObject::Connection Obsluz(Nadawca* nadawca, Sygnal sygnal, F obsluga) {
 }
 
 // The usual signal of each kind: a button's click, an action's trigger, a timer's timeout.
+// An action of a guarded menu (forms/worker.h, StrzezMenu) is refused while a database worker
+// runs.
 QMetaObject::Connection Obsluz(QAbstractButton* przycisk, std::function<void()> obsluga);
 QMetaObject::Connection Obsluz(QAction* akcja, std::function<void()> obsluga);
 QMetaObject::Connection Obsluz(QTimer* zegar, std::function<void()> obsluga);

@@ -2,6 +2,8 @@
 
 #include <QActionEvent>
 #include <QApplication>
+#include <QCursor>
+#include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -175,6 +177,21 @@ void PasekMenu::Otworz(int indeks) {
 
 void PasekMenu::keyPressEvent(QKeyEvent* e) { QWidget::keyPressEvent(e); }
 
+void PasekMenu::OdswiezPozycje() {
+    const QPoint wskaznik = QCursor::pos();
+    for (QToolButton* b : przyciski_) {
+        if (b->isDown() && !(b->defaultAction() && b->defaultAction()->menu() && b->defaultAction()->menu()->isVisible()))
+            b->setDown(false);
+        if (!b->underMouse() || b->rect().contains(b->mapFromGlobal(wskaznik))) continue;
+        QEvent wyjscie(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &wyjscie);
+        QHoverEvent koniec(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), b->mapFromGlobal(QPointF(wskaznik)));
+        QCoreApplication::sendEvent(b, &koniec);
+        b->setAttribute(Qt::WA_UnderMouse, false);
+        b->update();
+    }
+}
+
 bool PasekMenu::eventFilter(QObject* obiekt, QEvent* e) {
     if (obiekt == okno_) {
         // Alt pressed and released alone puts the focus on the bar, as in other programs.
@@ -189,6 +206,12 @@ bool PasekMenu::eventFilter(QObject* obiekt, QEvent* e) {
                 w.front()->setFocus(Qt::ShortcutFocusReason);
             }
         }
+        return false;
+    }
+    if (e->type() == QEvent::Hide && qobject_cast<QMenu*>(obiekt)) {
+        // The menu took the pointer while it was open: once it closes, its item is drawn as the
+        // pointer now finds it, not left raised as when the menu opened.
+        QTimer::singleShot(0, this, [this] { OdswiezPozycje(); });
         return false;
     }
     if (e->type() != QEvent::KeyPress) return false;

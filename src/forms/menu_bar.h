@@ -57,6 +57,8 @@ private:
     void Odbuduj();
     void Uloz();
     void Otworz(int indeks);
+    // Items the pointer has left are drawn plain again (after a menu that held the pointer).
+    void OdswiezPozycje();
     std::vector<QToolButton*> Widoczne() const;
 
     std::vector<QToolButton*> przyciski_;  // in the order of actions()

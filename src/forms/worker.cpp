@@ -1,13 +1,16 @@
 #include "forms/worker.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "core/cp1250.h"
 #include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
@@ -18,6 +21,48 @@ namespace formy {
 
 namespace {
 std::atomic<bool> g_pracujeBaza{false};
+
+// Property of a menu item refused while a database worker runs.
+constexpr const char* kStrzezona = "kalvaro_strzezona";
+
+// Serves the window thread (not the person's input) until the condition no longer holds.
+template <class Warunek>
+void CzekajObslugujac(Warunek trwa) {
+    while (trwa()) {
+        if (QCoreApplication::instance() && NaWatkuOkien())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+}  // namespace
+
+bool BezPracyBazy() {
+    if (!g_pracujeBaza.load()) return true;
+    PokazBlad("Trwa operacja na bazie danych."_w, "Zaczekaj na jej zakończenie."_w);
+    return false;
+}
+
+void StrzezMenu(QWidget* okno, std::initializer_list<QAction*> wolne) {
+    for (QAction* a : okno->findChildren<QAction*>())
+        a->setProperty(kStrzezona, std::find(wolne.begin(), wolne.end(), a) == wolne.end());
+}
+
+bool PozycjaOdmowiona(const QAction* pozycja) {
+    return pozycja->property(kStrzezona).toBool() && !BezPracyBazy();
+}
+
+void ZatrzymajPraceBazy() {
+    if (!g_pracujeBaza.load()) return;
+    PrzerwijOperacje.store(true);
+    KursorZajety klepsydra;
+    CzekajObslugujac([] { return g_pracujeBaza.load(); });
+}
+
+void WylaczBezFokusu(QWidget* k) {
+    // The window's focus child, active or not: Qt moves it on when it is disabled.
+    QWidget* fokus = k->window()->focusWidget();
+    if (fokus && (fokus == k || k->isAncestorOf(fokus))) k->window()->setFocus(Qt::OtherFocusReason);
+    k->setEnabled(false);
 }
 
 PostepPaska::PostepPaska(QProgressBar* pasek, QLabel* etykietaKonca) : pasek_(pasek), koniec_(etykietaKonca) {
@@ -70,11 +115,7 @@ void OperacjaOkna::PrzerwijICzekaj() {
     PrzerwijOperacje.store(true);
     if (!Trwa()) return;
     KursorZajety klepsydra;
-    while (Trwa()) {
-        if (QCoreApplication::instance() && NaWatkuOkien())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    CzekajObslugujac([this] { return Trwa(); });
 }
 
 bool OperacjaOkna::TrwaJakakolwiek() { return g_pracujeBaza.load(); }
@@ -91,7 +132,7 @@ bool OperacjaOkna::Uruchom(std::function<void()> praca, std::function<void()> po
     PrzerwijOperacje.store(false);
     trwa_->store(true);
     for (auto& k : blokowane_)
-        if (k) k->setEnabled(false);
+        if (k) WylaczBezFokusu(k);
     // The end runs on the window thread after the worker let go of the gate; it reaches this
     // object only while the operation still runs, which its destructor guarantees.
     auto trwa = trwa_;
@@ -102,6 +143,7 @@ bool OperacjaOkna::Uruchom(std::function<void()> praca, std::function<void()> po
         if (poKoncu) Bezpiecznie(poKoncu);
     };
     UruchomWatek([praca = std::move(praca), koniec = std::move(koniec)]() mutable {
+        OznaczWatekPracy();
         try {
             kv::AkcjaUrzadzenia akcja;  // the worker's run is one action: it ends at a silent register
             praca();

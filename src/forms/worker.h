@@ -9,9 +9,19 @@
 // OperacjaOkna runs the work of one window. Only one database worker runs in the program at a
 // time (database dialogs, conversion, offline saves): a second start, from any window, is
 // refused and returns false with nothing started. A start clears PrzerwijOperacje; Przerwij()
-// sets it, and the worker looks at it before each record. When the work returns, the end
-// callback runs on the window thread. A window's operation waits for its worker before the
-// window goes away.
+// sets it, and the worker looks at it before each record (and its device waits end at once,
+// core/records.h). When the work returns, the end callback runs on the window thread. A
+// window's operation waits for its worker before the window goes away, and the program's end
+// waits for any (ZatrzymajPraceBazy) before the serial link closes.
+//
+// The worker is the one owner of the link and of what it reads: while it runs no other window
+// sends on the port and no file is loaded over its text. The main windows' menu items that
+// would are refused in one place: an item connected through formy::Obsluz of a window given to
+// StrzezMenu asks BezPracyBazy first.
+//
+// Controls disabled while a worker runs (Blokuj) never hand their focus on: Qt would move it to
+// the next control, which may stop, close or clear, so a second Space or Enter on a start button
+// would land there. The focus goes to the window instead, where such a key does nothing.
 //
 //     TForm55::TForm55() : ... {
 //         pasek_ = std::make_unique<formy::PostepPaska>(ProgressBar1, Label3);
@@ -26,16 +36,38 @@
 #include <QPointer>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "core/progress.h"
 
+class QAction;
 class QLabel;
 class QProgressBar;
 class QWidget;
 
 namespace formy {
+
+// True when no database worker runs. While one runs: false, after the message "Trwa operacja
+// na bazie danych." / "Zaczekaj na jej zakończenie." (PokazBlad).
+bool BezPracyBazy();
+
+// The menu items of `okno` (its actions, those of its submenus included) that talk to the
+// device or load a file: each one connected through formy::Obsluz is refused by BezPracyBazy
+// while a database worker runs, except the items in `wolne`. Called once the menu is built.
+void StrzezMenu(QWidget* okno, std::initializer_list<QAction*> wolne = {});
+// Whether the item is refused now (the message shown); formy::Obsluz asks it before the handler.
+bool PozycjaOdmowiona(const QAction* pozycja);
+
+// Sets PrzerwijOperacje when a database worker runs and waits for it, serving the window thread
+// (not the person's input), until it has let go of the link. The program's end calls it before
+// the serial link closes. Window thread.
+void ZatrzymajPraceBazy();
+
+// Disables the control; when it (or a control inside it) holds the focus, the focus goes to its
+// window first instead of to the next control.
+void WylaczBezFokusu(QWidget* kontrolka);
 
 class PostepPaska : public kv::Postep {
 public:
@@ -77,7 +109,7 @@ public:
     // input; returns once the worker and its end callback are done. A stop button calls this
     // before it closes, so nothing of the window meets a running worker.
     void PrzerwijICzekaj();
-    // Controls disabled while this worker runs (start and save buttons).
+    // Controls disabled while this worker runs (start and save buttons), by WylaczBezFokusu.
     void Blokuj(std::vector<QWidget*> kontrolki);
 
     // A database worker runs somewhere in the program.

@@ -4,6 +4,7 @@
 
 #include "core/cp1250.h"
 #include "core/notify.h"
+#include "core/text.h"
 
 std::int32_t LicznikRamek = 0;
 
@@ -62,6 +63,7 @@ std::string DfPowodOdmowyRamki(const std::string& komenda, const std::string& pa
                                const std::string& token) {
     if (MaZnakSterujacyRamki(komenda) || MaZnakSterujacyRamki(parametry) || MaZnakSterujacyRamki(token))
         return "Tekst zawiera znak, którego nie można wysłać w ramce (NUL, STX lub ETX)."_w;
+    if (ZatrzymujeLacze(komenda) || ZatrzymujeLacze(parametry) || ZatrzymujeLacze(token)) return kPowodZnakLacza;
     // STX + command + TAB + parameters [+ token + TAB] + "#" + 4 + ETX; the device object's
     // frames have no token.
     const std::size_t dlugosc = komenda.size() + parametry.size() + 8 + (token.empty() ? 0 : token.size() + 1);

@@ -6,8 +6,8 @@
 //   2. parameter text = items, each two-letter code + value + TAB, in the command's order;
 //   3. DfMakeFrame(command word, parameter text, token, length, frame);
 // The printer device object builds the same layout without the token: DfMakeFrameBezTokenu.
-// A frame that holds NUL, STX or ETX inside, or that would not fit the link's 2047 bytes, is
-// refused (DfMakeFrame gives false and an empty frame); the caller shows why and sends nothing.
+// A frame that holds NUL, STX or ETX inside, XON or XOFF (which stop the link), or that would not
+// fit the link's 2047 bytes, is refused (DfMakeFrame gives false and an empty frame); the caller shows why and sends nothing.
 #include <cstdint>
 #include <string>
 

@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 #include <vector>
 
+#include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "dbfiles/database_load.h"
@@ -66,7 +68,7 @@ void TForm74::FormShow() {
 }
 
 void TForm74::Start() {
-    if (formy::OperacjaOkna::TrwaJakakolwiek()) return;  // one database worker at a time
+    if (!formy::BezPracyBazy()) return;  // one database worker at a time; the load would meet it
     LiczbaLinii = 0;
     QRadioButton* zrodla[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5};
     QRadioButton* cele[] = {RadioButton7, RadioButton8, RadioButton9, RadioButton10, RadioButton6};
@@ -86,35 +88,71 @@ void TForm74::Start() {
     repaint();
     if (Form66) Form66->repaint();
     LiczbaLinii = WczytaniePlikuBazy(PlikZrodlowy, {ZawartoscBufora::Konwersja});
+    if (LiczbaLinii > kMaksWierszyTekstu) {
+        // No goods database is that large: the file is refused whole, the editor left as it was.
+        PokazZaDuzoWierszy(static_cast<std::size_t>(LiczbaLinii), true);
+        return;
+    }
 
     Timer1->start();
     pasek_->Maksimum(LiczbaLinii);
     auto tekst = std::make_shared<const std::string>(LiczbaLinii > 0 ? BuforBazy[0] : std::string());
     auto wiersze = std::make_shared<std::optional<std::vector<WierszTowarow>>>();
+    auto niepelne = std::make_shared<std::vector<int>>();
     const int cel = ModelCelu, zrodlo = ModelZrodla;
     const auto liczba = static_cast<std::size_t>(LiczbaLinii);
     operacja_.Uruchom(
-        [this, tekst, wiersze, cel, zrodlo, liczba] {
-            *wiersze = KonwertujBazeTowarow(*tekst, liczba, cel, zrodlo, [this](std::size_t k, std::size_t n) {
-                if (k == 0) pasek_->Maksimum(static_cast<int>(n));
-                if (ZatrzymanieZadane()) return false;
-                if (k % kKrokPaska == 0) pasek_->Pozycja(static_cast<int>(k));
-                return true;
-            });
+        [this, tekst, wiersze, niepelne, cel, zrodlo, liczba] {
+            *wiersze = KonwertujBazeTowarow(
+                *tekst, liczba, cel, zrodlo,
+                [this](std::size_t k, std::size_t n) {
+                    if (k == 0) pasek_->Maksimum(static_cast<int>(n));
+                    if (ZatrzymanieZadane()) return false;
+                    if (k % kKrokPaska == 0) pasek_->Pozycja(static_cast<int>(k));
+                    return true;
+                },
+                niepelne.get());
             pasek_->Pozycja(pasek_->Maks());
             pasek_->Pozycja(0);
         },
-        [wiersze, cel] {
+        [wiersze, niepelne, cel] {
             if (!*wiersze) return;  // stopped: the editor is not shown
             Form67->UstawUklad(cel, 0);
             Form67->StringGrid1->Model()->Wypelnij(std::move(**wiersze));
             KonwersjaZakonczona = 1;
+            // A broken line would otherwise become a row of zeros (record number 0) unnoticed.
+            if (!niepelne->empty())
+                PokazBlad("W pliku są wiersze z brakującymi polami."_w,
+                          "Brakujące pola wypełniono zerami w wierszach: "_w + ListaWierszy(*niepelne) +
+                              " Popraw te wiersze w edytorze przed zapisem."_w);
         });
 }
 
 void TForm74::Timer1Timer() {
     if (!KonwersjaZakonczona) return;
-    Form67->show();
+    PokazEdytorTowarow();
     KonwersjaZakonczona = 0;
     Timer1->stop();
+}
+
+void TForm74::PokazEdytorTowarow() {
+    if (isVisible()) {
+        Form67->winId();  // its native window, to be told whose it is
+        Form67->windowHandle()->setTransientParent(windowHandle());
+    }
+    Form67->show();
+    Form67->raise();
+    Form67->activateWindow();
+}
+
+void TForm74::OddajEdytor() {
+    if (!Form67 || !Form67->windowHandle() || !windowHandle()) return;
+    if (Form67->windowHandle()->transientParent() == windowHandle()) Form67->windowHandle()->setTransientParent(nullptr);
+}
+
+void TForm74::FormClose() { OddajEdytor(); }
+
+void TForm74::hideEvent(QHideEvent* e) {
+    OddajEdytor();
+    Dialog::hideEvent(e);
 }

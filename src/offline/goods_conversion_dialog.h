@@ -56,8 +56,16 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose() override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
+    // Shows the filled goods editor over this window; while this window is open (it runs
+    // modally) the editor belongs to it, so it stands above it and takes input.
+    void PokazEdytorTowarow();
+    // The editor is its own window again once this one goes.
+    void OddajEdytor();
+
     formy::OperacjaOkna operacja_;
     std::unique_ptr<formy::PostepPaska> pasek_;
 };

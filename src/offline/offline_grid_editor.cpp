@@ -199,7 +199,7 @@ bool EdytorBazyOffline::eventFilter(QObject* o, QEvent* e) {
 }
 
 void EdytorBazyOffline::Zapisz() {
-    if (formy::OperacjaOkna::TrwaJakakolwiek()) return;  // one database worker at a time
+    if (!formy::BezPracyBazy()) return;  // one database worker at a time
     {
         const auto& dane = StringGrid1->Model()->Dane();
         SprawdzWiersze(dane, StringGrid1->Model()->Tytuly(), WierszeDoZapisu(dane));

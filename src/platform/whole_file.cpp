@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +38,55 @@ mode_t MaskaTworzenia() {
     return maska;
 }
 
+constexpr std::string_view kWstawka = ".tmp-";
+constexpr std::size_t kLiterWzoru = 6;  // what mkostemp puts in place of XXXXXX
+
+bool LiteraWzoru(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// Whether the name is one of the temporary files of the target: the target's name, ".tmp-" and
+// six letters or digits.
+bool NazwaTymczasowa(std::string_view nazwa, std::string_view cel) {
+    if (nazwa.size() != cel.size() + kWstawka.size() + kLiterWzoru) return false;
+    if (nazwa.substr(0, cel.size()) != cel || nazwa.substr(cel.size(), kWstawka.size()) != kWstawka) return false;
+    for (char c : nazwa.substr(cel.size() + kWstawka.size()))
+        if (!LiteraWzoru(c)) return false;
+    return true;
+}
+
+// Removes the entry when it is a stale temporary file: a regular file of this user, not
+// modified for `wiek` seconds, whose lock no running save holds, still the same file by that name.
+bool UsunJesliStary(int katalog, const char* nazwa, long long wiek) {
+    const int fd = ::openat(katalog, nazwa, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool usuniety = false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        static_cast<long long>(std::time(nullptr)) - static_cast<long long>(st.st_mtime) >= wiek &&
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        struct stat teraz {};
+        if (::fstatat(katalog, nazwa, &teraz, AT_SYMLINK_NOFOLLOW) == 0 && teraz.st_ino == st.st_ino &&
+            teraz.st_dev == st.st_dev)
+            usuniety = ::unlinkat(katalog, nazwa, 0) == 0;
+    }
+    ::close(fd);
+    return usuniety;
+}
+
 }  // namespace
+
+int UsunStarePlikiTymczasowe(const std::string& sciezka, long long wiek) {
+    const std::size_t ukosnik = sciezka.rfind('/');
+    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : sciezka.substr(0, ukosnik);
+    const std::string cel = ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
+    if (cel.empty()) return 0;
+    DIR* d = ::opendir(katalog.c_str());
+    if (!d) return 0;
+    int usuniete = 0;
+    while (const dirent* e = ::readdir(d))
+        if (NazwaTymczasowa(e->d_name, cel) && UsunJesliStary(::dirfd(d), e->d_name, wiek)) ++usuniete;
+    ::closedir(d);
+    return usuniete;
+}
 
 PlikZapisywanyCaly::PlikZapisywanyCaly(std::string sciezka) : sciezka_(std::move(sciezka)) {}
 
@@ -44,9 +95,12 @@ PlikZapisywanyCaly::~PlikZapisywanyCaly() { Porzuc(); }
 bool PlikZapisywanyCaly::Otworz() {
     if (fd_ >= 0) return true;
     if (sciezka_.empty()) return false;
-    std::string wzor = sciezka_ + ".tmp-XXXXXX";
+    UsunStarePlikiTymczasowe(sciezka_);
+    std::string wzor = sciezka_ + std::string(kWstawka) + "XXXXXX";
     const int fd = ::mkostemp(wzor.data(), O_CLOEXEC);
     if (fd < 0) return false;
+    // Held until the file is closed: no other save's clean-up takes a file that is being written.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     fd_ = fd;
     tymczasowa_ = std::move(wzor);
     blad_ = false;

@@ -13,6 +13,10 @@ bool ZapiszWszystko(int fd, const char* dane, std::size_t n);
 // renamed over the target). Dropped without Zatwierdz (Porzuc, or the object's end), the
 // temporary file is removed and the target keeps its old bytes, or stays absent.
 //
+// The temporary file is the target's name + ".tmp-" + six letters or digits, and it is locked
+// (flock) while it is open. A save killed mid-way leaves it behind; the next Otworz of the same
+// target removes such leftovers first (UsunStarePlikiTymczasowe).
+//
 //     PlikZapisywanyCaly plik(sciezka);
 //     if (!plik.Otworz() || !plik.Dopisz(naglowek)) ...   // the target is untouched
 //     ...
@@ -45,6 +49,12 @@ private:
     int fd_ = -1;
     bool blad_ = false;
 };
+
+// Removes the temporary files a killed save of the target left beside it: the program's own
+// name pattern only (target + ".tmp-" + six letters or digits), regular files of this user not
+// modified for `wiek` seconds, and never one that a running save still holds (its lock). The
+// number removed.
+int UsunStarePlikiTymczasowe(const std::string& sciezka, long long wiek = 600);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only
 // when every byte was written and the file was closed. On failure the old file stays as it was,

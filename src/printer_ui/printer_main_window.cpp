@@ -9,6 +9,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
+#include "forms/worker.h"
 #include "printer_ui/daily_report_dialog.h"
 #include "printer_ui/fiscalisation_dialog.h"
 #include "printer_ui/goods_check_dialog.h"
@@ -72,6 +73,8 @@ OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor 
     formy::Obsluz(Moliwosprzedaytowaru1, [this] { Moliwosprzedaytowaru1Click(); });
     formy::Obsluz(Testy1, [this] { Testy1Click(); });
     formy::Obsluz(Schematy1, [this] { Schematy1Click(); });
+    // Every item but these talks to the printer.
+    formy::StrzezMenu(this, {Wybrurzdzenia1, Schematy1, Oprogramie1, Wyjcie1});
 }
 
 void OknoDrukarki::Fiskalizacja1Click() {

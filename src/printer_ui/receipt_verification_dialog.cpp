@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/cp1250.h"
 #include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/pos_device.h"
+#include "core/text.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
@@ -95,8 +97,25 @@ bool TWeryfikacjaParagonu::PolaKompletne() {
     });
 }
 
+bool TWeryfikacjaParagonu::TekstyDoWyslania() {
+    const formy::ModelSiatki* m = PluSg->Model();
+    for (int r = 0; r < liczbaLinii_; ++r) {
+        if (ZatrzymujeLacze(m->Komorka(r, 0)) || ZatrzymujeLacze(m->Komorka(r, 1))) {
+            PokazBlad(kBladParametru, "Linia paragonu "_w + std::to_string(r + 1) + ": " + kPowodZnakLacza);
+            return false;
+        }
+    }
+    for (const QLineEdit* e : {Edit7, Edit8, Edit10}) {
+        if (ZatrzymujeLacze(formy::ZQt(e->text()))) {
+            PokazBlad(kBladParametru, kPowodZnakLacza);
+            return false;
+        }
+    }
+    return true;
+}
+
 void TWeryfikacjaParagonu::BitBtn3Click() {
-    if (!PolaKompletne()) return;
+    if (!PolaKompletne() || !TekstyDoWyslania()) return;
     ZglosWynikPos(PosDevice->TrFvVerInit(), kBladTrFvVerInit);
 
     // Every line is sent whatever the one before it gave; the first failure is told once after

@@ -58,6 +58,9 @@ protected:
 private:
     // The first field missing is told ("Błąd parametru." with its hint); false then.
     bool PolaKompletne();
+    // No line and no field holds XON or XOFF, which would stop the link in the middle of the
+    // verification: "Błąd parametru." with the cause otherwise, before anything is sent.
+    bool TekstyDoWyslania();
 
     std::uint16_t liczbaLinii_ = 0;
     int poczatkowaLiczbaWierszy_ = 0;

@@ -49,7 +49,7 @@ OknoDatyPrzegladu::OknoDatyPrzegladu(const OpisOkna& opis)
 }
 
 void OknoDatyPrzegladu::KolorLiczby(int liczba) {
-    formy::UstawKolorTekstu(Edit1, liczba < kCzerwonaOd ? formy::clBlack : formy::clRed);
+    formy::UstawKolorTekstu(Edit1, liczba < kCzerwonaOd ? formy::clWindowText : formy::clRed);
 }
 
 void OknoDatyPrzegladu::PokazKomunikat(const QString& tekst) {

@@ -17,6 +17,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
+#include "forms/worker.h"
 #include "register_ui/databases/cashier_delete_dialog.h"
 #include "register_ui/databases/cashier_program_dialog.h"
 #include "register_ui/databases/cashier_read_dialog.h"
@@ -232,6 +233,8 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     m->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }");
     PodlaczPozycje();
     PodlaczMenuPlikowBaz();
+    // Every item but these talks to the register or loads a file.
+    formy::StrzezMenu(this, {Wybrurzdzenia1, Schematy1, Oprogramie1, Wyjciezprogramu1});
 }
 
 // The items' handlers. The save, program-from-file and archive items are wired by the

@@ -18,6 +18,8 @@
 // whether this command's answer arrived. Silence is result 0 with the fields of BladUrzadzenia
 // unchanged, as callers expect. The register reader ends at the pair ESC "\".
 // Both readers show the hourglass and nothing else; the command shows the error once.
+// On a database worker's thread a stop (PrzerwijOperacje) ends either wait within 0.2 s as
+// silence; the flag stays set for the worker's own stop test.
 // A non-numeric error code is a malformed answer: no exception, fields unchanged, not arrived.
 #include <cstdint>
 #include <functional>

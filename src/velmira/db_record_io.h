@@ -11,15 +11,26 @@
 
 namespace kv::baza {
 
+// The kind of a record's refusal, for callers that gather refused records by cause.
+enum class Przyczyna : std::uint8_t {
+    Inna,
+    ZlaLiczba,         // a number (or the record number) that does not convert
+    ZakazanyZnak,      // a byte that ends fields or the frame, or stops the link (XON, XOFF)
+    ZaDlugiTekst,      // a name longer than the recoding takes whole
+    ZaDlugaRamka,      // a frame over 2047 bytes
+    NumerPozaZakresem, // a record number outside the database's slots (told by the caller)
+};
+
 // Why a record cannot be sent or an answer cannot be taken, in the words the user sees.
 struct Odmowa {
     std::string komunikat;
     std::string sposob;
+    Przyczyna przyczyna = Przyczyna::Inna;
 };
 
 // The "#p" payload of a record with the given fields (Windows-1250, as the record holds them).
 // False, with the reason, when the record cannot travel as it is: a field holding a byte that
-// ends fields on the wire (TAB, LF, CR, 0xFE) or a zero byte or ESC, a number that does not
+// ends fields on the wire (TAB, LF, CR, 0xFE), a zero byte, ESC, XON or XOFF, a number that does not
 // convert to a whole count of hundredths, thousandths or ten-thousandths, a record number that
 // is not a number, a type that is never written, or a frame over 2047 bytes.
 bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<const std::string> pola,

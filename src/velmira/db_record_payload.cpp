@@ -72,14 +72,20 @@ bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<con
     for (const PoleNaLinii& pole : u.linia) {
         const std::string& tekst = pola[pole.pole];
         const std::string nazwa = u.nazwy[pole.pole];
+        if (ZatrzymujeLacze(tekst)) {
+            odmowa = {nieWyslany + "pole "_w + nazwa + " zawiera znak XON lub XOFF."_w,
+                      kPowodZnakLacza + " Usuń go z pola."_w, Przyczyna::ZakazanyZnak};
+            return false;
+        }
         if (MaZnakZakazany(tekst)) {
             odmowa = {nieWyslany + "pole "_w + nazwa + " zawiera niedozwolony znak."_w,
-                      "Usuń z pola tabulator, koniec wiersza, znak „ţ” lub inny znak sterujący."_w};
+                      "Usuń z pola tabulator, koniec wiersza, znak „ţ” lub inny znak sterujący."_w,
+                      Przyczyna::ZakazanyZnak};
             return false;
         }
         if (pole.pole == u.NumerRekordu() && !SameCyfry(tekst)) {
             odmowa = {nieWyslany + "numer rekordu "_w + Cytat(tekst) + " nie jest liczbą."_w,
-                      "Wpisz numer rekordu (liczbę całkowitą)."_w};
+                      "Wpisz numer rekordu (liczbę całkowitą)."_w, Przyczyna::ZlaLiczba};
             return false;
         }
         std::string naLinii;
@@ -87,7 +93,8 @@ bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<con
             case Forma::Nazwa:
                 if (tekst.size() > kMaksDlugoscRekodowania) {
                     odmowa = {nieWyslany + "pole "_w + nazwa + " jest za długie."_w,
-                              "Skróć tekst pola."_w};
+                              "Skróć tekst pola do "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków."_w,
+                              Przyczyna::ZaDlugiTekst};
                     return false;
                 }
                 naLinii = Win1250ToMazovia(tekst);
@@ -100,7 +107,7 @@ bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<con
                 if (!w) {
                     odmowa = {nieWyslany + "pole "_w + nazwa + " " + Cytat(tekst) +
                                   " nie jest poprawną liczbą."_w,
-                              WskazowkaLiczby(pole.forma)};
+                              WskazowkaLiczby(pole.forma), Przyczyna::ZlaLiczba};
                     return false;
                 }
                 naLinii = *w;
@@ -115,7 +122,7 @@ bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<con
     }
     if (p.size() + kNarzutRamki > Port::kRozmiarBufora - 1) {
         odmowa = {nieWyslany + "jest za długi dla łącza z kasą (ramka ponad 2047 bajtów)."_w,
-                  "Skróć nazwę i inne teksty rekordu."_w};
+                  "Skróć nazwę i inne teksty rekordu."_w, Przyczyna::ZaDlugaRamka};
         return false;
     }
     payload = std::move(p);

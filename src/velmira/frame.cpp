@@ -8,10 +8,9 @@
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
+#include "core/text.h"
 
 const std::string kKomunikatRamkaOdrzucona = "Rozkaz nie został wysłany do urządzenia."_w;
-const std::string kSposobRamkaOdrzucona =
-    "Dane rozkazu zawierają znak NUL lub znacznik końca ramki (ESC \\) albo ramka byłaby dłuższa niż 2047 bajtów. Popraw dane i spróbuj ponownie."_w;
 
 namespace {
 constexpr char kEsc = '\x1B';
@@ -39,10 +38,26 @@ std::string ZbudujRamke(unsigned char rodzaj, const std::string& payload) {
     return r;
 }
 
-bool RamkaDozwolona(const std::string& payload) {
-    if (payload.size() + kNarzutRamki > Port::kRozmiarBufora - 1) return false;
-    if (payload.find('\0') != std::string::npos) return false;
-    return payload.find("\x1B\\") == std::string::npos;
+std::string PowodOdmowyRamki(const std::string& payload) {
+    if (payload.size() + kNarzutRamki > Port::kRozmiarBufora - 1) return "Ramka byłaby dłuższa niż 2047 bajtów."_w;
+    if (payload.find('\0') != std::string::npos || payload.find("\x1B\\") != std::string::npos)
+        return "Dane rozkazu zawierają znak NUL lub znacznik końca ramki (ESC \\)."_w;
+    if (ZatrzymujeLacze(payload)) return kPowodZnakLacza;
+    return {};
+}
+
+bool RamkaDozwolona(const std::string& payload) { return PowodOdmowyRamki(payload).empty(); }
+
+void PokazOdmoweRamki(const std::string& powod) {
+    PokazBlad(kKomunikatRamkaOdrzucona, powod + " Popraw dane i spróbuj ponownie."_w);
+}
+
+std::optional<std::string> RamkaDoPliku(unsigned char rodzaj, const std::string& payload) {
+    if (const std::string powod = PowodOdmowyRamki(payload); !powod.empty()) {
+        PokazOdmoweRamki(powod);
+        return std::nullopt;
+    }
+    return ZbudujRamke(rodzaj, payload);
 }
 
 int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
@@ -53,8 +68,8 @@ int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
         PokazBlad("Open port error.", "");
         return kPortZamkniety;
     }
-    if (!RamkaDozwolona(payload)) {
-        PokazBlad(kKomunikatRamkaOdrzucona, kSposobRamkaOdrzucona);
+    if (const std::string powod = PowodOdmowyRamki(payload); !powod.empty()) {
+        PokazOdmoweRamki(powod);
         return kRamkaOdrzucona;
     }
     const std::string ramka = ZbudujRamke(rodzaj, payload);

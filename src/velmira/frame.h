@@ -9,9 +9,10 @@
 //     if (WyslijDoDrukarki("#v") != kWyslano) return;      // or WyslijDoKasy("$c")
 //     int r = OdbierzOdpowiedzDrukarki(1);                  // answer_readers.h
 // The send step shows its own message when the port is closed ("Open port error.") or when
-// the payload cannot travel as a frame (a NUL, the pair ESC "\" inside, or a frame over 2047
-// bytes): then nothing is written. It empties the input queue before writing, so that no
+// the payload cannot travel as a frame (a NUL, the pair ESC "\" inside, XON or XOFF, which stop
+// the link, or a frame over 2047 bytes), naming the cause: then nothing is written. It empties the input queue before writing, so that no
 // earlier byte is taken for the answer.
+#include <optional>
 #include <string>
 
 // Device kinds of a frame.
@@ -26,9 +27,9 @@ inline constexpr int kBladZapisu = -8;      // the link could not write the whol
 inline constexpr int kNieWyslano = -3;      // the action has ended, or another device wait
                                             // runs: nothing written, nothing shown
 
-// What the send step shows when a payload cannot travel as a frame (Windows-1250).
+// The headline the send step shows when a payload cannot travel as a frame (Windows-1250);
+// the hint names the cause.
 extern const std::string kKomunikatRamkaOdrzucona;
-extern const std::string kSposobRamkaOdrzucona;
 
 // The two check digits of a payload.
 std::string SumaKontrolna(const std::string& payload);
@@ -36,8 +37,14 @@ std::string SumaKontrolna(const std::string& payload);
 // The whole frame for a device kind (0 printer, 1 cash register).
 std::string ZbudujRamke(unsigned char rodzaj, const std::string& payload);
 
-// True when the payload can travel in a frame: no NUL, no ESC "\", frame within 2047 bytes.
-bool RamkaDozwolona(const std::string& payload);
+// Why the payload cannot travel in a frame, as the user reads it (Windows-1250): a NUL or the
+// frame end ESC "\" inside, XON or XOFF, or a frame over 2047 bytes. Empty when it can.
+std::string PowodOdmowyRamki(const std::string& payload);
+bool RamkaDozwolona(const std::string& payload);  // PowodOdmowyRamki is empty
+// Shows kKomunikatRamkaOdrzucona with the cause and what to do.
+void PokazOdmoweRamki(const std::string& powod);
+// The frame the send step would write, for a frame file; nullopt after the same refusal.
+std::optional<std::string> RamkaDoPliku(unsigned char rodzaj, const std::string& payload);
 
 // The send step: port check, refusal, purge, one whole write through the link's send buffer.
 int WyslijRamke(unsigned char rodzaj, const std::string& payload);

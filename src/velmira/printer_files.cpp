@@ -42,14 +42,16 @@ std::string FormatujNaglowek() { return FormatujNaglowek(Rekord<S_D_SETHDR>); }
 std::string FormatujNaglowek(const S_D_SETHDR& naglowek) {
     std::string tresc;
     if (!NaglowekDozwolony(naglowek) || !RekodujDoWyslania(TrescNaglowka(naglowek, 40), tresc)) return {};
-    return "1" + ZbudujRamke(0, tresc);
+    const auto ramka = RamkaDoPliku(kRamkaDrukarki, tresc);
+    return ramka ? "1" + *ramka : std::string();
 }
 
 std::string RozkazStawekPTU() { return RozkazStawekPTU(Rekord<S_D_SETPTU>); }
 
 std::string RozkazStawekPTU(const S_D_SETPTU& stawki) {
     if (!StawkiDozwolone(stawki)) return {};
-    return "1" + ZbudujRamke(0, TrescStawekPTU(stawki));
+    const auto ramka = RamkaDoPliku(kRamkaDrukarki, TrescStawekPTU(stawki));
+    return ramka ? "1" + *ramka : std::string();
 }
 
 bool WczytajNaglowek(const std::string& nazwaPliku) {

@@ -79,9 +79,8 @@ void VlmDisplayText(int tryb, const std::string& tekst, int drugaLiczba) {
     wnetrze += "$d" + rekodowany;
     // This frame carries no check digits, so it is two bytes shorter than an ordinary one; the
     // same rules keep it whole (no NUL, no frame end inside, within the send buffer).
-    if (!RamkaDozwolona(wnetrze)) {
-        PokazBlad("Tekst nie może zostać wysłany do wyświetlacza."_w,
-                  "Usuń z tekstu znaki sterujące lub skróć go. Nic nie zostało wysłane."_w);
+    if (const std::string powod = PowodOdmowyRamki(wnetrze); !powod.empty()) {
+        PokazBlad("Tekst nie może zostać wysłany do wyświetlacza."_w, powod + " Nic nie zostało wysłane."_w);
         return;
     }
     const std::string ramka = "\x1BP" + wnetrze + "\x1B\\";

@@ -48,6 +48,7 @@
 #include "sim/register_persona.h"
 #include "sim/velmira_printer.h"
 #include "support/case_name.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
@@ -147,7 +148,7 @@ protected:
         p.drawText(QRect(6, 0, obraz.width() - 12, pasek), Qt::AlignVCenter | Qt::AlignLeft, okno->windowTitle());
         p.drawPixmap(0, pasek, wnetrze);
         p.end();
-        const QString plik = QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(nazwa) + ".png";
+        const QString plik = testy::PlikZdjecia(*okno, QString::fromStdString(nazwa));
         EXPECT_TRUE(obraz.save(plik)) << plik.toStdString();
     }
     std::vector<QAction*> PozycjeVelmira() {
@@ -468,6 +469,7 @@ TEST_P(PolaczenieOffline, RegisterKindSetsTheModelAndOpensTheEditor) {
     for (QAction* a : MenuModelu()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
     EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
     EXPECT_FALSE(PortKomunikacyjny.IsOpen());
+    Zrzut(Form66, "okno-offline-" + NazwaPrzypadku(p.rodzaj));
 }
 
 // Typed texts count only when they match exactly: "qrt" changes nothing.
@@ -483,12 +485,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WyborOffline{"Lirso 3.01", 7, 10, "Lirso 3.01"},
                       WyborOffline{"KESTRA", 6, 10, "Kestra 1.01"}, WyborOffline{"qrt", 0, 33, ""}),
     [](const auto& i) { return NazwaPrzypadku(i.param.rodzaj); });
-
-TEST_F(Polaczenie, OfflineEditorScreenshot) {
-    WybierzOffline("Lirso 3.01");
-    ASSERT_TRUE(Form66->isVisible());
-    Zrzut(Form66, "okno-offline-edytor");
-}
 
 TEST_F(Polaczenie, OfflineVelmiraPrinterDisablesThePrinterItems) {
     UstawWszystkie(PozycjeVelmira(), true);

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -15,6 +18,7 @@
 #include "core/notify.h"
 #include "forms/application.h"
 #include "forms/seams.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 
 namespace {
@@ -145,15 +149,71 @@ TEST_F(MessageWindow, AWorkersCallWhileShownDoesNothing) {
     ASSERT_EQ(pokazania.size(), 1u);
 }
 
+// A message of up to two lines shows whole in Memo1's 36 pixels, with no scroll bar in either
+// memo: the long line of the KORVAN header check, the same ended by a line break (which, as in
+// the design's memos, adds no empty line), and two lines. The memos keep their places and sizes.
+TEST_F(MessageWindow, ATwoLineMessageShowsWholeWithoutAScrollBar) {
+    struct Linie {
+        int pierwsza, ostatnia, dol;
+        bool paski;
+        int wysokoscTekstu;  // what the memo gives its lines: no frame, no margin around them
+    };
+    const auto Zmierz = [](QPlainTextEdit* m) {
+        QTextCursor c(m->document());
+        const QRect poczatek = m->cursorRect(c);
+        c.movePosition(QTextCursor::End);
+        const QRect koniec = m->cursorRect(c);
+        return Linie{poczatek.top(), koniec.top(), koniec.bottom(),
+                     m->verticalScrollBar()->isVisibleTo(m) || m->horizontalScrollBar()->isVisibleTo(m),
+                     m->viewport()->height() - 2 * static_cast<int>(m->document()->documentMargin())};
+    };
+    const struct {
+        const char* komunikat;
+        int linie;
+    } przypadki[] = {
+        {"Maksymalna długość pogrubionej/poszerzonej linii to 20 znaków", 1},
+        {"Maksymalna długość pogrubionej/poszerzonej linii to 20 znaków\r\n", 1},
+        {"Maksymalna ilość znaków formatujących w linii to 3 znaki\r\nMaksymalna długość linii to 20 znaków", 2},
+    };
+    for (const auto& p : przypadki) {
+        Linie memo1{}, memo2{};
+        QRect miejsce1, miejsce2;
+        QString tekst;
+        wTrakcie = [&] {
+            EXPECT_TRUE(MessageBlox->grab().save(QCoreApplication::applicationDirPath() + "/komunikat-dwie-linie.png"));
+            memo1 = Zmierz(MessageBlox->Memo1);
+            memo2 = Zmierz(MessageBlox->Memo2);
+            miejsce1 = MessageBlox->Memo1->geometry();
+            miejsce2 = MessageBlox->Memo2->geometry();
+            tekst = MessageBlox->Memo1->toPlainText();
+        };
+        PokazBlad(Utf8DoCp1250(p.komunikat), Utf8DoCp1250(p.komunikat));
+        EXPECT_EQ(miejsce1, QRect(14, 55, 322, 36));
+        EXPECT_EQ(miejsce2, QRect(14, 100, 322, 96));
+        EXPECT_FALSE(tekst.endsWith('\n')) << p.komunikat;
+        if (p.linie == 2) {
+            EXPECT_GT(memo1.ostatnia, memo1.pierwsza) << p.komunikat;
+        }
+        EXPECT_GE(memo1.pierwsza, 0) << p.komunikat;
+        EXPECT_LE(memo1.dol, 36) << p.komunikat << ": the last line is cut";
+        EXPECT_FALSE(memo1.paski) << p.komunikat;
+        EXPECT_FALSE(memo2.paski) << p.komunikat;
+        EXPECT_LE(memo2.dol, 96) << p.komunikat;
+        EXPECT_EQ(memo1.wysokoscTekstu, 36);
+        EXPECT_EQ(memo2.wysokoscTekstu, 96);
+    }
+    EXPECT_EQ(pokazania.size(), std::size(przypadki));
+}
+
 TEST_F(MessageWindow, Screenshots) {
-    const QString katalog = QCoreApplication::applicationDirPath();
+    const QString blad = testy::PlikZdjecia(*MessageBlox, "komunikat-blad");
     bool zapisane = true;
-    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(katalog + "/komunikat-blad.png"); };
+    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(blad); };
     PokazBlad("Rozkaz nie rozpoznany."_w, "Korekcja sekwencji."_w);
-    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(katalog + "/komunikat-informacja.png"); };
+    wTrakcie = [&] { zapisane = zapisane && MessageBlox->grab().save(testy::PlikZdjecia(*MessageBlox, "komunikat-informacja")); };
     PokazInformacje("Baza zapisana do pliku."_w);
     EXPECT_TRUE(zapisane);
-    EXPECT_GT(std::filesystem::file_size((katalog + "/komunikat-blad.png").toStdString()), 0u);
+    EXPECT_GT(std::filesystem::file_size(blad.toStdString()), 0u);
 }
 
 }  // namespace

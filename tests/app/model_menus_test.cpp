@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <optional>
 
+#include "app/application.h"
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/printer_info_window.h"
 #include "printer_ui/printer_info_window_new.h"
@@ -32,7 +33,7 @@ struct PrzypadekMenu {
 class MenuModelu : public ::testing::TestWithParam<PrzypadekMenu> {
 protected:
     void SetUp() override {
-        testy::Aplikacja();
+        testy::Aplikacja<Aplikacja>();  // the type the other tests of this program use
         Form1 = new TForm1;
         Form77 = new TForm77;
         Form3 = new TForm3;

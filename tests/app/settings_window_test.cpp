@@ -1,6 +1,7 @@
 // The settings window: port list, OFFLINE layout, confirm, return and exit buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/application.h"
 #include "app/settings_window.h"
@@ -22,6 +24,7 @@
 #include "forms/colours.h"
 #include "forms/drop_down_list.h"
 #include "forms/seams.h"
+#include "forms/worker.h"
 #include "offline/offline_main_window.h"
 #include "platform/port_list.h"
 #include "printer_ui/velmira_main_window.h"
@@ -73,6 +76,7 @@ protected:
 };
 
 TEST_F(SettingsWindow, StartsAsTheDesignSays) {
+    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
     auto o = Okno(sysfs);
     EXPECT_EQ(o->windowTitle(), "Ustawienia");
     EXPECT_TRUE(o->windowFlags() & Qt::FramelessWindowHint);
@@ -95,6 +99,8 @@ TEST_F(SettingsWindow, StartsAsTheDesignSays) {
     for (const char* n : {"Image1", "Label1", "Label2", "Label3", "Label4", "Label5"})
         EXPECT_NE(o->findChild<QLabel*>(n), nullptr) << n;
     EXPECT_EQ(o->Label1->text(), "USTAWIENIA");
+    Pokaz(*o);
+    Zdjecie(*o, "ustawienia");
 }
 
 TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
@@ -119,12 +125,51 @@ TEST_F(SettingsWindow, PortListFromTheSystemAndFromKalvaroPorts) {
         EXPECT_EQ(Ustawienia.sciezkaPortu, p.sciezka);
     }
 
-    // The list is wide while open and back to 87 px when closed.
+    // The open list is 350 px wide, the field keeps its 87 px, open and closed.
     o->show();
     o->ComboBox1->showPopup();
-    EXPECT_EQ(o->ComboBox1->width(), 350);
+    QWidget* lista = o->ComboBox1->view()->window();
+    EXPECT_TRUE(lista->isVisible());
+    EXPECT_EQ(lista->width(), 350);
+    EXPECT_EQ(o->ComboBox1->width(), 87);
     o->ComboBox1->hidePopup();
     EXPECT_EQ(o->ComboBox1->width(), 87);
+}
+
+// A long path in the narrow field: closed, the field shows the path alone with both its ends
+// (the end names the port) and the tooltip the whole entry; open, the list shows every entry
+// whole.
+TEST_F(SettingsWindow, ALongPortPathShowsBothEndsAndTheOpenListShowsWholeEntries) {
+    const QString dluga = "/tmp/kalvaro-porty-wirtualne/drukarka-fiskalna-w-serwisie-A7";
+    ::setenv("KALVARO_PORTS", (dluga + ":/tmp/kv-b").toUtf8().constData(), 1);
+    auto o = Okno(sysfs);
+    o->show();
+    ASSERT_EQ(o->ComboBox1->currentIndex(), 0);
+    const QString wpis = dluga + "   | KALVARO_PORTS";
+    EXPECT_EQ(o->ComboBox1->currentText(), wpis);
+    EXPECT_EQ(o->ComboBox1->toolTip(), wpis);
+    const QString pole = o->ComboBox1->TekstPola();
+    EXPECT_TRUE(pole.startsWith("/tm")) << pole.toStdString();
+    EXPECT_TRUE(pole.endsWith("-A7")) << pole.toStdString();
+    EXPECT_TRUE(pole.contains(QChar(0x2026))) << pole.toStdString();
+    EXPECT_FALSE(pole.contains('|')) << pole.toStdString();
+    EXPECT_LE(o->ComboBox1->fontMetrics().horizontalAdvance(pole), o->ComboBox1->width());
+    EXPECT_EQ(o->ComboBox1->width(), 87);
+    const QString zdjecie = QString(KALVARO_OBRAZY "/ustawienia-dlugi-port.png");
+    EXPECT_TRUE(o->grab().save(zdjecie));
+
+    // A short entry fits whole, without its description.
+    o->ComboBox1->setCurrentIndex(1);
+    EXPECT_EQ(o->ComboBox1->TekstPola(), "/tmp/kv-b");
+    EXPECT_EQ(o->ComboBox1->toolTip(), "/tmp/kv-b   | KALVARO_PORTS");
+
+    o->ComboBox1->showPopup();
+    QWidget* lista = o->ComboBox1->view()->window();
+    const int potrzebna = o->ComboBox1->view()->fontMetrics().horizontalAdvance(wpis);
+    EXPECT_GE(o->ComboBox1->view()->viewport()->width(), potrzebna) << "the longest entry is cut";
+    EXPECT_GE(lista->width(), 350);
+    EXPECT_EQ(o->ComboBox1->width(), 87);
+    o->ComboBox1->hidePopup();
 }
 
 TEST_F(SettingsWindow, ADeviceWithoutADescriptionIsListedWithNothingAfterTheBar) {
@@ -145,6 +190,8 @@ TEST_F(SettingsWindow, FallbackListWhenTheSystemHasNone) {
     o->show();
     o->ComboBox1->showPopup();
     EXPECT_EQ(o->ComboBox1->width(), 87);  // the width never changes with the fallback list
+    EXPECT_LT(o->ComboBox1->view()->window()->width(), 350);
+    EXPECT_EQ(o->ComboBox1->TekstPola(), QString::fromStdString(zastepcza[1]));
     o->ComboBox1->hidePopup();
 }
 
@@ -244,6 +291,40 @@ TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
     EXPECT_FALSE(Form1->isVisible());
 }
 
+// While a database worker runs (an offline save the editor's close left running) the confirm
+// button neither reopens the link nor changes the model the worker writes by.
+TEST_F(SettingsWindowConfirm, ConfirmWaitsForARunningDatabaseWorker) {
+    formy::OperacjaOkna praca;
+    ASSERT_TRUE(praca.Uruchom([] {
+        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PrzerwijOperacje.store(false);
+    }));
+    const S_USTAWIENIA przed = Ustawienia;
+    for (const bool offline : {false, true}) {
+        SCOPED_TRACE(offline ? "offline" : "printer");
+        rejestrator->Czysc();
+        if (offline) {
+            Kliknij(CommSettings, "CheckBox1");
+            Wybierz(CommSettings, "ComboBox3", "Lirso 3.01");
+        }
+        Kliknij(CommSettings, "BitBtn1");
+        ASSERT_EQ(rejestrator->Komunikaty().size(), 1u);
+        EXPECT_EQ(rejestrator->Komunikaty()[0].komunikat, "Trwa operacja na bazie danych."_w);
+        EXPECT_EQ(rejestrator->Komunikaty()[0].sposob, "Zaczekaj na jej zakończenie."_w);
+        EXPECT_EQ(Ustawienia.rodzajUrzadzenia, przed.rodzajUrzadzenia);
+        EXPECT_EQ(ModelKasy.TypKasy, 0);
+        EXPECT_FALSE(PortKomunikacyjny.IsOpen());
+        EXPECT_EQ(peer.Odebrane(), "");
+        EXPECT_TRUE(CommSettings->isVisible());
+        EXPECT_FALSE(Form1->isVisible());
+        EXPECT_FALSE(Form66->isVisible());
+    }
+    praca.PrzerwijICzekaj();
+    Kliknij(CommSettings, "BitBtn1");
+    EXPECT_EQ(ModelKasy.TypKasy, 7);
+    EXPECT_TRUE(Form66->isVisible());
+}
+
 TEST_F(SettingsWindow, ReturnHidesAndExitEnds) {
     auto o = Okno(sysfs);
     Pokaz(*o);
@@ -268,13 +349,6 @@ TEST_F(SettingsWindow, OnlyDigitsTest) {
     EXPECT_FALSE(SameCyfry("12a"));
     EXPECT_FALSE(SameCyfry(" 1"));
     EXPECT_FALSE(SameCyfry("-1"));
-}
-
-TEST_F(SettingsWindow, Screenshot) {
-    ::setenv("KALVARO_PORTS", "/tmp/kv-pty-a", 1);
-    auto o = Okno(sysfs);
-    Pokaz(*o);
-    EXPECT_GT(fs::file_size(Zdjecie(*o, "ustawienia").toStdString()), 0u);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFrame>
+#include <QPushButton>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <set>
 
+#include "all_windows_fixture.h"
 #include "app/application.h"
 #include "app/decimal_separator.h"
 #include "app/message_window.h"
@@ -35,6 +39,7 @@
 #include "printer_ui/velmira_main_window.h"
 #include "register_ui/register_main_window.h"
 #include "support/fake_pos_device.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -139,21 +144,12 @@ TEST(StartupDeathTest, SecondStartShowsTheSettingsWindowAndEndsThroughZakonczApl
     EXPECT_EXIT(DrugiStart(), ::testing::ExitedWithCode(0), "");
 }
 
-class Startup : public ::testing::Test {
+class Startup : public testy::WszystkieOkna {
 protected:
     void SetUp() override {
-        testy::Aplikacja<Aplikacja>();
-        formy::PrzywrocSzwy();
-        formy::BezOkien(true);
+        WszystkieOkna::SetUp();
         formy::UstawZakonczenie([this] { ++konce; });
-        formy::UstawKatalogPortow(katalog.Sciezka() + "/brak");
-        UtworzOkna();
     }
-    void TearDown() override {
-        ZniszczOkna();
-        formy::PrzywrocSzwy();
-    }
-    KatalogTymczasowy katalog;
     int konce = 0;
 };
 
@@ -281,7 +277,7 @@ TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
         }
         EXPECT_GE(pozycje, 6) << nazwa;
         EXPECT_EQ(okno->Klient()->y(), pasek->height()) << nazwa;
-        EXPECT_TRUE(okno->grab().save(QString(KALVARO_OBRAZY "/") + zdjecie + ".png")) << nazwa;
+        EXPECT_TRUE(okno->grab().save(testy::PlikZdjecia(*okno, zdjecie))) << nazwa;
         okno->hide();
     }
 }
@@ -309,6 +305,19 @@ TEST_F(Startup, KorvanWindowKeepsTheCodePage) {
     EXPECT_EQ(StronaKodowa, 2);
     EXPECT_TRUE(Form77->RadioButton2->isChecked());
     Form77->hide();
+}
+
+// Qt's own dialogs speak Polish with the rest of the program: the application object loads
+// Qt's Polish translation at start.
+TEST_F(Startup, QtOwnFileDialogSpeaksPolish) {
+    QFileDialog okno(nullptr, "", "", "Text (*.txt)");
+    okno.setOption(QFileDialog::DontUseNativeDialog);
+    okno.setAcceptMode(QFileDialog::AcceptSave);
+    auto* przyciski = okno.findChild<QDialogButtonBox*>();
+    ASSERT_NE(przyciski, nullptr);
+    ASSERT_NE(przyciski->button(QDialogButtonBox::Cancel), nullptr);
+    EXPECT_EQ(przyciski->button(QDialogButtonBox::Cancel)->text().remove('&'), "Anuluj");
+    EXPECT_EQ(przyciski->button(QDialogButtonBox::Save)->text().remove('&'), "Zachowaj");
 }
 
 // Throws from its event handler: stands for a slot that fails.

@@ -19,14 +19,11 @@
 #include <tuple>
 #include <vector>
 
-#include "app/application.h"
+#include "all_windows_fixture.h"
 #include "app/startup.h"
 #include "forms/application.h"
 #include "forms/form.h"
-#include "forms/seams.h"
 #include "forms/widgets.h"
-#include "support/qt_app.h"
-#include "support/temp_dir.h"
 
 namespace {
 
@@ -66,21 +63,7 @@ struct Miejsce {
     QRect r;  // in the window's coordinates
 };
 
-class WindowOverlap : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testy::Aplikacja<Aplikacja>();
-        formy::PrzywrocSzwy();
-        formy::BezOkien(true);
-        formy::UstawKatalogPortow(katalog.Sciezka() + "/brak");
-        UtworzOkna();
-    }
-    void TearDown() override {
-        ZniszczOkna();
-        formy::PrzywrocSzwy();
-    }
-    KatalogTymczasowy katalog;
-};
+class WindowOverlap : public testy::WszystkieOkna {};
 
 TEST_F(WindowOverlap, NoVisibleCaptionCoversAVisibleControl) {
     const auto okna = Okna();

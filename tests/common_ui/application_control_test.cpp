@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "common_ui/application_control.h"
 #include "core/port.h"
 #include "core/records.h"
 #include "core/settings.h"
+#include "forms/application.h"
+#include "forms/worker.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
 #include "support/qt_app.h"
@@ -40,6 +45,32 @@ TEST_F(Seams, EndingWithFalseLeavesEverythingOpen) {
     // With the port closed already only the end is asked for.
     ZakonczAplikacje(true);
     EXPECT_EQ(konce, 2);
+}
+
+// A database worker still on the link when the program ends is stopped, and it has finished its
+// last exchange before the link closes under it.
+TEST_F(Seams, EndingStopsTheDatabaseWorkerBeforeTheLinkCloses) {
+    KatalogTymczasowy katalog;
+    sim::PtyPeer peer;
+    ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    int konce = 0;
+    formy::UstawZakonczenie([&] { ++konce; });
+    std::atomic<bool> portPrzyOstatniejWymianie{false};
+    std::atomic<bool> skonczyl{false};
+    formy::OperacjaOkna praca;
+    ASSERT_TRUE(praca.Uruchom([&] {
+        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the record in hand
+        portPrzyOstatniejWymianie = PortKomunikacyjny.IsOpen() != 0;
+        skonczyl = true;
+    }));
+    ZakonczAplikacje(true);
+    EXPECT_TRUE(skonczyl);
+    EXPECT_TRUE(portPrzyOstatniejWymianie);
+    EXPECT_FALSE(PortKomunikacyjny.IsOpen());
+    EXPECT_EQ(konce, 1);
+    formy::ZatrzymajWatki();
+    formy::WznowPoZamknieciu();
 }
 
 TEST_F(Seams, ChoosingAnotherDeviceShowsTheRegisteredSettingsWindow) {

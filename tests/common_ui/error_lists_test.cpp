@@ -13,6 +13,7 @@
 #include "forms/text_bridge.h"
 #include "korvan/error_texts.h"
 #include "support/gui_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(WykazyBledow, LirsoListAfterEnterPutsTheNextNumber) {
     EXPECT_EQ(Tekst(&okno, "Memo1"), "Błędny format kodu ważonego.");
     EXPECT_EQ(Tekst(&okno, "Memo2"), "");
     EXPECT_EQ(Tekst(&okno, "Edit1"), "79");
-    QTRY_COMPARE_WITH_TIMEOUT(Tekst(&okno, "Edit1"), QString("80"), 5000);
+    EXPECT_TRUE(testy::CzekajAz([&] { return Tekst(&okno, "Edit1") == "80"; }, "the next number in Edit1"));
     Zdjecie(okno, "wykaz-bledow-kasy-jx");
 
     // A number without a text: one empty line in each memo.

@@ -145,18 +145,42 @@ TEST_F(ProgramowanieTest, ZatrzymanieTowarowWysylaJednoZapytanie) {
     EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p"}));
 }
 
-TEST_F(ProgramowanieTest, DowolnieDuzoLiniiIPol) {
-    Kasa(1);
-    std::string tekst;
-    for (int n = 1; n <= 3501; ++n) {
-        tekst += "Op" + std::to_string(n) + "\t1.00\t2.00\t3.00";
-        for (int k = 4; k < 50; ++k) tekst += "\t" + std::to_string(k);
-        tekst += "\t\r\n";
+TEST_F(ProgramowanieTest, TekstPonad3500WierszyJestOdrzucanyCaly) {
+    // Package lines of 50 fields each: the fields past the record's four are not used.
+    auto tekst = [](int wierszy) {
+        std::string t;
+        for (int n = 1; n <= wierszy; ++n) {
+            t += "Op" + std::to_string(n) + "\t1.00\t2.00\t3.00";
+            for (int k = 4; k < 50; ++k) t += "\t" + std::to_string(k);
+            t += "\t\r\n";
+        }
+        return t;
+    };
+    const std::string za = tekst(3501);
+    const std::string wzor = "Plik ma 3501 wierszy, a zaprogramować można najwyżej 3500. Nic nie zostało "
+                             "zaprogramowane; sprawdź, czy to właściwy plik bazy."_w;
+    // Refused before anything goes out, whatever count was asked for, goods as the others.
+    for (const bool towary : {false, true}) {
+        SCOPED_TRACE(towary ? "goods" : "packages");
+        Kasa(1);
+        const WynikPracy w = towary ? ProgramowanieTowarowZTekstu(za, 5, 1, dialog, archiwum) : Baza(0, za, 5);
+        EXPECT_EQ(w, WynikPracy::BladPliku);
+        EXPECT_TRUE(Rozkazy().empty());
+        EXPECT_EQ(dialog.konce, 0);
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Plik ma zbyt wiele wierszy."_w);
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, wzor);
     }
-    ASSERT_EQ(Baza(0, tekst, 3501), WynikPracy::Zakonczona);
+
+    // 3,500 lines are taken: the fifteen package slots programmed, the lines past them named.
+    Kasa(1);
+    ASSERT_EQ(Baza(0, tekst(3500), 3500), WynikPracy::Zakonczona);
     const auto w = WKasie(0);
-    ASSERT_EQ(w.size(), 3501u);
-    EXPECT_EQ(w.at(3501), (Rekord{{"Op3501", "100", "200", "300"}, "\n\t\t\t"}));
+    ASSERT_EQ(w.size(), 15u);
+    EXPECT_EQ(w.at(15), (Rekord{{"Op15", "100", "200", "300"}, "\n\t\t\t"}));
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–15: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, …"_w);
 }
 
 TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
@@ -175,14 +199,56 @@ TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
         EXPECT_EQ(Numery(p.baza), p.wKasie);
         EXPECT_EQ(dialog.konce, 1);
         ASSERT_EQ(rej.Komunikaty().size(), 1u);
-        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Błąd odczytu z pliku."_w);
-        EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z niepoprawną liczbą: "_w + p.lista + ".");
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, "Niepoprawna liczba: " + p.lista + ".");
     }
     // Up to ten numbers.
-    rej.Czysc();
-    PokazBledneWiersze({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    EXPECT_EQ(rej.Komunikaty().at(0).sposob,
-              "Nie zaprogramowano wierszy z niepoprawną liczbą: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …"_w);
+    OdrzuconeWiersze o;
+    for (int n = 1; n <= 12; ++n) o.Dodaj(kv::baza::Przyczyna::ZlaLiczba, n);
+    EXPECT_EQ(o.Opis(), "Niepoprawna liczba: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …"_w);
+}
+
+TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
+    // Goods of model 1: name, barcode, price, package, VAT, quantity, record number.
+    auto towar = [](const std::string& nazwa, const std::string& kod, const std::string& cena, const std::string& numer) {
+        return nazwa + "\t" + kod + "\t" + cena + "\t0\tA\t1.000\t" + numer + "\t\r\n";
+    };
+    const std::string tekst = towar("Mleko", "1", "1.00", "7") +                  // 1 sent
+                              towar("Chleb", "2", "1,2x", "8") +                   // 2 a price that is no number
+                              towar("Ser\x13zolty", "3", "1.00", "9") +            // 3 XOFF in the name
+                              towar("Maslo", "4\x11", "1.00", "10") +              // 4 XON in the barcode
+                              towar(std::string(540, 'n'), "5", "1.00", "12") +    // 5 a name the recoding cuts
+                              towar("Kawa", std::string(2100, '1'), "1.00", "13") + // 6 a frame over 2047 bytes
+                              towar("Jajka", "6", "1.00", "0") +                   // 7 record 0
+                              towar("Cukier", "7", "1.00", "3501") +               // 8 past the largest database
+                              towar("Sol", "8", "1.00", "") +                      // 9 no record number
+                              towar("Ryz\x1B", "9", "1.00", "14") +                // 10 ESC
+                              towar("Herbata", "10", "1.00", "11");                // 11 sent
+    Kasa(1);
+    ASSERT_EQ(ProgramowanieTowarowZTekstu(tekst, 11, 1, dialog, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(5), (std::vector<int>{7, 11}));
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p", "#p", "$c"}));
+    // Nothing that would stop the link reached it.
+    const std::string odebrane = peer.Odebrane();
+    EXPECT_EQ(odebrane.find_first_of("\x11\x13"), std::string::npos);
+    EXPECT_EQ(dialog.konce, 1);
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+    EXPECT_EQ(rej.Komunikaty()[0].sposob,
+              "Niepoprawna liczba: 2, 9.\n"
+              "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 3, 4, 10.\n"
+              "Nazwa dłuższa niż 539 znaków: 5.\n"
+              "Ramka dłuższa niż 2047 bajtów: 6.\n"
+              "Numer rekordu spoza 1–3500: 7, 8."_w);
+
+    // The numbered databases: a line past the slots of the model is not sent.
+    Kasa(1);
+    std::string kasjerzy;
+    for (int n = 1; n <= 9; ++n) kasjerzy += "Kasjer" + std::to_string(n) + "\t1234\t\r\n";
+    ASSERT_EQ(Baza(2, kasjerzy, 9), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–8: 9."_w);
 }
 
 TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaBezSlowa) {
@@ -255,7 +321,7 @@ TEST_F(ObiegBazyTest, ZapisProgramowanieZapisDajaTenSamPlik) {
             ASSERT_EQ(WatekZapisuBazy(b, Plik("przed.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
             Kasa(model);  // a fresh register of the model
             const int linie = WczytaniePlikuBazy(Plik("przed.txt"), ZawartoscBufora::DlaBazy(b));
-            ASSERT_EQ(WatekProgramowaniaBazy(b, linie, dialog, archiwum), WynikPracy::Zakonczona);
+            ASSERT_EQ(WatekProgramowaniaBazy(BuforBazy[0], b, linie, dialog, archiwum), WynikPracy::Zakonczona);
             EXPECT_EQ(WKasie(b), wzor);
             ASSERT_EQ(WatekZapisuBazy(b, Plik("po.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
             EXPECT_EQ(Czytaj(Plik("po.txt")), Czytaj(Plik("przed.txt")));

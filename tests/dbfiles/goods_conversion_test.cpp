@@ -70,30 +70,41 @@ TEST(KonwersjaTowarow, ShortLongAndOpenLines) {
         int zrodlo;
         int cel;
         W wiersz;
+        bool brakPol;  // fewer fields than the source layout (empty ones that are there do not count)
     };
     const Przypadek przypadki[] = {
-        {"Mleko\t\t2.10\t0\tA\t5.000\t3", 1, 1, {"3", "Mleko", "0", "2,10", "0", "A", "5,000"}},  // no last TAB
-        {"Mleko\t123\t", 2, 2, {"0", "Mleko", "123", "0", "0", "0", "0", "0"}},                // missing fields
-        {"", 1, 1, {"0", "0", "0", "0", "0", "0", "0"}},
-        {"A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\t", 1, 2, {"G", "A", "B", "C", "D", "E", "F", "00,00"}},  // extra ignored
-        {"x\t\t1.2.3\t\t\t\t", 1, 1, {"0", "x", "0", "1,2.3", "0", "0", "0"}},  // only the first "." turns
+        {"Mleko\t\t2.10\t0\tA\t5.000\t3", 1, 1, {"3", "Mleko", "0", "2,10", "0", "A", "5,000"}, false},  // no last TAB
+        {"Mleko\t123\t", 2, 2, {"0", "Mleko", "123", "0", "0", "0", "0", "0"}, true},                // missing fields
+        {"", 1, 1, {"0", "0", "0", "0", "0", "0", "0"}, true},
+        {"A\tB\tC\tD\tE\tF\tG\tH\tI\tJ\tK\t", 1, 2, {"G", "A", "B", "C", "D", "E", "F", "00,00"}, false},  // extra ignored
+        {"x\t\t1.2.3\t\t\t\t\t", 1, 1, {"0", "x", "0", "1,2.3", "0", "0", "0"}, false},  // only the first "." turns
+        {"x\t\t1.2.3\t\t\t\t", 1, 1, {"0", "x", "0", "1,2.3", "0", "0", "0"}, true},  // no record number
     };
-    for (const auto& p : przypadki) EXPECT_EQ(KonwertujLinieTowaru(p.linia, p.zrodlo, p.cel), p.wiersz) << p.linia;
+    for (const auto& p : przypadki) {
+        bool brakPol = !p.brakPol;
+        EXPECT_EQ(KonwertujLinieTowaru(p.linia, p.zrodlo, p.cel, &brakPol), p.wiersz) << p.linia;
+        EXPECT_EQ(brakPol, p.brakPol) << p.linia;
+    }
 }
 
 TEST(KonwersjaTowarow, LinesOfALoadedFile) {
     // Lines end at CR; an LF anywhere is dropped; the text after the last CR is no line.
     const std::string tekst = "a\t1\t1.00\t0\tA\t1.000\t1\t\r\nb\t2\t2.00\t0\tB\t2.000\t2\t\r\nc\nc\t3\r\nniedokonczona\t";
     std::vector<std::pair<std::size_t, std::size_t>> pytania;
-    auto wiersze = KonwertujBazeTowarow(tekst, 100, 1, 1, [&](std::size_t k, std::size_t n) {
-        pytania.emplace_back(k, n);
-        return true;
-    });
+    std::vector<int> niepelne;
+    auto wiersze = KonwertujBazeTowarow(
+        tekst, 100, 1, 1,
+        [&](std::size_t k, std::size_t n) {
+            pytania.emplace_back(k, n);
+            return true;
+        },
+        &niepelne);
     ASSERT_TRUE(wiersze);
     ASSERT_EQ(wiersze->size(), 3u);
     EXPECT_EQ((*wiersze)[1], (W{"2", "b", "2", "2,00", "0", "B", "2,000"}));
     EXPECT_EQ((*wiersze)[2], (W{"0", "cc", "3", "0", "0", "0", "0"}));
     EXPECT_EQ(pytania, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(niepelne, std::vector<int>{3});  // the third line has two fields of seven
 
     // The loader's count bounds the lines taken; a stop before a line gives nothing.
     EXPECT_EQ(KonwertujBazeTowarow(tekst, 2, 5, 1)->size(), 2u);

@@ -100,7 +100,7 @@ TEST_F(ArchiwumTest, ArchiwumPrzywrocenieArchiwum) {
         const int t = WczytaniePlikuBazy(Plik("archiwum.txt"), {ZawartoscBufora::Archiwum});
         ASSERT_EQ(t, p.linie);
         ASSERT_TRUE(ArchiwumDoPrzywrocenia(t));
-        ASSERT_EQ(PrzywrocenieArchiwum(t, archiwum), WynikPracy::Zakonczona);
+        ASSERT_EQ(PrzywrocenieArchiwum(BuforBazy[0], t, archiwum), WynikPracy::Zakonczona);
         EXPECT_EQ(Zawartosc(p.model), wzor);
         EXPECT_EQ(archiwum.maksimum, p.model == 4 ? p.towary + 111 : p.linie);
         EXPECT_EQ(archiwum.kroki, p.linie);
@@ -157,7 +157,7 @@ TEST_F(ArchiwumTest, ZaKrotkiPlikNieJestPrzywracany) {
         std::string tekst;
         for (int i = 0; i < p.linie; ++i) tekst += "Nazwa\t1.00\t0\t0\t\r\n";
         BuforBazy[0] = tekst;
-        EXPECT_EQ(PrzywrocenieArchiwum(p.linie, archiwum), WynikPracy::BladPliku);
+        EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], p.linie, archiwum), WynikPracy::BladPliku);
         EXPECT_TRUE(Rozkazy().empty());
     }
 }
@@ -189,7 +189,7 @@ TEST_F(ArchiwumTest, CichaKasaPoTrzeciejSekcji) {
     archiwum.przyKroku = [&](int k) {
         if (k == 15 + 8 + 4) peer.podBlokada([&] { kasa->MilknijPo(1); });  // the section's end query
     };
-    EXPECT_EQ(PrzywrocenieArchiwum(t, archiwum), WynikPracy::KasaMilczy);
+    EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], t, archiwum), WynikPracy::KasaMilczy);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
     EXPECT_EQ(archiwum.konce, 0);
@@ -217,18 +217,38 @@ TEST_F(ArchiwumTest, ZatrzymanieArchiwumZostawiaStaryPlik) {
     EXPECT_EQ(archiwum.konce, 0);
 }
 
-TEST_F(ArchiwumTest, NiepoprawneLiczbyZCalegoArchiwumWJednymKomunikacie) {
+TEST_F(ArchiwumTest, OdrzuconeWierszeZCalegoArchiwumWJednymKomunikacie) {
     Kasa(1, "Lirso X");  // no key section
     std::string tekst;
     for (int i = 1; i <= 35; ++i) tekst += i == 3 ? "Kubek\t1,x\t0\t0\t\r\n" : "\t0\t0\t0\t\r\n";
     tekst += "Chleb\t590\t1.00\t0\tA\t1.000\t7\t\r\n";
-    tekst += "Bulka\t591\t2.0.0\t0\tA\t1.000\t8\t\r\n";  // line 37
+    tekst += "Bulka\t591\t2.0.0\t0\tA\t1.000\t8\t\r\n";   // line 37
+    tekst += "Ser\x13\t592\t1.00\t0\tA\t1.000\t9\t\r\n";   // line 38: XOFF
+    tekst += "Jajka\t593\t1.00\t0\tA\t1.000\t0\t\r\n";      // line 39: record 0
     BuforBazy[0] = tekst;
-    EXPECT_EQ(PrzywrocenieArchiwum(37, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], 39, archiwum), WynikPracy::Zakonczona);
     EXPECT_EQ(archiwum.konce, 1);
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Nie zaprogramowano wierszy z niepoprawną liczbą: 3, 37."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+    EXPECT_EQ(rej.Komunikaty()[0].sposob,
+              "Niepoprawna liczba: 3, 37.\n"
+              "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 38.\n"
+              "Numer rekordu spoza 1–3500: 39."_w);
     peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(5), 1u); });
+}
+
+TEST_F(ArchiwumTest, ZbytDlugaSekcjaOdrzucaCaleArchiwumPrzedWyslaniem) {
+    Kasa(1, "Lirso X");  // no key section: every line after the discounts is goods
+    std::string tekst;
+    for (int i = 1; i <= 35; ++i) tekst += "Kubek\t1.00\t0\t0\t\r\n";
+    for (int n = 1; n <= 3501; ++n) tekst += "T" + std::to_string(n) + "\t590\t1.00\t0\tA\t1.000\t" + std::to_string(n) + "\t\r\n";
+    BuforBazy[0] = tekst;
+    EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], 35 + 3501, archiwum), WynikPracy::BladPliku);
+    EXPECT_TRUE(Rozkazy().empty());
+    EXPECT_EQ(archiwum.konce, 0);
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Plik ma zbyt wiele wierszy."_w);
+    peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(0), 0u); });
 }
 
 }  // namespace

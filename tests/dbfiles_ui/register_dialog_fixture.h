@@ -19,6 +19,7 @@
 #include "platform/whole_file.h"
 #include "register_ui/register_fixture.h"
 #include "velmira/db_samples.h"
+#include "support/wait.h"
 
 class DialogiBazTest : public testy::TestOknaKasy {
 protected:
@@ -86,14 +87,7 @@ protected:
     // Serves the window thread until the condition holds (generous time-out).
     template <class F>
     static bool Czekaj(F warunek) {
-        const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!warunek()) {
-            if (std::chrono::steady_clock::now() > koniec) return false;
-            QApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        QApplication::processEvents();
-        return true;
+        return testy::CzekajAz(warunek);
     }
 
     std::optional<bool> nadpisz;  // the answer to the overwrite question; none: closed without one

@@ -332,6 +332,40 @@ TEST_F(Grid, ListOverACellWritesTheCellItWasLaidOn) {
     EXPECT_EQ(m->Dane(), Wiersze(4, ModelSiatki::Wiersz{"", "G", "", ""}));
 }
 
+// Tab out of a typed cell stops on a list column without a text editor, so that the click that
+// follows lays the list; keys still type into a list column's cell.
+TEST_F(Grid, AListCellReachedWithTabOpensItsListOnAClickNotATextEditor) {
+    OknoSiatki o;
+    Pokaz(o);
+    auto* s = o.StringGrid1;
+    auto* lista = o.ListaLiterPTU;
+    s->setFocus();
+    s->UstawBiezaca(4, 0);
+    QTest::keyClick(s, 'M');
+    ASSERT_TRUE(s->Edytuje());
+    Klawisz(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(s->Model()->Komorka(4, 0), "M");
+    EXPECT_EQ(std::pair(s->BiezacyWiersz(), s->BiezacaKolumna()), std::pair(4, 1));
+    EXPECT_FALSE(s->Edytuje()) << "a text editor came along into the list column";
+    EXPECT_FALSE(lista->isVisible());
+    KliknijKomorke(s, 4, 1);
+    EXPECT_FALSE(s->Edytuje());
+    ASSERT_TRUE(lista->isVisible());
+    EXPECT_TRUE(lista->hasFocus());
+    Klawisz(lista, Qt::Key_Return);
+    EXPECT_EQ(s->Model()->Komorka(4, 1), "A");
+
+    // Typed into: the cell's own editor, kept as typed.
+    s->setFocus();
+    s->UstawBiezaca(6, 1);
+    QTest::keyClick(s, 'x');
+    ASSERT_TRUE(s->Edytuje());
+    Klawisz(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(s->Model()->Komorka(6, 1), "x");
+    EXPECT_FALSE(lista->isVisible());
+    EXPECT_EQ(o.klikniecia, 0);
+}
+
 TEST_F(Grid, ListWithCodesAndAWiderBox) {
     OknoSiatki o;
     Pokaz(o);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QCursor>
+#include <QImage>
 #include <QTimer>
 #include <QToolButton>
 #include <set>
@@ -128,6 +130,29 @@ TEST_F(MenuBar, AButtonTriggersItsActionOrOpensItsMenuBelowIt) {
     });
     raporty->click();  // returns when the menu closes
     EXPECT_EQ(gdzie, raporty->mapToGlobal(QPoint(0, raporty->height())));
+}
+
+// The open menu holds the pointer, so the item it came from never hears the pointer leave: once
+// the menu closes with the pointer elsewhere, the item is drawn plain again, not left in its
+// raised box.
+TEST_F(MenuBar, AnItemIsDrawnPlainAgainOnceItsMenuClosesWithThePointerElsewhere) {
+    Okno o;
+    o.show();
+    QApplication::processEvents();
+    QToolButton* raporty = Pasek(o)->Przycisk(o.raporty->menuAction());
+    ASSERT_NE(raporty, nullptr);
+    const QImage zwykla = raporty->grab().toImage();
+    raporty->setAttribute(Qt::WA_UnderMouse, true);  // the pointer on the item as it opens
+    ASSERT_NE(raporty->grab().toImage(), zwykla) << "a raised item looks as a plain one";
+    QTimer::singleShot(0, [&] {
+        QCursor::setPos(o.mapToGlobal(QPoint(150, 150)));  // the pointer picks an entry below
+        o.raporty->close();
+    });
+    raporty->click();  // returns when the menu closes
+    QApplication::processEvents();
+    EXPECT_FALSE(raporty->underMouse());
+    EXPECT_FALSE(raporty->isDown());
+    EXPECT_EQ(raporty->grab().toImage(), zwykla);
 }
 
 TEST_F(MenuBar, KeysMoveAlongTheItemsAndOpenThem) {

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <initializer_list>
+#include <map>
 
 #include "core/conversion.h"
 #include "core/cp1250.h"
@@ -29,6 +31,7 @@
 #include "forms/window_registry.h"
 #include "sim/pty_peer.h"
 #include "support/gui_fixture.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -208,7 +211,8 @@ TEST_F(Toolkit, HandlerWrapperCatchesAnyException) {
     formy::Obsluz(t, [&] { throw std::runtime_error("Zegar stoi."); });
     b->click();
     t->start();
-    QTRY_COMPARE_WITH_TIMEOUT(wyjatki.size(), std::size_t(2), 5000);
+    // The timer goes on throwing until it is stopped: two shown are enough.
+    ASSERT_TRUE(testy::CzekajAz([&] { return wyjatki.size() >= 2; }, "two exceptions shown"));
     t->stop();
     EXPECT_EQ(wyjatki[0], QString::fromUtf8("Nieznany wyjątek."));
     EXPECT_EQ(wyjatki[1], QString::fromUtf8("Zegar stoi."));
@@ -305,6 +309,76 @@ TEST_F(Toolkit, FocusEnterExitAndKeys) {
     EXPECT_EQ(zmiany, 1 + 3);  // the clearing and each of the two keys
     Kliknij(&o, "Label7");
     EXPECT_EQ(klikniecia, 1);
+    o.hide();
+}
+
+// Enter in a field presses no button and adds nothing to a list; Enter bound to a field runs its
+// handler only. A focused push button takes Return, keypad Enter and Space as one click each, and
+// a held Enter as one. Buttons made outside the factory, or after the window was shown, are no
+// default buttons either.
+TEST_F(Toolkit, EnterClicksOnlyTheFocusedButton) {
+    Proba o;
+    auto* obcy = new QPushButton("OBCY", o.Klient());  // not made by formy::Przycisk
+    obcy->setObjectName("BitBtn9");
+    obcy->setGeometry(300, 250, 90, 25);
+    QCheckBox* pole = formy::PoleWyboru(&o, "CheckBox1", {300, 60, 100, 21}, "SZTYWNA");
+    formy::ListaRozwijana* stala = formy::Lista(&o, "ComboBox2", {300, 90, 80, 21}, false, {"A", "B"});
+    int enterWEdit1 = 0;
+    formy::PrzyEnter(o.Edit1, [&] { ++enterWEdit1; });
+    Pokaz(o);
+    auto* pozniejszy = new QPushButton("POTEM", o.Klient());
+    pozniejszy->setObjectName("BitBtn8");
+    pozniejszy->setGeometry(300, 220, 90, 25);
+    pozniejszy->show();
+    pozniejszy->setFocus(Qt::TabFocusReason);
+
+    std::map<std::string, int> klikniecia;
+    for (QPushButton* b : o.findChildren<QPushButton*>()) {
+        EXPECT_FALSE(b->autoDefault()) << b->objectName().toStdString();
+        EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+        QObject::connect(b, &QPushButton::clicked, [&klikniecia, n = b->objectName().toStdString()] { ++klikniecia[n]; });
+    }
+    const auto enter = [](QWidget* w, Qt::Key klawisz) {
+        w->setFocus(Qt::TabFocusReason);
+        // Where the keyboard sends it: the focused widget (an editable list's edit, if it has it).
+        QTest::keyClick(QApplication::focusWidget(), klawisz,
+                        klawisz == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QApplication::processEvents();
+    };
+
+    Wpisz(&o, "ComboBox1", QString::fromUtf8("Słoik"));
+    for (QWidget* w : std::initializer_list<QWidget*>{o.Edit2, o.ComboBox1, pole, stala, o.Edit1})
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) enter(w, k);
+    EXPECT_TRUE(klikniecia.empty());
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_EQ(o.ComboBox1->count(), 2);
+    EXPECT_EQ(o.ComboBox1->currentText(), QString::fromUtf8("Słoik"));
+    EXPECT_FALSE(pole->isChecked());
+    EXPECT_EQ(enterWEdit1, 2);
+
+    // A text the program set, naming an item other than the chosen one, stays as it is: neither
+    // Enter (with the text selected whole, as Tab leaves it) nor leaving the list changes it or
+    // tells the change handler of a change.
+    int zmiany = 0;
+    formy::PrzyZmianieListy(o.ComboBox1, [&] { ++zmiany; });
+    o.ComboBox1->setCurrentIndex(0);
+    o.ComboBox1->setEditText("Butelka");
+    enter(o.ComboBox1, Qt::Key_Return);
+    o.Edit2->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(zmiany, 0);
+    EXPECT_EQ(o.ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(o.ComboBox1->currentText(), "Butelka");
+
+    enter(obcy, Qt::Key_Return);
+    enter(obcy, Qt::Key_Enter);
+    QTest::keyClick(obcy, Qt::Key_Space);
+    QKeyEvent trzymany(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep*/ true);
+    QApplication::sendEvent(obcy, &trzymany);
+    enter(pozniejszy, Qt::Key_Return);
+    EXPECT_EQ(klikniecia, (std::map<std::string, int>{{"BitBtn9", 3}, {"BitBtn8", 1}}));
+    for (QPushButton* b : o.findChildren<QPushButton*>()) EXPECT_FALSE(b->isDefault()) << b->objectName().toStdString();
+    EXPECT_TRUE(wyjatki.empty());
     o.hide();
 }
 

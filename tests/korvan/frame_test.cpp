@@ -1,6 +1,7 @@
 // The request frame: CRC-16, token and layout, byte for byte.
 #include <gtest/gtest.h>
 
+#include "core/text.h"
 #include "korvan/frame.h"
 #include "sim/korvan_persona.h"
 
@@ -71,6 +72,7 @@ TEST(DfMakeFrame, RefusesWhatCannotBeSentWhole) {
         std::string komenda, parametry;
     };
     for (const P& p : {P{"hdrset", std::string("txAB\0C\t", 7)}, P{"hdrset", "tx\x03\t"}, P{"hdrset", "tx\x02\t"},
+                       P{"hdrset", "txSer\x13\t"}, P{"hdrset", "txSer\x11\t"},
                        P{"hdrset", "tx" + std::string(2040, 'a') + "\t"}}) {
         std::int32_t dlugosc = 5;
         std::string ramka = "stare";
@@ -78,6 +80,9 @@ TEST(DfMakeFrame, RefusesWhatCannotBeSentWhole) {
         EXPECT_TRUE(ramka.empty());
         EXPECT_EQ(dlugosc, 0);
         EXPECT_FALSE(DfPowodOdmowyRamki(p.komenda, p.parametry, "@1").empty());
+        // XON and XOFF are named as what stops the link.
+        const bool przeplyw = p.parametry.find_first_of("\x11\x13") != std::string::npos;
+        EXPECT_EQ(DfPowodOdmowyRamki(p.komenda, p.parametry, "@1") == kPowodZnakLacza, przeplyw);
         EXPECT_TRUE(DfMakeFrameBezTokenu(p.komenda, p.parametry).empty());
     }
     // The longest frame that fits is built.

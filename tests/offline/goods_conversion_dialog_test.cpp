@@ -2,13 +2,16 @@
 // handed to the goods editor, which the timer then shows.
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/cp1250.h"
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
+#include "forms/worker.h"
 #include "offline_fixture.h"
 
 namespace {
@@ -116,16 +119,79 @@ TEST_F(Konwersja, RowsHandedToTheEditorWhichTheTimerShows) {
     EXPECT_EQ(M()->Komorka(0, 0), "");
 }
 
-TEST_F(Konwersja, ALongFileConvertsWhole) {
+// The conversion window runs modally; the goods editor the timer shows comes up over it (it is
+// the conversion window's own for as long as that is open) and takes the person's clicks.
+TEST_F(Konwersja, TheFilledEditorComesUpOverTheModalConversionWindowAndTakesInput) {
+    Model(1, "QRT");
+    Form74->setWindowModality(Qt::ApplicationModal);
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3)));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    ASSERT_NE(Form67->windowHandle(), nullptr);
+    EXPECT_EQ(Form67->windowHandle()->transientParent(), Form74->windowHandle());
+    // A click on the editor's clear button, as the window system hands it over, reaches it: the
+    // modal window does not block the editor.
+    ASSERT_EQ(M()->Komorka(2, 0), "3");
+    QTest::mouseClick(Form67->windowHandle(), Qt::LeftButton, {},
+                      Form67->BitBtn2->mapTo(Form67, Form67->BitBtn2->rect().center()));
+    QApplication::processEvents();
+    EXPECT_EQ(M()->Komorka(2, 0), "") << "the editor is blocked behind the conversion window";
+    // Once the conversion window is gone the editor is a window of its own again.
+    Form74->close();
+    EXPECT_EQ(Form67->windowHandle()->transientParent(), nullptr);
+    EXPECT_TRUE(Form67->isVisible());
+    Form67->hide();
+    Form74->setWindowModality(Qt::NonModal);
+}
+
+TEST_F(Konwersja, AFileOfMoreThan3500LinesIsRefusedWhole) {
     Model(1, "QRT");
     Pokaz(*Form74);
     Radio("RadioButton1")->setChecked(true);
-    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(4000)));
+    M()->UstawKomorke(0, 0, "5");
+    const int kolumny = M()->LiczbaKolumn();
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3501)));
+    Kliknij(Form74, "BitBtn2");
+    QTest::qWait(50);
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "Plik ma zbyt wiele wierszy.|Plik ma 3501 wierszy, a przekonwertować można najwyżej "
+                                "3500. Nic nie zostało przekonwertowane; sprawdź, czy to właściwy plik bazy."_w});
+    EXPECT_EQ(M()->Komorka(0, 0), "5");
+    EXPECT_EQ(M()->LiczbaKolumn(), kolumny);
+    EXPECT_FALSE(formy::OperacjaOkna::TrwaJakakolwiek());
+    EXPECT_FALSE(Form67->isVisible());
+
+    // The largest goods database converts whole.
+    komunikaty.Czysc();
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3500)));
     Kliknij(Form74, "BitBtn2");
     ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
-    ASSERT_EQ(M()->LiczbaWierszy(), 4000);
-    EXPECT_EQ(M()->Komorka(3999, 0), "4000");
+    ASSERT_EQ(M()->LiczbaWierszy(), 3500);
+    EXPECT_EQ(M()->Komorka(3499, 0), "3500");
     EXPECT_EQ(M()->LiczbaKolumn(), 7);
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
+TEST_F(Konwersja, LinesWithMissingFieldsAreToldNotTurnedSilentlyIntoZeros) {
+    Model(1, "QRT");
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    const std::string p = dane.Sciezka() + "/zrodlo.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(p, "@DEVICEVER:QRT\t\r\nMleko\t590\t2.10\t0\tA\t1.000\t1\t\r\n\r\n"
+                                  "Chleb\t591\t3.20\t\r\nSer\t\t5.00\t0\tA\t1.000\t4\t\r\n"));
+    formy::UstawNastepnyPlik(QString::fromStdString(p));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    // The rows are there as the conversion reads them (an empty field of a whole line is no fault) ...
+    ASSERT_EQ(M()->LiczbaWierszy(), 4);
+    EXPECT_EQ(M()->WierszSiatki(1), (formy::ModelSiatki::Wiersz{"0", "0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(M()->WierszSiatki(3), (formy::ModelSiatki::Wiersz{"4", "Ser", "0", "5,00", "0", "A", "1,000"}));
+    // ... and the technician is told which lines lacked fields.
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{
+                                "W pliku są wiersze z brakującymi polami.|Brakujące pola wypełniono zerami w "
+                                "wierszach: 2, 3. Popraw te wiersze w edytorze przed zapisem."_w});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "offline/offline_windows.h"
 #include "platform/whole_file.h"
 #include "support/gui_fixture.h"
+#include "support/wait.h"
 
 namespace testy {
 
@@ -50,7 +51,7 @@ protected:
         ModelKasy.NazwaModeluOffline = nazwa;
     }
     // Waits (generously) until the condition holds, serving the window thread.
-    static bool Czekaj(const std::function<bool()>& warunek) { return QTest::qWaitFor(warunek, 20000); }
+    static bool Czekaj(const std::function<bool()>& warunek) { return testy::CzekajAz(warunek); }
 
     std::string Sciezka(const std::string& nazwa) const { return dane.Sciezka() + "/BAZY/" + nazwa; }
     static std::string Czytaj(const std::string& sciezka) {

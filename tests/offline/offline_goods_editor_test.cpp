@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QComboBox>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <filesystem>
+#include <thread>
 
 #include "core/cp1250.h"
 #include "forms/drop_down_list.h"
 #include "forms/file_flows.h"
+#include "forms/worker.h"
+#include "offline/goods_conversion_dialog.h"
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
 #include "offline_fixture.h"
@@ -311,6 +316,63 @@ TEST_F(EdytorTowarow, ADiskFillingUpDuringTheSaveKeepsTheOldFile) {
     std::vector<std::string> pliki;
     for (const auto& e : std::filesystem::directory_iterator(dane.Sciezka() + "/BAZY")) pliki.push_back(e.path().filename().string());
     EXPECT_EQ(pliki, std::vector<std::string>{"pelny.txt"});
+}
+
+// "Zapisz" pressed from the keyboard disables itself while the file is written; a second press of
+// the same key must not land on "Wyczyść tabelę" (which empties the grid without a question).
+TEST_F(EdytorTowarow, SecondKeyPressOnSaveLandsNowhere) {
+    const std::pair<Qt::Key, const char*> klawisze[] = {
+        {Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}, {Qt::Key_Enter, "keypad Enter"}};
+    for (const auto& [klawisz, nazwaKlawisza] : klawisze) {
+        SCOPED_TRACE(nazwaKlawisza);
+        Otworz(1, "QRT");
+        const int n = M()->LiczbaWierszy();
+        ASSERT_GE(n, 2500);
+        std::string plik = "@DEVICEVER:QRT\t\r\n";
+        for (int w = 0; w < n; ++w) {
+            const std::string nr = std::to_string(w + 1);
+            Wiersz(w, {nr, "TOWAR " + nr, "", "1,00", "", "A", ""});
+            plik += "TOWAR " + nr + "\t\t1,00\t\tA\t\t" + nr + "\t\r\n";
+        }
+        const std::string nazwa = "klawisz" + std::to_string(klawisz);
+        formy::UstawNastepnyPlik(QString::fromStdString(dane.Sciezka() + "/BAZY/" + nazwa));
+        Form67->BitBtn3->setFocus(Qt::TabFocusReason);
+        KlawiszWOknie(*Form67, klawisz);
+        KlawiszWOknie(*Form67, klawisz);
+        ASSERT_TRUE(Czekaj([] { return !Form67->ZapisTrwa(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(M()->Komorka(n - 1, 1), "TOWAR " + std::to_string(n));  // the grid keeps its rows
+        EXPECT_EQ(Czytaj(Sciezka(nazwa + ".txt")), plik);                  // the file is whole
+        EXPECT_FALSE(Form67->BitBtn2->hasFocus());
+        Form67->hide();
+    }
+}
+
+// While another window's database worker runs, the editor's save and the conversion's start (which
+// loads a file) say why they do nothing.
+TEST_F(EdytorTowarow, SaveAndConversionWaitForAnotherWorker) {
+    Otworz(1, "QRT");
+    Wiersz(0, {"1", "MLEKO", "590", "2,50", "1", "A", "0"});
+    Pokaz(*Form74);
+    Form74->RadioButton1->setChecked(true);
+    BuforBazy[0] = "wczytany\t\r\n";
+    formy::OperacjaOkna inna;
+    ASSERT_TRUE(inna.Uruchom([] {
+        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PrzerwijOperacje.store(false);
+    }));
+    const std::pair<QWidget*, const char*> przyciski[] = {{Form67, "BitBtn3"}, {Form74, "BitBtn2"}};
+    for (const auto& [okno, przycisk] : przyciski) {
+        SCOPED_TRACE(okno->objectName().toStdString());
+        komunikaty.Czysc();
+        formy::UstawNastepnyPlik(QString::fromStdString(dane.Sciezka() + "/BAZY/plik.txt"));
+        Kliknij(okno, przycisk);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Trwa operacja na bazie danych.|Zaczekaj na jej zakończenie."_w});
+    }
+    EXPECT_FALSE(std::filesystem::exists(dane.Sciezka() + "/BAZY/plik.txt"));
+    EXPECT_EQ(BuforBazy[0], "wczytany\t\r\n");
+    EXPECT_FALSE(Form67->ZapisTrwa());
+    inna.PrzerwijICzekaj();
 }
 
 }  // namespace

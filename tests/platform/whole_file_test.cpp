@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <map>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +143,69 @@ TEST(PlikZapisywany, BladZapisuPsujeCalyPlik) {
     EXPECT_FALSE(plik.Dopisz("z"));  // once broken, always broken
     EXPECT_FALSE(plik.Zatwierdz());
     EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"baza.txt", "stara"}}));
+}
+
+// Sets the file's (or link's own) modification time to the given number of seconds ago.
+void Postarz(const std::string& sciezka, long long sekund) {
+    struct timespec czasy[2] {};
+    czasy[0].tv_sec = czasy[1].tv_sec = static_cast<time_t>(std::time(nullptr) - sekund);
+    ASSERT_EQ(::utimensat(AT_FDCWD, sciezka.c_str(), czasy, AT_SYMLINK_NOFOLLOW), 0) << sciezka;
+}
+
+TEST(PlikZapisywany, NastepnyZapisUsuwaTylkoStareResztkiZabitegoZapisu) {
+    KatalogTymczasowy kat;
+    const std::string k = kat.Sciezka() + "/";
+    const std::string cel = k + "baza.txt";
+    // What a killed save leaves, and what merely looks like it.
+    struct Plik {
+        const char* nazwa;
+        long long wiek;  // seconds since the last change
+        bool usuniety;
+    };
+    const Plik pliki[] = {
+        {"baza.txt.tmp-Ab12Cd", 11 * 60, true},    // ours, stale
+        {"baza.txt.tmp-zz9ZZ9", 10 * 60, true},    // ours, exactly ten minutes
+        {"baza.txt.tmp-Xy34Zw", 5 * 60, false},    // ours, but changed five minutes ago
+        {"baza.txt.tmp-ABC", 3600, false},         // not our pattern: too short
+        {"baza.txt.tmp-Qw_rty", 3600, false},      // not our pattern: a character mkstemp never puts
+        {"baza.txt.tmp-Ab12Cd.bak", 3600, false},  // not our pattern: more after it
+        {"inna.txt.tmp-Ab12Cd", 3600, false},      // another target's
+        {"baza.txt.tmp-Ab12C", 3600, false},
+    };
+    for (const Plik& p : pliki) {
+        ASSERT_TRUE(ZapiszPlikCaly(k + p.nazwa, p.nazwa));
+        Postarz(k + p.nazwa, p.wiek);
+    }
+    // A folder and a link of the pattern are not files of a save.
+    fs::create_directory(k + "baza.txt.tmp-Dir123");
+    Postarz(k + "baza.txt.tmp-Dir123", 3600);
+    ASSERT_TRUE(ZapiszPlikCaly(k + "cudzy.txt", "cudzy"));
+    fs::create_symlink(k + "cudzy.txt", k + "baza.txt.tmp-Lnk123");
+    Postarz(k + "baza.txt.tmp-Lnk123", 3600);
+    // A save still running (killed saves hold no lock), its file not changed for an hour.
+    PlikZapisywanyCaly trwa(cel);
+    ASSERT_TRUE(trwa.Otworz() && trwa.Dopisz("w toku"));
+    std::string trwajacy;
+    for (const auto& e : fs::directory_iterator(kat.Sciezka())) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("baza.txt.tmp-", 0) == 0 && Zawartosc(kat.Sciezka())[n] == "w toku") trwajacy = n;
+    }
+    ASSERT_FALSE(trwajacy.empty());
+    Postarz(k + trwajacy, 3600);
+
+    ASSERT_TRUE(ZapiszPlikCaly(cel, "nowa baza"));
+
+    auto teraz = Zawartosc(kat.Sciezka());
+    EXPECT_EQ(teraz["baza.txt"], "nowa baza");
+    for (const Plik& p : pliki) EXPECT_EQ(fs::exists(fs::symlink_status(k + p.nazwa)), !p.usuniety) << p.nazwa;
+    EXPECT_TRUE(fs::is_directory(k + "baza.txt.tmp-Dir123"));
+    EXPECT_TRUE(fs::is_symlink(k + "baza.txt.tmp-Lnk123"));
+    EXPECT_EQ(teraz["cudzy.txt"], "cudzy");
+    EXPECT_EQ(teraz[trwajacy], "w toku");
+    // The running save ends as it would have.
+    ASSERT_TRUE(trwa.Zatwierdz());
+    EXPECT_EQ(Zawartosc(kat.Sciezka())["baza.txt"], "w toku");
+    EXPECT_EQ(UsunStarePlikiTymczasowe(cel), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/velmira_main_window.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ TEST_F(ZegarDrukarki, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     EXPECT_TRUE(zegar->isActive());
     EXPECT_EQ(zegar->interval(), 1000);
     UstawZegarKomputera([] { return Chwila(2026, 12, 31, 23, 59, 58); });
-    EXPECT_TRUE(QTest::qWaitFor([] { return Form7->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
-                                10000));
+    EXPECT_TRUE(testy::CzekajAz([] { return Form7->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
+                                "the clock shown"));
     Kliknij(Form7, "BitBtn2");
     EXPECT_FALSE(Form7->isVisible());
     EXPECT_FALSE(zegar->isActive());

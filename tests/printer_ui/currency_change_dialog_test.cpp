@@ -15,6 +15,7 @@
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/velmira_main_window.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ TEST_F(ZmianaWaluty, TimerRunsOnlyWhileShownAndShowsThePcClock) {
     PrzyOknie("ZmianaWalutyEwidencyjnej", [&](QDialog& o) {
         EXPECT_TRUE(O().Timer1->isActive());
         UstawZegarKomputera([] { return Chwila(2024, 5, 17, 12, 31, 0); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Tekst(&o, "Label3") == "24-05-17 12:31:00"; }, 20000));
+        EXPECT_TRUE(testy::CzekajAz([&] { return Tekst(&o, "Label3") == "24-05-17 12:31:00"; }, "the clock shown"));
     });
     Kliknij(Form1, "ZmianaWalutyEwidencyjnej");
     EXPECT_FALSE(O().Timer1->isActive());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "core/cp1250.h"
 #include "forms/question_box.h"
@@ -55,6 +56,31 @@ TEST_F(Fiskalizacja, VelmiraOkChecksTheLinkAndTakSendsTheNumberThenAsksForTheErr
     Peer().CzyscOdebrane();
     Kliknij(Form5, "BitBtn3");
     EXPECT_EQ(Peer().Odebrane().substr(0, 2), "\x10\x05");
+    EXPECT_EQ(Payloady(przed), (std::vector<std::string>{"1$fNIP 123\xFF", "3#e"}));
+    StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { EXPECT_EQ(d.stan->nip, "NIP 123"); });
+    EXPECT_TRUE(WeWprowadzaniu());
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
+// From the keyboard alone: Enter in the number field does nothing, however often; Enter on the
+// focused OK goes on to the confirmation with TAK focused, and Enter on TAK fiscalises.
+TEST_F(Fiskalizacja, KeyboardFiscalisesOnlyByEnterOnTheFocusedTak) {
+    auto drukarka = DrukarkaVelmira();
+    Wpisz(Form5, "Edit2", "123");
+    Peer().CzyscOdebrane();
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), k, k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Peer().Odebrane(), "");
+    EXPECT_TRUE(WeWprowadzaniu());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Form5->Edit2));
+
+    Form5->BitBtn1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(WPotwierdzeniu());
+    ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Form5->BitBtn3));
+    const std::size_t przed = RozkazyVelmira().size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(Payloady(przed), (std::vector<std::string>{"1$fNIP 123\xFF", "3#e"}));
     StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { EXPECT_EQ(d.stan->nip, "NIP 123"); });
     EXPECT_TRUE(WeWprowadzaniu());

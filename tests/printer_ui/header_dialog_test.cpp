@@ -114,6 +114,32 @@ TEST_F(NaglowekVelmira, SavedFileIsTheHeaderFrameUnderTheNameTheTxtRuleGives) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
+TEST_F(NaglowekVelmira, LineHoldingXonOrXoffIsRefusedWithTheCauseAndNeitherSentNorSaved) {
+    for (const QChar znak : {QChar(0x13), QChar(0x11)}) {
+        SCOPED_TRACE(int(znak.unicode()));
+        komunikaty.Czysc();
+        auto drukarka = DrukarkaVelmira();
+        Otworz();
+        Wpisz(Form4, "Edit1", "Firma");
+        Form4->Edit[2]->setText(QString("Sklep") + znak);
+        Peer().CzyscOdebrane();
+        Kliknij(Form4, "BitBtn1");
+        // The link is checked (DLE, ENQ); no frame follows.
+        EXPECT_EQ(Peer().Odebrane().find("\x1BP"), std::string::npos);
+        formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/naglowek.txt"));
+        Kliknij(Form4, "BitBtn5");
+        EXPECT_FALSE(std::filesystem::exists(Katalog() + "/naglowek.txt"));
+        const auto k = komunikaty.Komunikaty();
+        ASSERT_EQ(k.size(), 2u);
+        for (const auto& m : k) {
+            EXPECT_EQ(m.komunikat, "Rozkaz nie został wysłany do urządzenia."_w);
+            EXPECT_EQ(m.sposob, "Tekst zawiera znak XON (0x11) lub XOFF (0x13), który wstrzymuje łącze z urządzeniem. "
+                                "Popraw dane i spróbuj ponownie."_w);
+        }
+        Form4->hide();
+    }
+}
+
 TEST_F(NaglowekVelmira, CancelledSaveWritesNothingButTheRecordHoldsTheForm) {
     Otworz();
     Wpisz(Form4, "Edit2", "XYZ");

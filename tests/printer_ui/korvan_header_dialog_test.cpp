@@ -258,6 +258,23 @@ TEST_F(NaglowekKorvan, RefusalAndUnwritableFileAreToldAndTheFormStays) {
     EXPECT_TRUE(okno->isVisible());
 }
 
+TEST_F(NaglowekKorvan, LineHoldingXonOrXoffIsRefusedWithTheCauseAndNeitherSentNorSaved) {
+    DrukarkaKorvan();
+    Linia(2, QString("Sklep") + QChar(0x13));
+    Kliknij(okno.get(), "BitBtn1");
+    EXPECT_EQ(Wyslane("hdrset"), 0);
+    formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/naglowek.txt"));
+    Kliknij(okno.get(), "BitBtn5");
+    EXPECT_FALSE(std::filesystem::exists(Katalog() + "/naglowek.txt"));
+    const auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 2u);
+    for (const auto& m : k) {
+        EXPECT_EQ(m.komunikat, "Ramka nie została wysłana. Tekst zawiera znak XON (0x11) lub XOFF (0x13), który "
+                               "wstrzymuje łącze z urządzeniem."_w);
+    }
+    EXPECT_EQ(Tekst(okno.get(), "Edit2"), QString("Sklep") + QChar(0x13));
+}
+
 TEST_F(NaglowekKorvan, EachUseFromTheKorvanWindowStartsEmpty) {
     okno.reset();
     DrukarkaKorvan();

@@ -276,17 +276,31 @@ TEST_F(InformacjeODrukarce, KorvanElectronicCopyThroughItsDeviceObject) {
     EXPECT_EQ(k[1].sposob, "STATUS_POS_CMD_ERR Niepoprawna sekwencja (lub błąd jej wykonania)"_w);
 }
 
-TEST_F(InformacjeODrukarce, Pictures) {
+// Both windows with every part they can show, as pictures: each part inside the window and clear
+// of the others, so that none hides another part's values.
+TEST_F(InformacjeODrukarce, EveryPartShownFitsTheWindow) {
+    const auto czesci = [&](QDialog& d, const QString& zdjecie) {
+        std::vector<QRect> zajete;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !(w->objectName().startsWith("Panel") || w->objectName() == "Label13")) continue;
+            const QRect r(w->mapTo(&d, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(d.rect().contains(r)) << w->objectName().toStdString();
+            for (const QRect& inny : zajete) EXPECT_FALSE(inny.intersects(r)) << w->objectName().toStdString();
+            zajete.push_back(r);
+        }
+        EXPECT_GE(zajete.size(), 2u) << d.objectName().toStdString();
+        Zdjecie(d, zdjecie);
+    };
     DrukarkaVelmira("KORVAN Velmira FV EJ", "5.01");
     Form3_df->Panel1->show();
     Form3_df->Panel1->move(Form3_df->Panel1->x(), 339);
     Form3_df->Panel2->show();
-    PrzyOknie("Form3_df", [&](QDialog& d) { Zdjecie(d, "informacje-o-drukarce-nowe"); });
+    PrzyOknie("Form3_df", [&](QDialog& d) { czesci(d, "informacje-o-drukarce-nowe"); });
     Kliknij(Form1, "Informacjeodrukarce1");
     DrukarkaVelmira("KORVAN Velmira-A", "3.01");
     Form3->Panel1->show();
     Form3->Label13->show();
-    PrzyOknie("Form3", [&](QDialog& d) { Zdjecie(d, "informacje-o-drukarce"); });
+    PrzyOknie("Form3", [&](QDialog& d) { czesci(d, "informacje-o-drukarce"); });
     Kliknij(Form1, "Informacjeodrukarce1");
     EXPECT_EQ(modalne, (std::vector<QString>{"Form3_df", "Form3"}));
 }

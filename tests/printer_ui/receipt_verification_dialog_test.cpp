@@ -85,6 +85,32 @@ TEST_F(WeryfikacjaParagonuTest, MissingFieldIsToldAndNothingReachesThePrinter) {
     EXPECT_EQ(komunikaty.Komunikaty().at(0).sposob, "Brak wartości PTU"_w);
 }
 
+TEST_F(WeryfikacjaParagonuTest, XonOrXoffInALineOrFieldRefusesTheWholeVerificationBeforeItStarts) {
+    // A refused line in the middle would leave the printer verifying a receipt without it.
+    const std::string kPowod =
+        "Tekst zawiera znak XON (0x11) lub XOFF (0x13), który wstrzymuje łącze z urządzeniem."_w;
+    DrukarkaVelmira();
+    Otworz();
+    Wypelnij();
+    DodajLinie("Chleb", "A");
+    DodajLinie("Ser", "B");
+    M().UstawKomorke(1, 0, std::string("Ser\x13zolty"));  // a cell edited by hand
+    Peer().CzyscOdebrane();
+    Kliknij(&O(), "BitBtn3");
+    ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
+    EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, kBladParametru);
+    EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "Linia paragonu 2: "_w + kPowod);
+    EXPECT_EQ(Peer().Odebrane(), "");
+
+    M().UstawKomorke(1, 0, "Ser");
+    O().Edit10->setText(QString("ab") + QChar(0x11) + "12");
+    komunikaty.Czysc();
+    Kliknij(&O(), "BitBtn3");
+    ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
+    EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, kPowod);
+    EXPECT_EQ(Peer().Odebrane(), "");
+}
+
 TEST_F(WeryfikacjaParagonuTest, VelmiraPrinterGetsStartLinesAndEndInOrder) {
     auto drukarka = DrukarkaVelmira();
     PrzyOknie("WeryfikacjaParagonu", [&](QDialog& o) {

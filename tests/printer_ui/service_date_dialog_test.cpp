@@ -117,6 +117,29 @@ TEST_F(DataPrzegladu, VelmiraKeepsCountAndDateInStepWithThePrintersDate) {
     EXPECT_EQ(Okienka(), std::vector<QString>{});
 }
 
+TEST_F(DataPrzegladu, CountBelowAThousandTakesTheDesktopsTextColourAndRedFromAThousand) {
+    // A desktop whose text is not black, so that "the desktop's colour" and black differ.
+    const QPalette poprzednia = QApplication::palette();
+    QPalette ciemnoniebieska = poprzednia;
+    const QColor kolor(20, 40, 140);
+    ciemnoniebieska.setColor(QPalette::Text, kolor);
+    QApplication::setPalette(ciemnoniebieska);
+    Velmira();
+    OtworzVelmira();
+    auto tekstu = [] { return Znajdz<QLineEdit>(Form8, "Edit1")->palette().color(QPalette::Text); };
+    // Typed counts take at most three digits; a thousand days and more come from the picker.
+    Wpisz(Form8, "Edit1", "999");
+    EXPECT_EQ(tekstu(), kolor);
+    Wybierz(Form8, kDataDrukarki.addDays(1000));
+    EXPECT_EQ(Tekst(Form8, "Edit1"), "1000");
+    EXPECT_EQ(tekstu(), QColor(Qt::red));
+    Wpisz(Form8, "Edit1", "5");
+    EXPECT_EQ(tekstu(), kolor);
+    Wybierz(Form8, kDataDrukarki.addDays(998));
+    EXPECT_EQ(tekstu(), kolor);
+    QApplication::setPalette(poprzednia);
+}
+
 TEST_F(DataPrzegladu, VelmiraSendsTheCountAndThePhoneInMazovia) {
     struct Przypadek {
         const char* model;

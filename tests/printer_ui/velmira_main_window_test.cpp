@@ -2,9 +2,13 @@
 // check where the window needs the printer before the dialog.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <thread>
 
 #include "core/cp1250.h"
+#include "forms/worker.h"
 #include "printer_ui/header_dialog.h"
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/velmira_main_window.h"
@@ -139,6 +143,44 @@ TEST_F(OknoVelmira, FailedLinkCheckLeavesTheLabels) {
     EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, "Open port error.");
     EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "");
     EXPECT_EQ(Statusy(), przed);
+}
+
+// While a database worker runs (an offline save or conversion), the printer windows' items that
+// talk to the printer are refused with one message and send nothing; the diagrams and the about
+// box open as always.
+TEST_F(OknoVelmira, ItemsOfBothPrinterWindowsWaitForADatabaseWorker) {
+    DrukarkaVelmira("KORVAN Velmira-A", "3.01");
+    formy::OperacjaOkna praca;
+    ASSERT_TRUE(praca.Uruchom([] {
+        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        PrzerwijOperacje.store(false);
+    }));
+    Peer().CzyscOdebrane();
+    for (OknoDrukarki* okno : {static_cast<OknoDrukarki*>(Form1), static_cast<OknoDrukarki*>(Form77)}) {
+        int odmowy = 0;
+        for (QAction* a : okno->findChildren<QAction*>()) {
+            if (a->objectName().isEmpty() || a->menu() || a == okno->Wybrurzdzenia1 || a == okno->Wyjcie1 ||
+                !a->isEnabled())
+                continue;
+            SCOPED_TRACE(okno->objectName().toStdString() + " " + a->objectName().toStdString());
+            komunikaty.Czysc();
+            modalne.clear();
+            a->trigger();
+            if (a == okno->Schematy1 || a == okno->Oprogramie1) {
+                EXPECT_EQ(modalne.size(), 1u);
+                EXPECT_TRUE(komunikaty.Komunikaty().empty());
+                continue;
+            }
+            ++odmowy;
+            EXPECT_TRUE(modalne.empty());
+            ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
+            EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, "Trwa operacja na bazie danych."_w);
+            EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "Zaczekaj na jej zakończenie."_w);
+        }
+        EXPECT_GE(odmowy, 15) << okno->objectName().toStdString();
+    }
+    EXPECT_EQ(Peer().Odebrane(), "");
+    praca.PrzerwijICzekaj();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,28 @@
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
 #include "register_fixture.h"
+#include "register_ui/databases/cashier_delete_dialog.h"
+#include "register_ui/databases/cashier_read_dialog.h"
+#include "register_ui/databases/discount_delete_dialog.h"
+#include "register_ui/databases/discount_read_dialog.h"
+#include "register_ui/databases/driver_delete_dialog.h"
+#include "register_ui/databases/driver_read_dialog.h"
+#include "register_ui/databases/goods_delete_dialog.h"
+#include "register_ui/databases/goods_group_delete_dialog.h"
+#include "register_ui/databases/goods_group_read_dialog.h"
+#include "register_ui/databases/goods_read_dialog.h"
+#include "register_ui/databases/key_delete_dialog.h"
+#include "register_ui/databases/key_read_dialog.h"
+#include "register_ui/databases/package_delete_dialog.h"
+#include "register_ui/databases/package_read_dialog.h"
+#include "register_ui/databases/parking_ticket_delete_dialog.h"
+#include "register_ui/databases/parking_ticket_read_dialog.h"
+#include "register_ui/databases/payment_form_delete_dialog.h"
+#include "register_ui/databases/payment_form_read_dialog.h"
+#include "register_ui/databases/volo_discount_delete_dialog.h"
+#include "register_ui/databases/volo_discount_read_dialog.h"
+#include "register_ui/databases/volo_goods_delete_dialog.h"
+#include "register_ui/databases/volo_goods_read_dialog.h"
 
 namespace {
 
@@ -139,6 +162,59 @@ TEST_F(BazaZListy, PolicyOfTheListTextAndAModelsOwnRecordType) {
     EXPECT_EQ(Tekst(&okno, "ComboBox1"), "");
     EXPECT_TRUE(g_lista[0].Nazwa().empty());
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+}
+
+class OtwarcieOkienBaz : public testy::TestOknaKasy {};
+
+TEST_F(OtwarcieOkienBaz, ReadAndDeleteDialogsOpenWhereTheirShowingPutsTheFocusNeverOnTheCloseButton) {
+    // The focus on the first showing: the control the dialog's showing focuses, or, where the
+    // showing does not move it, the first field of the window (its close button comes last).
+    struct Przypadek {
+        int model;
+        QWidget* (*okno)();
+        const char* fokus;
+    };
+    const Przypadek przypadki[] = {
+        {6, []() -> QWidget* { return Form29; }, "Edit1"},      // goods read: the number
+        {6, []() -> QWidget* { return Form27; }, "Edit1"},      // goods delete: the number
+        {6, []() -> QWidget* { return Form31; }, "ComboBox1"},  // cashiers: the list
+        {6, []() -> QWidget* { return Form32; }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form34; }, "ComboBox1"},  // discounts: the list
+        {6, []() -> QWidget* { return Form35; }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form37; }, "ComboBox1"},  // packages: the list
+        {6, []() -> QWidget* { return Form38; }, "ComboBox1"},  // not moved
+        {6, []() -> QWidget* { return Form40; }, "ComboBox1"},  // payment forms: not moved
+        {6, []() -> QWidget* { return Form41; }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form43; }, "Edit1"},      // keys: not moved
+        {6, []() -> QWidget* { return Form44; }, "Edit1"},
+        {6, []() -> QWidget* { return Form61; }, "ComboBox1"},  // goods groups: the list
+        {6, []() -> QWidget* { return Form62; }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form63; }, "Edit1"},      // parking tickets: not moved
+        {6, []() -> QWidget* { return Form64; }, "Edit1"},
+        {4, []() -> QWidget* { return Form46; }, "ComboBox1"},  // drivers: not moved
+        {4, []() -> QWidget* { return Form47; }, "ComboBox1"},
+        {4, []() -> QWidget* { return Form49; }, "ComboBox1"},  // VOLO discounts: not moved
+        {4, []() -> QWidget* { return Form50; }, "ComboBox1"},
+        {4, []() -> QWidget* { return Form52; }, "Edit1"},      // VOLO goods read: not moved
+        {4, []() -> QWidget* { return Form53; }, "Edit1"},      // VOLO goods delete: the number
+    };
+    for (const auto& p : przypadki) {
+        QWidget* okno = p.okno();
+        SCOPED_TRACE(okno->objectName().toStdString());
+        if (ModelKasy.TypKasy != p.model) {
+            Kasa(p.model);
+            // A goods record, so that the goods dialogs' first read succeeds.
+            Wstaw(5, 3, p.model == 4 ? std::vector<std::string>{"Woda", "12", "A", "1.99", "1.000", "0.00", "0.000"}
+                                     : std::vector<std::string>{"Woda", "590", "1.99", "1.000", "0.00", "0", "0",
+                                                                "1", "24", "06", "30", "0", "A"});
+        }
+        Pokaz(*okno);
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QWidget* oczekiwany = Znajdz<QWidget>(okno, p.fokus);
+        EXPECT_TRUE(f == oczekiwany || oczekiwany->isAncestorOf(f)) << f->objectName().toStdString();
+        okno->hide();
+    }
 }
 
 }  // namespace

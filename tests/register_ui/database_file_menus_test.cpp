@@ -54,7 +54,7 @@ TEST_F(MenuPlikowBaz, SaveItemsPresetTheirCountWhenTheRegisterAnswers) {
     }
 }
 
-TEST_F(MenuPlikowBaz, GoodsCountFromTheRegisterOrFixedOnTheVolo) {
+TEST_F(MenuPlikowBaz, GoodsCountFromTheRegisterOrFixedOnTheVoloWhoseFieldKeepsItsState) {
     Kasa(5);
     NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().liczby[5] = "1234"; });
     Form55->Edit1->setEnabled(false);
@@ -64,14 +64,17 @@ TEST_F(MenuPlikowBaz, GoodsCountFromTheRegisterOrFixedOnTheVolo) {
     EXPECT_EQ(Form55->Edit1->text(), "1234");
     EXPECT_TRUE(Form55->Edit1->isEnabled());
 
-    // The VOLO: 255 without asking the register, the field editable.
-    Kasa(4);
-    Form55->Edit1->setEnabled(false);
-    Pozycja("BazaTowarw2");
-    EXPECT_TRUE(Mnemoniki().empty());
-    EXPECT_EQ(Form55->Edit1->text(), "255");
-    EXPECT_TRUE(Form55->Edit1->isEnabled());
-    EXPECT_EQ(modalne, std::vector<QString>{"Form55"});
+    // The VOLO: 255 without asking the register; the field keeps its enabled state, whichever
+    // the item before left.
+    for (const bool wlaczone : {false, true}) {
+        Kasa(4);
+        Form55->Edit1->setEnabled(wlaczone);
+        Pozycja("BazaTowarw2");
+        EXPECT_TRUE(Mnemoniki().empty());
+        EXPECT_EQ(Form55->Edit1->text(), "255");
+        EXPECT_EQ(Form55->Edit1->isEnabled(), wlaczone);
+        EXPECT_EQ(modalne, std::vector<QString>{"Form55"});
+    }
 }
 
 TEST_F(MenuPlikowBaz, SilentRegisterStillShowsTheSaveDialogUnprepared) {

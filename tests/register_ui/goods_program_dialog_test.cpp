@@ -209,6 +209,106 @@ TEST_F(TowaryProgramowanie, AnErrorAnswerKeepsTheInputAndFocusesTheNumber) {
     EXPECT_FALSE(Odczytaj(5, 1));
 }
 
+// A write that does not go through puts the focus on the number; the technician clicks into the
+// price to correct it. Leaving the number then keeps what was typed (its number is the one loaded),
+// and the corrected record is what the next PROGRAMUJ sends, at once, as for the free slot it is.
+struct Poprawka {
+    const char* nazwa;
+    const char* cena;      // typed before the first PROGRAMUJ
+    const char* blad;      // the register's error answer to that write; nullptr: the program refuses
+};
+
+class PoprawkaPoNieudanymZapisie : public TowaryProgramowanie, public ::testing::WithParamInterface<Poprawka> {};
+
+TEST_P(PoprawkaPoNieudanymZapisie, KeepsTheTypedFieldsAndProgramsTheCorrectedRecord) {
+    const Poprawka& p = GetParam();
+    Kasa(5);
+    Otworz();
+    OpuscNumer();
+    Wpisz(Form28, "Edit2", "Chleb");
+    Wpisz(Form28, "Edit3", "5901234567890");
+    Wpisz(Form28, "Edit4", p.cena);
+    Wybierz(Form28, "ComboBox2", "C");
+    if (p.blad) BladNastepnego(p.blad, "#p");
+    CzyscRozkazy();
+    Kliknij(Form28, "BitBtn2");
+    ASSERT_EQ(Komunikaty().size(), 1u) << "the refusal or the register's error is told";
+    EXPECT_FALSE(Odczytaj(5, 1));
+    ASSERT_EQ(QApplication::focusWidget(), Form28->Edit1);
+
+    CzyscRozkazy();
+    Kliknij(Form28, "Edit4");
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "the slot is not loaded again";
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "Chleb");
+    EXPECT_EQ(Tekst(Form28, "Edit3"), "5901234567890");
+    EXPECT_EQ(Tekst(Form28, "ComboBox2"), "C");
+    Wpisz(Form28, "Edit4", "3,20");
+    Kliknij(Form28, "BitBtn2");
+    EXPECT_FALSE(Form28->GroupBox1->isVisible()) << "a free slot is written without the question";
+    ASSERT_EQ(Zapisy().size(), 1u);
+    const auto r = Odczytaj(5, 1);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Czlonek(*r, Czlon::Nazwa), "Chleb");
+    EXPECT_EQ(Czlonek(*r, Czlon::KodKreskowy), "5901234567890");
+    EXPECT_EQ(Czlonek(*r, Czlon::Cena), "3.20");
+    EXPECT_EQ(Czlonek(*r, Czlon::Stawka), "C");
+    EXPECT_EQ(Komunikaty().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sekwencje, PoprawkaPoNieudanymZapisie,
+                         ::testing::Values(Poprawka{"RefusedPrice", "abc", nullptr},
+                                           Poprawka{"ErrorAnswer", "3,00", "50"}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The same on a record in use: the question is asked again after the failed write, and keeping
+// the statistics sends them (and the date of the last sale) as loaded, not as the failed zeroing
+// left them.
+TEST_F(TowaryProgramowanie, FailedZeroingThenKeepSendsTheLoadedStatistics) {
+    Kasa(5);
+    Zajety();
+    Otworz();
+    Wpisz(Form28, "Edit1", "4");
+    OpuscNumer();
+    ASSERT_EQ(Tekst(Form28, "Edit2"), "Mleko");
+    Wpisz(Form28, "Edit2", "Mleko 2%");
+    BladNastepnego("50", "#p");
+    Kliknij(Form28, "BitBtn2");
+    ASSERT_TRUE(Form28->GroupBox1->isVisible());
+    Kliknij(Form28, "BitBtn3");  // zero the statistics: refused by the register
+    ASSERT_EQ(QApplication::focusWidget(), Form28->Edit1);
+    CzyscRozkazy();
+    Kliknij(Form28, "Edit4");
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{});
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "Mleko 2%");
+    Kliknij(Form28, "BitBtn2");
+    ASSERT_TRUE(Form28->GroupBox1->isVisible()) << "the number is still in use";
+    Kliknij(Form28, "BitBtn4");
+    ASSERT_EQ(Zapisy().size(), 1u);
+    const auto r = Odczytaj(5, 4);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(Czlonek(*r, Czlon::Nazwa), "Mleko 2%");
+    EXPECT_EQ(Czlonek(*r, Czlon::Ilosc), "3.000");
+    EXPECT_EQ(Czlonek(*r, Czlon::Wartosc), "7.50");
+    EXPECT_EQ(Czlonek(*r, Czlon::Rok), "24");
+    EXPECT_EQ(Czlonek(*r, Czlon::Dzien), "07");
+}
+
+// Another number typed after the fields still loads that number, wiping them, as leaving the
+// number does before anything is typed.
+TEST_F(TowaryProgramowanie, AnotherNumberLoadsItsSlot) {
+    Kasa(5);
+    Zajety();
+    Otworz();
+    OpuscNumer();
+    Wpisz(Form28, "Edit2", "Chleb");
+    Wpisz(Form28, "Edit1", "4");
+    OpuscNumer();
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "Mleko");
+    Wpisz(Form28, "Edit1", "1");
+    OpuscNumer();
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "");
+}
+
 TEST_F(TowaryProgramowanie, ASilentRegisterFailsTheCheckAndLeavingTheNumberClosesTheWindow) {
     Kasa(5);
     Otworz();

@@ -15,6 +15,8 @@
 #include "register_ui/databases/goods_delete_dialog.h"
 #include "register_ui/databases/goods_members.h"
 #include "register_ui/databases/goods_read_dialog.h"
+#include "register_ui/databases/volo_goods_delete_dialog.h"
+#include "register_ui/databases/volo_goods_read_dialog.h"
 
 namespace {
 
@@ -195,6 +197,64 @@ TEST_F(TowaryOdczyt, ASilentRegisterFailsTheCheckWithNoDialogTraffic) {
     Pokaz(*Form29);
     Pokaz(*Form27);
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
+    EXPECT_EQ(Tekst(Form29, "Label12"), "---");
+}
+
+TEST_F(TowaryOdczyt, AFailedCheckInTheReadButtonOrEnterChangesNothing) {
+    // The read and delete dialogs of both goods families, the read button and TForm29's Enter:
+    // after a record was shown, a register that refuses the check leaves every label and the
+    // focus as they were and sends nothing more.
+    struct Przypadek {
+        const char* opis;
+        int model;
+        QWidget* (*okno)();
+        bool enter;
+    };
+    const Przypadek przypadki[] = {
+        {"TForm29 button", 5, []() -> QWidget* { return Form29; }, false},
+        {"TForm29 Enter", 5, []() -> QWidget* { return Form29; }, true},
+        {"TForm27", 5, []() -> QWidget* { return Form27; }, false},
+        {"TForm52", 4, []() -> QWidget* { return Form52; }, false},
+        {"TForm53", 4, []() -> QWidget* { return Form53; }, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kasa(p.model);
+        Wstaw(5, 3, p.model == 4 ? std::vector<std::string>{"Woda", "12", "A", "1.99", "1.000", "0.00", "0.000"}
+                                 : Towar({{Czlon::Nazwa, "Woda"}, {Czlon::Cena, "1.99"}, {Czlon::Opakowanie, "0"},
+                                          {Czlon::Stawka, "A"}}));
+        QWidget* okno = p.okno();
+        Pokaz(*okno);
+        Kliknij(okno, "BitBtn2");
+        QWidget* pytanie = okno->findChild<QWidget*>("GroupBox1");  // the delete dialogs ask
+        if (pytanie && pytanie->isVisible()) Kliknij(okno, "BitBtn4");
+        ASSERT_EQ(Tekst(okno, "Label12"), "Woda");
+        Wpisz(okno, "Edit1", "3");
+        komunikaty.Czysc();
+        BladNastepnego("50", "$c");
+        CzyscRozkazy();
+        if (p.enter)
+            Klawisz(okno, "Edit1", Qt::Key_Return);
+        else
+            Kliknij(okno, "BitBtn2");
+        EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Komunikaty().size(), 1u);  // the check's own message
+        EXPECT_EQ(Tekst(okno, "Label12"), "Woda");
+        EXPECT_EQ(Tekst(okno, "Edit1"), "3");
+        EXPECT_TRUE(!pytanie || !pytanie->isVisible());
+        // The focus stays where the person's key or click left it.
+        EXPECT_EQ(QApplication::focusWidget(), Znajdz(okno, p.enter ? "Edit1" : "BitBtn2"));
+        okno->hide();
+    }
+    // TForm29's showing still clears its labels first, whatever the check then says.
+    Kasa(5);
+    Wstaw(5, 3, Towar({{Czlon::Nazwa, "Woda"}, {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "A"}}));
+    Pokaz(*Form29);
+    Kliknij(Form29, "BitBtn2");
+    ASSERT_EQ(Tekst(Form29, "Label12"), "Woda");
+    Form29->hide();
+    BladNastepnego("50", "$c");
+    Pokaz(*Form29);
     EXPECT_EQ(Tekst(Form29, "Label12"), "---");
 }
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/deadlines.h"
 #include "core/text.h"
@@ -195,6 +196,34 @@ TEST_P(OpakowaniaModelu, FreeNumberIsWrittenAtOnceThenReadBackAndDeleted) {
 INSTANTIATE_TEST_SUITE_P(Modele, OpakowaniaModelu, ::testing::Values(1, 2, 3, 5, 6, 7),
                          [](const auto& i) { return "Model" + std::to_string(i.param); });
 
+// From the keyboard: a number typed and Enter takes the focus to PROGRAMUJ, leaving the number
+// that way loads its record as any other way of leaving it does, and Enter there programs; a
+// number in use asks first, with TAK focused, which Enter answers.
+TEST_F(Opakowania, EnterInTheNumberGoesToProgramAndEnterThereProgramsTheRecord) {
+    Kasa(5);
+    Opakowanie(1, "Skrzynka", "1.50", "12.34", "5.00");
+    Pokaz(*Form36);
+    ASSERT_EQ(Tekst(Form36, "Edit1"), "2");
+    Wpisz(Form36, "Edit1", "1");
+    CzyscRozkazy();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Form36->BitBtn2);
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$r"}));
+    EXPECT_EQ(Tekst(Form36, "Edit2"), "Skrzynka") << "the exit loaded record 1";
+    EXPECT_EQ(Tekst(Form36, "Edit4"), "12.34");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(Widoczny(Form36, "GroupBox1"));
+    EXPECT_EQ(Dane("#p"), std::vector<std::string>{});
+    ASSERT_EQ(QApplication::focusWidget(), Form36->PytanieStatystyk()->Przycisk("BitBtn3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Widoczny(Form36, "GroupBox1"));
+    EXPECT_EQ(Dane("#p"), std::vector<std::string>{Zapis(1, Mazovia("Skrzynka"), "150", "0", "0")});
+    EXPECT_EQ(Tekst(Form36, "Edit1"), "2") << "the next free number";
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    EXPECT_EQ(wyjatki, std::vector<QString>{});
+}
+
 TEST_F(Opakowania, EqualNamesShowTheRecordWithTheHigherNumber) {
     Kasa(5);
     Opakowanie(2, "Skrzynka", "1.00");
@@ -281,6 +310,7 @@ TEST_F(Opakowania, LeavingTheNumberWithThePortClosedClosesTheWindow) {
     Pokaz(*Form36);
     ASSERT_TRUE(Form36->isVisible());
     Wpisz(Form36, "Edit2", "Kosz");
+    Wpisz(Form36, "Edit1", "1");  // another number: leaving it loads
     ZamknijPort();
     OpuscNumer();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Open port error. | "});
@@ -288,7 +318,10 @@ TEST_F(Opakowania, LeavingTheNumberWithThePortClosedClosesTheWindow) {
     EXPECT_EQ(Tekst(Form36, "Edit2"), "Kosz") << "nothing was read";
 }
 
-TEST_F(Opakowania, ErrorAnswerToTheWriteKeepsTheEdits) {
+// The register refuses the write: the edits stay and the focus goes to the number. Enter there
+// goes on to PROGRAMUJ without loading the number again, so what was typed stays, and Enter
+// programs it.
+TEST_F(Opakowania, ErrorAnswerToTheWriteKeepsTheEditsAndEnterTwiceProgramsThem) {
     Kasa(3);
     Pokaz(*Form36);
     Wpisz(Form36, "Edit2", "Kosz");
@@ -300,8 +333,19 @@ TEST_F(Opakowania, ErrorAnswerToTheWriteKeepsTheEdits) {
     EXPECT_EQ(Tekst(Form36, "Edit1"), "1");
     EXPECT_EQ(Tekst(Form36, "Edit2"), "Kosz");
     EXPECT_EQ(Tekst(Form36, "Edit3"), "4,00");
-    EXPECT_EQ(QApplication::focusWidget(), Form36->Edit1);
+    ASSERT_EQ(QApplication::focusWidget(), Form36->Edit1);
     EXPECT_EQ(Odczytaj(0, 1), std::nullopt);
+
+    CzyscRozkazy();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Form36->BitBtn2);
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "the number is not loaded again";
+    EXPECT_EQ(Tekst(Form36, "Edit2"), "Kosz");
+    EXPECT_EQ(Tekst(Form36, "Edit3"), "4,00");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Widoczny(Form36, "GroupBox1")) << "still a free number: no question";
+    EXPECT_EQ(Dane("#p"), std::vector<std::string>{Zapis(1, "Kosz", "400", "0", "0")});
+    EXPECT_EQ(Odczytaj(0, 1)->at(0), "Kosz");
 }
 
 TEST_F(Opakowania, SilentRegisterEndsTheScanWithAMessage) {

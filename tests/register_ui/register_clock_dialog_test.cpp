@@ -10,6 +10,7 @@
 #include "register_fixture.h"
 #include "register_ui/register_clock_dialog.h"
 #include "register_ui/register_main_window.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ TEST_F(ZegarKasyOkno, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     EXPECT_TRUE(zegar->isActive());
     EXPECT_EQ(zegar->interval(), 1000);
     UstawZegarKomputera([] { return Chwila(2026, 12, 31, 23, 59, 58); });
-    EXPECT_TRUE(QTest::qWaitFor([] { return Form22->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
-                                10000));
+    EXPECT_TRUE(testy::CzekajAz([] { return Form22->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
+                                "the clock shown"));
     Kliknij(Form22, "BitBtn2");
     EXPECT_FALSE(Form22->isVisible());
     EXPECT_FALSE(zegar->isActive());

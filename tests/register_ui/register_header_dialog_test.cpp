@@ -193,6 +193,35 @@ TEST_F(NaglowekKasy, SavedFileHoldsTheFrameTheRegisterReceivedUnderTheNameRule) 
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
 }
 
+TEST_F(NaglowekKasy, LinesHoldingXonOrXoffAreRefusedWithTheCauseAndNeitherSentNorSaved) {
+    // XOFF would stop the link in the middle of the frame; XON would vanish from it.
+    const std::string kOdmowa = "Rozkaz nie został wysłany do urządzenia. | Tekst zawiera znak XON (0x11) lub XOFF "
+                                "(0x13), który wstrzymuje łącze z urządzeniem. Popraw dane i spróbuj ponownie.";
+    const std::pair<int, QChar> przypadki[] = {{1, QChar(0x13)}, {4, QChar(0x11)}, {5, QChar(0x13)}};
+    for (const auto& [model, znak] : przypadki) {
+        SCOPED_TRACE(model);
+        Kasa(model);
+        Otworz();
+        Wklej("Edit2", QString("Sklep") + znak + "Kowalski");
+        CzyscRozkazy();
+        Kliknij(Form20, "BitBtn1");
+        EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Peer().Odebrane().find("#n"), std::string::npos);
+        std::vector<std::string> oczekiwane{kOdmowa};
+        if (model != 4) {  // the VOLO has no header files
+            const std::string katalog = formy::KatalogPlikow("NAGLOWEK", true);
+            formy::UstawNastepnyPlik(QString::fromStdString(katalog + "/naglowek.txt"));
+            Kliknij(Form20, "BitBtn4");
+            EXPECT_FALSE(fs::exists(katalog + "/naglowek.txt"));
+            oczekiwane.push_back(kOdmowa);
+        }
+        EXPECT_EQ(Komunikaty(), oczekiwane);
+        // The line stays as typed, for the technician to mend.
+        EXPECT_EQ(Tekst(Form20, "Edit2"), QString("Sklep") + znak + "Kowalski");
+        Form20->hide();
+    }
+}
+
 TEST_F(NaglowekKasy, AFileThatCannotBeWrittenIsToldAndTheOldOneKept) {
     Kasa(5);
     Otworz();

@@ -33,7 +33,32 @@ void Domyslne(PersonaKorvan& p) {
     ustaw("plu_blokada", "N");
 }
 
+std::string WartoscPozycji(const std::vector<PozycjaKorvan>& pozycje, const std::string& kod) {
+    for (const auto& p : pozycje)
+        if (p.kod == kod) return p.wartosc;
+    return {};
+}
+
+void UstawPozycje(std::vector<PozycjaKorvan>& pozycje, const std::string& kod, const std::string& wartosc) {
+    for (auto& p : pozycje)
+        if (p.kod == kod) {
+            p.wartosc = wartosc;
+            return;
+        }
+    pozycje.push_back({kod, wartosc});
+}
+
 }  // namespace
+
+void UstawTrybFiskalny(PersonaKorvan& p, bool fiskalny) {
+    const std::string tn = fiskalny ? "T" : "N";
+    UstawPozycje(p.dane["scomm"], "fm", tn);
+    UstawPozycje(p.dane["sfsk"], "fs", tn);
+    auto& zapis = p.dane["fmrecfisc"];
+    // The fiscalisation record: the moment (the clock without its seconds) and the NIP.
+    UstawPozycje(zapis, "da", fiskalny ? p.stan["zegar"].substr(0, 16) : std::string());
+    UstawPozycje(zapis, "ni", fiskalny ? p.stan["nip"] : std::string());
+}
 
 void DodajPoleceniaDrukarkiKorvan(PersonaKorvan& p) {
     Domyslne(p);
@@ -55,6 +80,8 @@ void DodajPoleceniaDrukarkiKorvan(PersonaKorvan& p) {
     });
     p.Dodaj("fiscalize", [](const ZapytanieKorvan& z, OdpowiedzKorvan&, PersonaKorvan& p) {
         p.stan["nip"] = z.Wartosc("ni");
+        // A printer that is not fiscal becomes fiscal for good, fiscalised now with this NIP.
+        if (WartoscPozycji(p.dane["scomm"], "fm") != "T") UstawTrybFiskalny(p, true);
     });
     p.Dodaj("rtcget", [](const ZapytanieKorvan&, OdpowiedzKorvan& o, PersonaKorvan& p) {
         o.pozycje = {{"da", p.stan["zegar"]}};

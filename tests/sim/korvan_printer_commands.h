@@ -17,6 +17,11 @@ namespace sim {
 
 void DodajPoleceniaDrukarkiKorvan(PersonaKorvan& p);
 
+// Fiscal mode ("scomm" fm, "sfsk" fs: "T") with the fiscalisation record of the clock and the
+// "nip" state, or not fiscal ("N", an empty record). "fiscalize" makes a printer that is not
+// fiscal fiscal.
+void UstawTrybFiskalny(PersonaKorvan& p, bool fiskalny);
+
 // A persona with the queries and all the commands above.
 std::shared_ptr<PersonaKorvan> NowaPelnaPersonaKorvan();
 

@@ -1,97 +1,100 @@
 // The device simulator on its own: plays one device on a pseudo-terminal so a person can try the
-// program without a device. Prints the port path; start Kalvaro with KALVARO_PORTS=<path> and pick it.
-//
-//   kalvaro-sim [--link PATH] velmira        a VELMIRA-protocol printer
-//   kalvaro-sim [--link PATH] korvan         a KORVAN-protocol printer
-//   kalvaro-sim [--link PATH] kasa N         a cash register of model code N (1..7)
+// program without a device. Prints the port path; start Kalvaro with KALVARO_PORTS=<path> and
+// pick it. `kalvaro-sim --help` lists the devices, the options and the printer models.
 //
 // With --link, PATH becomes a symbolic link to the pseudo-terminal for as long as the simulator
-// runs, so KALVARO_PORTS=PATH stays the same from one simulator start to the next.
+// runs, so KALVARO_PORTS=PATH stays the same from one simulator start to the next. SIGUSR1 makes
+// the device silent (it reads on and answers nothing), SIGUSR2 makes it answer again; each change
+// is told on the standard output once it holds.
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <pthread.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-#include "sim/korvan_printer_commands.h"
 #include "sim/pty_link.h"
 #include "sim/pty_peer.h"
-#include "sim/register_db_store.h"
-#include "sim/register_persona.h"
-#include "sim/velmira_printer.h"
+#include "sim/simulator_options.h"
 
 namespace {
 volatile std::sig_atomic_t g_koniec = 0;
-void Zakoncz(int) { g_koniec = 1; }
+volatile std::sig_atomic_t g_cisza = 0;
+volatile std::sig_atomic_t g_mowa = 0;
+void Sygnal(int s) {
+    if (s == SIGUSR1)
+        g_cisza = 1;
+    else if (s == SIGUSR2)
+        g_mowa = 1;
+    else
+        g_koniec = 1;
+}
 
-int Uzycie() {
-    std::fprintf(stderr, "usage: kalvaro-sim [--link PATH] velmira | korvan | kasa 1..7\n");
-    return 2;
+constexpr int kSygnaly[] = {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2};
+
+void Milcz(sim::PtyPeer& peer, bool cisza) {
+    sim::Zachowanie z = peer.PobierzZachowanie();
+    z.cisza = cisza;
+    peer.UstawZachowanie(z);
+    if (!cisza) peer.MilknijPo(-1);
+    std::printf(cisza ? "silent\n" : "answering\n");
+    std::fflush(stdout);
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dowiazanie;
-    std::vector<std::string> argumenty;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--link") {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0') return Uzycie();
-            dowiazanie = argv[++i];
-        } else if (a.rfind("--link=", 0) == 0 && a.size() > 7) {
-            dowiazanie = a.substr(7);
-        } else {
-            argumenty.push_back(a);
-        }
+    sim::OpcjeSymulatora opcje;
+    std::string blad;
+    if (!sim::CzytajOpcje(std::vector<std::string>(argv + 1, argv + argc), opcje, blad)) {
+        std::fprintf(stderr, "kalvaro-sim: %s\n%s", blad.c_str(), sim::SkladniaWywolania().c_str());
+        return 2;
     }
-    if (argumenty.empty()) return Uzycie();
-    const std::string& rodzina = argumenty[0];
-    const int model = argumenty.size() > 1 ? std::atoi(argumenty[1].c_str()) : 0;
-    std::shared_ptr<sim::Persona> persona;
-    if (rodzina == "velmira" && argumenty.size() == 1)
-        persona = std::make_shared<sim::PersonaDrukarkiVelmira>();
-    else if (rodzina == "korvan" && argumenty.size() == 1)
-        persona = sim::NowaPelnaPersonaKorvan();
-    else if (rodzina == "kasa" && argumenty.size() == 2 && model >= 1 && model <= 7) {
-        auto kasa = std::make_shared<sim::PersonaKasy>(model);
-        sim::DodajBazeDanych(*kasa);  // goods, cashiers and the other databases
-        persona = kasa;
-    } else
-        return Uzycie();
+    if (opcje.pomoc) {
+        std::printf("%s", sim::TekstPomocy().c_str());
+        return 0;
+    }
 
-    // The end signals are held back until the wait below, on every thread (the peer's thread
-    // inherits the mask), so one that comes early or lands elsewhere still ends the wait and
-    // the link is removed.
-    sigset_t konce, stara;
-    ::sigemptyset(&konce);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaddset(&konce, s);
-    ::pthread_sigmask(SIG_BLOCK, &konce, &stara);
+    // The signals are held back until the wait below, on every thread (the peer's thread
+    // inherits the mask), so one that comes early or lands elsewhere still reaches the wait and
+    // the link is removed at the end.
+    sigset_t sygnaly, stara;
+    ::sigemptyset(&sygnaly);
+    for (int s : kSygnaly) ::sigaddset(&sygnaly, s);
+    ::pthread_sigmask(SIG_BLOCK, &sygnaly, &stara);
     struct sigaction sa {};
-    sa.sa_handler = Zakoncz;
+    sa.sa_handler = Sygnal;
     ::sigemptyset(&sa.sa_mask);
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigaction(s, &sa, nullptr);
+    for (int s : kSygnaly) ::sigaction(s, &sa, nullptr);
 
     sim::PtyPeer peer;
-    peer.UstawPersone(persona);
+    if (opcje.milczPo >= 0) peer.MilknijPo(opcje.milczPo);
+    peer.UstawPersone(sim::ZbudujUrzadzenie(opcje));
     sim::DowiazaniePty link;
     std::string port = peer.Sciezka();
-    if (!dowiazanie.empty()) {
-        std::string blad;
-        if (!link.Utworz(dowiazanie, peer.Sciezka(), blad)) {
+    if (!opcje.dowiazanie.empty()) {
+        if (!link.Utworz(opcje.dowiazanie, peer.Sciezka(), blad)) {
             std::fprintf(stderr, "kalvaro-sim: %s\n", blad.c_str());
             return 1;
         }
-        port = dowiazanie;
+        port = opcje.dowiazanie;
     }
     std::printf("%s\n", port.c_str());
     std::printf("KALVARO_PORTS=%s bash scripts/run.sh\n", port.c_str());
+    std::printf("kill -USR1 %d: silent; kill -USR2 %d: answering\n", int(::getpid()), int(::getpid()));
     std::fflush(stdout);
     sigset_t czekanie = stara;
-    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::sigdelset(&czekanie, s);
-    while (!g_koniec) ::sigsuspend(&czekanie);
+    for (int s : kSygnaly) ::sigdelset(&czekanie, s);
+    while (!g_koniec) {
+        ::sigsuspend(&czekanie);
+        if (g_cisza) {
+            g_cisza = 0;
+            Milcz(peer, true);
+        }
+        if (g_mowa) {
+            g_mowa = 0;
+            Milcz(peer, false);
+        }
+    }
     return 0;  // the link goes with `link`
 }

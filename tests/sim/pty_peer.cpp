@@ -68,8 +68,14 @@ void PtyPeer::Zaplanuj(const std::string& bajty, Zegar::time_point kiedy) {
 
 void PtyPeer::Odpowiedz(const std::string& bajty) { Odpowiedz(bajty, zachowanie_); }
 
+void PtyPeer::MilknijPo(int n) {
+    std::lock_guard<std::mutex> l(m_);
+    odpowiedziDoCiszy_ = n;
+}
+
 void PtyPeer::Odpowiedz(const std::string& bajty, const Zachowanie& z) {
-    if (z.cisza) return;
+    if (z.cisza || odpowiedziDoCiszy_ == 0) return;
+    if (odpowiedziDoCiszy_ > 0) --odpowiedziDoCiszy_;
     auto kiedy = Zegar::now() + std::chrono::milliseconds(z.opoznienieMs);
     if (!z.smieciPrzed.empty()) Zaplanuj(z.smieciPrzed, kiedy);
     const int n = z.kawalki < 1 ? 1 : z.kawalki;

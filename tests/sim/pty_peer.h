@@ -49,6 +49,9 @@ public:
     // on the peer's thread with its lock held.
     void Odpowiedz(const std::string& bajty);
     void Odpowiedz(const std::string& bajty, const Zachowanie& z);
+    // After n more answers the device answers nothing, as with a silent behaviour: it goes on
+    // reading and recording. A negative n lifts the limit (and the silence it has brought).
+    void MilknijPo(int n);
     // Bytes sent after a delay, as they are, whatever the behaviour.
     void WyslijPo(const std::string& bajty, int opoznienieMs = 0);
 
@@ -83,6 +86,7 @@ private:
     std::string wejscie_;
     std::string odebrane_;
     std::size_t wyslane_ = 0;
+    int odpowiedziDoCiszy_ = -1;
     std::vector<Wyjscie> kolejka_;
     std::chrono::steady_clock::time_point ostatnieWyjscie_{};
     bool koniec_ = false;

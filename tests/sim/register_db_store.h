@@ -61,6 +61,9 @@ public:
     int Model() const { return model_; }
     // "#p" of this record number of the database is refused with kKodZlyRekord from now on.
     void Odrzucaj(std::uint8_t baza, int numer) { odrzucaj_.insert({baza, numer}); }
+    // The expected terminators (record number first) and flag of a database on this model:
+    // T TAB, L LF, F 0xFE; C a TAB ending free text (the working time). nullopt: no such database.
+    std::optional<std::string> Sygnatura(std::uint8_t baza, char& flaga) const;
     int zapisy = 0;        // records programmed
     int odrzucone = 0;     // "#p" refused for their shape
     std::string ostatniBlad;  // why the last request was refused
@@ -70,9 +73,6 @@ private:
     std::string Czytaj(std::uint8_t baza, int numer, bool towar);
     std::string StanTowarow(int numer);
     std::string Usun(const std::string& reszta);
-    // The expected terminators (record number first) and flag of a database on this model:
-    // T TAB, L LF, F 0xFE; C a TAB ending free text (the working time).
-    std::optional<std::string> Sygnatura(std::uint8_t baza, char& flaga) const;
 
     int model_;
     std::map<std::uint8_t, std::map<int, Rekord>> bazy_;

@@ -49,6 +49,14 @@ std::shared_ptr<StanUstawienDrukarki> DodajObslugiUstawien(PersonaDrukarkiVelmir
     });
     p.UstawObsluge("1$f", [s](D d, R r) {
         s->nip = r.reszta.substr(0, r.reszta.find('\xFF'));
+        // A printer fiscalised now stays fiscal: the working mode reads "1", the ENQ status byte
+        // has its fiscal bit, and the fiscalisation date is today's date of its clock.
+        static const std::string kFiskalny = "1";
+        if (d.info23.size() > 1 && d.info23[1] != kFiskalny) {
+            d.info23[1] = kFiskalny;
+            d.bajtENQ |= 0x08;
+            for (std::size_t i = 0; i < 3 && i < d.daty24.size(); ++i) d.daty24[i] = s->zegar[i];
+        }
         return d.Zamkniecie();
     });
     p.UstawObsluge("7$p", [s](D d, R r) {

@@ -13,7 +13,7 @@
 //         EXPECT_TRUE(Widoczny(okno, "GroupBox1"));
 //         EXPECT_EQ(Tekst(okno, "Label61"), "Podane stawki są już zaprogramowane.");
 //         EXPECT_EQ(wyjatki, std::vector<QString>{});
-//         Zdjecie(okno, "stawki-ptu");     // build-test/tests/stawki-ptu.png, look at it
+//         Zdjecie(okno, "stawki-ptu");     // build-test/tests/Form6-stawki-ptu.png, look at it
 //     }
 //
 // What the windows asked for is in: modalne (object names of windows run modally, in order),
@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,13 +46,10 @@
 #include "forms/handlers.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
+#include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
-
-#ifndef KALVARO_OBRAZY
-#define KALVARO_OBRAZY "."
-#endif
 
 namespace testy {
 
@@ -170,6 +168,23 @@ protected:
         QApplication::processEvents();
     }
 
+    // A close request of the window system (the title bar's close button, Alt+F4): the shown
+    // window's platform window is asked to close, which gives the window the close event a
+    // window manager's request gives.
+    static void ZamknijZSystemu(QWidget& okno) {
+        ASSERT_NE(okno.windowHandle(), nullptr) << okno.objectName().toStdString() << " is not shown";
+        okno.windowHandle()->close();
+        QApplication::processEvents();
+    }
+
+    // A key pressed and released as the keyboard sends it: to the window, which hands it to its
+    // focused control (wherever the focus is now, not to a control the test names).
+    static void KlawiszWOknie(QWidget& okno, Qt::Key klawisz) {
+        ASSERT_NE(okno.windowHandle(), nullptr) << okno.objectName().toStdString() << " is not shown";
+        QTest::keyClick(okno.windowHandle(), klawisz);
+        QApplication::processEvents();
+    }
+
     // Picks the item of a drop-down list by its text, as a person does with the mouse.
     static void Wybierz(const QObject* okno, const char* nazwa, const QString& pozycja) {
         auto* c = Znajdz<QComboBox>(okno, nazwa);
@@ -191,9 +206,9 @@ protected:
         return w && w->isVisible();
     }
 
-    // Saves a picture of the window as <build>/tests/<nazwa>.png and returns its path.
+    // Saves a picture of the window as <build>/tests/<window>-<nazwa>.png and returns its path.
     static QString Zdjecie(QWidget& okno, const QString& nazwa) {
-        const QString plik = QString::fromUtf8(KALVARO_OBRAZY) + "/" + nazwa + ".png";
+        const QString plik = PlikZdjecia(okno, nazwa);
         EXPECT_TRUE(okno.grab().save(plik)) << plik.toStdString();
         return plik;
     }

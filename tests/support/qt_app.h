@@ -3,7 +3,9 @@
 // runs the programs at build time without a display, so the platform is set here, before
 // anything else, when QT_QPA_PLATFORM is unset or empty.
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace testy {
 
@@ -16,14 +18,21 @@ inline const bool kEkranWirtualny = [] {
     return true;
 }();
 
-// The application object, of type A (QApplication or a subclass), made on first use.
+// The application object, of type A (QApplication or a subclass), made on first use and then
+// shared by every test of the program. A second application object would set Qt's globals up
+// again over the first one's, so a test program whose tests ask for two types is stopped at once.
 template <class A = QApplication>
 A& Aplikacja() {
     static int argc = 1;
     static char nazwa[] = "test";
     static char* argv[] = {nazwa, nullptr};
-    static A* app = new A(argc, argv);  // left alive: windows of the tests may outlive main()
-    return *app;
+    if (QCoreApplication* jest = QCoreApplication::instance()) {
+        if (auto* a = dynamic_cast<A*>(jest)) return *a;
+        std::fprintf(stderr, "testy::Aplikacja<%s>: the program already has an application object of another type\n",
+                     typeid(A).name());
+        std::abort();
+    }
+    return *new A(argc, argv);  // left alive: windows of the tests may outlive main()
 }
 
 }  // namespace testy

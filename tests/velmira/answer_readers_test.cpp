@@ -1,7 +1,10 @@
 // Both answer readers over the pseudo-terminal: error answers, data, pieces, silence, garbage.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "core/cp1250.h"
+#include "core/records.h"
 #include "velmira/answer_readers.h"
 #include "velmira/frame.h"
 #include "velmira_fixture.h"
@@ -203,6 +206,57 @@ TEST_F(RegisterReader, LimitIsLongerForTheFareRegister) {
     EXPECT_EQ(Wymiana("x", cisza), 2);
     EXPECT_GE(MsOd(start), 900);
     EXPECT_LT(krotko, 900);
+}
+
+// A stop asked of a database worker ends its wait for the register: silence within a moment, not
+// after the 5 minutes of the record commands; an answer already on its way is still taken. On the
+// window thread a stop flag left set ends no wait.
+TEST_F(RegisterReader, AStopEndsAWorkersWaitNotTheWindowThreads) {
+    struct Przypadek {
+        const char* nazwa;
+        bool watekPracy;
+        sim::Zachowanie z;
+        int wynik;
+    };
+    sim::Zachowanie cisza;
+    cisza.cisza = true;
+    sim::Zachowanie wDrodze;
+    wDrodze.opoznienieMs = 30;
+    sim::Zachowanie pozno;
+    pozno.opoznienieMs = 300;
+    const Przypadek przypadki[] = {
+        {"worker, silent register", true, cisza, 2},
+        {"worker, answer on its way", true, wDrodze, 0},
+        {"window thread, late answer", false, pozno, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        // Worker waits have the program's 5 minutes; the window thread's 600 ms here.
+        kv::UstawSkaleTerminow(p.watekPracy ? 1.0 : 0.002);
+        UstawOdpowiedz(ESC + "R00" + "1\xFE" + KONIEC, p.z);
+        PrzerwijOperacje.store(false);
+        int wynik = -1;
+        long long ms = 0;
+        auto czekaj = [&] {
+            if (p.watekPracy) OznaczWatekPracy();
+            ASSERT_EQ(WyslijDoKasy("$c"), kWyslano);
+            if (!p.watekPracy) PrzerwijOperacje.store(true);  // as a stop button leaves it
+            const auto start = std::chrono::steady_clock::now();
+            wynik = OdbierzOdpowiedzKasy(0);
+            ms = MsOd(start);
+        };
+        if (p.watekPracy) {
+            std::thread w(czekaj);
+            PrzerwijOperacje.store(true);
+            w.join();
+        } else {
+            czekaj();
+        }
+        EXPECT_EQ(wynik, p.wynik);
+        EXPECT_LT(ms, 30000);
+        EXPECT_TRUE(PrzerwijOperacje.load());  // left for the worker's own stop test
+        PrzerwijOperacje.store(false);
+    }
 }
 
 }  // namespace

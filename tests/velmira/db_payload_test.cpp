@@ -155,28 +155,40 @@ TEST(DbPayload, CommaAndPointAreSentAlike) {
 }
 
 TEST(DbPayload, RefusedRecordsGiveNoPayload) {
+    using P = Przyczyna;
+    // n fields "1", field i holding the text.
+    auto pola = [](std::size_t n, std::size_t i, std::string t) {
+        std::vector<std::string> v(n, "1");
+        v[i] = std::move(t);
+        return v;
+    };
     struct Odmowiony {
         const char* opis;
         std::uint8_t baza, model;
         std::vector<std::string> pola;
         const char* wKomunikacie;
+        Przyczyna przyczyna;
     };
     const std::vector<Odmowiony> tabela = {
-        {"TAB in a name", 0, 0, {"a\tb", "1", "", "", "1"}, "Nazwa"},
-        {"LF in a password", 2, 4, {"a", "x\ny", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1"}, "Haslo"},
-        {"CR in a barcode", 5, 1, {"a", "12\r", "1", "1", "0", "A", "1", ""}, "KodKreskowy"},
-        {"0xFE typed as a letter", 3, 5, {"a", "\xFE", "5", "1", "1", "1", "1"}, "Symbol"},
-        {"ESC in a name", 7, 0, {"a\x1B\\", "1", "1"}, "Nazwa"},
-        {"amount with three decimals", 0, 0, {"a", "12,345", "", "", "1"}, "Cena"},
-        {"amount with letters", 0, 0, {"a", "12zł", "", "", "1"}, "Cena"},
-        {"amount with two separators", 4, 1, {"a", "1.2.3", "0", "0", "1"}, "Wartosc"},
-        {"quantity with four decimals", 1, 1, {"1", "1,0005", "1", "1"}, "Ilosc"},
-        {"rate with five decimals", 3, 7, {"a", "", "5", "4,12345", "", "", "1"}, "Kurs"},
-        {"record number not a number", 7, 0, {"a", "1", "1a"}, "numer rekordu"},
-        {"empty record number", 7, 0, {"a", "1", ""}, "numer rekordu"},
-        {"name beyond the recoding", 7, 0, {std::string(540, 'n'), "1", "1"}, "Nazwa"},
-        {"frame over 2047 bytes", 3, 5, {"a", std::string(2100, 's'), "5", "1", "1", "1", "1"}, "2047"},
-        {"parking ticket", 8, 1, {"WA1", "a", "1", "2", "3", "4", "5", "1"}, "tylko odczyta"},
+        {"TAB in a name", 0, 0, {"a\tb", "1", "", "", "1"}, "Nazwa", P::ZakazanyZnak},
+        {"LF in a password", 2, 4, {"a", "x\ny", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "1"}, "Haslo",
+         P::ZakazanyZnak},
+        {"CR in a barcode", 5, 1, {"a", "12\r", "1", "1", "0", "A", "1", ""}, "KodKreskowy", P::ZakazanyZnak},
+        {"0xFE typed as a letter", 3, 5, {"a", "\xFE", "5", "1", "1", "1", "1"}, "Symbol", P::ZakazanyZnak},
+        {"ESC in a name", 7, 0, {"a\x1B\\", "1", "1"}, "Nazwa", P::ZakazanyZnak},
+        {"XOFF in a name", 5, 2, {"Ser\x13", "1", "1", "1", "0", "A", "1", "1", ""}, "XOFF", P::ZakazanyZnak},
+        {"XON in a password", 2, 1, pola(27, 1, "12\x11" "4"), "XON (0x11)", P::ZakazanyZnak},
+        {"amount with three decimals", 0, 0, {"a", "12,345", "", "", "1"}, "Cena", P::ZlaLiczba},
+        {"amount with letters", 0, 0, {"a", "12zł", "", "", "1"}, "Cena", P::ZlaLiczba},
+        {"amount with two separators", 4, 1, {"a", "1.2.3", "0", "0", "1"}, "Wartosc", P::ZlaLiczba},
+        {"quantity with four decimals", 1, 1, {"1", "1,0005", "1", "1"}, "Ilosc", P::ZlaLiczba},
+        {"rate with five decimals", 3, 7, {"a", "", "5", "4,12345", "", "", "1"}, "Kurs", P::ZlaLiczba},
+        {"record number not a number", 7, 0, {"a", "1", "1a"}, "numer rekordu", P::ZlaLiczba},
+        {"empty record number", 7, 0, {"a", "1", ""}, "numer rekordu", P::ZlaLiczba},
+        {"name beyond the recoding", 7, 0, {std::string(540, 'n'), "1", "1"}, "Nazwa", P::ZaDlugiTekst},
+        {"frame over 2047 bytes", 3, 5, {"a", std::string(2100, 's'), "5", "1", "1", "1", "1"}, "2047",
+         P::ZaDlugaRamka},
+        {"parking ticket", 8, 1, {"WA1", "a", "1", "2", "3", "4", "5", "1"}, "tylko odczyta", P::Inna},
     };
     for (const auto& p : tabela) {
         SCOPED_TRACE(p.opis);
@@ -190,6 +202,7 @@ TEST(DbPayload, RefusedRecordsGiveNoPayload) {
         const std::string tekst = o.komunikat + " " + o.sposob;
         EXPECT_NE(tekst.find(Utf8DoCp1250(p.wKomunikacie)), std::string::npos) << tekst;
         EXPECT_FALSE(o.sposob.empty());
+        EXPECT_EQ(o.przyczyna, p.przyczyna);
     }
 }
 

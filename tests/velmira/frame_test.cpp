@@ -56,16 +56,23 @@ TEST_F(VelmiraTest, ClosedPortSendsNothingAndSaysSo) {
 
 TEST_F(VelmiraTest, PayloadsThatCannotTravelAreRefusedAndNothingIsSent) {
     peer.UstawPersone(nullptr);
-    const std::string przypadki[] = {
-        std::string("#n\0x", 4),
-        "#nA\x1B\\B",
-        std::string(2042, 'x'),  // a frame of 2048 bytes
+    const std::pair<std::string, const char*> przypadki[] = {
+        {std::string("#n\0x", 4), "NUL"},
+        {"#nA\x1B\\B", "ESC"},
+        {"#nSer\x13", "XOFF (0x13)"},  // the driver would stop the line at it
+        {"#nSer\x11", "XON (0x11)"},
+        {std::string(2042, 'x'), "2047"},  // a frame of 2048 bytes
     };
-    for (const auto& p : przypadki) {
+    for (const auto& [p, powod] : przypadki) {
+        SCOPED_TRACE(powod);
         rejestrator.Czysc();
         EXPECT_EQ(WyslijDoDrukarki(p), kRamkaOdrzucona);
         EXPECT_EQ(WyslijDoKasy(p), kRamkaOdrzucona);
-        EXPECT_EQ(rejestrator.Komunikaty().size(), 2u);
+        ASSERT_EQ(rejestrator.Komunikaty().size(), 2u);
+        // The cause is named.
+        EXPECT_EQ(rejestrator.Komunikaty()[0].komunikat, kKomunikatRamkaOdrzucona);
+        EXPECT_NE(rejestrator.Komunikaty()[0].sposob.find(powod), std::string::npos) << rejestrator.Komunikaty()[0].sposob;
+        EXPECT_FALSE(RamkaDoPliku(kRamkaKasy, p));
     }
     // The longest frame that fits the send buffer goes out whole, and it is all the line
     // carried: nothing of the refused frames went before it.

@@ -1,10 +1,13 @@
 #include "register_ui/databases/database_dialog_base.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
@@ -44,6 +47,19 @@ OknoBazy::OknoBazy(const formy::OpisDialogu& wyglad, OpisBazy baza) : Dialog(wyg
     BitBtn1 = formy::Przycisk(this, "BitBtn1", {wyglad.tlo.width() - 120, wyglad.tlo.height() - 44, 100, 28},
                               "ANULUJ");
     formy::Obsluz(BitBtn1, [this] { close(); });
+}
+
+void OknoBazy::showEvent(QShowEvent* e) {
+    Dialog::showEvent(e);
+    if (e->spontaneous() || focusWidget()) return;
+    // Shown for the first time and the showing chose no control: the first field, as the designs'
+    // tab order has it, never the close button made before the member's controls.
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w != BitBtn1 && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 const kv::baza::UkladRekordu* OknoBazy::Uklad() const { return kv::baza::UkladDla(baza_.numer, ModelKasy.TypKasy); }
@@ -123,6 +139,35 @@ formy::PolePytania* OknoBazy::PytanieZwory(const formy::Nazwa& nazwa, const QStr
 
 // ---- PROGRAM ----
 
+bool PamiecWczytania::Wczytac() const { return !wczytany_ || !wpisano_ || !numer_ || *wczytany_ != numer_->text(); }
+
+void PamiecWczytania::Wczytano(const QLineEdit* numer) {
+    if (!numer_) Sledz(numer);
+    wczytany_ = numer->text();
+    wpisano_ = false;
+}
+
+void PamiecWczytania::Zapomnij() {
+    wczytany_.reset();
+    wpisano_ = false;
+}
+
+void PamiecWczytania::Sledz(const QLineEdit* numer) {
+    // Every control exists by the first load. What the person changes counts, not what the
+    // program sets: typing, a list's pick, a click on a check box or radio button.
+    numer_ = numer;
+    const auto wpisal = [this] { wpisano_ = true; };
+    for (QLineEdit* e : okno_->findChildren<QLineEdit*>())
+        if (e != numer) QObject::connect(e, &QLineEdit::textEdited, okno_, wpisal);
+    for (QComboBox* c : okno_->findChildren<QComboBox*>()) QObject::connect(c, &QComboBox::activated, okno_, wpisal);
+    for (QAbstractButton* b : okno_->findChildren<QAbstractButton*>())
+        if (b->isCheckable()) QObject::connect(b, &QAbstractButton::clicked, okno_, wpisal);
+}
+
+KopiaRekordu::~KopiaRekordu() {
+    if (!zapisany_) std::copy(kopia_.begin(), kopia_.end(), rekord_.begin());
+}
+
 void OknoProgramowaniaBazy::Programowanie(OpisProgramowania opis) {
     opis_ = std::move(opis);
     formy::PrzyWyjsciu(opis_.numer, [this] { Edit1Exit(); });
@@ -158,6 +203,11 @@ void OknoProgramowaniaBazy::PoZapisie() {
     Statystyki().Domyslne();
 }
 
+void OknoProgramowaniaBazy::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) wczytanie_.Zapomnij();
+    OknoBazy::showEvent(e);
+}
+
 void OknoProgramowaniaBazy::FormShow() {
     opis_.numer->setFocus(Qt::OtherFocusReason);
     PrzyPokazaniu();
@@ -171,6 +221,7 @@ void OknoProgramowaniaBazy::ProponujNumer() {
 }
 
 void OknoProgramowaniaBazy::Edit1Exit() {
+    if (!wczytanie_.Wczytac()) return;  // the same number, typed into since it was loaded
     if (!SprawdzKase()) {
         opis_.numer->setFocus(Qt::OtherFocusReason);
         close();
@@ -178,8 +229,14 @@ void OknoProgramowaniaBazy::Edit1Exit() {
     }
     const int n = formy::Calkowita(opis_.numer);
     switch (CzytajCicho(n)) {
-        case Odczyt::Jest: Wczytany(); break;
-        case Odczyt::Brak: Wolny(); break;
+        case Odczyt::Jest:
+            Wczytany();
+            wczytanie_.Wczytano(opis_.numer);
+            break;
+        case Odczyt::Brak:
+            Wolny();
+            wczytanie_.Wczytano(opis_.numer);
+            break;
         // Whether the number is free is not known: the controls and the record stay, so a
         // record in use is never overwritten without the question.
         case Odczyt::Cisza: ZglosCisze(); break;
@@ -201,6 +258,7 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
     const kv::baza::UkladRekordu* u = UkladZapisu();
     if (!u) return;
     const std::span<std::string> rekord = u->rekord();
+    KopiaRekordu kopia(rekord);
     Pola().DoRekordu(rekord);
     UzupelnijRekord(rekord);
     const formy::Wiazanie statystyki = Statystyki();
@@ -215,6 +273,8 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
         opis_.numer->setFocus(Qt::OtherFocusReason);
         return;
     }
+    kopia.Zapisany();
+    wczytanie_.Zapomnij();
     ProponujNumer();
     PoZapisie();
 }

@@ -38,7 +38,8 @@
 //   record into its list element (record number := k); the element of a number not read is
 //   emptied, so a deleted record never shows as present. After silence the items read before
 //   stay and the elements from the silent number on are emptied.
-// - Program: the number edit's exit loads the record or marks the number free; the program
+// - Program: the number edit's exit loads the record or marks the number free (once something
+//   was typed, only when the number changed since; PamiecWczytania); the program
 //   button writes a free number at once and asks the statistics question for one in use; yes
 //   writes the statistics zeroed, no as shown, cancel nothing; after a write the next free
 //   number is proposed.
@@ -55,6 +56,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/records.h"
 #include "forms/binding.h"
@@ -131,12 +133,56 @@ protected:
     formy::PolePytania* PytanieZwory(const formy::Nazwa& nazwa, const QString& pytanie, std::function<void()> dalej,
                                      std::function<void()> anuluj = {});
 
+    // A window whose first showing does not move the focus opens on its first field, not on the
+    // close button (ANULUJ), which is made before the member's controls.
+    void showEvent(QShowEvent* e) override;
+
 private:
     OpisBazy baza_;
     Szukanie szukanie_ = Szukanie::Wolny;
 };
 
 // ---- PROGRAM ----
+
+// When leaving the number edit loads the number's record into the controls again: always, until
+// something is typed into the other controls; after that only when the number has changed since
+// the last load. So correcting one field (after a refused or failed write puts the focus back on
+// the number) never wipes the others.
+class PamiecWczytania {
+public:
+    explicit PamiecWczytania(QWidget* okno) : okno_(okno) {}
+    // Whether leaving the number edit loads now.
+    bool Wczytac() const;
+    // The number's record was loaded, or the number found free.
+    void Wczytano(const QLineEdit* numer);
+    // The next leaving loads, whatever was typed (a new showing, a record written).
+    void Zapomnij();
+
+private:
+    void Sledz(const QLineEdit* numer);
+
+    QWidget* okno_;
+    const QLineEdit* numer_ = nullptr;
+    std::optional<QString> wczytany_;
+    bool wpisano_ = false;
+};
+
+// What a write fills from the controls goes back to what it held when the write does not succeed
+// (refused, failed, or stopped by a conversion error): the record keeps what the last load left
+// there, which tells whether the number is in use and holds the statistics sent as loaded.
+class KopiaRekordu {
+public:
+    explicit KopiaRekordu(std::span<std::string> rekord) : rekord_(rekord), kopia_(rekord.begin(), rekord.end()) {}
+    ~KopiaRekordu();
+    KopiaRekordu(const KopiaRekordu&) = delete;
+    KopiaRekordu& operator=(const KopiaRekordu&) = delete;
+    void Zapisany() { zapisany_ = true; }
+
+private:
+    std::span<std::string> rekord_;
+    std::vector<std::string> kopia_;
+    bool zapisany_ = false;
+};
 
 struct OpisProgramowania {
     QLineEdit* numer;                        // Edit1, the record number
@@ -188,6 +234,7 @@ protected:
     virtual void PoZapisie();        // after a successful write and the next proposal
 
     void FormShow() override;
+    void showEvent(QShowEvent* e) override;
     void Edit1Exit();
     void BitBtn2Click();
     // Writes the record from the controls, the statistics zeroed or as shown; the register is
@@ -202,6 +249,7 @@ protected:
 private:
     OpisProgramowania opis_{};
     formy::PolePytania* pytanie_ = nullptr;
+    PamiecWczytania wczytanie_{this};
 };
 
 // ---- READ and DELETE from a list ----

@@ -32,7 +32,7 @@ TForm27::TForm27()
     formy::Wiersze w(this, {.x = 40, .y = 62, .krok = 28, .podpis = 180, .pole = 220});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 5, .tekst = "1", .szerokosc = 70});
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, kTlo.height() - 44, 120, 28}, "CZYTAJ");
-    Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = {}, .kasowanie = true, .rozmiarPytania = kTlo});
+    Numer(towary::OpisKasowania(Edit1, BitBtn2, kTlo));
     // The record is shown in the box, which covers the dialog while it asks.
     formy::Wiersze p(PytanieKasowania(), {.x = 40, .y = 62, .krok = 28, .podpis = 180, .pole = 220});
     Label12 = p.Wartosc("Label3", "Label12", "NAZWA TOWARU");

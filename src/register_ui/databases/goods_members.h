@@ -40,6 +40,20 @@ enum class Czlon {
 inline constexpr int kBrak = -1;
 inline constexpr int kBazaTowarow = 5;
 
+// The goods read and delete dialogs (both families): a failed register check in the read
+// button (and TForm29's Enter) does nothing at all; the labels keep what they showed.
+inline constexpr bazy::PolitykaNumeru kBezKasyNicSieNieDzieje{.resetBezKasy = false};
+// The number, read button and confirmation of the goods delete dialogs (both families); the box,
+// as large as the dialog, shows the record read.
+inline bazy::OpisNumeru OpisKasowania(QLineEdit* numer, QPushButton* czytaj, QSize tlo) {
+    return {.numer = numer,
+            .czytaj = czytaj,
+            .etykiety = {},
+            .kasowanie = true,
+            .rozmiarPytania = tlo,
+            .polityka = kBezKasyNicSieNieDzieje};
+}
+
 // The field of the member in the goods record of the model (1..7), kBrak when it has none (or
 // the model is none of them).
 int Pole(Czlon c, int typKasy);

@@ -126,6 +126,7 @@ void TForm28::Resetuj() {
 }
 
 void TForm28::FormShow() {
+    wczytanie_.Zapomnij();
     Edit1->setFocus(Qt::OtherFocusReason);
     Resetuj();
     Label16->setText("--/--/--");
@@ -136,14 +137,21 @@ void TForm28::FormShow() {
 }
 
 void TForm28::Edit1Exit() {
+    if (!wczytanie_.Wczytac()) return;  // the same number, typed into since it was loaded
     if (!SprawdzKase()) {
         Edit1->setFocus(Qt::OtherFocusReason);
         close();
         return;
     }
     switch (towary::CzytajCicho(NumerZPola(Edit1))) {
-        case bazy::Odczyt::Jest: Wczytany(); break;
-        case bazy::Odczyt::Brak: Wolny(); break;
+        case bazy::Odczyt::Jest:
+            Wczytany();
+            wczytanie_.Wczytano(Edit1);
+            break;
+        case bazy::Odczyt::Brak:
+            Wolny();
+            wczytanie_.Wczytano(Edit1);
+            break;
         // Whether the number is free is not known: the controls and the loaded record stay, so a
         // record in use is never overwritten without the question.
         case bazy::Odczyt::Cisza: ZglosCisze(); break;
@@ -216,8 +224,9 @@ void TForm28::Zapisz(bool zerujStatystyki) {
         Edit5->setText(kIlosc);
         Edit6->setText(kKwota);
     }
-    if (!towary::Rekord().empty()) {
-        auto rekord = towary::Rekord();
+    const auto rekord = towary::Rekord();
+    bazy::KopiaRekordu kopia(rekord);
+    if (!rekord.empty()) {
         Pola().DoRekordu(rekord);
         if (zerujStatystyki) {
             Ustaw(Czlon::Ilosc, "00,000");
@@ -233,6 +242,8 @@ void TForm28::Zapisz(bool zerujStatystyki) {
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
+    kopia.Zapisany();
+    wczytanie_.Zapomnij();
     StanBazyKasy(1);
     Edit1->setText(formy::DoQt(WolnyRekord.WolnyNumer()));
     Edit1->setFocus(Qt::OtherFocusReason);

@@ -55,6 +55,8 @@ private:
     void BitBtn1Click();
     void BitBtn2Click();
     void Zapisz(bool zerujStatystyki);
+
+    bazy::PamiecWczytania wczytanie_{this};
 };
 
 extern TForm28* Form28;

@@ -99,7 +99,7 @@ TForm29::TForm29()
     Label22 = w.Wartosc("Label21", "Label22", "NUMER REKORDU");
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 520 - 44, 120, 28}, "CZYTAJ");
     e_ = {Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20, Label25, Label26, Label22};
-    Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = Mapa(e_)});
+    Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = Mapa(e_), .polityka = towary::kBezKasyNicSieNieDzieje});
     formy::PrzyEnter(Edit1, [this] { BitBtn2Click(); });
 }
 

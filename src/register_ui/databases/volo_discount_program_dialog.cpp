@@ -26,8 +26,6 @@ TForm48::TForm48()
     GroupBox1 = PytanieZwory("GroupBox1", QString::fromUtf8("Czy kontynuować programowanie rabatu?"),
                              [this] { Zapisz(false); });
     formy::Obsluz(BitBtn2, [this] { GroupBox1->Pokaz(); });
-    // Enter in the number does nothing (the dialog would otherwise press a button).
-    formy::PrzyEnter(Edit1, [] {});
     Programowanie({.numer = Edit1, .programuj = nullptr, .zPytaniem = false});
 }
 

@@ -56,6 +56,7 @@ formy::Wiazanie TForm51::Pola() const {
 void TForm51::Resetuj() { Pola().Domyslne(); }
 
 void TForm51::FormShow() {
+    wczytanie_.Zapomnij();
     Edit1->setFocus(Qt::OtherFocusReason);
     Resetuj();
     if (!SprawdzKase()) return;
@@ -65,6 +66,7 @@ void TForm51::FormShow() {
 }
 
 void TForm51::Edit1Exit() {
+    if (!wczytanie_.Wczytac()) return;  // the same number, typed into since it was loaded
     if (!SprawdzKase()) {
         Edit1->setFocus(Qt::OtherFocusReason);
         close();
@@ -75,8 +77,12 @@ void TForm51::Edit1Exit() {
         case bazy::Odczyt::Jest:
             Pola().ZRekordu(towary::Rekord(4));
             Edit1->setText(formy::DoQt(towary::Wartosc(Czlon::Numer)));
+            wczytanie_.Wczytano(Edit1);
             break;
-        case bazy::Odczyt::Brak: Resetuj(); break;
+        case bazy::Odczyt::Brak:
+            Resetuj();
+            wczytanie_.Wczytano(Edit1);
+            break;
         // Whether the number is free is not known: what was loaded stays.
         case bazy::Odczyt::Cisza: ZglosCisze(); break;
     }
@@ -91,6 +97,7 @@ void TForm51::BitBtn2Click() {
         Edit7->setText("00,000");
     }
     auto rekord = towary::Rekord(4);
+    bazy::KopiaRekordu kopia(rekord);
     Pola().DoRekordu(rekord);
     rekord[static_cast<std::size_t>(towary::Pole(Czlon::Numer, 4))] = formy::ZQt(Edit1->text());
     rekord[static_cast<std::size_t>(towary::Pole(Czlon::Nastepny, 4))] = "";
@@ -98,6 +105,8 @@ void TForm51::BitBtn2Click() {
         Edit1->setFocus(Qt::OtherFocusReason);
         return;
     }
+    kopia.Zapisany();
+    wczytanie_.Zapomnij();
     StanBazyKasy(1);
     Edit1->setText(formy::DoQt(WolnyRekord.WolnyNumer()));
     Edit1->setFocus(Qt::OtherFocusReason);

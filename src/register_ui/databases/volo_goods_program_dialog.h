@@ -38,6 +38,8 @@ private:
     void Resetuj();
     void Edit1Exit();
     void BitBtn2Click();
+
+    bazy::PamiecWczytania wczytanie_{this};
 };
 
 extern TForm51* Form51;

@@ -73,7 +73,7 @@ TForm52::TForm52()
     Label12 = l[0], Label13 = l[1], Label14 = l[2], Label15 = l[3], Label16 = l[4], Label17 = l[5], Label18 = l[6];
     Label22 = l[7];
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, kTlo.height() - 44, 120, 28}, "CZYTAJ");
-    Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = Mapa(l)});
+    Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = Mapa(l), .polityka = towary::kBezKasyNicSieNieDzieje});
 }
 
 void TForm52::Otworz() {}

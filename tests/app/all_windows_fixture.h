@@ -1,0 +1,31 @@
+#pragma once
+// Every window of the program, created hidden as the start-up creates them, with no message box
+// or file dialog ever opened and no serial port of the machine listed. Tests that walk all
+// windows derive from it and go through Okna().
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "app/startup.h"
+#include "forms/seams.h"
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+
+namespace testy {
+
+class WszystkieOkna : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Aplikacja<::Aplikacja>();
+        formy::PrzywrocSzwy();
+        formy::BezOkien(true);
+        formy::UstawKatalogPortow(katalog.Sciezka() + "/brak");
+        UtworzOkna();
+    }
+    void TearDown() override {
+        ZniszczOkna();
+        formy::PrzywrocSzwy();
+    }
+    KatalogTymczasowy katalog;
+};
+
+}  // namespace testy
