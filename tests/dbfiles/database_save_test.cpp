@@ -191,7 +191,14 @@ TEST_F(ZapisBazyTest, ZatrzymanieKonczyCzekanieNaCichaKase) {
         PrzerwijOperacje = true;
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(Zapisz(0, 15), WynikPracy::Przerwana);
+    // The save runs on a thread marked as the dialogs' workers are: a stop ends only their waits.
+    WynikPracy wynik = WynikPracy::Zakonczona;
+    std::thread praca([&] {
+        OznaczWatekPracy();
+        wynik = Zapisz(0, 15);
+    });
+    praca.join();
+    EXPECT_EQ(wynik, WynikPracy::Przerwana);
     osoba.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_FALSE(PrzerwijOperacje.load());
