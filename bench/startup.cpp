@@ -10,6 +10,9 @@
 // Times run from the moment the process is started to the end of the first paint. Medians of
 // the runs (7 unless given), with the lowest and highest figure to show how noisy it was.
 //   bench_startup [runs]
+// To profile the start-up alone, run one measured process that ends at its first paint (it
+// needs a config folder whose kalvaro/decimal-separator holds ",", as XDG_CONFIG_HOME):
+//   perf record bench_startup --start
 #include <QDialog>
 #include <algorithm>
 #include <cerrno>
@@ -58,6 +61,7 @@ std::int64_t PierwszePokazanie(Malowanie& m, QWidget* okno) {
 }
 
 bool g_trybProgramu = false;
+bool g_tylkoStart = false;  // ends at the settings window's first paint
 
 // In the program's process, the watch goes in as soon as its application object exists,
 // before any window: prints "paint <monotonic ns> <peak KB>" once the settings window is
@@ -69,6 +73,7 @@ void PoUtworzeniuAplikacji() {
     m->nazwa = "CommSettings";
     m->poMalowaniu = [m] {
         pomiar::ZglosMalowanie();
+        if (g_tylkoStart) return ZakonczAplikacje(true);
         const auto okna = Okna();
         for (formy::Formularz* okno : okna) {
             if (okno == m->okno) continue;
@@ -259,7 +264,8 @@ int Pomiar(int przebiegi) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--program") == 0) return Program(argc, argv);
+    g_tylkoStart = argc > 1 && std::strcmp(argv[1], "--start") == 0;
+    if (g_tylkoStart || (argc > 1 && std::strcmp(argv[1], "--program") == 0)) return Program(argc, argv);
     const int przebiegi = argc > 1 ? std::max(5, std::atoi(argv[1])) : 7;
     return Pomiar(przebiegi);
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -385,6 +386,38 @@ TEST_F(Toolkit, FactoriesTheDesignsNeed) {
     EXPECT_EQ(formy::TekstKontrolki(m), "24-05-17 12:30");
     Zdjecie(o, "toolkit-kontrolki");
     o.hide();
+}
+
+// Eighty-odd windows are made at start-up: a word's icon is decoded once and shared by every
+// button that shows it, and a background gradient is painted when the window is, not held as a
+// window-sized picture by every hidden window.
+TEST_F(Toolkit, PicturesOfButtonsAndBackgroundsCostNothingPerWindow) {
+    formy::Formularz a("Form97", "a", {200, 100}), b("Form96", "b", {200, 100});
+    QPushButton* ok1 = formy::Przycisk(&a, "BitBtn1", {10, 10, 75, 25}, "OK");
+    QPushButton* ok2 = formy::Przycisk(&b, "BitBtn1", {10, 10, 75, 25}, "  ok ");
+    QPushButton* nie = formy::Przycisk(&b, "BitBtn2", {90, 10, 75, 25}, "NIE");
+    ASSERT_FALSE(ok1->icon().isNull());
+    EXPECT_EQ(ok1->icon().cacheKey(), ok2->icon().cacheKey());
+    EXPECT_NE(ok1->icon().cacheKey(), nie->icon().cacheKey());
+
+    const QColor gora(236, 240, 250), dol(160, 176, 214);
+    QLabel* tlo = formy::Obraz(&a, "Image1", {0, 0, 200, 100}, gora, dol);
+    EXPECT_TRUE(tlo->pixmap().isNull());
+    EXPECT_EQ(tlo->geometry(), QRect(0, 0, 200, 100));
+    EXPECT_EQ(a.Klient()->children().first(), tlo);  // below every control
+    const QImage obraz = tlo->grab().toImage();
+    const auto Blisko = [](QColor x, QColor y) {
+        return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 &&
+               std::abs(x.blue() - y.blue()) <= 2;
+    };
+    for (int x : {0, 199}) {
+        EXPECT_TRUE(Blisko(obraz.pixelColor(x, 0), gora)) << x;
+        EXPECT_TRUE(Blisko(obraz.pixelColor(x, 99), dol)) << x;
+        const QColor srodek = obraz.pixelColor(x, 50);
+        EXPECT_TRUE(Blisko(srodek, QColor((gora.red() + dol.red()) / 2, (gora.green() + dol.green()) / 2,
+                                          (gora.blue() + dol.blue()) / 2)))
+            << srodek.name().toStdString();
+    }
 }
 
 TEST_F(Toolkit, RegistryCreatesInStartUpOrderAndDestroysEverything) {
