@@ -2,9 +2,10 @@
 // two fresh processes, in turn (the order alternates from run to run, so a busy moment of the
 // machine falls on both):
 //   - this binary with --program: the program's own start-up (UruchomProgram, every window
-//     created) until the settings window has been painted for the first time, and its peak
+//     registered) until the settings window has been painted for the first time, and its peak
 //     resident set at that moment; the same process then shows every other window once, from
-//     show() until it is painted, and hides it again;
+//     its first use (which builds it, when the start-up left that to its first use) until it is
+//     painted, and hides it again;
 //   - bench_bare_dialog, beside it: Qt alone, one dialog with a label and a button, to its
 //     first paint.
 // Times run from the moment the process is started to the end of the first paint. Medians of
@@ -43,13 +44,16 @@ using pomiar::TerazNs;
 
 // ---- In the program's process ----
 
-// Shows the window and runs the loop until it has been painted; the time from show() in ns,
-// -1 when it was not painted within 10 s.
-std::int64_t PierwszePokazanie(Malowanie& m, QWidget* okno) {
+// The first use of the i-th window as a menu item makes it: built, if the start-up left that to
+// its first use, shown, and the loop run until it has been painted; then hidden again. Prints
+// "window <name> <ns from the first use to the end of the paint>", -1 when it was not painted
+// within 10 s.
+void PierwszePokazanie(Malowanie& m, std::size_t i) {
     bool namalowane = false;
-    m.okno = okno;
     m.poMalowaniu = [&] { namalowane = true; };
     const std::int64_t start = TerazNs();
+    QWidget* okno = Okno(i);
+    m.okno = okno;
     okno->show();
     const std::int64_t limit = start + 10'000'000'000;
     while (!namalowane && TerazNs() < limit) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -57,7 +61,8 @@ std::int64_t PierwszePokazanie(Malowanie& m, QWidget* okno) {
     m.poMalowaniu = nullptr;
     okno->hide();
     QCoreApplication::processEvents();
-    return namalowane ? czas : -1;
+    std::printf("window %s %lld\n", okno->objectName().toUtf8().constData(),
+                static_cast<long long>(namalowane ? czas : -1));
 }
 
 bool g_trybProgramu = false;
@@ -74,11 +79,9 @@ void PoUtworzeniuAplikacji() {
     m->poMalowaniu = [m] {
         pomiar::ZglosMalowanie();
         if (g_tylkoStart) return ZakonczAplikacje(true);
-        const auto okna = Okna();
-        for (formy::Formularz* okno : okna) {
-            if (okno == m->okno) continue;
-            const std::int64_t ns = PierwszePokazanie(*m, okno);
-            std::printf("window %s %lld\n", okno->objectName().toUtf8().constData(), static_cast<long long>(ns));
+        for (std::size_t i = 0; i < LiczbaOkien(); ++i) {
+            const bool ustawien = OknoZbudowane(i) && Okno(i) == m->okno;  // shown already
+            if (!ustawien) PierwszePokazanie(*m, i);
         }
         std::fflush(stdout);
         ZakonczAplikacje(true);

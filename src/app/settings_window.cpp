@@ -19,7 +19,7 @@
 #include "forms/text_bridge.h"
 #include "platform/port_list.h"
 
-TCommSettings* CommSettings = nullptr;
+formy::OknoGlobalne<TCommSettings> CommSettings;
 
 namespace {
 

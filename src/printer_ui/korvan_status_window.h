@@ -25,4 +25,4 @@ public:
     void BitBtn1Click();
 };
 
-extern TForm79* Form79;
+extern formy::OknoGlobalne<TForm79> Form79;

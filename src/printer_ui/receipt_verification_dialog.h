@@ -63,4 +63,4 @@ private:
     int poczatkowaLiczbaWierszy_ = 0;
 };
 
-extern TWeryfikacjaParagonu* WeryfikacjaParagonu;
+extern formy::OknoGlobalne<TWeryfikacjaParagonu> WeryfikacjaParagonu;

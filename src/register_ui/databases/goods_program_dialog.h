@@ -57,4 +57,4 @@ private:
     void Zapisz(bool zerujStatystyki);
 };
 
-extern TForm28* Form28;
+extern formy::OknoGlobalne<TForm28> Form28;

@@ -40,4 +40,4 @@ private:
     void BitBtn2Click();
 };
 
-extern TForm51* Form51;
+extern formy::OknoGlobalne<TForm51> Form51;
