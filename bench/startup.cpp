@@ -44,8 +44,8 @@ using pomiar::TerazNs;
 
 // ---- In the program's process ----
 
-// The first use of the i-th window as a menu item makes it: built, if the start-up left that to
-// its first use, shown, and the loop run until it has been painted; then hidden again. Prints
+// The i-th window's first showing, as its menu item would show it: built (when the start-up left
+// that to its first use), shown, and the loop run until it has been painted; then hidden. Prints
 // "window <name> <ns from the first use to the end of the paint>", -1 when it was not painted
 // within 10 s.
 void PierwszePokazanie(Malowanie& m, std::size_t i) {
