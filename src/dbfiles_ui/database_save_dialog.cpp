@@ -14,7 +14,7 @@
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
-TForm55* Form55 = nullptr;
+formy::OknoGlobalne<TForm55> Form55;
 
 std::uint8_t RodzajBazyPozycji(BazaDoZapisu baza) {
     static constexpr std::uint8_t kRodzaj[] = {5, 2, 2, 4, 0, 3, 1, 7};

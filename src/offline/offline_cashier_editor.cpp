@@ -8,7 +8,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/text_bridge.h"
 
-TForm68* Form68 = nullptr;
+formy::OknoGlobalne<TForm68> Form68;
 
 namespace {
 

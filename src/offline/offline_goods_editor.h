@@ -56,4 +56,4 @@ protected:
 // row count stays as it was (model 4, unknown codes, unknown names of models 1 and 2).
 std::optional<int> WierszeTowarowModelu(int typKasy, const std::string& nazwaModelu);
 
-extern TForm67* Form67;
+extern formy::OknoGlobalne<TForm67> Form67;

@@ -25,7 +25,7 @@
 #include "offline/offline_payment_form_editor.h"
 #include "offline/offline_vat_rates_editor.h"
 
-TForm66* Form66 = nullptr;
+formy::OknoGlobalne<TForm66> Form66;
 
 namespace {
 // What the about box says this window serves: ten lines, each but the last followed by five

@@ -27,4 +27,4 @@ protected:
 // Payment forms of a model: 8 on models 5 to 7, 4 on the others.
 int FormyPlatnosciModelu(int typKasy);
 
-extern TForm71* Form71;
+extern formy::OknoGlobalne<TForm71> Form71;

@@ -22,7 +22,7 @@
 #include "printer_ui/vat_rates_dialog.h"
 #include "printer_ui/velmira_main_window.h"
 
-TForm77* Form77 = nullptr;
+formy::OknoGlobalne<TForm77> Form77;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "forms/text_bridge.h"
 #include "korvan/queries.h"
 
-TForm79* Form79 = nullptr;
+formy::OknoGlobalne<TForm79> Form79;
 
 namespace {
 

@@ -32,4 +32,4 @@ private:
     bool BezOdpowiedzi(QLabel* tekst, QLabel* kod);
 };
 
-extern TForm79* Form79;
+extern formy::OknoGlobalne<TForm79> Form79;

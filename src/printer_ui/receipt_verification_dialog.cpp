@@ -25,7 +25,7 @@
 #include "printer_ui/route.h"
 #include "printer_ui/verification_fields.h"
 
-TWeryfikacjaParagonu* WeryfikacjaParagonu = nullptr;
+formy::OknoGlobalne<TWeryfikacjaParagonu> WeryfikacjaParagonu;
 
 namespace {
 constexpr QSize kRamka = {420, 520};

@@ -18,7 +18,7 @@
 #include "velmira/printer_settings.h"
 #include "velmira/status_bytes.h"
 
-TForm8* Form8 = nullptr;
+formy::OknoGlobalne<TForm8> Form8;
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "velmira/printer_queries.h"
 #include "velmira/status_bytes.h"
 
-TForm1* Form1 = nullptr;
+formy::OknoGlobalne<TForm1> Form1;
 
 namespace {
 

@@ -59,4 +59,4 @@ private:
     QLabel* EtykietaSlotu(int k) const;
 };
 
-extern TForm30* Form30;
+extern formy::OknoGlobalne<TForm30> Form30;

@@ -14,7 +14,7 @@ std::array<S_K_DB_KASJERZY_LIRSO_OMRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowL
 std::array<S_K_DB_KASJERZY_KESTRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowKestra;
 std::array<S_K_DB_KASJERZY_LIRSO_JX, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoJx;
 
-TForm31* Form31 = nullptr;
+formy::OknoGlobalne<TForm31> Form31;
 
 namespace {
 

@@ -11,7 +11,7 @@ std::array<S_K_DB_RAB_NARZ, kLiczbaRabatow> ListaRabatow;
 std::array<S_K_DB_RAB_NARZ_LIRSO_OMRA, kLiczbaRabatow> ListaRabatowLirsoOmra;
 std::array<S_K_DB_RAB_NARZ_LIRSO_JX, kLiczbaRabatow> ListaRabatowLirsoJx;
 
-TForm34* Form34 = nullptr;
+formy::OknoGlobalne<TForm34> Form34;
 
 OknoListyRabatow::OknoListyRabatow(const formy::OpisDialogu& wyglad)
     : OknoListyBazy(wyglad, {.numer = 4, .liczba = [] { return kLiczbaRabatow; }}) {

@@ -8,7 +8,7 @@
 
 std::array<S_K_DB_KIEROWCY, kLiczbaKierowcow> ListaKierowcow;
 
-TForm46* Form46 = nullptr;
+formy::OknoGlobalne<TForm46> Form46;
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 std::array<S_K_DB_GRUPY_TOWAROWE, kLiczbaGrupTowarowych> ListaGrupTowarowych;
 
-TForm61* Form61 = nullptr;
+formy::OknoGlobalne<TForm61> Form61;
 
 OknoListyGrupTowarowych::OknoListyGrupTowarowych(const formy::OpisDialogu& wyglad, const QString& podpisWartosci)
     : OknoListyBazy(wyglad, {.numer = 7, .liczba = [] { return kLiczbaGrupTowarowych; }}) {

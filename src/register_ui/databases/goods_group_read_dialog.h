@@ -42,4 +42,4 @@ public:
     void Otworz();
 };
 
-extern TForm61* Form61;
+extern formy::OknoGlobalne<TForm61> Form61;

@@ -15,7 +15,7 @@
 
 std::array<std::string, 8> NazwyFormPlatnosci;
 
-TForm42_jx* Form42_jx = nullptr;
+formy::OknoGlobalne<TForm42_jx> Form42_jx;
 
 namespace {
 const QString kGotowka = QString::fromUtf8("GOTÓWKA");

@@ -8,7 +8,7 @@
 
 std::array<S_K_DB_OPAKOWANIA, kLiczbaOpakowan> ListaOpakowan;
 
-TForm37* Form37 = nullptr;
+formy::OknoGlobalne<TForm37> Form37;
 
 OknoListyOpakowan::OknoListyOpakowan(const formy::OpisDialogu& wyglad)
     : OknoListyBazy(wyglad, {.numer = 0, .liczba = [] { return kLiczbaOpakowan; }}) {

@@ -12,7 +12,7 @@ std::array<S_K_DB_FORM_PLAT, 4> ListaFormPlatnosci;
 std::array<S_K_DB_FORM_PLAT_LIRSO_OMRA, 8> ListaFormPlatnosciLirsoOmra;
 std::array<S_K_DB_FORM_PLAT_LIRSO_JX, 8> ListaFormPlatnosciLirsoJx;
 
-TForm40* Form40 = nullptr;
+formy::OknoGlobalne<TForm40> Form40;
 
 namespace {
 

@@ -57,4 +57,4 @@ public:
     void Otworz();
 };
 
-extern TForm40* Form40;
+extern formy::OknoGlobalne<TForm40> Form40;

@@ -8,7 +8,7 @@
 
 std::array<S_K_DB_RAB_NARZ_VOLO, kLiczbaRabatowVolo> ListaRabatowVolo;
 
-TForm49* Form49 = nullptr;
+formy::OknoGlobalne<TForm49> Form49;
 
 OknoListyRabatowVolo::OknoListyRabatowVolo(const formy::OpisDialogu& wyglad)
     : OknoListyBazy(wyglad, {.numer = 4, .liczba = [] { return kLiczbaRabatowVolo; }}) {
