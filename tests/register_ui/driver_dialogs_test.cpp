@@ -134,7 +134,6 @@ TEST_F(Kierowcy, DeletingDriverOneLeavesAnEmptyText) {
 }
 
 TEST_F(Kierowcy, SilenceInTheScanEndsItWithTheMessage) {
-    kv::UstawSkaleTerminow(0.02);  // the silent read waits its whole deadline
     for (int n = 1; n <= 6; ++n) Wstaw(2, n, Wzor("Jan"));
     MilczNa("$r", 4);
     Pokaz(*Form46);

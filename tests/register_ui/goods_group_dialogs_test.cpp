@@ -147,7 +147,6 @@ TEST_F(Grupy, DeleteWithAnEmptyTextAsksAndAnErrorAnswerKeepsTheList) {
 }
 
 TEST_F(Grupy, SilentRegisterEndsTheScanWithAMessage) {
-    kv::UstawSkaleTerminow(0.02);  // the silent read waits its whole deadline
     Kasa(7);
     for (int n = 1; n <= 5; ++n) Grupa(n, "Napoje");
     MilczNa("$r", 3);

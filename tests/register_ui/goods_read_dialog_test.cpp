@@ -28,11 +28,6 @@ class TowaryOdczyt : public testy::TestOknaKasy {
 protected:
     void SetUp() override {
         testy::TestOknaKasy::SetUp();
-        kv::UstawSkaleTerminow(0.02);
-    }
-    void TearDown() override {
-        kv::UstawSkaleTerminow(1.0);
-        testy::TestOknaKasy::TearDown();
     }
     std::vector<std::string> Towar(std::initializer_list<std::pair<Czlon, std::string>> czlony) {
         std::vector<std::string> pola(towary::Rekord().size());

@@ -403,7 +403,6 @@ TEST_F(Klawisze, RefusedWriteKeepsTheFieldsAndSilenceEndsTheSearch) {
     // Silent at key 3: the search ends with the message, the number stays as it was.
     komunikaty.Czysc();
     Wpisz(Form42, "Edit1", "9");
-    kv::UstawSkaleTerminow(0.02);
     MilczNa("$r", 3);
     PokazPonownie(*Form42);
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});

@@ -349,7 +349,6 @@ TEST_F(Opakowania, ErrorAnswerToTheWriteKeepsTheEditsAndEnterTwiceProgramsThem) 
 }
 
 TEST_F(Opakowania, SilentRegisterEndsTheScanWithAMessage) {
-    kv::UstawSkaleTerminow(0.02);  // the silent read waits its whole deadline
     Kasa(7);
     for (int n = 1; n <= 5; ++n) Opakowanie(n, "Kosz");
     for (auto& e : ListaOpakowan) e.Nazwa() = "stare";

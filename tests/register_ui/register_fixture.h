@@ -123,12 +123,13 @@ protected:
     }
 
     // The register says nothing from now on / to the next request of the mnemonic for record n.
-    void Milcz() {
-        kv::UstawSkaleTerminow(0.05);
+    void Milcz(int ms = kCiszaCalkowitaMs) {
+        Cisza(ms);
         Peer().podBlokada([&] { kasa->MilknijPo(0); });
     }
+    // The other requests are still answered: no wait is cut below 1 s.
     void MilczNa(const std::string& mnemonik, int numer) {
-        kv::UstawSkaleTerminow(0.05);
+        Cisza();
         Peer().podBlokada([&] { kasa->MilczNa(mnemonik, numer); });
     }
     // The next command (of the mnemonic, or any) is answered with the error code.
@@ -137,7 +138,6 @@ protected:
     }
     // The serial link closes, as when the cable's port went away.
     static void ZamknijPort() {
-        kv::UstawSkaleTerminow(0.05);
         PortKomunikacyjny.Close();
     }
 

@@ -8,6 +8,7 @@
 #include "register_fixture.h"
 #include "register_ui/register_main_window.h"
 #include "support/case_name.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -129,7 +130,6 @@ TEST_F(OknoGlowneKasyBezLinii, ClosedPortStopsTheCheckedItemsAndStillShowsTheOth
 TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckAndIsToldOncePerItem) {
     Kasa(5);
     Milcz();
-    kv::UstawSkaleTerminow(0.02);  // nothing answers: the limited check may be short
     for (const Pozycja& p : kPozycje) {
         SCOPED_TRACE(p.akcja);
         modalne.clear();
@@ -144,6 +144,8 @@ TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckAndIsToldOncePerItem) 
         }
         EXPECT_EQ(modalne, p.sprawdzenie == Sprawdzenie::Zawsze ? std::vector<QString>{p.Okno(5)}
                                                                  : std::vector<QString>{});
+        // The wait for the silent register may end before the simulator has taken the command.
+        EXPECT_TRUE(testy::CzekajAz([&] { return !Mnemoniki().empty(); }, "the check reaching the register"));
         EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
     }

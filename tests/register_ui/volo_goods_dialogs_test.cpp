@@ -23,12 +23,7 @@ class TowaryVolo : public testy::TestOknaKasy {
 protected:
     void SetUp() override {
         testy::TestOknaKasy::SetUp();
-        kv::UstawSkaleTerminow(0.02);
         Kasa(4);
-    }
-    void TearDown() override {
-        kv::UstawSkaleTerminow(1.0);
-        testy::TestOknaKasy::TearDown();
     }
     void OpuscNumer() {
         if (QApplication::focusWidget() != Form51->Edit1) Form51->Edit1->setFocus(Qt::TabFocusReason);
