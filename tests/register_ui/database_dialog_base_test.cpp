@@ -228,6 +228,57 @@ TEST_F(OtwarcieOkienBaz, ReadAndDeleteDialogsOpenWhereTheirShowingPutsTheFocusNe
     }
 }
 
+// A register silent in the middle of a read dialog's scan: the scan ends there with the message,
+// the list holds the records read before it, and nothing after it is asked.
+TEST_F(BazaZListy, SilenceInTheScanEndsItWithTheMessage) {
+    struct Skan {
+        const char* nazwa;
+        int model;
+        std::uint8_t baza;
+        const char* rekord;  // the name of every record in the register
+        int rekordow;
+        formy::Formularz* okno;
+        int cichy;  // the record whose read gets no answer
+        std::function<void()> przed, po;  // what the database shows besides its list
+    };
+    const Skan skany[] = {
+        {"packages", 7, 0, "Kosz", 5, Form37.get(), 3,
+         [] { for (auto& e : ListaOpakowan) e.Nazwa() = "stare"; },
+         [&] {
+             // The list record of each number read, and nothing kept of the others.
+             EXPECT_EQ(ListaOpakowan[1].NumerRekordu(), "2");
+             for (int k = 3; k <= 15; ++k) EXPECT_TRUE(ListaOpakowan[k - 1].Nazwa().empty()) << k;
+             // The program dialog's scan for a free number ends the same way; the number stays.
+             komunikaty.Czysc();
+             Form36->Edit1->setText("9");
+             MilczNa("$r", 3);
+             Pokaz(*Form36);
+             EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+             EXPECT_EQ(Tekst(Form36, "Edit1"), "9");
+             for (auto& e : ListaOpakowan) e.Wyczysc();
+         }},
+        {"goods groups", 7, 7, "Napoje", 5, Form61.get(), 3, [] {},
+         [&] { EXPECT_EQ(Tekst(Form61, "ComboBox1"), "Napoje"); }},
+        {"drivers", 4, 2, "Jan", 6, Form46.get(), 4, [] {}, [] {}},
+    };
+    for (const Skan& k : skany) {
+        SCOPED_TRACE(k.nazwa);
+        Kasa(k.model);
+        for (int n = 1; n <= k.rekordow; ++n) Wstaw(k.baza, n, RekordBazy(k.baza, k.rekord));
+        k.przed();
+        komunikaty.Czysc();
+        CzyscRozkazy();
+        MilczNa("$r", k.cichy);
+        Pokaz(*k.okno);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+        EXPECT_EQ(Pozycje(k.okno->findChild<QComboBox*>("ComboBox1")), QStringList(k.cichy - 1, QString::fromUtf8(k.rekord)));
+        EXPECT_EQ(Dane("$r").size(), static_cast<std::size_t>(k.cichy)) << "no read after the silent one";
+        k.po();
+        k.okno->hide();
+        Cisza(0);
+    }
+}
+
 // A register that passes the check but stays silent on the record read when the number field is
 // left: the silence is told once, and nothing typed is lost nor anything written. One row per
 // kind of program dialog of the family (with the statistics question, zeroing without it, no

@@ -25,10 +25,7 @@ protected:
         testy::TestOknaKasy::SetUp();
         Kasa(4);
     }
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form51->Edit1) Form51->Edit1->setFocus(Qt::TabFocusReason);
-        Form51->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
+    void OpuscNumer() { Opusc(Form51->Edit1, Form51->BitBtn2); }
     std::vector<std::string> Zapisy() {
         std::vector<std::string> d;
         for (const auto& r : Rozkazy())
