@@ -12,12 +12,14 @@
 #include "dbfiles/database_file.h"
 #include "velmira/answer_readers.h"
 #include "velmira/converters.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
 namespace {
 
+using kv::baza::Baza;
 using kv::plik::UkladLinii;
 
 // After a failed read: does the register still answer? An answer (an empty slot's refusal)
@@ -170,32 +172,36 @@ int LimitKlawiszy(std::uint8_t typKasy, const std::string& nazwa) {
 
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum) {
-    return ZapisSlotow(0, kv::plik::UkladLiniiDla(0, Model()), 15, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kOpakowania, kv::plik::UkladLiniiDla(kv::baza::kOpakowania, Model()),
+                       kv::baza::LiczbaSlotow(Baza::Opakowania, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum) {
     // Model 4 keeps drivers in database 2 (their own writer); other codes have no cashier line.
     const UkladLinii* u = Model() != 4 ? kv::plik::UkladLiniiDla(2, Model()) : nullptr;
-    return ZapisSlotow(2, u, 8, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kKasjerzy, u, kv::baza::LiczbaSlotow(Baza::Kasjerzy, Model()), bezNaglowka, liczba,
+                       plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKierowcowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                      kv::Postep& archiwum) {
     const UkladLinii* u = Model() == 4 ? kv::plik::UkladLiniiDla(2, 4) : nullptr;
-    return ZapisSlotow(2, u, 16, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kKasjerzy, u, kv::baza::LiczbaSlotow(Baza::Kierowcy, Model()), bezNaglowka, liczba,
+                       plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyRabatowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                    kv::Postep& archiwum) {
-    return ZapisSlotow(4, kv::plik::UkladLiniiDla(4, Model()), Model() == 4 ? 16 : 8, bezNaglowka, liczba, plik,
-                       dialog, archiwum);
+    return ZapisSlotow(kv::baza::kRabaty, kv::plik::UkladLiniiDla(kv::baza::kRabaty, Model()),
+                       kv::baza::LiczbaSlotow(kv::baza::kRabaty, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyFormPlatnosciDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                          kv::Postep& archiwum) {
-    const int limit = Model() >= 5 && Model() <= 7 ? 8 : 4;
-    return ZapisSlotow(3, kv::plik::UkladLiniiDla(3, Model()), limit, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kFormyPlatnosci, kv::plik::UkladLiniiDla(kv::baza::kFormyPlatnosci, Model()),
+                       kv::baza::LiczbaSlotow(Baza::FormyPlatnosci, Model()), bezNaglowka, liczba, plik, dialog,
+                       archiwum);
 }
 
 WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
@@ -206,7 +212,9 @@ WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapis
 
 WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum) {
-    return ZapisSlotow(7, kv::plik::UkladLiniiDla(7, Model()), 16, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kGrupyTowarowe, kv::plik::UkladLiniiDla(kv::baza::kGrupyTowarowe, Model()),
+                       kv::baza::LiczbaSlotow(Baza::GrupyTowarowe, Model()), bezNaglowka, liczba, plik, dialog,
+                       archiwum);
 }
 
 WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,

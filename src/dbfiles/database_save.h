@@ -49,26 +49,27 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
 // it checks the register (SprawdzKase); a register that does not answer gives KasaMilczy with
 // nothing written. Inside an archive (`bezNaglowka` set) that case is also reported with
 // "Urządzenie nie odpowiada.", since the archive cannot go on without the section. Before each
-// record the stop test (Przerwana). A count over the writer's limit writes no record line.
+// record the stop test (Przerwana). A count over the writer's limit writes no record line: the
+// records the database has on the model (the catalogue's count), for keys LimitKlawiszy.
 //
 // Slot writers read records 1..liczba (OdczytRekorduBazy); an unreadable slot is written as the
 // default line of its record type, whose values stay in the global record. A read that got no
 // answer at all is followed by PingKasy: a silent register ends the run (KasaMilczy, with the
 // message). A write error gives BladPliku with "Błąd zapisu do pliku.".
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                    kv::Postep& archiwum);  // database 0, at most 15
+                                    kv::Postep& archiwum);  // database 0
 WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                    kv::Postep& archiwum);  // database 2, at most 8; lines only on models 1-3, 5-7
+                                    kv::Postep& archiwum);  // database 2; lines only on models 1-3, 5-7
 WynikPracy ZapisBazyKierowcowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                     kv::Postep& archiwum);  // database 2 of model 4, at most 16
+                                     kv::Postep& archiwum);  // database 2 of model 4
 WynikPracy ZapisBazyRabatowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                   kv::Postep& archiwum);  // database 4, at most 16 on model 4, else 8
+                                   kv::Postep& archiwum);  // database 4
 WynikPracy ZapisBazyFormPlatnosciDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                         kv::Postep& archiwum);  // database 3, at most 8 on models 5-7, else 4
+                                         kv::Postep& archiwum);  // database 3
 WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum);  // database 1, limit LimitKlawiszy
 WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                          kv::Postep& archiwum);  // database 7, at most 16
+                                          kv::Postep& archiwum);  // database 7
 
 // Where the goods walk of ZapisBazyTowarowDoPliku stopped short.
 struct KoniecLancucha {
