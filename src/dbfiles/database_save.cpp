@@ -92,6 +92,16 @@ WynikPracy ZapisSlotow(std::uint8_t baza, const UkladLinii* uklad, int limit, in
 
 std::uint8_t Model() { return ModelKasy.TypKasy; }
 
+// The slot writer of a database of the catalogue, its count on the model the limit. A model that
+// keeps the other database of the number (drivers and cashiers) reads the slots and writes no
+// record line, as does a model whose record type has no line.
+WynikPracy ZapisBazy(Baza baza, int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                     kv::Postep& archiwum) {
+    const std::uint8_t numer = kv::baza::Numer(baza);
+    const UkladLinii* u = kv::baza::BazaModelu(numer, Model()) == baza ? kv::plik::UkladLiniiDla(numer, Model()) : nullptr;
+    return ZapisSlotow(numer, u, kv::baza::LiczbaSlotow(baza, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
+}
+
 // A record number as the register sends it: decimal digits, within int.
 bool NumerRekordu(const std::string& t, int& numer) {
     if (t.empty() || t.size() > 9) return false;
@@ -172,49 +182,40 @@ int LimitKlawiszy(std::uint8_t typKasy, const std::string& nazwa) {
 
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum) {
-    return ZapisSlotow(kv::baza::kOpakowania, kv::plik::UkladLiniiDla(kv::baza::kOpakowania, Model()),
-                       kv::baza::LiczbaSlotow(Baza::Opakowania, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisBazy(Baza::Opakowania, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum) {
-    // Model 4 keeps drivers in database 2 (their own writer); other codes have no cashier line.
-    const UkladLinii* u = Model() != 4 ? kv::plik::UkladLiniiDla(2, Model()) : nullptr;
-    return ZapisSlotow(kv::baza::kKasjerzy, u, kv::baza::LiczbaSlotow(Baza::Kasjerzy, Model()), bezNaglowka, liczba,
-                       plik, dialog, archiwum);
+    return ZapisBazy(Baza::Kasjerzy, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKierowcowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                      kv::Postep& archiwum) {
-    const UkladLinii* u = Model() == 4 ? kv::plik::UkladLiniiDla(2, 4) : nullptr;
-    return ZapisSlotow(kv::baza::kKasjerzy, u, kv::baza::LiczbaSlotow(Baza::Kierowcy, Model()), bezNaglowka, liczba,
-                       plik, dialog, archiwum);
+    return ZapisBazy(Baza::Kierowcy, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyRabatowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                    kv::Postep& archiwum) {
-    return ZapisSlotow(kv::baza::kRabaty, kv::plik::UkladLiniiDla(kv::baza::kRabaty, Model()),
-                       kv::baza::LiczbaSlotow(kv::baza::kRabaty, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
+    // The VOLO discounts on model 4.
+    return ZapisBazy(*kv::baza::BazaModelu(kv::baza::kRabaty, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyFormPlatnosciDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                          kv::Postep& archiwum) {
-    return ZapisSlotow(kv::baza::kFormyPlatnosci, kv::plik::UkladLiniiDla(kv::baza::kFormyPlatnosci, Model()),
-                       kv::baza::LiczbaSlotow(Baza::FormyPlatnosci, Model()), bezNaglowka, liczba, plik, dialog,
-                       archiwum);
+    return ZapisBazy(Baza::FormyPlatnosci, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum) {
-    return ZapisSlotow(1, kv::plik::UkladLiniiDla(1, Model()), LimitKlawiszy(Model(), StatusKasy.NazwaUrzadzenia()),
-                       bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kKlawisze, kv::plik::UkladLiniiDla(kv::baza::kKlawisze, Model()),
+                       LimitKlawiszy(Model(), StatusKasy.NazwaUrzadzenia()), bezNaglowka, liczba, plik, dialog,
+                       archiwum);
 }
 
 WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum) {
-    return ZapisSlotow(kv::baza::kGrupyTowarowe, kv::plik::UkladLiniiDla(kv::baza::kGrupyTowarowe, Model()),
-                       kv::baza::LiczbaSlotow(Baza::GrupyTowarowe, Model()), bezNaglowka, liczba, plik, dialog,
-                       archiwum);
+    return ZapisBazy(Baza::GrupyTowarowe, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,

@@ -50,7 +50,7 @@ bazy::PolaModeli PolaModeli(Czlon c) {
     return bazy::PolaBazy(kv::baza::Baza::Towary, kNazwy[static_cast<std::size_t>(c)]);
 }
 
-bool ZDataIGrupa(int typKasy) { return typKasy >= 5 && typKasy <= 7; }
+bool ZDataIGrupa(int typKasy) { return Pole(Czlon::Grupa, typKasy) != kBrak; }
 
 bazy::Odczyt CzytajCicho(int n) {
     if (OdczytRekorduTowaru(false, n, ModelKasy.TypKasy) == 0) return bazy::Odczyt::Jest;
