@@ -1,10 +1,8 @@
 #include "app/detection.h"
 
-#include <chrono>
-#include <thread>
-
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/pos_device.h"
@@ -35,6 +33,9 @@ int TrybPrzeplywu(const std::string& sterowaniePrzeplywem) {
 }
 
 WynikWykrycia SondujUrzadzenie() {
+    // Silence is what a probe of another family expects: it is neither told nor the end of the
+    // action; Escape is both.
+    kv::Sonda sonda;
     for (int przebieg = 1; przebieg <= kPrzebiegi; ++przebieg) {
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
         if (StatusDLE() != 0) return WynikWykrycia::DrukarkaVelmira;
@@ -42,8 +43,7 @@ WynikWykrycia SondujUrzadzenie() {
         if (DfSid() != 0) return WynikWykrycia::DrukarkaKorvan;
         PortKomunikacyjny.RodzinaUrzadzenia = 2;
         if (SprawdzKase()) return WynikWykrycia::Kasa;
-        if (przebieg < kPrzebiegi)
-            std::this_thread::sleep_for(std::chrono::milliseconds(kv::Termin(kPrzerwaMiedzyPrzebiegamiMs)));
+        if (przebieg < kPrzebiegi && !kv::PauzaUrzadzenia(kv::Termin(kPrzerwaMiedzyPrzebiegamiMs))) break;
     }
     return WynikWykrycia::BrakOdpowiedzi;
 }
@@ -63,6 +63,7 @@ void PrzygotujDrukarkeKorvan() {
 void PrzygotujKase() { OdczytajInformacjeKasy(1); }
 
 WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPortu, std::int32_t predkosc) {
+    kv::AkcjaUrzadzenia akcja;
     if (PortKomunikacyjny.Open(trybPrzeplywu, sciezkaPortu.c_str(), predkosc) < 0) {
         PokazBlad("Open port error.", "");
         return WynikWykrycia::BladOtwarcia;
@@ -92,7 +93,7 @@ WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPort
         case WynikWykrycia::DrukarkaKorvan:
         case WynikWykrycia::Kasa: break;
         case WynikWykrycia::BrakOdpowiedzi:
-            PokazBlad("Urządzenie nie odpowiada."_w, "Sprawdź połączenie urządzenia z komputerem."_w);
+            kv::PowiedzOBrakuOdpowiedzi();  // or that the person ended the wait
             break;
         case WynikWykrycia::BladOtwarcia: break;
     }

@@ -14,7 +14,7 @@
 #include "forms/controls.h"
 #include "forms/text_bridge.h"
 
-TMessageBlox* MessageBlox = nullptr;
+formy::OknoGlobalne<TMessageBlox> MessageBlox;
 
 namespace {
 

@@ -39,7 +39,7 @@ private:
     bool pokazane_ = false;
 };
 
-extern TMessageBlox* MessageBlox;
+extern formy::OknoGlobalne<TMessageBlox> MessageBlox;
 
 // Sends PokazBlad, PokazInformacje and the hourglass of core/notify.h to the message window
 // (from a worker thread through a blocking call to the window thread). Off again with false.

@@ -21,7 +21,7 @@
 #include "forms/worker.h"
 #include "platform/port_list.h"
 
-TCommSettings* CommSettings = nullptr;
+formy::OknoGlobalne<TCommSettings> CommSettings;
 
 namespace {
 

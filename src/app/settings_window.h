@@ -52,7 +52,7 @@ private:
     void BitBtn2Click();
 };
 
-extern TCommSettings* CommSettings;
+extern formy::OknoGlobalne<TCommSettings> CommSettings;
 
 // Stores the settings window's choice and connects or goes offline.
 void ZastosujUstawienia();

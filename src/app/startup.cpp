@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "dbfiles_ui/dbfiles_windows.h"
 #include "forms/application.h"
+#include "forms/device_wait_events.h"
 #include "forms/window_registry.h"
 #include "offline/offline_windows.h"
 #include "printer_ui/printer_windows.h"
@@ -18,11 +19,7 @@
 
 namespace {
 
-struct UtworzoneOkno {
-    formy::Formularz* okno;
-    std::function<void()> zniszcz;  // deletes the window and clears its global
-};
-std::vector<UtworzoneOkno> g_okna;
+std::vector<formy::OknoStartowe> g_okna;
 
 }  // namespace
 
@@ -30,7 +27,7 @@ void UtworzOkna() {
     formy::WyczyscRejestrOkien();
     // The settings window first: it is the program's main window. The message window takes
     // over PokazBlad and PokazInformacje as soon as it exists.
-    formy::ZarejestrujOkno(0, CommSettings);
+    formy::ZarejestrujOkno(0, CommSettings, {}, formy::Budowa::OdRazu);
     formy::ZarejestrujOkno(2, MessageBlox, [] { PodlaczPowiadomienia(true); });
     RejestrujOknaDrukarek();
     RejestrujOknaKasy();
@@ -38,19 +35,34 @@ void UtworzOkna() {
     RejestrujOknaPlikowBaz();
     RejestrujOknaOffline();
     for (auto& o : formy::OknaStartowe()) {
-        formy::Formularz* okno = o.utworz();
-        g_okna.push_back({okno, std::move(o.zniszcz)});
+        if (o.odloz)
+            o.odloz();
+        else
+            o.utworz();
+        g_okna.push_back(std::move(o));
     }
 }
 
 std::vector<formy::Formularz*> Okna() {
     std::vector<formy::Formularz*> w;
-    for (auto& o : g_okna) w.push_back(o.okno);
+    for (auto& o : g_okna) w.push_back(o.utworz());
     return w;
+}
+
+std::size_t LiczbaOkien() { return g_okna.size(); }
+
+formy::Formularz* Okno(std::size_t i) { return g_okna.at(i).utworz(); }
+
+bool OknoZbudowane(std::size_t i) {
+    const auto& o = g_okna.at(i);
+    return o.zbudowane ? o.zbudowane() : true;
 }
 
 void ZniszczOkna() {
     PodlaczPowiadomienia(false);
+    // A window not built yet stays so: nothing that runs while the others go builds it.
+    for (auto& o : g_okna)
+        if (o.porzuc) o.porzuc();
     while (!g_okna.empty()) {
         auto zniszcz = std::move(g_okna.back().zniszcz);
         g_okna.pop_back();
@@ -61,6 +73,7 @@ void ZniszczOkna() {
 int UruchomProgram(int argc, char** argv, std::function<void()> poStarcie) {
     if (!SprawdzSeparatorDziesietny()) return 0;
     Aplikacja aplikacja(argc, argv);
+    formy::PodlaczCzekanieOkien(true);  // the windows stay alive while a device is awaited
     try {
         UtworzOkna();
         CommSettings->show();
@@ -76,5 +89,6 @@ int UruchomProgram(int argc, char** argv, std::function<void()> poStarcie) {
     formy::ZatrzymajWatki();
     ZamknijPort();
     ZniszczOkna();
+    formy::PodlaczCzekanieOkien(false);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Start-up and shutdown of the program.
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -7,13 +8,20 @@ namespace formy {
 class Formularz;
 }
 
-// Creates every window, hidden, in the start-up order; the settings window is first (the main
-// window) and the message window takes over PokazBlad and PokazInformacje once it exists.
+// Makes every window of the program, hidden, in the start-up order. The settings window (the
+// main window), the message window (it takes over PokazBlad and PokazInformacje) and the few
+// whose construction puts something in place are built here; every other window is built, just
+// as it would have been here, on the first use of its global (forms/global_window.h).
 void UtworzOkna();
-// The windows in creation order.
+// Every window in the start-up order; those not built yet are built now.
 std::vector<formy::Formularz*> Okna();
-// Destroys the windows, last created first; the settings window's end deletes the device
-// object. Message display goes back to stderr first.
+// The number of windows, and the i-th in the start-up order (built now if it is not yet).
+std::size_t LiczbaOkien();
+formy::Formularz* Okno(std::size_t i);
+// Whether the i-th window has been built; builds nothing.
+bool OknoZbudowane(std::size_t i);
+// Destroys the windows that were built, last in the start-up order first, and builds none; the
+// settings window's end deletes the device object. Message display goes back to stderr first.
 void ZniszczOkna();
 
 // The program: checks the decimal separator (a wrong one is corrected and the program ends at

@@ -17,6 +17,7 @@ void RejestrujOknaWspolne() {
     formy::ZarejestrujOkno(22, Form24);
     formy::ZarejestrujOkno(23, Form25);
     formy::ZarejestrujOkno(24, Form26);
-    formy::ZarejestrujOkno(56, Form58);
+    // Its construction puts in place the question every file save asks before it overwrites.
+    formy::ZarejestrujOkno(56, Form58, {}, formy::Budowa::OdRazu);
     formy::ZarejestrujOkno(80, Form24_jx);
 }

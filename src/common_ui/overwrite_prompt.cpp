@@ -8,7 +8,7 @@
 #include "forms/handlers.h"
 #include "forms/rows.h"
 
-TForm58* Form58 = nullptr;
+formy::OknoGlobalne<TForm58> Form58;
 
 TForm58::TForm58() : Dialog({"Form58", "OVERWRITTEN", "INFORMACJA", {300, 150}}) {
     formy::Etykieta(this, KV(Label2), 0, 48, "Podany plik juz istnieje.");

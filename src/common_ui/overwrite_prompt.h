@@ -21,4 +21,4 @@ public:
     QPushButton* BitBtn4 = nullptr;
 };
 
-extern TForm58* Form58;
+extern formy::OknoGlobalne<TForm58> Form58;

@@ -2,6 +2,6 @@
 
 #include "forms/text_bridge.h"
 
-TForm18* Form18 = nullptr;
+formy::OknoGlobalne<TForm18> Form18;
 
 void TForm18::Otworz(const std::string& urzadzenia) { UstawWersjeIKomentarz(formy::DoQt(urzadzenia)); }

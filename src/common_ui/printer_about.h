@@ -16,4 +16,4 @@ public:
     void Otworz(const std::string& urzadzenia);
 };
 
-extern TForm18* Form18;
+extern formy::OknoGlobalne<TForm18> Form18;

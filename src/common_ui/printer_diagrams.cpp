@@ -1,6 +1,6 @@
 #include "common_ui/printer_diagrams.h"
 
-TForm17* Form17 = nullptr;
+formy::OknoGlobalne<TForm17> Form17;
 
 namespace {
 schematy::Opis KabelDrukarki(const QString& tytul) { return schematy::KabelKomputera(tytul, "Drukarka"); }

@@ -10,4 +10,4 @@ public:
     TForm17();
 };
 
-extern TForm17* Form17;
+extern formy::OknoGlobalne<TForm17> Form17;

@@ -10,7 +10,7 @@
 #include "forms/max_length.h"
 #include "korvan/error_texts.h"
 
-TForm15* Form15 = nullptr;
+formy::OknoGlobalne<TForm15> Form15;
 
 namespace {
 // The KORVAN printers' texts: the KORVAN protocol in use, or the offline KORVAN model.

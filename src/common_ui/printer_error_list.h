@@ -18,4 +18,4 @@ protected:
     void Szukaj(bool zEnter) override;
 };
 
-extern TForm15* Form15;
+extern formy::OknoGlobalne<TForm15> Form15;

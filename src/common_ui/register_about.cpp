@@ -1,3 +1,3 @@
 #include "common_ui/register_about.h"
 
-TForm26* Form26 = nullptr;
+formy::OknoGlobalne<TForm26> Form26;

@@ -16,4 +16,4 @@ public:
     void Otworz(const QString& opisUrzadzen) { UstawWersjeIKomentarz(opisUrzadzen); }
 };
 
-extern TForm26* Form26;
+extern formy::OknoGlobalne<TForm26> Form26;

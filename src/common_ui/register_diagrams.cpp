@@ -1,6 +1,6 @@
 #include "common_ui/register_diagrams.h"
 
-TForm25* Form25 = nullptr;
+formy::OknoGlobalne<TForm25> Form25;
 
 namespace {
 schematy::Opis KabelKasy(const QString& tytul) { return schematy::KabelKomputera(tytul, "Kasa"); }

@@ -9,4 +9,4 @@ public:
     TForm25();
 };
 
-extern TForm25* Form25;
+extern formy::OknoGlobalne<TForm25> Form25;

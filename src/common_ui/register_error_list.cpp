@@ -6,7 +6,7 @@
 #include "core/records.h"
 #include "forms/handlers.h"
 
-TForm24* Form24 = nullptr;
+formy::OknoGlobalne<TForm24> Form24;
 
 TForm24::TForm24() : OknoWykazuBledow("Form24") {}
 

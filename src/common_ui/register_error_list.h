@@ -12,4 +12,4 @@ protected:
     void Szukaj(bool zEnter) override;
 };
 
-extern TForm24* Form24;
+extern formy::OknoGlobalne<TForm24> Form24;

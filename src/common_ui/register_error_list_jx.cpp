@@ -6,7 +6,7 @@
 #include "core/error_texts.h"
 #include "forms/handlers.h"
 
-TForm24_jx* Form24_jx = nullptr;
+formy::OknoGlobalne<TForm24_jx> Form24_jx;
 
 namespace {
 

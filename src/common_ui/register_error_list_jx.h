@@ -16,7 +16,7 @@ protected:
     void Szukaj(bool zEnter) override;
 };
 
-extern TForm24_jx* Form24_jx;
+extern formy::OknoGlobalne<TForm24_jx> Form24_jx;
 
 // The string id of an error number of the Lirso 3.01 register; -1 when the number has no text.
 int IdTekstuBleduKasyJx(int numer);

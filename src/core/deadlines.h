@@ -1,10 +1,34 @@
 #pragma once
 // How long the program waits for a device. Every wait ends as soon as the awaited bytes are
-// there; these figures are only the deadlines. Tests shorten them with UstawSkaleTerminow.
+// there; these figures are only the deadlines.
+//
+// Two kinds of deadline:
+// - the fixed ones (the short-wait flag of the printer reader, the limited register reads of 500
+//   and 6000 polls, the 200 ms quick KORVAN read, the 5,000 ms steps of the KORVAN reads, the
+//   status bytes): Termin() and TerminPolli(), scaled by UstawSkaleTerminow;
+// - the bound of a wait that has none of its own, by what the command does (the class table
+//   below): TerminPolecenia(). It is counted from the last byte received or from the end of the
+//   send, whichever is later; XON and XOFF do not count as bytes.
+//
+//     kv::UstawPolecenie(kv::Rodzina::DrukarkaVelmira, payload);  // the send step does this
+//     int ms = kv::TerminPolecenia();                               // the reader asks
+//
+// Tests shorten the class bounds alone with UstawTerminyKlas, so a silent device is waited out
+// quickly while every deadline an answering device must meet keeps its real length:
+//
+//     kv::UstawTerminyKlas(300);                                  // every class bound 300 ms
+//     WaitFor(kv::TerminKlasy(kv::Klasa::Krotka) + margin);        // how long silence lasts
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace kv {
 
-// Multiplies every deadline (1.0 in the program). Safe to call from any thread.
+// ---- Fixed deadlines ----
+
+// Multiplies every fixed deadline and every class bound not set by UstawTerminyKlas (1.0 in the
+// program). Safe to call from any thread.
 void UstawSkaleTerminow(double skala);
 double SkalaTerminow();
 
@@ -15,8 +39,53 @@ int Termin(int ms);
 // 15.6 ms timer tick: N × max(k, 15.6) ms, scaled.
 int TerminPolli(int liczbaPolli, int msNaPoll);
 
-// A wait that has no bound of its own ends after this long with no byte from the device
-// (a printer may print a long report before it answers); scaled.
-int TerminBezLimitu();
+// ---- Deadline classes ----
+
+enum class Klasa : std::uint8_t {
+    Krotka,   // 15 s: a working device answers at once
+    Srednia,  // 3 min: the device prints a short document first
+    Dluga,    // 30 min: the device prints a long report first and sends nothing meanwhile
+};
+
+inline constexpr int kTerminKrotkiMs = 15 * 1000;
+inline constexpr int kTerminSredniMs = 3 * 60 * 1000;
+inline constexpr int kTerminDlugiMs = 30 * 60 * 1000;
+
+enum class Rodzina : std::uint8_t { DrukarkaVelmira, Kasa, DrukarkaKorvan };
+
+// One row of the class table: a command of a device family, its class and why.
+struct WierszKlasy {
+    Rodzina rodzina;
+    std::string_view polecenie;  // VELMIRA: mnemonic, optionally after its leading number
+                                 // ("6#o", "$p"); KORVAN: the command word
+    Klasa klasa;
+    std::string_view dlaczego;
+};
+
+// The whole table. A command that is not in it is short.
+std::span<const WierszKlasy> TabelaKlas();
+
+// The class of a command. VELMIRA payloads are looked up by their leading number and mnemonic
+// ("07;3;1;07;3;31;6#o001..." is "6#o"), then by the mnemonic alone ("$p").
+Klasa KlasaDla(Rodzina rodzina, std::string_view polecenie);
+
+// The key a VELMIRA payload is looked up by: the number right before the mnemonic and the
+// mnemonic ("1;0$l..." gives "0$l", "#r001..." gives "#r"); empty when there is no mnemonic.
+std::string KluczVelmira(std::string_view payload);
+
+// The bound of a class in ms (scaled, or as UstawTerminyKlas set it).
+int TerminKlasy(Klasa klasa);
+
+// Test seam: every class bound becomes ms (not scaled), or each its own; 0 or less goes back to
+// the real bounds. Safe to call from any thread.
+void UstawTerminyKlas(int ms);
+void UstawTerminyKlas(int krotkaMs, int sredniaMs, int dlugaMs);
+
+// The command this thread sent last; the send steps set it, the readers ask for its bound.
+void UstawPolecenie(Rodzina rodzina, std::string_view polecenie);
+// The bound of the wait for the answer to that command (the register reader makes a short wait
+// on model 4 last at least that model's limited read).
+Klasa KlasaPolecenia();
+int TerminPolecenia();
 
 }  // namespace kv

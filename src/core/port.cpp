@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "platform/data_dir.h"
 #include "platform/whole_file.h"
 
@@ -117,22 +118,26 @@ int Port::ReadByteTimed(int ms, unsigned char* bajt) {
 std::string Port::ReadAnswer() {
     std::string tekst;
     char bufor[kRozmiarBufora];
-    const int limit = kv::Termin(5000);
-    const auto start = Zegar::now();
+    // The link's own bound: 5 s from the start, whatever the command.
+    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(5000), kv::OdPoczatku, *this);
+    if (czekanie.Pominiete()) return tekst;
     for (;;) {
         int wKolejce = fd_.WInkolejce();
         if (wKolejce > 0) {
             unsigned n = 0;
             unsigned chce = static_cast<unsigned>(wKolejce) < kRozmiarBufora ? static_cast<unsigned>(wKolejce) : kRozmiarBufora;
-            if (Read(chce, &n, bufor) == 0) tekst.append(bufor, n);
+            if (Read(chce, &n, bufor) == 0) {
+                tekst.append(bufor, n);
+                czekanie.Odebrano(std::string_view(bufor, n));
+            }
         }
         if (RodzinaUrzadzenia != 0 && RodzinaUrzadzenia != 1) break;
         const char koniec = RodzinaUrzadzenia == 0 ? '\\' : '\x03';
         if (tekst.find(koniec) != std::string::npos) break;
-        long long zostalo = limit - MsOd(start);
-        if (zostalo <= 0 || !IsOpen()) break;
-        fd_.CzekajNaDane(static_cast<int>(zostalo));
+        if (!IsOpen() || czekanie.NaBajty() != kv::Czekanie::Dane) break;
     }
+    // One pass over the queue (mode 2) waits for nothing and tells nothing.
+    if (RodzinaUrzadzenia == 0 || RodzinaUrzadzenia == 1) czekanie.Zakoncz();
     return tekst;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -131,9 +132,9 @@ struct Zadanie {
 // register that no longer answers ends the run.
 bool KasaJest() {
     if (!PortKomunikacyjny.IsOpen()) return false;  // "Open port error." shown by the writer
-    if (StopPrzerywaCzekanie()) return false;        // a stop ended the wait: nothing more is asked
+    if (kv::AkcjaZakonczona()) return false;        // the record got no answer: told already
     if (PingKasy() == 0) return true;
-    if (!StopPrzerywaCzekanie()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    kv::PowiedzOBrakuOdpowiedzi();
     return false;
 }
 
@@ -157,15 +158,15 @@ std::optional<long long> NumerRekordu(const kv::baza::UkladRekordu& u) {
 
 WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum, const OpcjeProgramowania& opcje,
                      OdrzuconeWiersze& odrzucone) {
+    kv::AkcjaUrzadzenia akcja;  // a run ends at the first record that gets no answer
     const std::vector<std::string_view> linie = kv::plik::LiniePliku(z.tekst);
     if (linie.size() > static_cast<std::size_t>(kMaksWierszyTekstu)) {
         PokazZaDuzoWierszy(linie.size());
         return WynikPracy::BladPliku;
     }
     if (!SprawdzKase()) {
-        if (CzekanieZatrzymane()) return WynikPracy::Przerwana;
-        if (opcje.meldujCiszeNaStarcie && PortKomunikacyjny.IsOpen())
-            PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+        if (ZatrzymanieZadane()) return WynikPracy::Przerwana;  // the wait ended on a stop
+        // The check's silence has been told (once for the run); a closed port by the check.
         return WynikPracy::KasaMilczy;
     }
     // Goods only through their own programmer.
@@ -196,7 +197,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
             } else if (const auto numer = NumerRekordu(*naLinii); !numer || *numer < 1 || *numer > slotow) {
                 odrzucone.Dodaj(Przyczyna::NumerPozaZakresem, wiersz, slotow);
             } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
-                return CzekanieZatrzymane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
+                return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
             }
         }
         dialog.Pozycja(i + 1);

@@ -85,9 +85,6 @@ private:
 // For a run made of several texts (the restore of an archive).
 struct OpcjeProgramowania {
     int pierwszyWiersz = 1;  // number of the text's first line in its file, for the messages
-    // A register silent at the first check is reported with "Urządzenie nie odpowiada." (a
-    // lone programmer then says nothing: the dialog has just checked it).
-    bool meldujCiszeNaStarcie = false;
     // Gathers the lines not sent, by cause; the programmer then shows no message of its own
     // about them.
     OdrzuconeWiersze* odrzucone = nullptr;
@@ -97,7 +94,8 @@ struct OpcjeProgramowania {
 // in the layout of model `model` (VOLO: 0xFF ends a field like TAB); each line names its record
 // number. Worker thread.
 //
-//   - First SprawdzKase; a register that does not answer: KasaMilczy, nothing done.
+//   - First SprawdzKase; a register that does not answer: KasaMilczy, nothing done, and
+//     "Urządzenie nie odpowiada." told (once for the whole run).
 //   - Records = min(lines, liczba), the maximum of `dialog`. Before each the stop test; on a stop
 //     one PingKasy goes out and the result is Przerwana (the bar and the label as they were). A
 //     stop that comes while an answer is awaited ends that wait at once: Przerwana, no query.

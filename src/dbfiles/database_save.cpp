@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -23,17 +24,17 @@ using kv::baza::Baza;
 using kv::plik::UkladLinii;
 
 // After a failed read: does the register still answer? An answer (an empty slot's refusal)
-// says so; a read that got none is followed by the clock query.
+// says so; a read that got none has ended the run's action.
 bool KasaOdpowiada() {
     if (!PortKomunikacyjny.IsOpen()) return false;
-    if (OdpowiedzNadeszla()) return true;
-    return !StopPrzerywaCzekanie() && PingKasy() == 0;  // a stop ended the wait: nothing is asked
+    return OdpowiedzNadeszla() || (!kv::AkcjaZakonczona() && PingKasy() == 0);
 }
 
+// A read without an answer: a stop asked for meanwhile (the wait ended on it) stops the run;
+// otherwise the register is silent, which is told once (a closed port was told by the send step).
 WynikPracy Milczenie() {
-    if (CzekanieZatrzymane()) return WynikPracy::Przerwana;  // the stop ended the wait
-    // A closed port has been reported by the send step already.
-    if (PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
+    if (PortKomunikacyjny.IsOpen()) kv::PowiedzOBrakuOdpowiedzi();
     return WynikPracy::KasaMilczy;
 }
 
@@ -45,12 +46,7 @@ WynikPracy BladZapisu() {
 // Steps every writer takes before its first record: the register check, the file, the header.
 // Zakonczona when the records may follow.
 WynikPracy Poczatek(int bezNaglowka, PlikZapisywanyCaly& plik) {
-    if (!SprawdzKase()) {
-        if (CzekanieZatrzymane()) return WynikPracy::Przerwana;
-        // Inside an archive the section would be missing: that is worth a word.
-        if (bezNaglowka && PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
-        return WynikPracy::KasaMilczy;
-    }
+    if (!SprawdzKase()) return Milczenie();
     if (!plik.Otworz()) return BladZapisu();
     if (!bezNaglowka && !plik.Dopisz(kv::plik::NaglowekPliku(StatusKasy.WersjaUrzadzenia()))) return BladZapisu();
     return WynikPracy::Zakonczona;
@@ -72,6 +68,7 @@ bool LiniaRekordu(const UkladLinii& u, std::string& linia) {
 // `uklad` nullptr: the slots are read but no record line is written.
 WynikPracy ZapisSlotow(std::uint8_t baza, const UkladLinii* uklad, int limit, int bezNaglowka, int liczba,
                        PlikZapisywanyCaly& plik, kv::Postep& dialog, kv::Postep& archiwum) {
+    kv::AkcjaUrzadzenia akcja;  // a run ends at the first read that gets no answer
     if (auto w = Poczatek(bezNaglowka, plik); w != WynikPracy::Zakonczona) return w;
     std::string linia;
     for (int n = 1; n <= liczba; ++n) {
@@ -220,6 +217,7 @@ WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapis
 
 WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                    kv::Postep& archiwum, KoniecLancucha* koniec) {
+    kv::AkcjaUrzadzenia akcja;  // a run ends at the first read that gets no answer
     KoniecLancucha k;
     if (auto w = Poczatek(bezNaglowka, plik); w != WynikPracy::Zakonczona) return w;
     const UkladLinii* u = kv::plik::UkladLiniiDla(5, Model());
@@ -236,6 +234,7 @@ void PokazUcietyLancuch(const KoniecLancucha& k) {
 
 WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, int liczba, kv::Postep& dialog,
                            kv::Postep& archiwum) {
+    kv::AkcjaUrzadzenia akcja;
     PlikZapisywanyCaly plik(sciezka);
     KoniecLancucha koniec;
     WynikPracy w;
@@ -253,6 +252,7 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
         default: return WynikPracy::Zakonczona;
     }
     if (w == WynikPracy::KasaMilczy || w == WynikPracy::BladPliku) return w;  // the file is dropped with `plik`
+    if (w == WynikPracy::Przerwana && !plik.Otwarty()) return w;  // stopped before anything was written
     // Finished or stopped: what was written replaces the file.
     if (!plik.Zatwierdz()) return BladZapisu();
     if (w == WynikPracy::Przerwana) return w;

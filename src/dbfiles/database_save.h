@@ -31,12 +31,12 @@
 //               at a record the register would not give, the lines before it are saved and
 //               "Nie odczytano rekordu towaru nr <n>." / "Zapisano <k> rekordów." is shown
 //               instead of the end label.
-//   Przerwana   a stop: the header and the lines written before it replace the file; no end
-//               steps. A stop that comes while an answer is awaited ends that wait at once;
-//               the record awaited is not written and nothing more is asked.
-//   KasaMilczy  the register did not answer: the file as it was (or still absent). At the first
-//               check nothing is shown but "Open port error." for a closed port; later
-//               "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem.".
+//   Przerwana   a stop (also one that ended a wait for the register): the header and the
+//               lines written before it replace the file; no end steps. A stop before the file
+//               was begun leaves it as it was.
+//   KasaMilczy  the register did not answer: the file as it was (or still absent), and
+//               "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem."
+//               (once for the run; a closed port says "Open port error." instead).
 //   BladPliku   the file could not be written: "Błąd zapisu do pliku.", the file as it was.
 // Any other `rodzajBazy` does nothing and gives Zakonczona.
 WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, int liczba, kv::Postep& dialog,
@@ -47,15 +47,14 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
 // Each writes into `plik` (opened by the first writer that needs it; committed or dropped by the
 // caller): unless `bezNaglowka`, the header line with WersjaUrzadzenia, then its records. First
 // it checks the register (SprawdzKase); a register that does not answer gives KasaMilczy with
-// nothing written. Inside an archive (`bezNaglowka` set) that case is also reported with
-// "Urządzenie nie odpowiada.", since the archive cannot go on without the section. Before each
-// record the stop test (Przerwana). A count over the writer's limit writes no record line: the
-// records the database has on the model (the catalogue's count), for keys LimitKlawiszy.
+// nothing written and "Urządzenie nie odpowiada." told. Before each record the stop test
+// (Przerwana). A count over the writer's limit writes no record line: the records the database
+// has on the model (the catalogue's count), for keys LimitKlawiszy.
 //
 // Slot writers read records 1..liczba (OdczytRekorduBazy); an unreadable slot is written as the
 // default line of its record type, whose values stay in the global record. A read that got no
-// answer at all is followed by PingKasy: a silent register ends the run (KasaMilczy, with the
-// message). A write error gives BladPliku with "Błąd zapisu do pliku.".
+// answer at all ends the run (KasaMilczy, with the message; Przerwana when a stop ended the wait).
+// A write error gives BladPliku with "Błąd zapisu do pliku.".
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum);  // database 0
 WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,

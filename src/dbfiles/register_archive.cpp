@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "dbfiles/database_file.h"
@@ -82,6 +83,7 @@ int MaksimumPostepuArchiwum(int liczbaTowarow) {
 }
 
 WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::Postep& archiwum) {
+    kv::AkcjaUrzadzenia akcja;  // one run: it ends at the first read that gets no answer
     const std::uint8_t m = Model();
     const int klucze = KluczeKasy();
     kv::Postep& zapis = kv::BezPostepu();  // the save dialog's bar: not shown in an archive
@@ -143,6 +145,7 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
 }
 
 WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum) {
+    kv::AkcjaUrzadzenia akcja;
     const std::uint8_t m = Model();
     if (!DosycWierszy(liczbaWierszy, m, m == 4 ? 0 : KluczeKasy())) {
         PokazBlad(kBladOdczytuPliku, "");
@@ -163,7 +166,7 @@ WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::P
 
     OdrzuconeWiersze odrzucone;
     for (const SekcjaArchiwum& s : sekcje) {
-        const OpcjeProgramowania opcje{s.pierwszyWiersz, true, &odrzucone};
+        const OpcjeProgramowania opcje{s.pierwszyWiersz, &odrzucone};
         const WynikPracy w = s.baza == 5
                                  ? ProgramowanieTowarowZTekstu(s.tekst, s.liczba, m, kv::BezPostepu(), archiwum, opcje)
                                  : ProgramowanieBazyZTekstu(s.tekst, s.liczba, s.baza, kv::BezPostepu(), archiwum, opcje);

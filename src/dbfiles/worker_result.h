@@ -17,11 +17,3 @@ enum class WynikPracy {
 // After any result but Zakonczona the caller skips every later step of its run.
 inline bool ZatrzymanieZadane() { return PrzerwijOperacje.exchange(false); }
 
-// After an exchange that failed on a worker's thread: true, with the flag cleared, when a stop
-// was asked, whose arrival ends the worker's device wait (core/records.h). The run then ends as
-// stopped (Przerwana), not as a silent register, and asks the register nothing more.
-inline bool CzekanieZatrzymane() {
-    if (!StopPrzerywaCzekanie()) return false;
-    PrzerwijOperacje.store(false);
-    return true;
-}

@@ -14,7 +14,7 @@
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
-TForm59* Form59 = nullptr;
+formy::OknoGlobalne<TForm59> Form59;
 
 TForm59::TForm59() : DialogPracy({"Form59", "Archiwizacja", "ARCHIWIZACJA STANU KASY", {420, 230}}) {
     formy::Opcja(this, KV(RadioButton1), {90, 52, 300, 22}, "Archiwizacja stanu kasy w pliku");

@@ -42,4 +42,4 @@ private:
     void UruchomPrzywracanie();
 };
 
-extern TForm59* Form59;
+extern formy::OknoGlobalne<TForm59> Form59;

@@ -14,7 +14,7 @@
 #include "forms/rows.h"
 #include "velmira/status_bytes.h"
 
-TForm56* Form56 = nullptr;
+formy::OknoGlobalne<TForm56> Form56;
 
 namespace {
 bool BuforTejBazy() { return ZawartoscBuforaBazy == ZawartoscBufora::DlaBazy(RodzajBazy); }

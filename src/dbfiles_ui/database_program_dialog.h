@@ -41,4 +41,4 @@ private:
     void Programuj();
 };
 
-extern TForm56* Form56;
+extern formy::OknoGlobalne<TForm56> Form56;

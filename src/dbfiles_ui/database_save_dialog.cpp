@@ -15,7 +15,7 @@
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
-TForm55* Form55 = nullptr;
+formy::OknoGlobalne<TForm55> Form55;
 
 namespace {
 

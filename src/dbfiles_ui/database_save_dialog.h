@@ -51,4 +51,4 @@ private:
     void Start();
 };
 
-extern TForm55* Form55;
+extern formy::OknoGlobalne<TForm55> Form55;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/records.h"
+#include "forms/device_wait_events.h"
 
 namespace formy {
 
@@ -62,7 +63,9 @@ void NaWatkuOkienPozniej(std::function<void()> praca) {
         praca();
         return;
     }
-    QMetaObject::invokeMethod(app, std::move(praca), Qt::QueuedConnection);
+    // A call that comes while the window thread waits for a device runs after the wait.
+    QMetaObject::invokeMethod(
+        app, [praca = std::move(praca)]() mutable { PoCzekaniu(std::move(praca)); }, Qt::QueuedConnection);
 }
 
 void UruchomWatek(std::function<void()> praca) {

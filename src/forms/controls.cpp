@@ -11,11 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
+#include <QHash>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -145,12 +144,36 @@ QStyle::StandardPixmap IkonaSlowa(const QString& slowo) {
     return QStyle::SP_CustomBase;
 }
 
+namespace {
+// The style's standard icons, each read (its pictures decoded) once and shared by every button
+// that shows it. Forgotten with the style that made them, so a later application object reads
+// them from its own style; never destroyed at exit, when the application may be gone already.
+QIcon IkonaStandardowa(QStyle::StandardPixmap rodzaj) {
+    static auto* ikony = new QHash<int, QIcon>;
+    static QStyle* styl = nullptr;
+    QStyle* s = QApplication::style();
+    if (s != styl) {
+        ikony->clear();
+        styl = s;
+        QObject::connect(s, &QObject::destroyed, [s] {
+            if (styl == s) {
+                ikony->clear();
+                styl = nullptr;
+            }
+        });
+    }
+    auto it = ikony->find(rodzaj);
+    if (it == ikony->end()) it = ikony->insert(rodzaj, s->standardIcon(rodzaj));
+    return *it;
+}
+}  // namespace
+
 QPushButton* Przycisk(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& tekst,
                       QStyle::StandardPixmap ikona) {
     auto* b = new QPushButton(tekst, Rodzic(rodzic));
     b->setAutoDefault(false);  // Enter in a field never presses it (forms/form.h)
     if (ikona == QStyle::SP_CustomBase) ikona = IkonaSlowa(tekst);
-    if (ikona != QStyle::SP_CustomBase) b->setIcon(QApplication::style()->standardIcon(ikona));
+    if (ikona != QStyle::SP_CustomBase) b->setIcon(IkonaStandardowa(ikona));
     return Postaw(b, nazwa, miejsce);
 }
 
@@ -293,15 +316,7 @@ QPlainTextEdit* Notatka(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce) {
 }
 
 QLabel* Obraz(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QColor gora, QColor dol) {
-    QPixmap obraz(miejsce.size());
-    QPainter p(&obraz);
-    QLinearGradient g(0, 0, 0, miejsce.height());
-    g.setColorAt(0, gora);
-    g.setColorAt(1, dol);
-    p.fillRect(obraz.rect(), g);
-    p.end();
-    auto* l = Postaw(new QLabel(Rodzic(rodzic)), nazwa, miejsce);
-    l->setPixmap(obraz);
+    auto* l = Postaw(new Gradient(Rodzic(rodzic), gora, dol), nazwa, miejsce);
     l->lower();
     return l;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The base of every window of the program. A window is a class named as in the design
-// (TForm19), with one global instance (Form19) created at start-up, hidden until shown.
+// (TForm19), with one global instance (Form19, a formy::OknoGlobalne<TForm19>: forms/global_window.h),
+// hidden until shown.
 // It lays its controls out itself with the one-line factories of forms/controls.h, at the
 // design's places, inside Klient() (the client area below the menu, if the window has one):
 //
@@ -17,6 +18,8 @@
 #include <QPoint>
 #include <QSize>
 #include <optional>
+
+#include "forms/global_window.h"
 
 class QMenuBar;
 

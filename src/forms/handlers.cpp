@@ -7,6 +7,7 @@
 
 #include "core/conversion.h"
 #include "forms/controls.h"
+#include "forms/device_wait_events.h"
 #include "forms/seams.h"
 #include "forms/text_bridge.h"
 #include "forms/worker.h"
@@ -25,6 +26,7 @@ void WyswietlWyjatek(const QString& tekst) {
 }
 
 void Bezpiecznie(const std::function<void()>& praca) {
+    AkcjaOkna akcja;  // the handler is one action: its device commands stop at a silent one
     try {
         praca();
     } catch (const std::exception& e) {

@@ -25,7 +25,8 @@ class QTimer;
 
 namespace formy {
 
-// Runs the work; an exception leaving it is shown through the display and swallowed.
+// Runs the work as one action of the person (forms/device_wait_events.h); an exception leaving
+// it is shown through the display and swallowed.
 void Bezpiecznie(const std::function<void()>& praca);
 
 // The exception display: the text of the exception (std::exception::what(), UTF-8). The

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/pc_clock.h"
+#include "forms/device_wait_events.h"
 #include "platform/data_dir.h"
 #include "platform/port_list.h"
 
@@ -73,6 +74,7 @@ std::vector<PokazanyKomunikat> PokazaneKomunikaty() {
 }
 
 int UruchomModalnie(QDialog& okno) {
+    PoziomModalny poziom;  // the handlers of the modal window are actions of their own
     if (g_modalna) return g_modalna(okno);
     return okno.exec();
 }

@@ -1,6 +1,7 @@
 #include "forms/widgets.h"
 
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QToolButton>
 #include <algorithm>
@@ -50,6 +51,16 @@ void Ksztalt::paintEvent(QPaintEvent*) {
     p.setPen(KolorVcl(obramowanie_));
     p.setBrush(KolorVcl(wypelnienie_));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+Gradient::Gradient(QWidget* rodzic, QColor gora, QColor dol) : QLabel(rodzic), gora_(gora), dol_(dol) {}
+
+void Gradient::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient g(0, 0, 0, height());
+    g.setColorAt(0, gora_);
+    g.setColorAt(1, dol_);
+    p.fillRect(rect(), g);
 }
 
 }  // namespace formy

@@ -1,7 +1,9 @@
 #pragma once
-// Two small controls the designs use and Qt lacks: up and down arrows bound to an edit, and a
-// filled, outlined rectangle. Made with the factories of forms/controls.h
-// (StrzalkiGoraDol, Prostokat).
+// Small controls the designs use and Qt lacks: up and down arrows bound to an edit, a filled,
+// outlined rectangle and a picture of a vertical gradient. Made with the factories of
+// forms/controls.h (StrzalkiGoraDol, Prostokat, Obraz).
+#include <QColor>
+#include <QLabel>
 #include <QWidget>
 #include <cstdint>
 
@@ -44,6 +46,20 @@ protected:
 
 private:
     std::uint32_t wypelnienie_, obramowanie_;
+};
+
+// A vertical gradient from the top colour to the bottom one over the whole height, painted each
+// time it is shown rather than held as a picture: a window's background costs no memory while
+// the window is hidden, and most windows are hidden most of the time.
+class Gradient : public QLabel {
+public:
+    Gradient(QWidget* rodzic, QColor gora, QColor dol);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor gora_, dol_;
 };
 
 }  // namespace formy

@@ -1,5 +1,7 @@
 #include "forms/window_registry.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -25,5 +27,11 @@ std::vector<OknoStartowe> OknaStartowe() {
 }
 
 void WyczyscRejestrOkien() { Rejestr().clear(); }
+
+void SprawdzWatekBudowyOkna() {
+    QCoreApplication* aplikacja = QCoreApplication::instance();
+    if (aplikacja && QThread::currentThread() != aplikacja->thread())
+        qFatal("A window not built yet was used on a worker thread; windows are built on the window thread only.");
+}
 
 }  // namespace formy

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "forms/application.h"
@@ -144,6 +145,7 @@ bool OperacjaOkna::Uruchom(std::function<void()> praca, std::function<void()> po
     UruchomWatek([praca = std::move(praca), koniec = std::move(koniec)]() mutable {
         OznaczWatekPracy();
         try {
+            kv::AkcjaUrzadzenia akcja;  // the worker's run is one action: it ends at a silent register
             praca();
         } catch (...) {
             // A worker's failure has been shown by the code that failed; the gate must open.

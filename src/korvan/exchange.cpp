@@ -8,6 +8,7 @@
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "korvan/error_texts.h"
@@ -134,7 +135,7 @@ CiecieDf DfTnijOdpowiedz(const std::string& bajty, PolaDf& pola) {
 }
 
 int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlugosc) {
-    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen()) return -1;
+    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac()) return -1;
     const std::size_t n = dlugosc < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(dlugosc), ramka.size());
     for (std::size_t i = 0; i < n; ++i)
         if (PortKomunikacyjny.WriteByte(static_cast<unsigned char>(ramka[i])) != 0) return -1;
@@ -142,39 +143,52 @@ int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlug
 }
 
 PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std::string& komenda) {
-    KursorZajety kursor;
     pola.resize(n);
     if (!PortKomunikacyjny.IsOpen()) return &pola;
     if (char* b = PortKomunikacyjny.BuforNadawczy()) std::memset(b, 0, Port::kRozmiarBufora);
     if (char* b = PortKomunikacyjny.BuforOdbiorczy()) std::memset(b, 0, Port::kRozmiarBufora);
 
-    // The first byte: a short wait for the probes, otherwise a long one (a printer may print a
-    // whole report before it answers).
-    unsigned char pierwszy = 0;
-    const int czekaj = szybko ? kv::Termin(kDfPierwszyBajtSzybkoMs) : kv::TerminBezLimitu();
-    if (PortKomunikacyjny.ReadByteTimed(czekaj, &pierwszy) != 0) return &pola;
+    // The first byte: 200 ms for the quick probes; otherwise waits of 5 s, repeated while the
+    // printer stays silent, up to the bound of the command's class (a printer prints a report
+    // before it answers).
+    kv::CzekanieNaUrzadzenie czekanie(szybko ? kv::Termin(kDfPierwszyBajtSzybkoMs) : kv::TerminPolecenia(),
+                                      kv::OdOstatniegoBajtu);
+    if (czekanie.Pominiete()) return &pola;
+    std::string dane;
+    while (dane.empty()) {
+        if (czekanie.NaBajty(szybko ? -1 : kv::Termin(kDfKrokCzekaniaMs)) == kv::Czekanie::Dane) {
+            unsigned char pierwszy = 0;
+            if (PortKomunikacyjny.ReadByteTimed(0, &pierwszy) != 0) continue;
+            const std::string bajt(1, static_cast<char>(pierwszy));
+            czekanie.Odebrano(bajt);
+            if (czekanie.CosOdebrano()) dane = bajt;  // XON and XOFF are not the answer
+        } else if (czekanie.Wynik() != kv::Czekanie::Dane) {
+            czekanie.Zakoncz();  // silence, Escape or a stop: the action ends
+            return &pola;
+        }
+    }
 
     // The rest: gathered until the frame is complete, the buffer is full or the line falls
     // silent. Once the frame has begun (STX), a pause longer than przerwa ends it; stray bytes
     // before the STX do not shorten the wait for the frame itself.
-    const auto start = std::chrono::steady_clock::now();
-    std::string dane(1, static_cast<char>(pierwszy));
     const int przerwa = kv::Termin(szybko ? kDfPrzerwaSzybkoMs : kDfPrzerwaMs);
     char bufor[Port::kRozmiarBufora];
     while (dane.size() < Port::kRozmiarBufora && !RamkaKompletna(dane)) {
-        int ile = przerwa;
-        if (dane.find(kStx) == std::string::npos) {
-            const auto minelo = std::chrono::duration_cast<std::chrono::milliseconds>(
-                std::chrono::steady_clock::now() - start).count();
-            ile = std::max<int>(przerwa, czekaj - static_cast<int>(minelo));
-        }
-        if (!PortKomunikacyjny.Urzadzenie().CzekajNaDane(ile)) break;
+        // Before the STX: up to the command's bound; inside the frame: the gap.
+        const int krok = dane.find(kStx) == std::string::npos ? -1 : przerwa;
+        if (czekanie.NaBajty(krok) != kv::Czekanie::Dane) break;
         unsigned przeczytano = 0;
         const unsigned miejsce = static_cast<unsigned>(Port::kRozmiarBufora - dane.size());
         if (PortKomunikacyjny.Read(miejsce, &przeczytano, bufor) != 0) break;
         dane.append(bufor, przeczytano);
+        czekanie.Odebrano(std::string_view(bufor, przeczytano));
     }
     PortKomunikacyjny.PurgeRx();
+    // Escape or a stop in the middle of an answer ends the action all the same.
+    if (czekanie.Wynik() == kv::Czekanie::Przerwano || czekanie.Wynik() == kv::Czekanie::Zatrzymano) {
+        czekanie.Zakoncz();
+        return &pola;
+    }
 
     std::string tresc;
     if (!WytnijRamke(dane, tresc)) return &pola;  // silence after garbage, or a cut answer
@@ -217,6 +231,8 @@ std::string DfPozycja(const std::string& kod, const std::string& wartosc) { retu
 OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, std::size_t n, bool szybko) {
     OdpowiedzDf o;
     o.pola.assign(n, std::string());
+    // A later command of an action that ended by silence or Escape goes nowhere and says nothing.
+    if (!kv::MoznaWyslac()) return o;
     TransportDf.Rodzaj = 0;
     // A frame that cannot go out as it is takes no number and sends nothing.
     const std::string powod = DfPowodOdmowyRamki(komenda, parametry, DfToken(std::to_string(LicznikRamek)));
@@ -228,7 +244,10 @@ OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, 
     std::string ramka;
     std::int32_t dlugosc = 0;
     DfMakeFrame(komenda, parametry, token, dlugosc, ramka);
+    kv::UstawPolecenie(kv::Rodzina::DrukarkaKorvan, komenda);
     o.wyslano = DfSendFrame(TransportDf.Rodzaj, ramka, dlugosc) == 0;
+    // A frame the link could not write (the device gone from the port) gets no answer either.
+    if (!o.wyslano && PortKomunikacyjny.IsOpen()) kv::ZakonczAkcje(kv::Czekanie::Termin);
     if (!o.wyslano) return o;
     o.wynik = DfReadAnswer(o.pola, n, szybko ? 1 : 0, komenda) != nullptr;
     return o;

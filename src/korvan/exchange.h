@@ -64,3 +64,5 @@ bool DfWymianaNoerr(const std::string& komenda, const std::string& parametry, bo
 inline constexpr int kDfPierwszyBajtSzybkoMs = 200;
 inline constexpr int kDfPrzerwaSzybkoMs = 200;
 inline constexpr int kDfPrzerwaMs = 500;
+// A silent printer is waited for in steps of this long, up to the bound of the command's class.
+inline constexpr int kDfKrokCzekaniaMs = 5000;

@@ -6,6 +6,7 @@
 
 #include "core/conversion.h"
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -38,6 +39,11 @@ std::vector<std::string> Wymiana(const std::string& slowo, const Parametry& para
     if (ramka.empty()) {
         DfPokazOdmoweRamki(zTabulatorem ? "Tekst zawiera tabulator, który rozdziela pola ramki."_w
                                         : DfPowodOdmowyRamki(slowo, tekst, std::string()));
+        PosStatus = STATUS_REGEXPARSER_ERR;
+        return {};
+    }
+    // A later command of an action that ended by silence or Escape goes nowhere and says nothing.
+    if (!kv::MoznaWyslac()) {
         PosStatus = STATUS_REGEXPARSER_ERR;
         return {};
     }

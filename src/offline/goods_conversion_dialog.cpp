@@ -21,7 +21,7 @@
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
 
-TForm74* Form74 = nullptr;
+formy::OknoGlobalne<TForm74> Form74;
 std::atomic<int> KonwersjaZakonczona{0};
 
 namespace {

@@ -70,4 +70,4 @@ private:
     std::unique_ptr<formy::PostepPaska> pasek_;
 };
 
-extern TForm74* Form74;
+extern formy::OknoGlobalne<TForm74> Form74;

@@ -12,7 +12,7 @@
 #include "forms/text_bridge.h"
 #include "velmira/db_catalogue.h"
 
-TForm68* Form68 = nullptr;
+formy::OknoGlobalne<TForm68> Form68;
 
 namespace {
 

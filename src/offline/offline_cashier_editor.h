@@ -44,4 +44,4 @@ const std::vector<formy::KolumnaSiatki>& KolumnyKasjerow(int typKasy);
 // cennik"), Windows-1250.
 const std::vector<std::string>& RodzajeRaportowUprawnien();
 
-extern TForm68* Form68;
+extern formy::OknoGlobalne<TForm68> Form68;

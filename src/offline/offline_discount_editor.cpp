@@ -3,7 +3,7 @@
 #include "core/cp1250.h"
 #include "core/records.h"
 
-TForm69* Form69 = nullptr;
+formy::OknoGlobalne<TForm69> Form69;
 
 namespace {
 // Column c holds field c (the record number, last, is not written); only models 5 to 7 have

@@ -29,4 +29,4 @@ protected:
                          std::span<std::string> rekord) const override;
 };
 
-extern TForm69* Form69;
+extern formy::OknoGlobalne<TForm69> Form69;

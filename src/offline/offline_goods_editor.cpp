@@ -12,7 +12,7 @@
 #include "forms/controls.h"
 #include "forms/handlers.h"
 
-TForm67* Form67 = nullptr;
+formy::OknoGlobalne<TForm67> Form67;
 
 namespace {
 

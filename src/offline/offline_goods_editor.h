@@ -54,4 +54,4 @@ protected:
     void FormShow() override {}
 };
 
-extern TForm67* Form67;
+extern formy::OknoGlobalne<TForm67> Form67;

@@ -2,7 +2,7 @@
 
 #include "core/cp1250.h"
 
-TForm73* Form73 = nullptr;
+formy::OknoGlobalne<TForm73> Form73;
 
 TForm73::TForm73()
     : EdytorBazyOffline(OpisEdytoraOffline::Maly("Form73", "Grupy", "BAZA GRUP TOWAROWYCH", 184, kWierszeGrup)) {

@@ -27,4 +27,4 @@ protected:
                          std::span<std::string> rekord) const override;
 };
 
-extern TForm73* Form73;
+extern formy::OknoGlobalne<TForm73> Form73;

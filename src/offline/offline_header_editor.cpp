@@ -17,7 +17,7 @@
 #include "forms/text_bridge.h"
 #include "velmira/register_header.h"
 
-TForm75* Form75 = nullptr;
+formy::OknoGlobalne<TForm75> Form75;
 
 namespace {
 

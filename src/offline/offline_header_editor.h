@@ -35,4 +35,4 @@ protected:
     void FormShow() override;
 };
 
-extern TForm75* Form75;
+extern formy::OknoGlobalne<TForm75> Form75;

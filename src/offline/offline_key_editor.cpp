@@ -5,7 +5,7 @@
 #include "core/text.h"
 #include "velmira/converters.h"
 
-TForm72* Form72 = nullptr;
+formy::OknoGlobalne<TForm72> Form72;
 
 namespace {
 

@@ -27,4 +27,4 @@ protected:
                         const std::vector<int>& ktore) const override;
 };
 
-extern TForm72* Form72;
+extern formy::OknoGlobalne<TForm72> Form72;

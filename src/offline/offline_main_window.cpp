@@ -27,7 +27,7 @@
 #include "offline/offline_vat_rates_editor.h"
 #include "velmira/db_catalogue.h"
 
-TForm66* Form66 = nullptr;
+formy::OknoGlobalne<TForm66> Form66;
 
 namespace {
 

@@ -32,4 +32,4 @@ public:
     QAction* Wyjciezprogramu1;
 };
 
-extern TForm66* Form66;
+extern formy::OknoGlobalne<TForm66> Form66;

@@ -2,7 +2,7 @@
 
 #include "core/cp1250.h"
 
-TForm70* Form70 = nullptr;
+formy::OknoGlobalne<TForm70> Form70;
 
 TForm70::TForm70()
     : EdytorBazyOffline(OpisEdytoraOffline::Maly("Form70", "Opakowania", "BAZA OPAKOWAŃ", 384, kWierszeOpakowan)) {

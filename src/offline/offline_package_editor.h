@@ -23,4 +23,4 @@ protected:
                          std::span<std::string> rekord) const override;
 };
 
-extern TForm70* Form70;
+extern formy::OknoGlobalne<TForm70> Form70;

@@ -3,7 +3,7 @@
 #include "core/cp1250.h"
 #include "core/records.h"
 
-TForm71* Form71 = nullptr;
+formy::OknoGlobalne<TForm71> Form71;
 
 namespace {
 bool Rozszerzony(int typKasy) { return typKasy >= 5 && typKasy <= 7; }

@@ -25,4 +25,4 @@ protected:
                          std::span<std::string> rekord) const override;
 };
 
-extern TForm71* Form71;
+extern formy::OknoGlobalne<TForm71> Form71;

@@ -14,7 +14,7 @@
 #include "forms/controls.h"
 #include "forms/handlers.h"
 
-TForm76* Form76 = nullptr;
+formy::OknoGlobalne<TForm76> Form76;
 
 namespace {
 constexpr QSize kRozmiar{330, 400};

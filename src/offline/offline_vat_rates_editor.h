@@ -32,4 +32,4 @@ public:
 // 2345, "101" 10100); kv::BladKonwersji when the text is no number, or one too large to send.
 std::string StawkaDoWyslania(const std::string& tekst);
 
-extern TForm76* Form76;
+extern formy::OknoGlobalne<TForm76> Form76;

@@ -10,7 +10,7 @@
 #include "forms/text_bridge.h"
 #include "velmira/printer_queries.h"
 
-TForm13* Form13 = nullptr;
+formy::OknoGlobalne<TForm13> Form13;
 
 TForm13::TForm13() : Dialog({"Form13", "Stan kasy", "STAN KASY", {320, 150}}) {
     formy::Wiersze w(this, {.x = 40, .y = 60, .podpis = 90, .pole = 150});

@@ -18,4 +18,4 @@ public:
     QPushButton* BitBtn1;  // ANULUJ
 };
 
-extern TForm13* Form13;
+extern formy::OknoGlobalne<TForm13> Form13;

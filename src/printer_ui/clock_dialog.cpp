@@ -15,7 +15,7 @@
 #include "printer_ui/route.h"
 #include "velmira/printer_settings.h"
 
-TForm7* Form7 = nullptr;
+formy::OknoGlobalne<TForm7> Form7;
 
 TForm7::TForm7() : Dialog({"Form7", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
     UtworzPolaZegara(this, "Aktualny czas drukarki", Label3, Label5, Edit, Timer1);

@@ -35,4 +35,4 @@ private:
     void BitBtn1Click();
 };
 
-extern TForm7* Form7;
+extern formy::OknoGlobalne<TForm7> Form7;

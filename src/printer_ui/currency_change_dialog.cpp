@@ -17,7 +17,7 @@
 #include "printer_ui/document_dialog_frame.h"
 #include "printer_ui/route.h"
 
-TZmianaWalutyEwidencyjnej* ZmianaWalutyEwidencyjnej = nullptr;
+formy::OknoGlobalne<TZmianaWalutyEwidencyjnej> ZmianaWalutyEwidencyjnej;
 
 namespace {
 constexpr QSize kRamka = {380, 210};

@@ -39,4 +39,4 @@ protected:
     void FormClose() override;
 };
 
-extern TZmianaWalutyEwidencyjnej* ZmianaWalutyEwidencyjnej;
+extern formy::OknoGlobalne<TZmianaWalutyEwidencyjnej> ZmianaWalutyEwidencyjnej;

@@ -20,7 +20,7 @@
 #include "printer_ui/document_dialog_frame.h"
 #include "printer_ui/route.h"
 
-TPrzeliczanie* Przeliczanie = nullptr;
+formy::OknoGlobalne<TPrzeliczanie> Przeliczanie;
 
 namespace {
 

@@ -53,4 +53,4 @@ protected:
     void FormCreate() override;
 };
 
-extern TPrzeliczanie* Przeliczanie;
+extern formy::OknoGlobalne<TPrzeliczanie> Przeliczanie;

@@ -10,7 +10,7 @@
 #include "printer_ui/route.h"
 #include "velmira/printer_reports.h"
 
-TForm10* Form10 = nullptr;
+formy::OknoGlobalne<TForm10> Form10;
 
 TForm10::TForm10() : Dialog({"Form10", "  Raport dobowy", "RAPORT DOBOWY", {320, 150}}) {
     Label2 = formy::Etykieta(this, KV(Label2), 0, 55, "Wykonać raport dobowy ?");

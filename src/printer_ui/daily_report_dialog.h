@@ -21,4 +21,4 @@ private:
     void BitBtn1Click();
 };
 
-extern TForm10* Form10;
+extern formy::OknoGlobalne<TForm10> Form10;

@@ -15,7 +15,7 @@
 #include "printer_ui/route.h"
 #include "printer_ui/verification_fields.h"
 
-TWeryfikacjaRaportuDobowego* WeryfikacjaRaportuDobowego = nullptr;
+formy::OknoGlobalne<TWeryfikacjaRaportuDobowego> WeryfikacjaRaportuDobowego;
 
 namespace {
 

@@ -42,4 +42,4 @@ private:
     bool PolaKompletne();
 };
 
-extern TWeryfikacjaRaportuDobowego* WeryfikacjaRaportuDobowego;
+extern formy::OknoGlobalne<TWeryfikacjaRaportuDobowego> WeryfikacjaRaportuDobowego;

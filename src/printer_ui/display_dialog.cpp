@@ -15,7 +15,7 @@
 #include "velmira/printer_test_prints.h"
 #include "velmira/status_bytes.h"
 
-TForm57* Form57 = nullptr;
+formy::OknoGlobalne<TForm57> Form57;
 
 namespace {
 

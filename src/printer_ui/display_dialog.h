@@ -40,4 +40,4 @@ private:
     void BitBtn3Click();
 };
 
-extern TForm57* Form57;
+extern formy::OknoGlobalne<TForm57> Form57;

@@ -18,7 +18,7 @@
 #include "velmira/printer_records.h"
 #include "velmira/printer_settings.h"
 
-TForm5* Form5 = nullptr;
+formy::OknoGlobalne<TForm5> Form5;
 
 namespace {
 

@@ -55,4 +55,4 @@ protected:
     void FormShow() override;
 };
 
-extern TForm5* Form5;
+extern formy::OknoGlobalne<TForm5> Form5;

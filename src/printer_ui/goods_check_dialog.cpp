@@ -18,7 +18,7 @@
 #include "printer_ui/route.h"
 #include "velmira/printer_reports.h"
 
-TForm14* Form14 = nullptr;
+formy::OknoGlobalne<TForm14> Form14;
 
 std::string KodRodzajuRaportu(const std::string& rodzajCp1250) {
     if (rodzajCp1250 == "Towary zablokowane") return "2";

@@ -34,4 +34,4 @@ private:
     void BitBtn3Click();
 };
 
-extern TForm14* Form14;
+extern formy::OknoGlobalne<TForm14> Form14;

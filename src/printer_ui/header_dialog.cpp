@@ -20,7 +20,7 @@
 #include "velmira/printer_settings.h"
 #include "velmira/status_bytes.h"
 
-TForm4* Form4 = nullptr;
+formy::OknoGlobalne<TForm4> Form4;
 
 namespace {
 

@@ -49,4 +49,4 @@ private:
     void WypelnijFormularz();
 };
 
-extern TForm4* Form4;
+extern formy::OknoGlobalne<TForm4> Form4;

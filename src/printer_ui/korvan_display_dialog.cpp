@@ -18,7 +18,7 @@
 #include "korvan/report_commands.h"
 #include "printer_ui/display_pages.h"
 
-TForm78* Form78 = nullptr;
+formy::OknoGlobalne<TForm78> Form78;
 
 TForm78::TForm78() : Dialog({"Form78", "Przełączenie w tryb kasowy", "STEROWANIE WYŚWIETLACZEM", {560, 420}}) {
     RadioButton1 = formy::Opcja(this, KV(RadioButton1), {20, 45, 320, 20}, "Teksty wbudowane (TRYB KASOWY)");

@@ -44,4 +44,4 @@ private:
     void BitBtn3Click();
 };
 
-extern TForm78* Form78;
+extern formy::OknoGlobalne<TForm78> Form78;

@@ -7,6 +7,7 @@
 #include "common_ui/printer_about.h"
 #include "common_ui/printer_error_list.h"
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/settings.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
@@ -21,7 +22,7 @@
 #include "printer_ui/vat_rates_dialog.h"
 #include "printer_ui/velmira_main_window.h"
 
-TForm77* Form77 = nullptr;
+formy::OknoGlobalne<TForm77> Form77;
 
 namespace {
 
@@ -87,8 +88,10 @@ void TForm77::RadioButton1Click() { StronaKodowa = 3; }
 void TForm77::RadioButton2Click() { StronaKodowa = 2; }
 void TForm77::RadioButton3Click() { StronaKodowa = 1; }
 
+// A printer that does not answer gets the message, not a window of old values.
 void TForm77::Informacjeodrukarce1Click() {
     Form3_df->Otworz(ZOkna::Korvan);
+    if (kv::AkcjaZakonczona()) return;
     Form3_df->ShowModal();
 }
 

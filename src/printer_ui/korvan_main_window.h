@@ -47,4 +47,4 @@ protected:
     void FormShow() override;
 };
 
-extern TForm77* Form77;
+extern formy::OknoGlobalne<TForm77> Form77;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "forms/colours.h"
+#include "core/device_wait.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/text_bridge.h"
 #include "korvan/queries.h"
 
-TForm79* Form79 = nullptr;
+formy::OknoGlobalne<TForm79> Form79;
 
 namespace {
 
@@ -40,14 +41,24 @@ TForm79::TForm79() : Formularz("Form79", " STATUS", {332, 145}, {.narzedziowe = 
     formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
 }
 
+// A printer that gave no answer is shown as such, not as the code a silent query returns.
 void TForm79::BitBtn2Click() {
     const int kod = DfSprn(1);
+    if (BezOdpowiedzi(Label6, Label8)) return;
     Label6->setText(formy::DoQt(OpisStanuDrukarkiDf(kod)));
     Label8->setText(TekstKodu(kod, 8));
 }
 
 void TForm79::BitBtn1Click() {
     const int kod = DfSdev(1);
+    if (BezOdpowiedzi(Label1, Label9)) return;
     Label1->setText(formy::DoQt(OpisStanuMechanizmuDf(kod)));
     Label9->setText(TekstKodu(kod, 3));
+}
+
+bool TForm79::BezOdpowiedzi(QLabel* tekst, QLabel* kod) {
+    if (!kv::AkcjaZakonczona()) return false;
+    tekst->setText(QString::fromUtf8(kBrakOdpowiedzi));
+    kod->setText("-----");
+    return true;
 }

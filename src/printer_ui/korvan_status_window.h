@@ -23,6 +23,13 @@ public:
 
     void BitBtn2Click();
     void BitBtn1Click();
+
+    // The row's texts when the query got no answer.
+    static constexpr const char* kBrakOdpowiedzi = "Drukarka nie odpowiada";
+
+private:
+    // True (and the row says so) when the query of the action got no answer.
+    bool BezOdpowiedzi(QLabel* tekst, QLabel* kod);
 };
 
-extern TForm79* Form79;
+extern formy::OknoGlobalne<TForm79> Form79;

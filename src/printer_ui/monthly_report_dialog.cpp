@@ -18,7 +18,7 @@
 #include "printer_ui/route.h"
 #include "velmira/printer_reports.h"
 
-TForm11* Form11 = nullptr;
+formy::OknoGlobalne<TForm11> Form11;
 
 const MiesiacRaportu kMiesiaceRaportu[12] = {
     {"styczeń", "01", "1", 31},  {"luty", "02", "2", 28},     {"marzec", "03", "3", 31},

@@ -51,4 +51,4 @@ private:
     void BitBtn2Click();
 };
 
-extern TForm11* Form11;
+extern formy::OknoGlobalne<TForm11> Form11;

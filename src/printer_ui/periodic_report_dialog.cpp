@@ -20,7 +20,7 @@
 #include "velmira/printer_queries.h"
 #include "velmira/printer_reports.h"
 
-TForm12* Form12 = nullptr;
+formy::OknoGlobalne<TForm12> Form12;
 
 namespace {
 

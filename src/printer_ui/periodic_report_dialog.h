@@ -42,4 +42,4 @@ private:
     void RadioButton2Click();
 };
 
-extern TForm12* Form12;
+extern formy::OknoGlobalne<TForm12> Form12;

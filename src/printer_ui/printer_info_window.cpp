@@ -13,7 +13,7 @@
 #include "printer_ui/printer_info.h"
 #include "velmira/printer_queries.h"
 
-TForm3* Form3 = nullptr;
+formy::OknoGlobalne<TForm3> Form3;
 
 namespace {
 

@@ -36,4 +36,4 @@ public:
     QPushButton* BitBtn1;
 };
 
-extern TForm3* Form3;
+extern formy::OknoGlobalne<TForm3> Form3;

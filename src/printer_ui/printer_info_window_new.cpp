@@ -15,7 +15,7 @@
 #include "korvan/records.h"
 #include "printer_ui/printer_info.h"
 
-TForm3_df* Form3_df = nullptr;
+formy::OknoGlobalne<TForm3_df> Form3_df;
 
 namespace {
 

@@ -47,4 +47,4 @@ private:
     void ZDrukarkiKorvan();
 };
 
-extern TForm3_df* Form3_df;
+extern formy::OknoGlobalne<TForm3_df> Form3_df;

@@ -19,7 +19,7 @@
 #include "velmira/printer_test_prints.h"
 #include "velmira/status_bytes.h"
 
-TForm16* Form16 = nullptr;
+formy::OknoGlobalne<TForm16> Form16;
 
 namespace {
 

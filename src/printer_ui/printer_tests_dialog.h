@@ -49,4 +49,4 @@ private:
     void TestVELMIRA(const std::string& test, const std::string& nazwa, const std::string& litera);
 };
 
-extern TForm16* Form16;
+extern formy::OknoGlobalne<TForm16> Form16;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/pos_device.h"
 #include "core/text.h"
@@ -24,7 +25,7 @@
 #include "printer_ui/route.h"
 #include "printer_ui/verification_fields.h"
 
-TWeryfikacjaParagonu* WeryfikacjaParagonu = nullptr;
+formy::OknoGlobalne<TWeryfikacjaParagonu> WeryfikacjaParagonu;
 
 namespace {
 constexpr QSize kRamka = {420, 520};
@@ -125,7 +126,8 @@ void TWeryfikacjaParagonu::BitBtn3Click() {
         const int status = PosDevice->TrFvVerLine(m->Komorka(r, 0), m->Komorka(r, 1));
         if (status != STATUS_OK && status != STATUS_ANSWER_ERR && pierwszyBlad == STATUS_OK) pierwszyBlad = status;
     }
-    if (pierwszyBlad != STATUS_OK) PokazBlad(kBladTrFvVerLine, OpisStatusu(pierwszyBlad));
+    // A line that got no answer at all has been told as such, once.
+    if (pierwszyBlad != STATUS_OK && !kv::AkcjaZakonczona()) PokazBlad(kBladTrFvVerLine, OpisStatusu(pierwszyBlad));
 
     ZglosWynikPos(PosDevice->TrFvVerEnd(formy::ZQt(formy::TekstMaski(MaskEdit1)), false, formy::ZQt(Edit7->text()),
                                         formy::ZQt(Edit8->text()), std::string(), formy::ZQt(Edit10->text()),

@@ -66,4 +66,4 @@ private:
     int poczatkowaLiczbaWierszy_ = 0;
 };
 
-extern TWeryfikacjaParagonu* WeryfikacjaParagonu;
+extern formy::OknoGlobalne<TWeryfikacjaParagonu> WeryfikacjaParagonu;

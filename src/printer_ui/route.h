@@ -22,7 +22,8 @@ bool CzyPlikiKORVAN();
 
 // Reports a PosDevice status: 0 (success) and 2 (the device object has shown the printer's
 // error) say nothing; any other status shows `komunikat` with the status text of
-// GetPosStatus() as the hint. True for status 0.
+// GetPosStatus() as the hint, unless the operation got no answer at all: then the action has
+// said "Urządzenie nie odpowiada." (or that Escape ended the wait) once. True for status 0.
 bool ZglosWynikPos(int status, const std::string& komunikat);
 
 // Messages of the device operations on failure (Windows-1250).

@@ -19,7 +19,7 @@
 #include "printer_ui/route.h"
 #include "velmira/printer_reports.h"
 
-TForm54* Form54 = nullptr;
+formy::OknoGlobalne<TForm54> Form54;
 
 namespace {
 

@@ -37,4 +37,4 @@ private:
     void Zablokowany(const std::string& stawka);
 };
 
-extern TForm54* Form54;
+extern formy::OknoGlobalne<TForm54> Form54;

@@ -6,6 +6,7 @@
 
 #include "core/captions.h"
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/printer_identity.h"
 #include "core/text.h"
@@ -13,10 +14,11 @@
 #include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/text_bridge.h"
+#include "velmira/answer_readers.h"
 #include "velmira/printer_settings.h"
 #include "velmira/status_bytes.h"
 
-TForm8* Form8 = nullptr;
+formy::OknoGlobalne<TForm8> Form8;
 
 namespace {
 
@@ -28,6 +30,10 @@ constexpr int kMinDni = 14;
 constexpr ParaModelu kParyCzternastuDni[] = {{"KORVAN Velmira", "4.01"}, {"KORVAN Velmira FV EJ", "5.01"}};
 
 bool CzternascieDni() { return StatusUrzadzenia[30] == "VELMIRA" && NaLiscie(kParyCzternastuDni); }
+
+const std::string kBrakZegara = "Nie odczytano zegara drukarki."_w;
+const std::string kBrakZegaraSposob =
+    "Data przeglądu nie zostanie pokazana. Drukarka wyliczy ją sama z wysłanej liczby dni."_w;
 
 }  // namespace
 
@@ -48,6 +54,11 @@ QWidget* TForm8::FokusPoZamknieciu() const { return Edit1; }
 void TForm8::Otworz() {
     OdczytajZegarDrukarki();
     DataZLiczby();
+    if (DataBazowa()) return;
+    // No reading of the printer's clock ever gave a date: said once, unless the printer's
+    // silence or its own error answer has been told already.
+    const bool bladDrukarki = OdpowiedzNadeszla() && BladUrzadzenia.KodBledu() != "0";
+    if (!kv::AkcjaZakonczona() && !bladDrukarki) PokazBlad(kBrakZegara, kBrakZegaraSposob);
 }
 
 void TForm8::DateTimePicker1Exit() {

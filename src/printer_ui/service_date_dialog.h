@@ -21,4 +21,4 @@ private:
     void DateTimePicker1Exit();
 };
 
-extern TForm8* Form8;
+extern formy::OknoGlobalne<TForm8> Form8;

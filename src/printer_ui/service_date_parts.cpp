@@ -61,9 +61,16 @@ void OknoDatyPrzegladu::Edit1Change() {
     const std::string tekst = formy::ZQt(Edit1->text());
     if (tekst.empty()) return;
     int dni = 0;
+    const bool liczba = kv::SprobujCalkowita(tekst, dni);
+    const auto baza = DataBazowa();
+    if (!baza) {
+        // The printer's date is unknown (told once at opening): the count stands alone, its
+        // date is not shown, and no key typed raises a box.
+        if (liczba) KolorLiczby(dni);
+        return;
+    }
     std::optional<QDate> data;
-    if (kv::SprobujCalkowita(tekst, dni))
-        if (const auto baza = DataBazowa()) data = baza->addDays(dni);
+    if (liczba) data = baza->addDays(dni);
     if (!data || !data->isValid() || *data < DateTimePicker1->minimumDate() || *data > DateTimePicker1->maximumDate()) {
         formy::Komunikat(this, formy::RodzajKomunikatu::Informacja, QCoreApplication::applicationName(),
                          QString::fromUtf8("Wprowadzono dane nie zgonde z formatem!"));
@@ -98,9 +105,19 @@ void OknoDatyPrzegladu::UstawLiczbeZDaty(bool zawsze) {
     KolorLiczby(dni);
 }
 
+void OknoDatyPrzegladu::BezDatyDrukarki(bool brak) {
+    const QSignalBlocker blokada(DateTimePicker1);
+    DateTimePicker1->setEnabled(!brak);
+    // Without the printer's date the picker shows no date at all rather than one that does not
+    // follow from the count.
+    DateTimePicker1->setSpecialValueText(brak ? QString::fromUtf8("nieznana") : QString());
+    if (brak) DateTimePicker1->setDate(DateTimePicker1->minimumDate());
+}
+
 void OknoDatyPrzegladu::DataZLiczby() {
     int dni = 0;
     const auto baza = DataBazowa();
+    BezDatyDrukarki(!baza);
     if (!baza || !kv::SprobujCalkowita(formy::ZQt(Edit1->text()), dni)) return;
     const QDate data = baza->addDays(dni);
     if (!data.isValid()) return;

@@ -50,7 +50,8 @@ protected:
     virtual void BitBtn1Click() = 0;
 
     // Count typed: the date := base + count, the count red from 1000; a count that is no whole
-    // number, or no base date, says "Wprowadzono dane nie zgonde z formatem!".
+    // number says "Wprowadzono dane nie zgonde z formatem!". Without a base date only the colour
+    // follows the count (the missing date was told once, at opening).
     void Edit1Change();
     // The count := the days between the chosen date and the base, without sign; written into
     // Edit1 when it differs (Edit1Change then moves the date to base + count); with zawsze the
@@ -58,8 +59,10 @@ protected:
     void UstawLiczbeZDaty(bool zawsze);
     // Edit1 := tekst, and Edit1Change runs once, also when the text stays the same.
     void UstawLiczbe(const QString& tekst);
-    // The date := base + count, quietly; nothing when either is missing (opening).
+    // The date := base + count, quietly (opening). Without a base the picker shows no date and
+    // is disabled; a count that is no number leaves the date as it was.
     void DataZLiczby();
+    void BezDatyDrukarki(bool brak);
     void PokazKomunikat(const QString& tekst);
     void KolorLiczby(int liczba);
 };

@@ -23,7 +23,7 @@
 #include "velmira/printer_queries.h"
 #include "velmira/printer_settings.h"
 
-TForm6* Form6 = nullptr;
+formy::OknoGlobalne<TForm6> Form6;
 
 TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE STAWEK PTU", {500, 420}}) {
     formy::Wiersze w(this, {.x = 150, .y = 60, .krok = 27, .podpis = 80, .pole = 70});

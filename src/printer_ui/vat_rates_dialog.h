@@ -40,4 +40,4 @@ private:
     void StawkiVelmira();
 };
 
-extern TForm6* Form6;
+extern formy::OknoGlobalne<TForm6> Form6;

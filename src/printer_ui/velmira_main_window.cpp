@@ -7,6 +7,7 @@
 #include "common_ui/printer_about.h"
 #include "common_ui/printer_error_list.h"
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/printer_identity.h"
 #include "core/records.h"
 #include "forms/colours.h"
@@ -28,7 +29,7 @@
 #include "velmira/printer_queries.h"
 #include "velmira/status_bytes.h"
 
-TForm1* Form1 = nullptr;
+formy::OknoGlobalne<TForm1> Form1;
 
 namespace {
 
@@ -119,13 +120,13 @@ void TForm1::BitBtn2Click() {
 }
 
 // The four queries run before the link check, each reporting its own errors; a printer that
-// fails the check gets no window.
+// fails the check, or that did not answer a query (told once), gets no window.
 void TForm1::Informacjeodrukarce1Click() {
     OdczytajInformacjeDrukarki();
     OdczytajDatyDrukarki();
     IdentyfikacjaDrukarki();
     SprawdzTotalizery();
-    if (!SprawdzDrukarke()) return;
+    if (kv::AkcjaZakonczona() || !SprawdzDrukarke()) return;
     if (NaLiscie(ParyNowychDrukarek)) {
         Form3_df->Otworz(ZOkna::Velmira);
         Form3_df->ShowModal();

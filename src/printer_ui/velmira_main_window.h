@@ -50,4 +50,4 @@ public:
     void WeyfikacjaRaportudobowego1Click();
 };
 
-extern TForm1* Form1;
+extern formy::OknoGlobalne<TForm1> Form1;

@@ -15,7 +15,7 @@
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
 
-TForm23* Form23 = nullptr;
+formy::OknoGlobalne<TForm23> Form23;
 
 namespace {
 const char* const kPozycjeKursu[7] = {"OP. POCZĄTKOWA : ", "TARYFA 1 : ", "TARYFA 2 : ", "TARYFA 3 : ",

@@ -26,4 +26,4 @@ private:
     void BitBtn1Click();
 };
 
-extern TForm23* Form23;
+extern formy::OknoGlobalne<TForm23> Form23;

@@ -18,7 +18,7 @@
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
 
-TForm22* Form22 = nullptr;
+formy::OknoGlobalne<TForm22> Form22;
 
 TForm22::TForm22() : Dialog({"Form22", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
     UtworzPolaZegara(this, "Aktualny czas kasy", Label3, Label5, Edit, Timer1);

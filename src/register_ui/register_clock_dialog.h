@@ -34,4 +34,4 @@ private:
     void PokazZegarKasy();
 };
 
-extern TForm22* Form22;
+extern formy::OknoGlobalne<TForm22> Form22;

@@ -18,7 +18,7 @@
 #include "velmira/register_header.h"
 #include "velmira/status_bytes.h"
 
-TForm20* Form20 = nullptr;
+formy::OknoGlobalne<TForm20> Form20;
 
 namespace {
 

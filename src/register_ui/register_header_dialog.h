@@ -38,4 +38,4 @@ private:
     void ZRekordu();
 };
 
-extern TForm20* Form20;
+extern formy::OknoGlobalne<TForm20> Form20;

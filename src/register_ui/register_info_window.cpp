@@ -11,7 +11,7 @@
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
 
-TForm19* Form19 = nullptr;
+formy::OknoGlobalne<TForm19> Form19;
 
 namespace {
 const char* const kPodpisy[15] = {"Typ",

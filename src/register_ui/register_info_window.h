@@ -29,4 +29,4 @@ public:
     QPushButton* BitBtn1;
 };
 
-extern TForm19* Form19;
+extern formy::OknoGlobalne<TForm19> Form19;

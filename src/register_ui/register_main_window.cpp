@@ -62,7 +62,7 @@
 #include "velmira/status_bytes.h"
 #include "velmira/db_catalogue.h"
 
-TForm2* Form2 = nullptr;
+formy::OknoGlobalne<TForm2> Form2;
 
 namespace {
 
@@ -117,19 +117,20 @@ QPixmap RysunekKasy(QSize rozmiar) {
 
 bool VoloKasa() { return ModelKasy.TypKasy == 4; }
 
-// A dialog's opening steps, then the dialog, modal.
+// A dialog's opening steps, then the dialog, modal. Only the dialog shown is reached (and so
+// built, when it was not yet).
 template <class D>
-void Pokaz(D* okno) {
+void Pokaz(const formy::OknoGlobalne<D>& okno) {
     okno->Otworz();
     okno->ShowModal();
 }
 template <class D>
-void Pokaz(D* okno, bool kasaOdpowiada) {
+void Pokaz(const formy::OknoGlobalne<D>& okno, bool kasaOdpowiada) {
     okno->Otworz(kasaOdpowiada);
     okno->ShowModal();
 }
 template <class A, class B>
-void PokazWgModelu(bool pierwszy, A* a, B* b) {
+void PokazWgModelu(bool pierwszy, const formy::OknoGlobalne<A>& a, const formy::OknoGlobalne<B>& b) {
     if (pierwszy)
         Pokaz(a);
     else

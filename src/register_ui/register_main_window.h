@@ -91,4 +91,4 @@ private:
     void PodlaczMenuPlikowBaz();
 };
 
-extern TForm2* Form2;
+extern formy::OknoGlobalne<TForm2> Form2;

@@ -25,7 +25,7 @@
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
 
-TForm65* Form65 = nullptr;
+formy::OknoGlobalne<TForm65> Form65;
 
 namespace {
 

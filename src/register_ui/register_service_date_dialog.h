@@ -38,4 +38,4 @@ private:
     void UstawDni(const QString& dni);
 };
 
-extern TForm65* Form65;
+extern formy::OknoGlobalne<TForm65> Form65;

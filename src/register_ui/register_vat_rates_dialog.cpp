@@ -18,7 +18,7 @@
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
 
-TForm21* Form21 = nullptr;
+formy::OknoGlobalne<TForm21> Form21;
 
 TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWANIE STAWEK PTU", {470, 470}}) {
     formy::Etykieta(this, "Label9", 30, 52, "Aktywne stawki PTU");

@@ -43,4 +43,4 @@ private:
     void PokazAktywne();
 };
 
-extern TForm21* Form21;
+extern formy::OknoGlobalne<TForm21> Form21;

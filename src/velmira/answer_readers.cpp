@@ -7,6 +7,7 @@
 #include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/error_texts.h"
 #include "core/notify.h"
 #include "core/port.h"
@@ -45,32 +46,31 @@ std::string BezSzumu(const std::string& tekst) {
     return p == std::string::npos ? std::string() : tekst.substr(p);
 }
 
-// Gathers until gotowe() holds on the noise-free text or the deadline passes. An overall
-// deadline of ms, or (odnawiaj) ms without a byte, or a stop asked of a worker thread. True
-// when gotowe() held.
+// Gathers until gotowe() holds on the noise-free text or the wait ends (its bound, Escape, a
+// stop). True when gotowe() held. A wait that got no byte at all ends the action (told once).
 template <class Warunek>
-bool Zbieraj(std::string& tekst, int ms, bool odnawiaj, bool usunXonXoff, Warunek gotowe) {
-    auto termin = Zegar::now() + std::chrono::milliseconds(ms);
-    bool zatrzymany = false;
+bool Zbieraj(std::string& tekst, int ms, bool odOstatniegoBajtu, bool usunXonXoff, Warunek gotowe) {
+    kv::CzekanieNaUrzadzenie czekanie(ms, odOstatniegoBajtu);
+    if (czekanie.Pominiete()) return false;
+    bool jest = false;
     for (;;) {
         std::string kawalek;
-        if (!DoczytajKolejke(kawalek)) return false;
+        if (!DoczytajKolejke(kawalek)) break;
         if (!kawalek.empty()) {
-            if (odnawiaj && !zatrzymany) termin = Zegar::now() + std::chrono::milliseconds(ms);
+            czekanie.Odebrano(kawalek);
             tekst += usunXonXoff ? UsunXonXoff(kawalek) : kawalek;
-            if (gotowe(BezSzumu(tekst))) return true;
+            if (gotowe(BezSzumu(tekst))) {
+                jest = true;
+                break;
+            }
         }
-        // A worker told to stop gives the answer on its way 150 ms more, then waits no longer:
-        // seen within one slice of 50 ms, the stop ends the wait within 0.2 s.
-        if (!zatrzymany && StopPrzerywaCzekanie()) {
-            zatrzymany = true;
-            termin = std::min(termin, Zegar::now() + std::chrono::milliseconds(150));
+        if (czekanie.NaBajty() != kv::Czekanie::Dane) {
+            jest = gotowe(BezSzumu(tekst));
+            break;
         }
-        const auto zostalo =
-            std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
-        if (zostalo <= 0) return gotowe(BezSzumu(tekst));
-        PortKomunikacyjny.Urzadzenie().CzekajNaDane(static_cast<int>(std::min<long long>(zostalo, 50)));
     }
+    if (!jest) czekanie.Zakoncz();
+    return jest;
 }
 
 // The first two segments of a printer answer: each up to and including ESC "\", or, when none
@@ -111,15 +111,16 @@ void ZakonczOdczyt(const std::string& opisy) {
 }  // namespace
 
 int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
-    KursorZajety kursor;
     t_nadeszla = false;
     t_zDanymi = false;
 
+    // The short wait keeps its own bound (400 ms, eleven polls of 50 ms, each up to the 5 s of a
+    // link read); the long wait ends by the class of the command sent.
     std::string zebrane;
     if (krotkieCzekanie)
-        Zbieraj(zebrane, kv::Termin(400 + 11 * 50 + 5000), false, true, OdpowiedzDrukarkiPelna);
+        Zbieraj(zebrane, kv::Termin(400 + 11 * 50 + 5000), kv::OdPoczatku, true, OdpowiedzDrukarkiPelna);
     else
-        Zbieraj(zebrane, kv::TerminBezLimitu(), true, true, OdpowiedzDrukarkiPelna);
+        Zbieraj(zebrane, kv::TerminPolecenia(), kv::OdOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
 
     const std::vector<std::string> seg = SegmentyDrukarki(BezSzumu(zebrane));
     std::string ramka;
@@ -153,18 +154,22 @@ int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
 }
 
 int OdbierzOdpowiedzKasy(std::uint8_t limit) {
-    KursorZajety kursor;
     t_nadeszla = false;
     t_zDanymi = false;
 
     // The answer ends at the pair ESC "\" found after its first character.
     auto pelna = [](const std::string& t) { return t.size() > 1 && t.find(kKoniecRamki, 1) != std::string::npos; };
+    // The limited read keeps its poll count; the unlimited one ends by the class of the command
+    // sent, on model 4 not before that model's limited read would.
     std::string zebrane;
+    const int limitowany = kv::TerminPolli(ModelKasy.TypKasy == 4 ? 6000 : 500, 2);
     bool jest;
     if (limit)
-        jest = Zbieraj(zebrane, kv::TerminPolli(ModelKasy.TypKasy == 4 ? 6000 : 500, 2), false, false, pelna);
+        jest = Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna);
     else
-        jest = Zbieraj(zebrane, kv::TerminBezLimitu(), true, false, pelna);
+        jest = Zbieraj(zebrane,
+                       ModelKasy.TypKasy == 4 ? std::max(kv::TerminPolecenia(), limitowany) : kv::TerminPolecenia(),
+                       kv::OdOstatniegoBajtu, false, pelna);
 
     std::string opisy;
     int wynik = 2;
@@ -230,9 +235,8 @@ int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie) {
 }
 
 std::string OdbierzSurowaOdpowiedz(int ms, const std::function<bool(const std::string&)>& gotowe) {
-    KursorZajety kursor;
     std::string zebrane;
-    Zbieraj(zebrane, ms, false, false, gotowe);
+    Zbieraj(zebrane, ms, kv::OdPoczatku, false, gotowe);
     return BezSzumu(zebrane);
 }
 

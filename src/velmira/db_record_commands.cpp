@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -18,7 +19,7 @@ namespace {
 // Shows why an exchange failed: the register's error texts, or that it said nothing.
 void PokazNiepowodzenie(int wynikCzytnika) {
     if (wynikCzytnika == 2)
-        PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+        kv::PowiedzOBrakuOdpowiedzi();
     else
         PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
 }

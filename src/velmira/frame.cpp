@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -59,6 +61,9 @@ std::optional<std::string> RamkaDoPliku(unsigned char rodzaj, const std::string&
 }
 
 int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
+    // A later command of an action that ended by silence or Escape, or one started inside
+    // another device wait, goes nowhere and says nothing.
+    if (!kv::MoznaWyslac()) return kNieWyslano;
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
         return kPortZamkniety;
@@ -68,6 +73,7 @@ int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
         return kRamkaOdrzucona;
     }
     const std::string ramka = ZbudujRamke(rodzaj, payload);
+    kv::UstawPolecenie(rodzaj == kRamkaKasy ? kv::Rodzina::Kasa : kv::Rodzina::DrukarkaVelmira, payload);
     PortKomunikacyjny.PurgeRx();
     char* bufor = PortKomunikacyjny.BuforNadawczy();
     std::memcpy(bufor, ramka.data(), ramka.size());

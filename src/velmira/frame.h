@@ -24,6 +24,8 @@ inline constexpr int kWyslano = 0;
 inline constexpr int kPortZamkniety = -1;   // "Open port error." shown
 inline constexpr int kRamkaOdrzucona = -2;  // message shown, nothing written
 inline constexpr int kBladZapisu = -8;      // the link could not write the whole frame
+inline constexpr int kNieWyslano = -3;      // the action has ended, or another device wait
+                                            // runs: nothing written, nothing shown
 
 // The headline the send step shows when a payload cannot travel as a frame (Windows-1250);
 // the hint names the cause.

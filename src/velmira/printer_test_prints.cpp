@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -47,7 +49,9 @@ void VlmTestReceipt() { RozkazDrukarki(TrescParagonuTestowego(), 0); }
 void VlmTestInvoice() { WyslijRekodowany(TrescFakturyTestowej()); }
 void VlmTestInvoiceEnd() { RozkazDrukarki(TrescKoncaFakturyTestowej(), 0); }
 
+// One action: a command that gets no answer ends the printout; the later ones are not sent.
 void TestParagonu(const std::string& nazwaTowaru, const std::string& literaPtu) {
+    kv::AkcjaUrzadzenia akcja;
     VlmTestCmdE();
     VlmTestCmdH();
     VlmTestLines(nazwaTowaru, literaPtu);
@@ -55,6 +59,7 @@ void TestParagonu(const std::string& nazwaTowaru, const std::string& literaPtu) 
 }
 
 void TestFaktury(const std::string& nazwaTowaru, const std::string& literaPtu) {
+    kv::AkcjaUrzadzenia akcja;
     VlmTestCmdE();
     VlmTestInvoice();
     VlmTestLines(nazwaTowaru, literaPtu);
@@ -62,6 +67,7 @@ void TestFaktury(const std::string& nazwaTowaru, const std::string& literaPtu) {
 }
 
 void VlmDisplayText(int tryb, const std::string& tekst, int drugaLiczba) {
+    if (!kv::MoznaWyslac()) return;
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
         return;
@@ -78,6 +84,7 @@ void VlmDisplayText(int tryb, const std::string& tekst, int drugaLiczba) {
         return;
     }
     const std::string ramka = "\x1BP" + wnetrze + "\x1B\\";
+    kv::UstawPolecenie(kv::Rodzina::DrukarkaVelmira, wnetrze);
     PortKomunikacyjny.PurgeRx();
     std::memcpy(PortKomunikacyjny.BuforNadawczy(), ramka.c_str(), ramka.size() + 1);
     PortKomunikacyjny.Write(static_cast<unsigned>(ramka.size()), PortKomunikacyjny.BuforNadawczy());

@@ -1,6 +1,7 @@
 // The cash-register commands that talk to the register: the send step, the information and
 // clock queries, the settings and the receipt header. The parsing lives beside each record.
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -49,7 +50,7 @@ int KasaWymiana(const std::string& dane, std::uint8_t limit) {
     const int r = OdbierzOdpowiedzKasy(limit);
     if (r == 1) PokazBladKasy();
     // Silence after the long deadline: the error fields hold an earlier answer, so say what happened.
-    if (r == 2) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    if (r == 2) kv::PowiedzOBrakuOdpowiedzi();
     return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -12,20 +13,31 @@ constexpr unsigned char kEnq = 0x05;
 constexpr unsigned char kDle = 0x10;
 constexpr int kCzekanieNaStatusMs = 2000;
 
-void WyslijBajt(unsigned char b) {
+// False when nothing went out.
+bool WyslijBajt(unsigned char b) {
+    if (!kv::MoznaWyslac()) return false;  // the action has ended: nothing goes out, nothing is said
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
-        return;
+        return false;
     }
     PortKomunikacyjny.WriteByte(b);
+    return true;
 }
 
+// Up to 2 s for the status byte (not traced); 0 when none came. A byte that does not come ends
+// the action like any silent answer.
 unsigned char CzytajStatus() {
-    KursorZajety kursor;  // up to 2 s of waiting for the byte
+    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kCzekanieNaStatusMs), kv::OdPoczatku);
+    if (czekanie.Pominiete()) return 0;
     unsigned char b = 0;
-    if (PortKomunikacyjny.ReadByteTimed(kv::Termin(kCzekanieNaStatusMs), &b) != 0) return 0;
-    return b;
+    while (czekanie.NaBajty() == kv::Czekanie::Dane) {
+        if (PortKomunikacyjny.ReadByteTimed(0, &b) == 0) return b;
+    }
+    czekanie.Zakoncz();
+    return 0;
 }
+
+unsigned char StatusPoBajcie(unsigned char bajt) { return WyslijBajt(bajt) ? CzytajStatus() : 0; }
 
 const char* Bit(unsigned char bajt, unsigned char maska) { return (bajt & maska) ? "TAK" : "NIE"; }
 
@@ -35,8 +47,7 @@ void VlmSendEnq() { WyslijBajt(kEnq); }
 void VlmSendDle() { WyslijBajt(kDle); }
 
 std::uint8_t StatusENQ() {
-    VlmSendEnq();
-    const unsigned char b = CzytajStatus();
+    const unsigned char b = StatusPoBajcie(kEnq);
     if (b == 0) {
         for (auto& t : TekstyENQ.pola) t = "-----";
         return 0;
@@ -49,8 +60,7 @@ std::uint8_t StatusENQ() {
 }
 
 std::uint8_t StatusDLE() {
-    VlmSendDle();
-    const unsigned char b = CzytajStatus();
+    const unsigned char b = StatusPoBajcie(kDle);
     if (b == 0) {
         for (auto& t : TekstyDLE.pola) t = "-----";
         return 0;
@@ -67,7 +77,7 @@ bool SprawdzDrukarke() {
         return false;
     }
     if (StatusDLE() == 0) {
-        PokazBlad("Urządzenie nie odpowiada."_w, "Sprawdź połączenie urządzenia z komputerem."_w);
+        kv::PowiedzOBrakuOdpowiedzi();  // told once, by the wait or here
         return false;
     }
     (void)StatusENQ();

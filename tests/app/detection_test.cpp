@@ -91,6 +91,7 @@ protected:
         PosDevice = nullptr;
         ModelKasy = S_K_DEVICE_TYPE{};
         kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
     }
     WynikWykrycia Wykryj() { return WykryjUrzadzenie(0, peer.Sciezka(), 9600); }
     std::vector<Komunikat> Bledy() { return rejestrator.Komunikaty(); }
@@ -223,6 +224,7 @@ INSTANTIATE_TEST_SUITE_P(KazdyModel, WykrywanieKasy,
 
 TEST_F(Wykrywanie, RegisterThatAnswersTheClockButNotTheInformationDoesNotHoldTheProgram) {
     kv::UstawSkaleTerminow(0.05);
+    kv::UstawTerminyKlas(60000);  // a wait without a bound of its own would last a minute
     auto kasa = std::make_shared<sim::PersonaKasy>(5);
     kasa->DodajObsluge("$z", [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {});
     peer.UstawPersone(kasa);
@@ -230,8 +232,9 @@ TEST_F(Wykrywanie, RegisterThatAnswersTheClockButNotTheInformationDoesNotHoldThe
 
     EXPECT_EQ(Wykryj(), WynikWykrycia::Kasa);
 
-    // The limited wait (500 polls) rather than the five minutes without a byte.
-    EXPECT_LT(MsOd(start), kv::TerminBezLimitu() / 2);
+    // The limited wait (500 polls) rather than the bound of a command without a limit.
+    EXPECT_LT(MsOd(start), kv::TerminKlasy(kv::Klasa::Krotka) / 2);
+    kv::UstawTerminyKlas(0);
     EXPECT_EQ(ModelKasy.TypKasy, 0);
     const auto b = Bledy();
     ASSERT_EQ(b.size(), 1u);

@@ -2,10 +2,14 @@
 // program with and without a device object, and the exception display.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QLabel>
 #include <QMenu>
@@ -24,7 +28,9 @@
 #include "app/message_window.h"
 #include "app/settings_window.h"
 #include "app/startup.h"
+#include "core/captions.h"
 #include "core/pos_device.h"
+#include "core/records.h"
 #include "core/settings.h"
 #include "korvan/code_page.h"
 #include "common_ui/application_control.h"
@@ -37,6 +43,7 @@
 #include "printer_ui/printer_info_window.h"
 #include "printer_ui/printer_info_window_new.h"
 #include "printer_ui/velmira_main_window.h"
+#include "register_ui/register_info_window.h"
 #include "register_ui/register_main_window.h"
 #include "support/fake_pos_device.h"
 #include "support/pictures.h"
@@ -171,6 +178,97 @@ TEST_F(Startup, WindowsAreCreatedInOrderAndHidden) {
     EXPECT_FALSE(nazwy.count("Form8_df"));
     EXPECT_EQ(Form1->objectName(), "Form1");
     EXPECT_EQ(MessageBlox->objectName(), "MessageBlox");
+}
+
+// The settings window (the main window), the message window (it takes over the messages) and
+// the overwrite question (every file save asks it) are built at start-up; every other window
+// waits for its first use, which builds it.
+TEST_F(Startup, OnlyTheWindowsTheStartNeedsAreBuiltAtOnce) {
+    ASSERT_EQ(LiczbaOkien(), 87u);
+    std::vector<std::string> zbudowane;
+    for (std::size_t i = 0; i < LiczbaOkien(); ++i)
+        if (OknoZbudowane(i)) zbudowane.push_back(Okno(i)->objectName().toStdString());
+    EXPECT_EQ(zbudowane, (std::vector<std::string>{"CommSettings", "MessageBlox", "Form58"}));
+    EXPECT_FALSE(Form19.Zbudowane());
+    Form19->Label62->setText("x");  // a setting made on the window before it is ever shown
+    EXPECT_TRUE(Form19.Zbudowane());
+    EXPECT_TRUE(OknoZbudowane(17));
+    EXPECT_EQ(Okno(17), Form19);
+    EXPECT_EQ(Form19->Label62->text(), "x");
+    EXPECT_FALSE(OknoZbudowane(18));  // the others still wait
+}
+
+// What a window shows, control by control and item by item: kind, name, place, state, text and
+// what typing it takes.
+std::vector<std::string> Wyglad(QWidget* okno) {
+    std::vector<std::string> w;
+    const auto Prostokat = [](QRect r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height());
+    };
+    w.push_back(okno->objectName().toStdString() + " " + okno->windowTitle().toStdString() + " " +
+                Prostokat(QRect(QPoint(), okno->size())));
+    for (QWidget* k : okno->findChildren<QWidget*>()) {
+        std::string o = std::string(k->metaObject()->className()) + " " + k->objectName().toStdString() + " " +
+                        Prostokat(k->geometry()) + (k->isHidden() ? " ukryty" : "") +
+                        (k->isEnabled() ? "" : " wygaszony") + " [" + formy::TekstKontrolki(k).toStdString() + "]";
+        if (auto* e = qobject_cast<QLineEdit*>(k))
+            o += " maks " + std::to_string(e->maxLength()) + " maska " + e->inputMask().toStdString() +
+                 (e->validator() ? " walidator" : "") + (e->isReadOnly() ? " tylko do odczytu" : "");
+        if (auto* c = qobject_cast<QComboBox*>(k))
+            for (int i = 0; i < c->count(); ++i) o += " | " + c->itemText(i).toStdString();
+        if (auto* b = qobject_cast<QAbstractButton*>(k)) o += b->isChecked() ? " zaznaczony" : "";
+        if (auto* v = qobject_cast<QAbstractItemView*>(k); v && v->model()) {
+            o += " " + std::to_string(v->model()->rowCount()) + "x" + std::to_string(v->model()->columnCount());
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                o += " | " + v->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+        }
+        w.push_back(o);
+    }
+    for (QAction* a : okno->findChildren<QAction*>())
+        w.push_back("akcja " + a->objectName().toStdString() + " [" + a->text().toStdString() + "]" +
+                    (a->isEnabled() ? "" : " wygaszona") + (a->isVisible() ? "" : " ukryta") +
+                    (a->isChecked() ? " zaznaczona" : ""));
+    return w;
+}
+
+// A window built on its first use, late in a run, after a connection has filled the device
+// records and another model and code page were chosen, is the window the start-up would have
+// built: nothing in the making of a window reads what a run changes.
+TEST_F(Startup, AWindowBuiltLateIsTheWindowTheStartWouldHaveBuilt) {
+    std::vector<std::vector<std::string>> naStarcie;
+    for (formy::Formularz* o : Okna()) naStarcie.push_back(Wyglad(o));
+    ZniszczOkna();
+
+    const auto model = ModelKasy;
+    const auto kasa = StatusKasy;
+    const auto drukarka = StatusUrzadzenia;
+    const auto ustawienia = Ustawienia;
+    const auto nazwa = NazwaIWersjaDrukarki;
+    const auto strona = StronaKodowa;
+    const auto rodzaj = RodzajBazy;
+    ModelKasy = {7, 40, "LIRSO 3.01"};
+    for (std::size_t i = 0; i < StatusKasy.pola.size(); ++i) StatusKasy[i] = "9";
+    for (std::size_t i = 0; i < StatusUrzadzenia.pola.size(); ++i) StatusUrzadzenia[i] = "FV-EJ 5.01";
+    Ustawienia = {"/dev/ttyUSB0", 115200, "OFFLINE", "RTS/CTS"};
+    NazwaIWersjaDrukarki = "FV-EJ 5.01";
+    StronaKodowa = 3;
+    RodzajBazy = 7;
+
+    UtworzOkna();
+    ASSERT_EQ(LiczbaOkien(), naStarcie.size());
+    for (std::size_t i = 0; i < LiczbaOkien(); ++i) {
+        const std::vector<std::string> pozniej = Wyglad(Okno(i));
+        EXPECT_EQ(pozniej, naStarcie[i]) << pozniej.front();
+    }
+
+    ModelKasy = model;
+    StatusKasy = kasa;
+    StatusUrzadzenia = drukarka;
+    Ustawienia = ustawienia;
+    NazwaIWersjaDrukarki = nazwa;
+    StronaKodowa = strona;
+    RodzajBazy = rodzaj;
 }
 
 TEST_F(Startup, EndingWithoutADeviceObjectDeletesNothing) {

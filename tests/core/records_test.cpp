@@ -1,7 +1,6 @@
-// Start values of the shared records and the deadline seam.
+// Start values of the shared records.
 #include <gtest/gtest.h>
 
-#include "core/deadlines.h"
 #include "core/records.h"
 
 namespace {
@@ -37,17 +36,6 @@ TEST(SharedRecords, NamedFieldsAndNumbersAreTheSame) {
     p[4] = "opis";
     EXPECT_EQ(p.OpisyBleduRazem(), "opis");
     EXPECT_THROW(p[5], std::out_of_range);
-}
-
-TEST(Deadlines, ScaleAndPollRule) {
-    EXPECT_EQ(kv::Termin(5000), 5000);
-    EXPECT_EQ(kv::TerminPolli(500, 2), 7800);   // 500 polls of one 15.6 ms tick
-    EXPECT_EQ(kv::TerminPolli(100, 50), 5000);
-    kv::UstawSkaleTerminow(0.1);
-    EXPECT_EQ(kv::Termin(5000), 500);
-    EXPECT_EQ(kv::Termin(1), 1);
-    kv::UstawSkaleTerminow(1.0);
-    EXPECT_EQ(kv::TerminBezLimitu(), 300000);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // of every database: saved, programmed into a fresh register, saved again, byte for byte.
 #include <gtest/gtest.h>
 
-#include "core/deadlines.h"
 #include "dbfiles/database_file.h"
+#include "core/deadlines.h"
 #include "dbfiles/database_load.h"
 #include "dbfiles/database_save.h"
 #include "register_db_line.h"
@@ -280,13 +280,15 @@ TEST_F(ProgramowanieTest, ZamknietyPortICichaKasaKoncza) {
     EXPECT_EQ(Numery(0), std::vector<int>{1});
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
-    EXPECT_EQ(Rozkazy(4), (std::vector<std::string>{"$c", "#p", "#p", "$c"}));
+    // The run ends at the record that got no answer: nothing more is sent.
+    EXPECT_EQ(Rozkazy(4), (std::vector<std::string>{"$c", "#p", "#p"}));
     EXPECT_EQ(dialog.konce, 0);
 
-    // Silent at the start: nothing at all, not even a message (the dialog has just checked).
+    // Silent at the start: nothing programmed; the silence is told all the same.
     rej.Czysc();
     EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::KasaMilczy);
-    EXPECT_TRUE(rej.Komunikaty().empty());
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
 }
 
 // ---- Round trips ----

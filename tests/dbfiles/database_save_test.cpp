@@ -2,8 +2,10 @@
 // their end steps, and what a stop, a silent register or a failing disk leave behind.
 #include <gtest/gtest.h>
 
-#include "core/deadlines.h"
+#include <thread>
+
 #include "dbfiles/database_file.h"
+#include "core/deadlines.h"
 #include "dbfiles/database_save.h"
 #include "register_db_line.h"
 #include "support/file_size_limit.h"
@@ -164,14 +166,45 @@ TEST_F(ZapisBazyTest, CichaKasaZostawiaStaryPlik) {
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
     EXPECT_EQ(rej.Komunikaty()[0].sposob, kSposobBrakOdpowiedzi);
     EXPECT_EQ(dialog.konce, 0);
-    EXPECT_EQ(Rozkazy(5), (std::vector<std::string>{"$c", "$r", "$r", "$r", "$c"}));
+    // The run ends at the read that got no answer: nothing more is sent.
+    EXPECT_EQ(Rozkazy(5), (std::vector<std::string>{"$c", "$r", "$r", "$r"}));
 
-    // Silent from the start: nothing written, nothing said (the dialog checked it just before).
+    // Silent from the start: nothing written; the silence is told all the same.
     rej.Czysc();
     dialog.przyPozycji = nullptr;
     EXPECT_EQ(Zapisz(0, 15, "nowy.txt"), WynikPracy::KasaMilczy);
     EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
+}
+
+// A stop asked for while the worker waits for a silent register ends the wait there, not at the
+// bound: the run stops as after any stop, and the silence is not told.
+TEST_F(ZapisBazyTest, ZatrzymanieKonczyCzekanieNaCichaKase) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2, 3});
+    kv::UstawTerminyKlas(60000);
+    peer.podBlokada([&] { kasa->MilknijPo(2); });
+    std::thread osoba([&] {
+        peer.CzekajNa([](const std::string& s) { return s.find("$r0\xFE" "2") != std::string::npos; }, 20000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        PrzerwijOperacje = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    // The save runs on a thread marked as the dialogs' workers are: a stop ends only their waits.
+    WynikPracy wynik = WynikPracy::Zakonczona;
+    std::thread praca([&] {
+        OznaczWatekPracy();
+        wynik = Zapisz(0, 15);
+    });
+    praca.join();
+    EXPECT_EQ(wynik, WynikPracy::Przerwana);
+    osoba.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    EXPECT_FALSE(PrzerwijOperacje.load());
     EXPECT_TRUE(rej.Komunikaty().empty());
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(0, 1));
+    kv::UstawTerminyKlas(0);
 }
 
 TEST_F(ZapisBazyTest, BladZapisuZostawiaStaryPlik) {

@@ -145,7 +145,7 @@ TEST_F(ZapisBazyOkno, SilentRegisterAtTheStartStartsNothing) {
     Kliknij(Form55, "BitBtn1");
     EXPECT_FALSE(Form55->Trwa());
     EXPECT_FALSE(std::filesystem::exists(Bazy()));  // no file dialog was opened
-    EXPECT_TRUE(Komunikaty().empty());              // silence is not reported by the check
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});  // the silence is told, once
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
 }
 

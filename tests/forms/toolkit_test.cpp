@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -461,13 +462,45 @@ TEST_F(Toolkit, FactoriesTheDesignsNeed) {
     o.hide();
 }
 
+// The program has eighty-odd windows: a word's icon is decoded once and shared by every button
+// that shows it, and a background gradient is painted when its window is, not held as a
+// window-sized picture by every window, shown or not.
+TEST_F(Toolkit, PicturesOfButtonsAndBackgroundsCostNothingPerWindow) {
+    formy::Formularz a("Form97", "a", {200, 100}), b("Form96", "b", {200, 100});
+    QPushButton* ok1 = formy::Przycisk(&a, "BitBtn1", {10, 10, 75, 25}, "OK");
+    QPushButton* ok2 = formy::Przycisk(&b, "BitBtn1", {10, 10, 75, 25}, "  ok ");
+    QPushButton* nie = formy::Przycisk(&b, "BitBtn2", {90, 10, 75, 25}, "NIE");
+    ASSERT_FALSE(ok1->icon().isNull());
+    EXPECT_EQ(ok1->icon().cacheKey(), ok2->icon().cacheKey());
+    EXPECT_NE(ok1->icon().cacheKey(), nie->icon().cacheKey());
+
+    const QColor gora(236, 240, 250), dol(160, 176, 214);
+    QLabel* tlo = formy::Obraz(&a, "Image1", {0, 0, 200, 100}, gora, dol);
+    EXPECT_TRUE(tlo->pixmap().isNull());
+    EXPECT_EQ(tlo->geometry(), QRect(0, 0, 200, 100));
+    EXPECT_EQ(a.Klient()->children().first(), tlo);  // below every control
+    const QImage obraz = tlo->grab().toImage();
+    const auto Blisko = [](QColor x, QColor y) {
+        return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 &&
+               std::abs(x.blue() - y.blue()) <= 2;
+    };
+    for (int x : {0, 199}) {
+        EXPECT_TRUE(Blisko(obraz.pixelColor(x, 0), gora)) << x;
+        EXPECT_TRUE(Blisko(obraz.pixelColor(x, 99), dol)) << x;
+        const QColor srodek = obraz.pixelColor(x, 50);
+        EXPECT_TRUE(Blisko(srodek, QColor((gora.red() + dol.red()) / 2, (gora.green() + dol.green()) / 2,
+                                          (gora.blue() + dol.blue()) / 2)))
+            << srodek.name().toStdString();
+    }
+}
+
 TEST_F(Toolkit, RegistryCreatesInStartUpOrderAndDestroysEverything) {
     formy::WyczyscRejestrOkien();
     static formy::Formularz* drugie = nullptr;
     struct Okno : formy::Formularz {
         Okno() : Formularz("FormX", "x", {10, 10}) {}
     };
-    static Okno* pierwsze = nullptr;
+    static formy::OknoGlobalne<Okno> pierwsze;
     std::vector<int> kolejnosc;
     formy::ZarejestrujOkno(formy::OknoStartowe{
         5, [&] { kolejnosc.push_back(5); return drugie = new formy::Formularz("FormY", "y", {10, 10}); },
@@ -485,6 +518,62 @@ TEST_F(Toolkit, RegistryCreatesInStartUpOrderAndDestroysEverything) {
     formy::ZarejestrujOkno(1, pierwsze);
     formy::ZarejestrujOkno(1, pierwsze);
     EXPECT_THROW(formy::OknaStartowe(), std::logic_error);
+    formy::WyczyscRejestrOkien();
+}
+
+// A window records what reaches it, in order.
+std::vector<std::string> g_dziennik;
+struct Zapisujace : formy::Formularz {
+    Zapisujace() : Formularz("FormZ", "z", {100, 50}) {
+        g_dziennik.push_back("konstruktor");
+        Label1 = formy::Etykieta(this, "Label1", 0, 0, "-----");
+    }
+    void FormCreate() override { g_dziennik.push_back("FormCreate " + Label1->text().toStdString()); }
+    QLabel* Label1;
+};
+
+// A window the start-up leaves to its first use is built by that use, before the use reaches
+// it, as it would have been at start-up; from then on it is the same window. Windows with a
+// step of their own, and those registered to be built at once, are built at start-up.
+TEST_F(Toolkit, AWindowLeftToItsFirstUseIsBuiltByItAsAtStartUp) {
+    formy::WyczyscRejestrOkien();
+    static formy::OknoGlobalne<Zapisujace> naZadanie, odRazu, zKrokiem;
+    g_dziennik.clear();
+    formy::ZarejestrujOkno(3, naZadanie);
+    formy::ZarejestrujOkno(1, odRazu, {}, formy::Budowa::OdRazu);
+    formy::ZarejestrujOkno(2, zKrokiem, [] { g_dziennik.push_back("krok"); });
+    auto okna = formy::OknaStartowe();
+    for (auto& o : okna) o.odloz ? o.odloz() : static_cast<void>(o.utworz());
+    EXPECT_TRUE(odRazu.Zbudowane());
+    EXPECT_TRUE(zKrokiem.Zbudowane());
+    EXPECT_EQ(g_dziennik, (std::vector<std::string>{"konstruktor", "FormCreate -----", "konstruktor",
+                                                    "FormCreate -----", "krok"}));
+
+    g_dziennik.clear();
+    EXPECT_FALSE(naZadanie.Zbudowane());
+    EXPECT_FALSE(okna[2].zbudowane());
+    naZadanie->Label1->setText("COM3");  // a setting made before the window is ever shown
+    EXPECT_EQ(g_dziennik, (std::vector<std::string>{"konstruktor", "FormCreate -----"}));
+    Zapisujace* okno = naZadanie;
+    EXPECT_EQ(okno->Label1->text(), "COM3");
+    EXPECT_EQ(okno->objectName(), "FormZ");
+    EXPECT_EQ(okna[2].utworz(), okno);
+    EXPECT_EQ(&*naZadanie, okno);
+    EXPECT_EQ(g_dziennik.size(), 2u);  // built once
+
+    // At the end a window not built yet stays so, whatever reaches its global while the others go.
+    for (auto& o : okna)
+        if (o.porzuc) o.porzuc();
+    for (auto it = okna.rbegin(); it != okna.rend(); ++it) it->zniszcz();
+    EXPECT_EQ(naZadanie.get(), nullptr);
+    EXPECT_EQ(odRazu.get(), nullptr);
+    formy::WyczyscRejestrOkien();
+    formy::ZarejestrujOkno(3, naZadanie);
+    okna = formy::OknaStartowe();
+    okna[0].odloz();
+    okna[0].porzuc();
+    EXPECT_EQ(naZadanie.get(), nullptr);
+    EXPECT_FALSE(naZadanie.Zbudowane());
     formy::WyczyscRejestrOkien();
 }
 

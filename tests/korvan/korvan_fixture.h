@@ -26,6 +26,7 @@ protected:
         PortKomunikacyjny.Close();
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
         kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
     }
     // Changes the persona while its thread runs.
     template <class F>
@@ -37,8 +38,12 @@ protected:
         peer.podBlokada([&] { z = persona->zapytania; });
         return z;
     }
-    // Silence tests: deadlines short enough that even the 5-minute bound passes quickly.
-    void KrotkieTerminy() { kv::UstawSkaleTerminow(0.002); }
+    // Silence tests: the fixed deadlines scaled down, and every command class waited for 0.6 s
+    // (long enough for an answer of garbage to come on a loaded machine).
+    void KrotkieTerminy() {
+        kv::UstawSkaleTerminow(0.002);
+        kv::UstawTerminyKlas(600);
+    }
 
     KatalogTymczasowy dane;
     RejestratorPowiadomien komunikaty;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "core/device_wait.h"
 #include "core/text.h"
 #include "korvan/krvn_prto_dev.h"
 #include "korvan_commands_fixture.h"
@@ -113,7 +114,10 @@ TEST_F(UrzadzenieKorvan, KazdaOperacjaWCiszy) {
         SCOPED_TRACE(o.komenda);
         EXPECT_EQ(o.wywolanie(dev), STATUS_REGEXPARSER_ERR);
     }
-    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+    // Each operation on its own says that the printer does not answer, and nothing else.
+    const auto k = komunikaty.Komunikaty();
+    EXPECT_EQ(k.size(), Operacje().size());
+    for (const auto& m : k) EXPECT_EQ(m.komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(UrzadzenieKorvan, WalutaTamIZPowrotem) {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/pc_clock.h"
 #include "printer_ui/currency_change_dialog.h"
 #include "printer_ui/korvan_main_window.h"
@@ -92,7 +93,7 @@ TEST_F(ZmianaWaluty, KorvanPrinterFillsTheDialogAndTakesTheChange) {
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kSukces});
 }
 
-TEST_F(ZmianaWaluty, SilentPrinterAtOkGetsTheFailureNotTheSuccess) {
+TEST_F(ZmianaWaluty, SilentPrinterAtOkIsToldAsSilenceNotSuccess) {
     for (bool korvan : {false, true}) {
         SCOPED_TRACE(korvan ? "KORVAN" : "VELMIRA");
         komunikaty.Czysc();
@@ -111,11 +112,12 @@ TEST_F(ZmianaWaluty, SilentPrinterAtOkGetsTheFailureNotTheSuccess) {
         Kliknij(&O(), "BitBtn3");
         Peer().UstawZachowanie({});
         O().close();
-        ASSERT_FALSE(komunikaty.Komunikaty().empty());
+        // Silence is told once as silence, not as an answer of the wrong form, and never as
+        // success.
+        ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
         const auto k = komunikaty.Komunikaty().back();
-        EXPECT_EQ(k.komunikat, kBladZapisu);
-        EXPECT_EQ(k.sposob, kStatus3);
-        for (const auto& t : TekstyKomunikatow()) EXPECT_NE(t, kSukces);
+        EXPECT_EQ(k.komunikat, kv::kKomunikatCisza);
+        EXPECT_EQ(k.sposob, kv::kSposobCisza);
         kv::UstawSkaleTerminow(1.0);
     }
 }

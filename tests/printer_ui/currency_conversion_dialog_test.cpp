@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "forms/colours.h"
 #include "printer_ui/currency_conversion_dialog.h"
 #include "printer_ui/korvan_main_window.h"
@@ -216,10 +217,10 @@ TEST_F(Przeliczenie, FailedProgrammingIsToldWithTheStatusAndSilenceIsNoSuccess) 
         Peer().UstawZachowanie({});
         kv::UstawSkaleTerminow(1.0);
         O().close();
-        ASSERT_FALSE(komunikaty.Komunikaty().empty());
-        EXPECT_EQ(komunikaty.Komunikaty().back().komunikat, kBladZapisu);
-        EXPECT_EQ(komunikaty.Komunikaty().back().sposob, kStatus3);
-        for (const auto& t : TekstyKomunikatow()) EXPECT_NE(t, kSukces);
+        // Silence is told once as silence, never as success.
+        ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
+        EXPECT_EQ(komunikaty.Komunikaty().back().komunikat, kv::kKomunikatCisza);
+        EXPECT_EQ(komunikaty.Komunikaty().back().sposob, kv::kSposobCisza);
     }
 }
 

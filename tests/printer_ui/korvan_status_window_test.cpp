@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "forms/text_bridge.h"
 #include "printer_ui/korvan_status_window.h"
 #include "printer_ui/printer_fixture.h"
@@ -41,7 +42,7 @@ TEST_F(OknoStatusu, GeneralStateInTheUpperRow) {
         {"5", "Brak papieru - oryginał", "5"},
         {"9", "Nieoczekiwany błąd", "?"},
         {"-1", "Nieoczekiwany błąd", "?"},
-        {"", "Nieoczekiwany błąd", "?"},
+        {"", TForm79::kBrakOdpowiedzi, "-----"},  // not paper-out, nor any other state
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.odpowiedz);
@@ -52,9 +53,14 @@ TEST_F(OknoStatusu, GeneralStateInTheUpperRow) {
             else
                 k.milczace.insert("sprn");
         });
-        // Silence ends at the unbounded wait's bound: kept short here.
+        // Silence ends at the bound of the query: kept short here.
         KrotkieTerminy(*p.odpowiedz ? 1.0 : 0.002);
+        komunikaty.Czysc();
         Kliknij(Form79, "BitBtn2");
+        // The silent query is told once as silence; an answer says nothing.
+        EXPECT_EQ(TekstyKomunikatow(), *p.odpowiedz ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{kv::kKomunikatCisza});
+        if (!*p.odpowiedz) Zdjecie(*Form79, "status-drukarki-korvan-cisza");
         EXPECT_EQ(Form79->Label6->text(), Q(p.tekst));
         EXPECT_EQ(Form79->Label8->text(), p.kod);
         EXPECT_EQ(Form79->Label1->text(), Q("Brak błędu"));

@@ -105,9 +105,13 @@ protected:
     // after the action).
     void PrzyOknie(const QString& nazwa, std::function<void(QDialog&)> akcja) { akcje_[nazwa] = std::move(akcja); }
 
-    // Short waits for a test of a silent printer (0.002 makes even the five-minute bound of
-    // the KORVAN queries short).
-    static void KrotkieTerminy(double skala = 0.05) { kv::UstawSkaleTerminow(skala); }
+    // Short waits for a test of a silent printer: every fixed deadline scaled, and the bound of
+    // every command class as short as the scaled bound of a short command, but not below 0.6 s
+    // (an answer of garbage must still come in time on a loaded machine).
+    static void KrotkieTerminy(double skala = 0.05) {
+        kv::UstawSkaleTerminow(skala);
+        kv::UstawTerminyKlas(std::max(600, static_cast<int>(kv::kTerminKrotkiMs * skala)));
+    }
 
     // The identity fields the protocol choice and the model lists read.
     static void Tozsamosc(const std::string& model, const std::string& wersja, const std::string& protokol) {

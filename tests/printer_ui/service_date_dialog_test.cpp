@@ -11,6 +11,7 @@
 
 #include "core/captions.h"
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/pos_device.h"
 #include "core/text.h"
 #include "printer_ui/korvan_main_window.h"
@@ -18,6 +19,7 @@
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/service_date_dialog.h"
 #include "printer_ui/velmira_main_window.h"
+#include "velmira/printer_records.h"
 
 namespace {
 
@@ -216,6 +218,54 @@ TEST_F(DataPrzegladu, VelmiraCountThatIsNoNumber) {
     EXPECT_EQ(wyjatki.size(), 1u);
     EXPECT_EQ(Okienka().size(), 3u);
     EXPECT_TRUE(Wyslane().empty());
+}
+
+// A printer whose clock gives no date: said once at opening (as silence when it is silent), the
+// picker shows no date, typing the count raises no box, and the count alone is programmed.
+TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
+    for (bool cisza : {false, true}) {
+        SCOPED_TRACE(cisza ? "silent" : "no date in the answer");
+        Velmira();
+        Rekord<S_D_CLK> = {};
+        komunikaty.Czysc();
+        if (cisza) {
+            KrotkieTerminy();
+            Peer().UstawZachowanie({.cisza = true});
+        } else {
+            StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) {
+                d.UstawObsluge("#c", [](sim::PersonaDrukarkiVelmira& p, const sim::RozkazVelmira&) { return p.Zamkniecie(); });
+            });
+        }
+        OtworzVelmira();
+        Peer().UstawZachowanie({});
+        kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
+        EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{cisza ? kv::kKomunikatCisza
+                                                                       : "Nie odczytano zegara drukarki."_w});
+        auto* data = Znajdz<QDateEdit>(Form8, "DateTimePicker1");
+        EXPECT_FALSE(data->isEnabled());
+        EXPECT_EQ(data->text(), "nieznana");
+        const std::size_t okienka = Okienka().size();
+        Wpisz(Form8, "Edit1", "4x");
+        Wpisz(Form8, "Edit1", "45");
+        EXPECT_FALSE(Czerwony(Form8));
+        EXPECT_EQ(Okienka().size(), okienka);  // no box for any key
+        EXPECT_EQ(data->text(), "nieznana");
+        Zdjecie(*Form8, cisza ? "data-przegladu-cisza" : "data-przegladu-bez-zegara");
+        if (!cisza) {
+            Kliknij(Form8, "BitBtn1");
+            ASSERT_FALSE(Wyslane().empty());
+            EXPECT_EQ(Wyslane().back().substr(0, 6), "0$o45/");
+            EXPECT_EQ(Panel(Form8), "Data przeglądu została zaprogramowana.");
+            Kliknij(Form8, "BitBtn3");
+        }
+        Form8->close();
+    }
+    // A later showing that reads the clock shows the date again.
+    Velmira();
+    OtworzVelmira();
+    EXPECT_TRUE(Znajdz<QDateEdit>(Form8, "DateTimePicker1")->isEnabled());
+    EXPECT_EQ(Data(Form8), QDate(2009, 3, 5).addDays(45));
 }
 
 class DataPrzegladuKorvan : public DataPrzegladu {

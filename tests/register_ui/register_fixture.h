@@ -50,6 +50,9 @@ class TestOknaKasy : public TestOkien {
 protected:
     // The field separator of the register's database commands.
     static inline const std::string kFE = "\xFE";
+    // What a silent register's action says, once (as Komunikaty() lists it).
+    static inline const std::string kBrakOdpowiedzi =
+        "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
     static QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
     // A name in the register's letters.
     static std::string Mazovia(const char* utf8) {

@@ -272,7 +272,8 @@ TEST_F(NaglowekKasy, FailedCheckSendsNothingAndAnErrorAnswerIsShown) {
     CzyscRozkazy();
     Kliknij(Form20, "BitBtn1");
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    komunikaty.Czysc();
 
     Kasa(3);
     Otworz();

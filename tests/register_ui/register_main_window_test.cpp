@@ -124,14 +124,30 @@ TEST_F(OknoGlowneKasyBezLinii, ClosedPortStopsTheCheckedItemsAndStillShowsTheOth
     EXPECT_EQ(wyjatki, std::vector<QString>{});
 }
 
-TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckWithoutAWord) {
-    Kasa(2);
+// A silent register under every item: each checked item says so once and reads nothing more;
+// the items that show their dialog anyway show it unread, the others show nothing.
+TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckAndIsToldOncePerItem) {
+    Kasa(5);
     Milcz();
-    Kliknij(Form2, "Odczyt5");
-    Kliknij(Form2, "Informacjeokasie1");
-    EXPECT_EQ(modalne, std::vector<QString>{"Form19"});
-    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+    kv::UstawSkaleTerminow(0.02);  // nothing answers: the limited check may be short
+    for (const Pozycja& p : kPozycje) {
+        SCOPED_TRACE(p.akcja);
+        modalne.clear();
+        CzyscRozkazy();
+        komunikaty.Czysc();
+        Kliknij(Form2, p.akcja);
+        if (p.sprawdzenie == Sprawdzenie::Brak) {
+            EXPECT_EQ(modalne, std::vector<QString>{p.Okno(5)});
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+            EXPECT_EQ(Mnemoniki(), std::vector<std::string>{});
+            continue;
+        }
+        EXPECT_EQ(modalne, p.sprawdzenie == Sprawdzenie::Zawsze ? std::vector<QString>{p.Okno(5)}
+                                                                 : std::vector<QString>{});
+        EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    }
+    EXPECT_EQ(wyjatki, std::vector<QString>{});
 }
 
 TEST_F(OknoGlowneKasyBezLinii, UnrecognisedRegisterOpensNoDatabaseWhoseRecordsDependOnTheModel) {

@@ -208,13 +208,14 @@ TEST_F(UstawieniaKasyBezOdpowiedzi, EachDialogOpensUnreadAfterAFailedCheck) {
         SCOPED_TRACE(p.pozycja);
         modalne.clear();
         CzyscRozkazy();
+        komunikaty.Czysc();
         Kliknij(Form2, p.pozycja);
         EXPECT_EQ(modalne, std::vector<QString>{p.okno});
         EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});  // told once, nothing read
     }
     EXPECT_EQ(Tekst(Form22, "Label5"), "0000-00-00 00:00:00");
     EXPECT_EQ(Tekst(Form21, "Label22"), "-----");
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
 }
 
 }  // namespace

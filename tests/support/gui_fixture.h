@@ -42,6 +42,7 @@
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/controls.h"
+#include "forms/device_wait_events.h"
 #include "forms/handlers.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
@@ -67,13 +68,16 @@ protected:
         formy::UstawZakonczenie([this] { ++konce; });
         kv::UstawSkaleTerminow(0.05);
         PrzerwijOperacje.store(false);
+        formy::PodlaczCzekanieOkien(true);
     }
     void TearDown() override {
         // Workers of the test are stopped and joined (a joinable thread left at exit aborts).
         formy::ZatrzymajWatki();
         formy::WznowPoZamknieciu();
         if (peer_) PortKomunikacyjny.Close();
+        formy::PodlaczCzekanieOkien(false);
         kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
         formy::UstawWyswietlanieWyjatkow(nullptr);
         formy::PrzywrocSzwy();
         PrzerwijOperacje.store(false);

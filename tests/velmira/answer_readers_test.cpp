@@ -231,8 +231,8 @@ TEST_F(RegisterReader, AStopEndsAWorkersWaitNotTheWindowThreads) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
-        // Worker waits have the program's 5 minutes; the window thread's 600 ms here.
-        kv::UstawSkaleTerminow(p.watekPracy ? 1.0 : 0.002);
+        // Worker waits have the program's real bound; the window thread's 600 ms here.
+        kv::UstawTerminyKlas(p.watekPracy ? 0 : 600);
         UstawOdpowiedz(ESC + "R00" + "1\xFE" + KONIEC, p.z);
         PrzerwijOperacje.store(false);
         int wynik = -1;
@@ -257,6 +257,7 @@ TEST_F(RegisterReader, AStopEndsAWorkersWaitNotTheWindowThreads) {
         EXPECT_TRUE(PrzerwijOperacje.load());  // left for the worker's own stop test
         PrzerwijOperacje.store(false);
     }
+    kv::UstawTerminyKlas(0);
 }
 
 }  // namespace

@@ -254,21 +254,23 @@ TEST_F(BazaKasyTest, SilentRegisterMidReadEndsTheReadAndKeepsTheRecord) {
     u.rekord()[u.NumerRekordu()] = "1";
     ASSERT_EQ(OdczytRekorduBazy(false, 2, 1), 0);
     const auto przed = Biezacy(u);
-    kv::UstawSkaleTerminow(0.002);  // the wait without a limit ends after 0.6 s of silence
+    kv::UstawSkaleTerminow(0.002);  // the wait without a limit ends after 30 ms of silence
     sim::Zachowanie cicho;
     cicho.cisza = true;
     peer.UstawZachowanie(cicho);
     const auto t0 = std::chrono::steady_clock::now();
+    // Silence is told once for each read, whether the caller shows errors or not; it is not
+    // told again as an error of the read.
     EXPECT_EQ(OdczytRekorduBazy(false, 2, 2), 1);
     EXPECT_EQ(Biezacy(u), przed);
-    EXPECT_TRUE(rej.Komunikaty().empty());
+    EXPECT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(OdczytRekorduBazy(true, 2, 2), -1);
-    ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
     // A write to a silent register fails the same way.
     EXPECT_EQ(KasaWriteDbRecord(false, 2, 1), 1);
-    EXPECT_EQ(rej.Komunikaty().size(), 1u);
+    const auto k = rej.Komunikaty();
+    ASSERT_EQ(k.size(), 3u);
+    for (const auto& m : k) EXPECT_EQ(m.komunikat, kKomunikatBrakOdpowiedzi);
 }
 
 TEST_F(BazaKasyTest, ClosedPortEndsEveryOperationAtOnce) {

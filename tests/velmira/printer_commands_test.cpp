@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/text.h"
 #include "printer_settings_fixture.h"
 #include "velmira/printer_settings.h"
@@ -115,7 +116,8 @@ TEST_F(PolecenieDrukarkiTest, ClockAfterErrorOrSilenceIsTheDefaultAndTheRecordSt
     Cisza();
     EXPECT_EQ(OdczytajZegarDrukarki(), "0000-00-00 00:00:00");
     EXPECT_EQ(Rekord<S_D_CLK>[0], "99");
-    EXPECT_EQ(Komunikaty().size(), 1u);
+    ASSERT_EQ(Komunikaty().size(), 2u);
+    EXPECT_EQ(Komunikaty()[1].komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(PolecenieDrukarkiTest, InspectionDateJudgedByItsOwnAnswer) {

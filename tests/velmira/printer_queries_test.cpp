@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "velmira/answer_readers.h"
 #include "velmira/printer_queries.h"
 #include "velmira_fixture.h"
@@ -122,7 +123,11 @@ TEST_F(VelmiraTest, QueriesNeverParseAStaleAnswer) {
     IdentyfikacjaDrukarki();
     EXPECT_EQ(StatusUrzadzenia[0], "po");
     EXPECT_EQ(StatusUrzadzenia[6], "");
-    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+    // The two silent queries are told; the answers that came but could not be taken are not
+    // silence.
+    const auto k = rejestrator.Komunikaty();
+    ASSERT_EQ(k.size(), 2u);
+    for (const auto& m : k) EXPECT_EQ(m.komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(VelmiraTest, AnswerLateInPiecesAfterGarbage) {
@@ -155,10 +160,13 @@ TEST_F(VelmiraTest, PendingErrorShortOrNoAnswerChangesNothing) {
         Drukarka([&](Drk& d) { d.UstawObsluge("3#e", [odp](Drk&, const sim::RozkazVelmira&) { return odp; }); });
         EXPECT_NO_THROW(OdczytajKodBledu());
     }
+    EXPECT_TRUE(rejestrator.Komunikaty().empty());
     peer.UstawZachowanie({0, 1, 0, true, ""});
     OdczytajKodBledu();
     EXPECT_EQ(BladUrzadzenia.KodBledu(), "9");
-    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+    const auto k = rejestrator.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
 }
 
 }  // namespace

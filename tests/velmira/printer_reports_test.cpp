@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/text.h"
 #include "velmira/printer_reports.h"
 #include "velmira_fixture.h"
@@ -53,12 +54,15 @@ TEST_F(PrinterReports, ReportErrorShownOnceAndSilenceEndsWithinTheBound) {
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0].komunikat, "Id: 01           Kod błędu: 41"_w);
     rejestrator.Czysc();
-    kv::UstawSkaleTerminow(0.001);  // 5 minutes without a byte: 300 ms
+    kv::UstawTerminyKlas(300);  // the daily report's bound (3 minutes): 300 ms
     peer.UstawZachowanie({0, 1, 0, true, ""});
     const auto start = std::chrono::steady_clock::now();
     VlmDailyReport();
     EXPECT_LT(MsOd(start), 5000);
-    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+    kv::UstawTerminyKlas(0);
+    k = rejestrator.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(PrinterReports, ClosedPortSendsNothing) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/register_persona.h"
+#include "core/device_wait.h"
 #include "velmira/status_bytes.h"
 #include "velmira_fixture.h"
 
@@ -22,11 +23,13 @@ TEST_F(RegisterCheck, AnsweringRegisterPassesSilently) {
     EXPECT_EQ(peer.Odebrane(), "\x1BR$cB8\x1B\\");
 }
 
-TEST_F(RegisterCheck, SilentRegisterFailsWithoutAMessage) {
+TEST_F(RegisterCheck, SilentRegisterFailsAndIsTold) {
     KrotkieTerminy();
     peer.UstawZachowanie({0, 1, 0, true, ""});
     EXPECT_FALSE(SprawdzKase());
-    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+    const auto k = rejestrator.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(RegisterCheck, ErrorAnswerFailsAndIsShownOnce) {

@@ -6,6 +6,7 @@
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/port.h"
 #include "core/records.h"
 #include "sim/pty_peer.h"
@@ -66,7 +67,7 @@ TEST_F(KasaTest, PingCiszaIBladIZamknietyPort) {
     ZegarKasy[0] = "99";
     peer.UstawZachowanie({.cisza = true});
     EXPECT_EQ(PingKasy(), 1);
-    EXPECT_TRUE(rej.Komunikaty().empty());
+    OczekujKomunikatu(kv::kKomunikatCisza);
     EXPECT_EQ(ZegarKasy[0], "99");
 
     peer.UstawZachowanie({});

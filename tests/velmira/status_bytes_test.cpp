@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "velmira/status_bytes.h"
 #include "velmira_fixture.h"
 
@@ -31,11 +32,14 @@ TEST_F(VelmiraTest, StatusByteZeroOrSilenceIsNoAnswer) {
     EXPECT_EQ(Jako(TekstyDLE), (Teksty{"-----", "-----", "-----"}));
     EXPECT_EQ(StatusENQ(), 0);
     EXPECT_EQ(Jako(TekstyENQ), (Teksty{"-----", "-----", "-----", "-----"}));
+    EXPECT_TRUE(rejestrator.Komunikaty().empty());  // a zero byte is an answer
     Drukarka([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     TekstyDLE[0] = "TAK";
     EXPECT_EQ(StatusDLE(), 0);
     EXPECT_EQ(TekstyDLE[0], "-----");
-    EXPECT_TRUE(rejestrator.Komunikaty().empty());
+    const auto k = rejestrator.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(VelmiraTest, PrinterCheckRefreshesBothRecords) {

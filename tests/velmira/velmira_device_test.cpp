@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "printer_settings_fixture.h"
 #include "velmira/velmira_device.h"
 #include "support/last_item.h"
@@ -158,15 +159,24 @@ TEST_F(UrzadzenieVelmiraTest, SilenceIsNeverSuccessNorAnOldAnswer) {
     std::string wolne;
     ASSERT_EQ(pos.EcBufInfoGet(wolne), STATUS_OK);
     Cisza();
-    for (const auto& op : Operacje()) {
-        PosStatus = STATUS_OK;
-        EXPECT_EQ(op.wywolaj(pos), STATUS_REGEXPARSER_ERR) << op.nazwa;
+    const std::size_t wyslane = Tresci().size();
+    {
+        // One action: the first silent operation is told, the later ones are not even sent.
+        kv::AkcjaUrzadzenia akcja;
+        for (const auto& op : Operacje()) {
+            PosStatus = STATUS_OK;
+            EXPECT_EQ(op.wywolaj(pos), STATUS_REGEXPARSER_ERR) << op.nazwa;
+        }
+        EXPECT_EQ(pos.CurrGet(), "");
+        wolne = "bez zmian";
+        pos.EcBufInfoGet(wolne);
+        EXPECT_EQ(wolne, "bez zmian");
     }
-    EXPECT_EQ(pos.CurrGet(), "");
-    wolne = "bez zmian";
-    pos.EcBufInfoGet(wolne);
-    EXPECT_EQ(wolne, "bez zmian");
-    EXPECT_TRUE(Komunikaty().empty());
+    EXPECT_LE(Tresci().size(), wyslane + 1);
+    const auto k = Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
+    EXPECT_EQ(k[0].sposob, kv::kSposobCisza);
 }
 
 TEST_F(UrzadzenieVelmiraTest, MediumAnswerWithoutDataFrameIsNotTheEarlierOne) {
@@ -199,7 +209,7 @@ TEST_F(UrzadzenieVelmiraTest, GarbageBeforeAndAnAnswerInPieces) {
 }
 
 TEST_F(UrzadzenieVelmiraTest, GarbageInsteadOfAnAnswer) {
-    kv::UstawSkaleTerminow(0.0003);
+    kv::UstawTerminyKlas(600);  // garbage does not end the wait: its bound, kept short here
     UstawOdpowiedz("\x01\x02 smieci \x7F");
     std::string wolne = "bez zmian";
     EXPECT_EQ(pos.EcBufInfoGet(wolne), STATUS_REGEXPARSER_ERR);

@@ -32,6 +32,7 @@ protected:
     void TearDown() override {
         PortKomunikacyjny.Close();
         kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
         ModelKasy.TypKasy = 0;
     }
     // Short deadlines for a test whose device stays silent (or sends an answer the reader does

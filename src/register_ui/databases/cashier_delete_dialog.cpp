@@ -4,7 +4,7 @@
 
 #include "forms/controls.h"
 
-TForm32* Form32 = nullptr;
+formy::OknoGlobalne<TForm32> Form32;
 
 TForm32::TForm32()
     : OknoListyKasjerow({"Form32", "Baza kasjerów ( kasuj )", "BAZA  KASJERÓW  ( KASUJ )", {960, 540}},

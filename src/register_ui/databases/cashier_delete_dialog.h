@@ -16,4 +16,4 @@ public:
     QPushButton* BitBtn2;  // delete
 };
 
-extern TForm32* Form32;
+extern formy::OknoGlobalne<TForm32> Form32;

@@ -17,7 +17,7 @@
 #include "forms/text_bridge.h"
 #include "register_ui/databases/cashier_data.h"
 
-TForm30* Form30 = nullptr;
+formy::OknoGlobalne<TForm30> Form30;
 
 namespace {
 

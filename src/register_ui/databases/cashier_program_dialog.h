@@ -62,4 +62,4 @@ private:
     static const kv::baza::UkladRekordu* UkladKasjera();
 };
 
-extern TForm30* Form30;
+extern formy::OknoGlobalne<TForm30> Form30;

@@ -8,7 +8,7 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 
-TForm31* Form31 = nullptr;
+formy::OknoGlobalne<TForm31> Form31;
 
 namespace {
 

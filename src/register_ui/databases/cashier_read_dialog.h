@@ -43,4 +43,4 @@ public:
     void Otworz();
 };
 
-extern TForm31* Form31;
+extern formy::OknoGlobalne<TForm31> Form31;

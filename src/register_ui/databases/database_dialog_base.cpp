@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "forms/controls.h"
@@ -102,7 +103,7 @@ Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) {
 }
 
 void OknoBazy::ZglosCisze() {
-    if (PortKomunikacyjny.IsOpen()) PokazBlad(kKomunikatBrakOdpowiedzi, kSposobBrakOdpowiedzi);
+    if (PortKomunikacyjny.IsOpen()) kv::PowiedzOBrakuOdpowiedzi();
 }
 
 std::optional<int> OknoBazy::WolnyNumer() {

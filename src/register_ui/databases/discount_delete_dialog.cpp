@@ -5,7 +5,7 @@
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
 
-TForm35* Form35 = nullptr;
+formy::OknoGlobalne<TForm35> Form35;
 
 TForm35::TForm35()
     : OknoListyRabatow({"Form35", "Baza rabatów/narzutów", "BAZA RABATÓW / NARZUTÓW  ( KASOWANIE )", {500, 340}}) {

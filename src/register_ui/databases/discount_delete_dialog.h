@@ -20,4 +20,4 @@ protected:
     void FormCreate() override;
 };
 
-extern TForm35* Form35;
+extern formy::OknoGlobalne<TForm35> Form35;

@@ -12,7 +12,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/discount_read_dialog.h"
 
-TForm33* Form33 = nullptr;
+formy::OknoGlobalne<TForm33> Form33;
 
 namespace {
 

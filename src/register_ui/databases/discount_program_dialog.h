@@ -45,4 +45,4 @@ protected:
     void PoZapisie() override;
 };
 
-extern TForm33* Form33;
+extern formy::OknoGlobalne<TForm33> Form33;

@@ -7,7 +7,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-TForm34* Form34 = nullptr;
+formy::OknoGlobalne<TForm34> Form34;
 
 OknoListyRabatow::OknoListyRabatow(const formy::OpisDialogu& wyglad)
     : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Rabaty)) {

@@ -38,4 +38,4 @@ public:
     void Otworz();
 };
 
-extern TForm34* Form34;
+extern formy::OknoGlobalne<TForm34> Form34;

@@ -4,7 +4,7 @@
 
 #include "forms/controls.h"
 
-TForm47* Form47 = nullptr;
+formy::OknoGlobalne<TForm47> Form47;
 
 TForm47::TForm47()
     : OknoListyKierowcow({"Form47", "Baza kierowców ( kasowanie )", "BAZA  KIEROWCÓW  ( KASOWANIE )", {620, 380}}) {

@@ -17,4 +17,4 @@ public:
     QPushButton* BitBtn2;  // delete
 };
 
-extern TForm47* Form47;
+extern formy::OknoGlobalne<TForm47> Form47;

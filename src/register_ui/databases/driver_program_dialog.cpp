@@ -7,7 +7,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/driver_read_dialog.h"
 
-TForm45* Form45 = nullptr;
+formy::OknoGlobalne<TForm45> Form45;
 
 TForm45::TForm45()
     : OknoProgramowaniaBazy({"Form45", "Baza kierowców (programowanie)", "BAZA  KIEROWCÓW  ( PROGRAMOWANIE )", {440, 250}},

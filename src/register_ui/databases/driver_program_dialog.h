@@ -26,4 +26,4 @@ protected:
     void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
 };
 
-extern TForm45* Form45;
+extern formy::OknoGlobalne<TForm45> Form45;

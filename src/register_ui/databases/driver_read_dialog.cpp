@@ -6,7 +6,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-TForm46* Form46 = nullptr;
+formy::OknoGlobalne<TForm46> Form46;
 
 namespace {
 

@@ -37,4 +37,4 @@ public:
     void Otworz();
 };
 
-extern TForm46* Form46;
+extern formy::OknoGlobalne<TForm46> Form46;

@@ -18,7 +18,7 @@
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
-TForm27* Form27 = nullptr;
+formy::OknoGlobalne<TForm27> Form27;
 
 using towary::Czlon;
 

@@ -25,4 +25,4 @@ protected:
     void PoKasowaniu() override;
 };
 
-extern TForm27* Form27;
+extern formy::OknoGlobalne<TForm27> Form27;

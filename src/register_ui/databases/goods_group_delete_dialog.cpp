@@ -4,7 +4,7 @@
 
 #include "forms/controls.h"
 
-TForm62* Form62 = nullptr;
+formy::OknoGlobalne<TForm62> Form62;
 
 TForm62::TForm62()
     : OknoListyGrupTowarowych({"Form62", "Grupy towarowe (kasowanie)", "BAZA GRUP TOWAROWYCH  ( KASOWANIE )", {440, 250}},

@@ -16,4 +16,4 @@ public:
     QPushButton* BitBtn2;  // delete
 };
 
-extern TForm62* Form62;
+extern formy::OknoGlobalne<TForm62> Form62;

@@ -7,7 +7,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/goods_group_read_dialog.h"
 
-TForm60* Form60 = nullptr;
+formy::OknoGlobalne<TForm60> Form60;
 
 TForm60::TForm60()
     : OknoProgramowaniaBazy({"Form60", "Grupz towarowe (programowanie)", "BAZA GRUP TOWAROWYCH ( PROGRAMOWANIE )",

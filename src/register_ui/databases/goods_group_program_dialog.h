@@ -28,4 +28,4 @@ protected:
     void PrzyPokazaniu() override;
 };
 
-extern TForm60* Form60;
+extern formy::OknoGlobalne<TForm60> Form60;

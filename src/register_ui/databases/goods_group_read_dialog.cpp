@@ -6,7 +6,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-TForm61* Form61 = nullptr;
+formy::OknoGlobalne<TForm61> Form61;
 
 OknoListyGrupTowarowych::OknoListyGrupTowarowych(const formy::OpisDialogu& wyglad, const QString& podpisWartosci)
     : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::GrupyTowarowe)) {

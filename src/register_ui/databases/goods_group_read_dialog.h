@@ -35,4 +35,4 @@ public:
     void Otworz();
 };
 
-extern TForm61* Form61;
+extern formy::OknoGlobalne<TForm61> Form61;

@@ -18,7 +18,7 @@
 #include "velmira/db_record_io.h"
 #include "velmira/status_bytes.h"
 
-TForm28* Form28 = nullptr;
+formy::OknoGlobalne<TForm28> Form28;
 
 namespace {
 

@@ -59,4 +59,4 @@ private:
     bazy::PamiecWczytania wczytanie_{this};
 };
 
-extern TForm28* Form28;
+extern formy::OknoGlobalne<TForm28> Form28;

@@ -16,7 +16,7 @@
 #include "velmira/db_record_io.h"
 #include "velmira/status_bytes.h"
 
-TForm29* Form29 = nullptr;
+formy::OknoGlobalne<TForm29> Form29;
 
 using towary::Czlon;
 

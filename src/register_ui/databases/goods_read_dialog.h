@@ -64,4 +64,4 @@ protected:
     void Przeczytany(int n) override;
 };
 
-extern TForm29* Form29;
+extern formy::OknoGlobalne<TForm29> Form29;

@@ -7,7 +7,7 @@
 #include "forms/focus.h"
 #include "forms/question_box.h"
 
-TForm44* Form44 = nullptr;
+formy::OknoGlobalne<TForm44> Form44;
 
 TForm44::TForm44() : OknoOdczytuKlawiszy({"Form44", "Baza klawiszy", "BAZA KLAWISZY  ( KASOWANIE )", {460, 420}}) {
     // The key read is shown inside the confirmation, above its buttons.

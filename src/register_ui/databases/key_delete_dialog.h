@@ -15,4 +15,4 @@ protected:
     void FormShow() override;
 };
 
-extern TForm44* Form44;
+extern formy::OknoGlobalne<TForm44> Form44;

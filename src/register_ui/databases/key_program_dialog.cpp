@@ -11,7 +11,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/key_lookups.h"
 
-TForm42* Form42 = nullptr;
+formy::OknoGlobalne<TForm42> Form42;
 
 namespace {
 const QString kIloscDomyslna = QStringLiteral("01,000");

@@ -62,4 +62,4 @@ protected:
     std::uint8_t ModelZapisu() const override { return 0; }
 };
 
-extern TForm42* Form42;
+extern formy::OknoGlobalne<TForm42> Form42;

@@ -15,7 +15,7 @@
 
 std::array<std::string, kv::baza::StalaLiczbaSlotow(kv::baza::Baza::FormyPlatnosci, 7)> NazwyFormPlatnosci;
 
-TForm42_jx* Form42_jx = nullptr;
+formy::OknoGlobalne<TForm42_jx> Form42_jx;
 
 namespace {
 const QString kGotowka = QString::fromUtf8("GOTÓWKA");

@@ -43,4 +43,4 @@ private:
     void WlaczFormy();
 };
 
-extern TForm42_jx* Form42_jx;
+extern formy::OknoGlobalne<TForm42_jx> Form42_jx;

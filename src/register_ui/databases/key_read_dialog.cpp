@@ -9,7 +9,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/key_lookups.h"
 
-TForm43* Form43 = nullptr;
+formy::OknoGlobalne<TForm43> Form43;
 
 OknoOdczytuKlawiszy::OknoOdczytuKlawiszy(const formy::OpisDialogu& wyglad)
     : OknoNumeruBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Klawisze)) {

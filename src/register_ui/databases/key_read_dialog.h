@@ -46,4 +46,4 @@ protected:
     void FormShow() override;
 };
 
-extern TForm43* Form43;
+extern formy::OknoGlobalne<TForm43> Form43;

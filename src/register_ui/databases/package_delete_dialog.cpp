@@ -5,7 +5,7 @@
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
 
-TForm38* Form38 = nullptr;
+formy::OknoGlobalne<TForm38> Form38;
 
 TForm38::TForm38()
     : OknoListyOpakowan({"Form38", "Baza opakowan ( kasowanie )", "BAZA OPAKOWAŃ  ( KASOWANIE )", {440, 310}}) {

@@ -19,4 +19,4 @@ protected:
     void FormCreate() override;
 };
 
-extern TForm38* Form38;
+extern formy::OknoGlobalne<TForm38> Form38;

@@ -7,7 +7,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/package_read_dialog.h"
 
-TForm36* Form36 = nullptr;
+formy::OknoGlobalne<TForm36> Form36;
 
 TForm36::TForm36()
     : OknoProgramowaniaBazy({"Form36", "Baza opakowań ( programowanie )", "BAZA OPAKOWAŃ  ( PROGRAMOWANIE )", {440, 310}},

@@ -29,4 +29,4 @@ protected:
     std::uint8_t ModelZapisu() const override { return 0; }
 };
 
-extern TForm36* Form36;
+extern formy::OknoGlobalne<TForm36> Form36;

@@ -6,7 +6,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-TForm37* Form37 = nullptr;
+formy::OknoGlobalne<TForm37> Form37;
 
 OknoListyOpakowan::OknoListyOpakowan(const formy::OpisDialogu& wyglad)
     : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Opakowania)) {

@@ -38,4 +38,4 @@ public:
     void Otworz();
 };
 
-extern TForm37* Form37;
+extern formy::OknoGlobalne<TForm37> Form37;

@@ -6,7 +6,7 @@
 #include "forms/focus.h"
 #include "forms/question_box.h"
 
-TForm64* Form64 = nullptr;
+formy::OknoGlobalne<TForm64> Form64;
 
 TForm64::TForm64()
     : OknoKwitow({"Form64", "Kwity Parkingowe (kasowanie)", "BAZA KWITÓW PARKINGOWYCH  ( KASOWANIE )", {460, 360}}) {

@@ -12,4 +12,4 @@ public:
     void Otworz();
 };
 
-extern TForm64* Form64;
+extern formy::OknoGlobalne<TForm64> Form64;

@@ -7,7 +7,7 @@
 #include "forms/controls.h"
 #include "forms/rows.h"
 
-TForm63* Form63 = nullptr;
+formy::OknoGlobalne<TForm63> Form63;
 
 OknoKwitow::OknoKwitow(const formy::OpisDialogu& wyglad)
     : OknoNumeruBazy(wyglad, {.numer = 8, .liczba = [] { return 0; }}) {

@@ -46,4 +46,4 @@ public:
     void Otworz();
 };
 
-extern TForm63* Form63;
+extern formy::OknoGlobalne<TForm63> Form63;

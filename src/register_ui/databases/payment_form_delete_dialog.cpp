@@ -4,7 +4,7 @@
 
 #include "forms/controls.h"
 
-TForm41* Form41 = nullptr;
+formy::OknoGlobalne<TForm41> Form41;
 
 TForm41::TForm41()
     : OknoListyFormPlatnosci({"Form41", "Baza form płatności", "BAZA FORM PŁATNOŚCI  ( KASOWANIE )", {460, 370}},

@@ -16,4 +16,4 @@ public:
     QPushButton* BitBtn2;  // delete
 };
 
-extern TForm41* Form41;
+extern formy::OknoGlobalne<TForm41> Form41;

@@ -13,7 +13,7 @@
 #include "forms/text_bridge.h"
 #include "register_ui/databases/payment_form_read_dialog.h"
 
-TForm39* Form39 = nullptr;
+formy::OknoGlobalne<TForm39> Form39;
 
 namespace {
 

@@ -52,4 +52,4 @@ private:
     void ComboBox1Change();
 };
 
-extern TForm39* Form39;
+extern formy::OknoGlobalne<TForm39> Form39;

@@ -8,7 +8,7 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 
-TForm40* Form40 = nullptr;
+formy::OknoGlobalne<TForm40> Form40;
 
 namespace {
 

@@ -48,4 +48,4 @@ public:
     void Otworz();
 };
 
-extern TForm40* Form40;
+extern formy::OknoGlobalne<TForm40> Form40;

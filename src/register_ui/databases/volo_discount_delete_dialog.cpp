@@ -4,7 +4,7 @@
 
 #include "forms/controls.h"
 
-TForm50* Form50 = nullptr;
+formy::OknoGlobalne<TForm50> Form50;
 
 TForm50::TForm50()
     : OknoListyRabatowVolo({"Form50", "Baza rabatów ( kasowanie )", "BAZA RABATÓW  ( KASOWANIE )", {440, 290}}) {

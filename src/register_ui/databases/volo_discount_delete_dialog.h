@@ -17,4 +17,4 @@ public:
     QPushButton* BitBtn2;  // delete
 };
 
-extern TForm50* Form50;
+extern formy::OknoGlobalne<TForm50> Form50;

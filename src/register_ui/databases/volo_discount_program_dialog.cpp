@@ -10,7 +10,7 @@
 #include "forms/rows.h"
 #include "register_ui/databases/volo_discount_read_dialog.h"
 
-TForm48* Form48 = nullptr;
+formy::OknoGlobalne<TForm48> Form48;
 
 TForm48::TForm48()
     : OknoProgramowaniaBazy({"Form48", "Baza rabatów ( programowanie )", "BAZA RABATÓW  ( PROGRAMOWANIE )", {440, 310}},

@@ -34,4 +34,4 @@ protected:
     bool PytaOStatystyki() const override { return false; }
 };
 
-extern TForm48* Form48;
+extern formy::OknoGlobalne<TForm48> Form48;

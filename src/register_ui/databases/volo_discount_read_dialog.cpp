@@ -6,7 +6,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-TForm49* Form49 = nullptr;
+formy::OknoGlobalne<TForm49> Form49;
 
 OknoListyRabatowVolo::OknoListyRabatowVolo(const formy::OpisDialogu& wyglad)
     : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::RabatyVolo)) {

@@ -36,4 +36,4 @@ public:
     void Otworz();
 };
 
-extern TForm49* Form49;
+extern formy::OknoGlobalne<TForm49> Form49;

@@ -14,7 +14,7 @@
 #include "register_ui/databases/goods_members.h"
 #include "velmira/status_bytes.h"
 
-TForm53* Form53 = nullptr;
+formy::OknoGlobalne<TForm53> Form53;
 
 using towary::Czlon;
 

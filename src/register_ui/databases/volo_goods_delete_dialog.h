@@ -24,4 +24,4 @@ protected:
     void PoKasowaniu() override;
 };
 
-extern TForm53* Form53;
+extern formy::OknoGlobalne<TForm53> Form53;

@@ -16,7 +16,7 @@
 #include "velmira/db_record_io.h"
 #include "velmira/status_bytes.h"
 
-TForm51* Form51 = nullptr;
+formy::OknoGlobalne<TForm51> Form51;
 
 namespace {
 using towary::Czlon;

@@ -42,4 +42,4 @@ private:
     bazy::PamiecWczytania wczytanie_{this};
 };
 
-extern TForm51* Form51;
+extern formy::OknoGlobalne<TForm51> Form51;

@@ -14,7 +14,7 @@
 #include "velmira/db_record_io.h"
 #include "velmira/status_bytes.h"
 
-TForm52* Form52 = nullptr;
+formy::OknoGlobalne<TForm52> Form52;
 
 using towary::Czlon;
 

@@ -44,4 +44,4 @@ protected:
     void Przeczytany(int n) override;
 };
 
-extern TForm52* Form52;
+extern formy::OknoGlobalne<TForm52> Form52;

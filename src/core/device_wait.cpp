@@ -1,0 +1,254 @@
+#include "core/device_wait.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/cp1250.h"
+#include "core/notify.h"
+#include "core/port.h"
+#include "core/records.h"
+
+namespace kv {
+
+const std::string kKomunikatCisza = "Urządzenie nie odpowiada."_w;
+const std::string kSposobCisza = "Sprawdź połączenie urządzenia z komputerem."_w;
+const std::string kKomunikatPrzerwano = "Przerwano oczekiwanie na odpowiedź urządzenia."_w;
+const std::string kSposobPrzerwano = "Urządzenie mogło wykonać polecenie: sprawdź jego stan, zanim je powtórzysz."_w;
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+// Slices of a wait: short on the window thread (the windows are served between them), longer
+// elsewhere (only the stop flag is looked at).
+constexpr int kPlasterOkienMs = 20;
+constexpr int kPlasterWatkuMs = 50;
+constexpr int kLaskaStopuMs = 150;
+
+std::atomic<OpiekaCzekania*> g_opieka{nullptr};
+std::atomic<int> g_czekania{0};
+std::atomic<int> g_czekaniaOkien{0};
+
+struct StanBiezacejAkcji {
+    KoniecAkcji koniec = KoniecAkcji::Trwa;
+    bool powiedziano = false;
+};
+thread_local int t_akcje = 0;     // open AkcjaUrzadzenia on this thread
+thread_local StanBiezacejAkcji t_stan;
+thread_local int t_sondy = 0;
+thread_local int t_czekania = 0;  // waits on this thread (a nested one is refused)
+
+// Microseconds: a bound of whole milliseconds is never cut short by rounding.
+long long Teraz() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Zegar::now().time_since_epoch()).count();
+}
+
+// Whole milliseconds still to go until `koniec`, rounded up.
+int MsDo(long long koniec) {
+    const long long us = koniec - Teraz();
+    return us <= 0 ? 0 : static_cast<int>((us + 999) / 1000);
+}
+
+bool NaWatkuOkien() {
+    OpiekaCzekania* o = g_opieka.load();
+    return o && o->NaWatkuOkien();
+}
+
+bool XonXoff(char c) { return c == '\x11' || c == '\x13'; }
+
+void Powiedz(KoniecAkcji koniec) {
+    if (t_stan.powiedziano) return;
+    if (koniec == KoniecAkcji::Przerwano) {
+        t_stan.powiedziano = true;
+        PokazBlad(kKomunikatPrzerwano, kSposobPrzerwano);
+    } else if (koniec == KoniecAkcji::Cisza) {
+        t_stan.powiedziano = true;
+        PokazBlad(kKomunikatCisza, kSposobCisza);
+    }
+}
+
+}  // namespace
+
+// ---- The wait ----
+
+CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(int terminMs, bool odOstatniegoBajtu, Port& lacze)
+    : lacze_(lacze), start_(Teraz()), odnowiono_(start_), terminMs_(std::max(0, terminMs)), odOstatniego_(odOstatniegoBajtu) {
+    // Outside an action every wait stands alone. A wait inside another (from a window served
+    // meanwhile), or while another thread waits on the link, would take that wait's bytes: it
+    // does not run; nor does one of an action that has ended.
+    if (t_akcje == 0) t_stan = {};
+    pominiete_ = AkcjaZakonczona() || t_czekania > 0 || g_czekania.load() > 0;
+    if (pominiete_) {
+        zakonczone_ = true;
+        wynik_ = Czekanie::Termin;
+        return;
+    }
+    ++t_czekania;
+    ++g_czekania;
+    naWatkuOkien_ = NaWatkuOkien();
+    if (naWatkuOkien_) {
+        ++g_czekaniaOkien;
+        if (OpiekaCzekania* o = g_opieka.load()) o->Poczatek();
+    }
+    kursor_.emplace();
+}
+
+CzekanieNaUrzadzenie::~CzekanieNaUrzadzenie() {
+    if (pominiete_) return;
+    kursor_.reset();
+    if (naWatkuOkien_) {
+        // The windows' last round (input that came meanwhile is dropped) still counts as the
+        // link's wait: nothing run from it may start an exchange.
+        --g_czekaniaOkien;
+        if (OpiekaCzekania* o = g_opieka.load()) o->Koniec();
+    }
+    --g_czekania;
+    --t_czekania;
+}
+
+int CzekanieNaUrzadzenie::MsOdPoczatku() const { return static_cast<int>((Teraz() - start_) / 1000); }
+
+// A stop asked of a database worker gives an answer already on its way 150 ms more (it finishes
+// its record; the worker stops before the next one), then the wait ends: seen within one slice,
+// a stop ends a worker's wait within 0.2 s. Elsewhere a stop flag left set ends no wait.
+bool CzekanieNaUrzadzenie::Zatrzymac() {
+    if (!StopPrzerywaCzekanie()) return false;
+    if (stopOd_ < 0) stopOd_ = Teraz();
+    return Teraz() - stopOd_ >= kLaskaStopuMs * 1000LL;
+}
+
+int CzekanieNaUrzadzenie::MsDoTerminu() const {
+    const long long od = odOstatniego_ ? odnowiono_ : start_;
+    return MsDo(od + terminMs_ * 1000LL);
+}
+
+bool CzekanieNaUrzadzenie::MinalTermin() const { return MsDoTerminu() <= 0; }
+
+void CzekanieNaUrzadzenie::Odebrano(std::string_view bajty) {
+    if (std::any_of(bajty.begin(), bajty.end(), [](char c) { return !XonXoff(c); })) {
+        odebrano_ = true;
+        odnowiono_ = Teraz();
+    }
+}
+
+Czekanie CzekanieNaUrzadzenie::NaBajty(int maksMs) {
+    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano || pominiete_) return wynik_;
+    const long long koniecKroku = maksMs >= 0 ? Teraz() + maksMs * 1000LL : -1;
+    const platform::SerialFd& fd = lacze_.Urzadzenie();
+    for (;;) {
+        if (naWatkuOkien_) {
+            OpiekaCzekania* o = g_opieka.load();
+            if (o && o->Obsluz(MsOdPoczatku())) return wynik_ = Czekanie::Przerwano;
+        } else if (Zatrzymac()) {
+            return wynik_ = Czekanie::Zatrzymano;
+        }
+        if (!lacze_.IsOpen()) return wynik_ = Czekanie::Termin;
+        int zostalo = MsDoTerminu();
+        if (koniecKroku >= 0) zostalo = std::min(zostalo, MsDo(koniecKroku));
+        const int plaster = std::min(zostalo, naWatkuOkien_ ? kPlasterOkienMs : kPlasterWatkuMs);
+        const long long przed = Teraz();
+        if (fd.CzekajNaDane(plaster)) return Czekanie::Dane;
+        if (zostalo <= 0) return MinalTermin() ? (wynik_ = Czekanie::Termin) : Czekanie::Termin;
+        // A line that reports a hang-up answers the poll at once: do not spin on it.
+        if (Teraz() - przed < plaster * 1000LL) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(plaster, 5)));
+    }
+}
+
+bool CzekanieNaUrzadzenie::Pauza(int ms) {
+    if (pominiete_) return false;
+    const long long koniec = Teraz() + ms * 1000LL;
+    for (;;) {
+        if (naWatkuOkien_) {
+            OpiekaCzekania* o = g_opieka.load();
+            if (o && o->Obsluz(MsOdPoczatku())) {
+                wynik_ = Czekanie::Przerwano;
+                return false;
+            }
+        } else if (Zatrzymac()) {
+            wynik_ = Czekanie::Zatrzymano;
+            return false;
+        }
+        const int zostalo = MsDo(koniec);
+        if (zostalo <= 0) return true;
+        const int plaster = std::min(zostalo, naWatkuOkien_ ? kPlasterOkienMs : kPlasterWatkuMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(plaster));
+    }
+}
+
+Czekanie CzekanieNaUrzadzenie::Zakoncz() {
+    if (zakonczone_) return wynik_;
+    zakonczone_ = true;
+    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano)
+        ZakonczAkcje(wynik_);
+    else if (!odebrano_ && lacze_.IsOpen())  // a closed port was told by the send step
+        ZakonczAkcje(wynik_ = Czekanie::Termin);
+    return wynik_;
+}
+
+bool CzekanieTrwa() { return g_czekania.load() > 0; }
+bool CzekanieNaWatkuOkien() { return g_czekaniaOkien.load() > 0; }
+
+void UstawOpiekeCzekania(OpiekaCzekania* opieka) { g_opieka.store(opieka); }
+
+// ---- Actions ----
+
+AkcjaUrzadzenia::AkcjaUrzadzenia(Rodzaj rodzaj) : wlasna_(rodzaj == Nowa || t_akcje == 0) {
+    koniec_ = t_stan.koniec;
+    powiedziano_ = t_stan.powiedziano;
+    if (wlasna_) t_stan = {};
+    ++t_akcje;
+}
+
+AkcjaUrzadzenia::~AkcjaUrzadzenia() {
+    --t_akcje;
+    if (wlasna_) t_stan = {koniec_, powiedziano_};
+}
+
+bool MoznaWyslac() {
+    if (t_czekania > 0 || g_czekania.load() > 0) return false;
+    if (t_akcje == 0) {
+        t_stan = {};
+        return true;
+    }
+    return t_stan.koniec == KoniecAkcji::Trwa;
+}
+
+// Outside an action nothing has an end to look at: each command stands alone.
+KoniecAkcji StanAkcji() { return t_akcje > 0 ? t_stan.koniec : KoniecAkcji::Trwa; }
+bool AkcjaZakonczona() { return StanAkcji() != KoniecAkcji::Trwa; }
+
+void ZakonczAkcje(Czekanie powod) {
+    KoniecAkcji koniec;
+    switch (powod) {
+        case Czekanie::Przerwano: koniec = KoniecAkcji::Przerwano; break;
+        case Czekanie::Zatrzymano: koniec = KoniecAkcji::Zatrzymano; break;
+        case Czekanie::Termin:
+            if (t_sondy > 0) return;  // a probe expects silence
+            koniec = KoniecAkcji::Cisza;
+            break;
+        case Czekanie::Dane:
+        default: return;
+    }
+    if (t_stan.koniec == KoniecAkcji::Trwa) t_stan.koniec = koniec;
+    Powiedz(t_stan.koniec);
+}
+
+void PowiedzOBrakuOdpowiedzi() {
+    if (t_stan.koniec == KoniecAkcji::Trwa) t_stan.koniec = KoniecAkcji::Cisza;
+    Powiedz(t_stan.koniec);
+}
+
+bool PauzaUrzadzenia(int ms) {
+    CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);
+    if (czekanie.Pominiete()) return false;
+    if (czekanie.Pauza(ms)) return true;
+    ZakonczAkcje(czekanie.Wynik());
+    return false;
+}
+
+Sonda::Sonda() { ++t_sondy; }
+Sonda::~Sonda() { --t_sondy; }
+
+}  // namespace kv

@@ -1,0 +1,178 @@
+#pragma once
+// Waiting for a device's answer, and what one action of the person does when the device stays
+// silent.
+//
+// A reader waits inside one CzekanieNaUrzadzenie; the hourglass shows for the whole wait:
+//
+//     kv::CzekanieNaUrzadzenie czekanie(kv::TerminPolecenia(), kv::OdOstatniegoBajtu);
+//     if (czekanie.Pominiete()) return;            // the action has ended, or another wait runs
+//     for (;;) {
+//         ... read what is queued; czekanie.Odebrano(kawalek); stop when the answer is whole ...
+//         if (czekanie.NaBajty() != kv::Czekanie::Dane) break;
+//     }
+//     czekanie.Zakoncz();   // nothing came, Escape, a stop: the action ends (and is told)
+//
+// On the window thread the window layer (OpiekaCzekania) keeps the windows alive while the wait
+// lasts: from 0.5 s on they repaint, Escape ends the wait, input is discarded, timers and queued
+// calls wait. On a database worker's thread a stop (PrzerwijOperacje) ends the wait 150 ms after
+// it is seen (an answer already on its way finishes its record); nothing else is served there.
+//
+// One action (a button, a menu item, a worker's run) ends at its first command that got no
+// answer at all, or whose wait the person ended with Escape: the person is told once, the later
+// commands of the action are not sent, and the window claims nothing:
+//
+//     kv::AkcjaUrzadzenia akcja;             // joins the action already running on this thread
+//     if (!kv::MoznaWyslac()) return ...;    // every send step asks this first
+//     if (kv::AkcjaZakonczona()) return;     // a window shows nothing after a silent query
+//
+// Outside any action every command stands alone (device code run directly, as tests do).
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/notify.h"
+#include "core/port.h"
+
+namespace kv {
+
+// How one wait for bytes ended.
+enum class Czekanie {
+    Dane,        // bytes are queued on the link
+    Termin,      // the bound passed (or the link is closed)
+    Przerwano,   // the person pressed Escape
+    Zatrzymano,  // PrzerwijOperacje was set (worker threads)
+};
+
+// How the current action ended.
+enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano };
+
+inline constexpr bool OdOstatniegoBajtu = true;  // the bound counts from the last byte
+inline constexpr bool OdPoczatku = false;        // the bound counts from the start of the wait
+
+// From this long into a wait the windows repaint (window thread).
+inline constexpr int kOdswiezanieOdMs = 500;
+
+class CzekanieNaUrzadzenie {
+public:
+    // Waits on the program's link, or on the one given.
+    CzekanieNaUrzadzenie(int terminMs, bool odOstatniegoBajtu, Port& lacze = PortKomunikacyjny);
+    ~CzekanieNaUrzadzenie();
+    CzekanieNaUrzadzenie(const CzekanieNaUrzadzenie&) = delete;
+    CzekanieNaUrzadzenie& operator=(const CzekanieNaUrzadzenie&) = delete;
+
+    // True when this wait must not run: the action has ended, or another wait runs on the link
+    // (a device exchange started inside another). The reader then returns at once, reading
+    // nothing.
+    bool Pominiete() const { return pominiete_; }
+    // Waits until bytes are queued on the link, the bound passes (or, when given, maksMs: a step
+    // of the reader's own), or the wait is ended.
+    Czekanie NaBajty(int maksMs = -1);
+    // A pause that keeps the windows alive (sleeps of the protocol); false when the wait ended.
+    bool Pauza(int ms);
+    // Bytes taken from the link: they renew the bound (counted from the last byte) and make the
+    // wait not silent. XON and XOFF do not count.
+    void Odebrano(std::string_view bajty);
+    bool CosOdebrano() const { return odebrano_; }
+    // The bound has passed.
+    bool MinalTermin() const;
+    // How the wait stands (Dane while it has not ended).
+    Czekanie Wynik() const { return wynik_; }
+    // Ends the wait. A wait the person ended or a stop ended, or one that got no byte before its
+    // bound, ends the action; silence and Escape are told (silence not inside a probe).
+    Czekanie Zakoncz();
+
+private:
+    int MsOdPoczatku() const;
+    bool Zatrzymac();
+    int MsDoTerminu() const;
+
+    Port& lacze_;
+    long long start_;
+    long long odnowiono_;
+    long long stopOd_ = -1;  // when a stop was first seen (microseconds), -1 before
+    int terminMs_;
+    bool odOstatniego_;
+    bool odebrano_ = false;
+    bool pominiete_ = false;
+    bool zakonczone_ = false;
+    bool naWatkuOkien_ = false;
+    Czekanie wynik_ = Czekanie::Dane;
+    std::optional<KursorZajety> kursor_;
+};
+
+// A device wait runs (on any thread).
+bool CzekanieTrwa();
+// A device wait runs on the window thread.
+bool CzekanieNaWatkuOkien();
+
+// ---- The window layer's part ----
+class OpiekaCzekania {
+public:
+    virtual ~OpiekaCzekania() = default;
+    // True on the thread that runs the windows.
+    virtual bool NaWatkuOkien() const = 0;
+    // A wait on the window thread begins.
+    virtual void Poczatek() = 0;
+    // Called on the window thread between short slices of the wait, with the time since it
+    // began; true when the person asked to end the wait (Escape).
+    virtual bool Obsluz(int msOdPoczatku) = 0;
+    // The wait on the window thread ended: input that came meanwhile is discarded, held timers,
+    // queued calls and close requests go on.
+    virtual void Koniec() = 0;
+};
+// Installs the window layer (nullptr: none; every wait then behaves as on a worker thread).
+void UstawOpiekeCzekania(OpiekaCzekania* opieka);
+
+// ---- Actions ----
+class AkcjaUrzadzenia {
+public:
+    enum Rodzaj { Dolacz, Nowa };
+    // Dolacz: joins the action running on this thread, or starts one. Nowa: starts an action of
+    // its own (a person's action inside a modal window); the outer one goes on afterwards.
+    explicit AkcjaUrzadzenia(Rodzaj rodzaj = Dolacz);
+    ~AkcjaUrzadzenia();
+    AkcjaUrzadzenia(const AkcjaUrzadzenia&) = delete;
+    AkcjaUrzadzenia& operator=(const AkcjaUrzadzenia&) = delete;
+
+private:
+    bool wlasna_;
+    KoniecAkcji koniec_;
+    bool powiedziano_;
+};
+
+// Asked by every send step. False (nothing may go out, nothing is shown) when the current action
+// has ended or another device wait runs. Outside an action it starts the command afresh.
+bool MoznaWyslac();
+// How the current action stands; AkcjaZakonczona() is true once it has ended. Outside an action
+// both say it goes on.
+KoniecAkcji StanAkcji();
+bool AkcjaZakonczona();
+// Ends the current action because of its last wait and tells why, once per action: silence
+// "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem.", Escape
+// "Przerwano oczekiwanie na odpowiedź urządzenia."; a stop is not told. Code that finds
+// silence by itself (a link check) calls it with Czekanie::Termin.
+void ZakonczAkcje(Czekanie powod);
+// Tells why the device gave nothing, once per action, by how the action ended (silence when it
+// has not ended yet, which ends it).
+void PowiedzOBrakuOdpowiedzi();
+
+// A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
+// (the action then ends).
+bool PauzaUrzadzenia(int ms);
+
+// Inside a probe (device detection) silence is expected: it neither ends the action nor is told.
+class Sonda {
+public:
+    Sonda();
+    ~Sonda();
+    Sonda(const Sonda&) = delete;
+    Sonda& operator=(const Sonda&) = delete;
+};
+
+// The texts (Windows-1250).
+extern const std::string kKomunikatCisza;     // "Urządzenie nie odpowiada."
+extern const std::string kSposobCisza;        // "Sprawdź połączenie urządzenia z komputerem."
+extern const std::string kKomunikatPrzerwano;  // "Przerwano oczekiwanie na odpowiedź urządzenia."
+extern const std::string kSposobPrzerwano;
+
+}  // namespace kv

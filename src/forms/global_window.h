@@ -1,0 +1,84 @@
+#pragma once
+// The one global instance of a window (Form19 of TForm19), used as the plain pointer it stands
+// for: Form19->Label17, *Form19, Form19 as a QWidget*, if (Form19).
+//
+//     extern formy::OknoGlobalne<TForm19> Form19;     // register_ui/register_info_window.h
+//     formy::OknoGlobalne<TForm19> Form19;            // register_info_window.cpp
+//
+// The start-up registers it (forms/window_registry.h). It is built at once, or, when the
+// start-up defers it, on its first use: whatever reads the global first - a caption set at
+// connection, a menu state or typing limit set by model, a label set from another window, the
+// showing itself - gets a window that has just been constructed and has run its FormCreate, as
+// if it had been built at start-up. From then on the pointer stays the same until the program
+// ends. Building happens on the window thread only; a worker that used a window not yet built
+// would be a fault of the program and ends it with a message.
+namespace formy {
+
+// Ends the program with a message when called off the window thread: a window cannot be built
+// there.
+void SprawdzWatekBudowyOkna();
+
+template <class T>
+class OknoGlobalne {
+public:
+    constexpr OknoGlobalne() = default;
+    OknoGlobalne(const OknoGlobalne&) = delete;
+    OknoGlobalne& operator=(const OknoGlobalne&) = delete;
+
+    // The window; a deferred window is built here first. nullptr before the start-up, after the
+    // end, and inside the window's own constructor (as when it was built at start-up).
+    T* get() const {
+        if (stan_ == Stan::Czeka) Zbuduj();
+        return okno_;
+    }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    operator T*() const { return get(); }
+
+    // Takes a window made elsewhere, or nothing (a test that makes one window by hand:
+    // Form1 = new TForm1; ... delete Form1; Form1 = nullptr;). What it held is not deleted.
+    OknoGlobalne& operator=(T* okno) {
+        okno_ = okno;
+        stan_ = okno ? Stan::Jest : Stan::Brak;
+        return *this;
+    }
+
+    // Whether the window exists already; builds nothing.
+    bool Zbudowane() const { return okno_ != nullptr; }
+
+    // For the registry (forms/window_registry.h): build now (the constructor, then FormCreate;
+    // nothing when it is built or being built), build on first use, no longer build on first
+    // use, destroy.
+    void Zbuduj() const {
+        if (stan_ != Stan::Brak && stan_ != Stan::Czeka) return;
+        SprawdzWatekBudowyOkna();
+        stan_ = Stan::Buduje;
+        try {
+            okno_ = new T();
+        } catch (...) {
+            stan_ = Stan::Czeka;  // the next use tries again
+            throw;
+        }
+        stan_ = Stan::Jest;
+        okno_->Utworz();
+    }
+    void Odloz() const {
+        if (stan_ == Stan::Brak) stan_ = Stan::Czeka;
+    }
+    void Porzuc() const {
+        if (stan_ == Stan::Czeka) stan_ = Stan::Brak;
+    }
+    // The pointer still leads to the window while its destructor runs, as it did before.
+    void Zniszcz() const {
+        delete okno_;
+        okno_ = nullptr;
+        stan_ = Stan::Brak;
+    }
+
+private:
+    enum class Stan { Brak, Czeka, Buduje, Jest };
+    mutable T* okno_ = nullptr;
+    mutable Stan stan_ = Stan::Brak;
+};
+
+}  // namespace formy

@@ -1,0 +1,71 @@
+// A silent KORVAN printer: the driver's reads end at the bound of their command's class (waited
+// for in steps), the quick probes keep their 200 ms, and silence is told once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "core/deadlines.h"
+#include "core/device_wait.h"
+#include "korvan/exchange.h"
+#include "korvan/queries.h"
+#include "korvan/report_commands.h"
+#include "korvan_fixture.h"
+
+namespace {
+
+constexpr int kKrotka = 250, kSrednia = 2500, kDluga = 5000;
+
+struct Przypadek {
+    const char* nazwa;
+    const char* komenda;  // the command the printer does not answer
+    std::function<int()> polecenie;
+    int termin;  // the bound it must wait
+    int dalej;   // a bound it must not reach
+};
+
+class KlasyTerminowKorvan : public KorvanNaSymulatorze, public ::testing::WithParamInterface<Przypadek> {
+protected:
+    void SetUp() override {
+        KorvanNaSymulatorze::SetUp();
+        kv::UstawTerminyKlas(kKrotka, kSrednia, kDluga);
+    }
+};
+
+TEST_P(KlasyTerminowKorvan, SilenceEndsAtTheBoundOfItsClass) {
+    const Przypadek& p = GetParam();
+    Persona([&](sim::PersonaKorvan& k) { k.milczace.insert(p.komenda); });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(p.polecenie(), 0);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(ms, p.termin);
+    EXPECT_LT(ms, p.dalej);
+    const auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Korvan, KlasyTerminowKorvan,
+    ::testing::Values(Przypadek{"Totals", "stot", [] { return DfStot(); }, kKrotka, kSrednia},
+                      Przypadek{"Display", "dspcmd", [] { return DfDspCmd(1, 0); }, kKrotka, kSrednia},
+                      Przypadek{"DailyReport", "dailyrep", [] { return DfDailyRep(); }, kSrednia, kDluga},
+                      Przypadek{"CashState", "cashstaterep", [] { return DfCashStateRep(); }, kDluga, 30000}),
+    [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
+
+// The quick identification queries keep their own 200 ms, whatever the classes' bounds.
+class SzybkieZapytanie : public KorvanNaSymulatorze {};
+
+TEST_F(SzybkieZapytanie, KeepsItsOwnBound) {
+    kv::UstawTerminyKlas(5000);
+    Persona([](sim::PersonaKorvan& k) { k.milczace.insert("scomm"); });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(DfScomm(), 0);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(ms, kDfPierwszyBajtSzybkoMs);
+    EXPECT_LT(ms, 2500);
+}
+
+}  // namespace
