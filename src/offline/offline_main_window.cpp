@@ -14,6 +14,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
+#include "forms/text_bridge.h"
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_cashier_editor.h"
 #include "offline/offline_discount_editor.h"
@@ -24,10 +25,15 @@
 #include "offline/offline_package_editor.h"
 #include "offline/offline_payment_form_editor.h"
 #include "offline/offline_vat_rates_editor.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm66> Form66;
 
 namespace {
+
+// A database's item: the name the catalogue gives it.
+QString NazwaBazy(kv::baza::Baza baza) { return formy::DoQt(kv::baza::Nazwa(baza)); }
+
 // What the about box says this window serves: ten lines, each but the last followed by five
 // TABs, two blanks and LF.
 QString OpisUrzadzen() {
@@ -64,6 +70,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     Label2->setFont(QFont("Arial"));
     for (QLabel* l : {Label1, Label2}) formy::UstawKolorTekstu(l, formy::clWhite);
 
+    using enum kv::baza::Baza;
     QMenuBar* m = Menu();
     Wybrurzdzenia1 = formy::Akcja(m, "Wybrurzdzenia1", "Wybór urządzenia");
     QMenu* dane = formy::Podmenu(m, "Programowaniedanych1", "Programowanie danych");
@@ -72,13 +79,13 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     ProgramowaniestawekPTU1 = formy::Akcja(dane, "ProgramowaniestawekPTU1", "Programowanie stawek PTU");
     QMenu* bazy = formy::Podmenu(m, "Operacjenabazachdanych1", "Operacje na bazach danych");
     Operacjenabazachdanych1 = bazy->menuAction();
-    Bazatowarw1 = formy::Akcja(bazy, "Bazatowarw1", "Baza Towarów");
-    Bazakasjerw1 = formy::Akcja(bazy, "Bazakasjerw1", "Baza Kasjerów");
-    B1 = formy::Akcja(bazy, "B1", "Baza Rabatów-Narzutów");
-    Bazaopakowa1 = formy::Akcja(bazy, "Bazaopakowa1", "Baza Opakowań");
-    Bazaformpatnoci1 = formy::Akcja(bazy, "Bazaformpatnoci1", "Baza Form Płatności");
-    BazaKlawiszySkrtu1 = formy::Akcja(bazy, "BazaKlawiszySkrtu1", "Baza Klawiszy Skrótu");
-    BazaGrupTowarowych1 = formy::Akcja(bazy, "BazaGrupTowarowych1", "Baza Grup Towarowych");
+    Bazatowarw1 = formy::Akcja(bazy, "Bazatowarw1", NazwaBazy(Towary));
+    Bazakasjerw1 = formy::Akcja(bazy, "Bazakasjerw1", NazwaBazy(Kasjerzy));
+    B1 = formy::Akcja(bazy, "B1", NazwaBazy(Rabaty));
+    Bazaopakowa1 = formy::Akcja(bazy, "Bazaopakowa1", NazwaBazy(Opakowania));
+    Bazaformpatnoci1 = formy::Akcja(bazy, "Bazaformpatnoci1", NazwaBazy(FormyPlatnosci));
+    BazaKlawiszySkrtu1 = formy::Akcja(bazy, "BazaKlawiszySkrtu1", NazwaBazy(Klawisze));
+    BazaGrupTowarowych1 = formy::Akcja(bazy, "BazaGrupTowarowych1", NazwaBazy(GrupyTowarowe));
     bazy->addSeparator()->setObjectName("N1");
     Konwersja1 = formy::Akcja(bazy, "Konwersja1", "Konwersja");
     Wykazbdw1 = formy::Akcja(m, "Wykazbdw1", "Wykaz błędów");

@@ -17,6 +17,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
+#include "forms/text_bridge.h"
 #include "forms/worker.h"
 #include "register_ui/databases/cashier_delete_dialog.h"
 #include "register_ui/databases/cashier_program_dialog.h"
@@ -59,12 +60,17 @@
 #include "register_ui/databases/volo_goods_read_dialog.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm2> Form2;
 
 namespace {
+
+// A database's item: the name the catalogue gives it.
+QString NazwaBazy(kv::baza::Baza baza) { return formy::DoQt(kv::baza::Nazwa(baza)); }
+
 // A database submenu with its entries; "Programowanie" is left out when prog is null.
-QAction* Baza(QMenu* menu, const char* nazwa, const char* tekst, QAction** prog, const char* nProg,
+QAction* Baza(QMenu* menu, const char* nazwa, const QString& tekst, QAction** prog, const char* nProg,
               QAction** odczyt, const char* nOdczyt, QAction** kas, const char* nKas) {
     QMenu* b = formy::Podmenu(menu, nazwa, tekst);
     if (prog) *prog = formy::Akcja(b, nProg, "Programowanie");
@@ -168,6 +174,7 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     Label2 = formy::Etykieta(this, "Label2", 30, 500, "Program do obsługi urządzeń \"nowej\" homologacji (po 1 lipca 2001r.)");
     for (QLabel* l : {Label1, Label2}) formy::UstawKolorTekstu(l, formy::clWhite);
 
+    using enum kv::baza::Baza;
     QMenuBar* m = Menu();
     Wybrurzdzenia1 = formy::Akcja(m, "Wybrurzdzenia1", "Wybór urządzenia");
     Informacjeokasie1 = formy::Akcja(m, "Informacjeokasie1", "Informacje o kasie");
@@ -185,41 +192,41 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     Operacjenabazachdanych1 = bazy->menuAction();
     QMenu* zapis = formy::Podmenu(bazy, "ZapisBazyDoPliku1", "Zapis Bazy do Pliku");
     ZapisBazyDoPliku1 = zapis->menuAction();
-    BazaTowarw2 = formy::Akcja(zapis, "BazaTowarw2", "Baza Towarów");
-    BazaKasjerw2 = formy::Akcja(zapis, "BazaKasjerw2", "Baza Kasjerów");
-    BazaKierowcw2 = formy::Akcja(zapis, "BazaKierowcw2", "Baza Kierowców");
-    BazaRabatwNarzutw1 = formy::Akcja(zapis, "BazaRabatwNarzutw1", "Baza Rabatów-Narzutów");
-    BazaOpakowa2 = formy::Akcja(zapis, "BazaOpakowa2", "Baza Opakowań");
-    BazaFormPatnoci2 = formy::Akcja(zapis, "BazaFormPatnoci2", "Baza Form Płatności");
-    Bazaklawiszyskrtu2 = formy::Akcja(zapis, "Bazaklawiszyskrtu2", "Baza Klawiszy Skrótu");
-    BazaGrupTowarowych2 = formy::Akcja(zapis, "BazaGrupTowarowych2", "Baza Grup Towarowych");
+    BazaTowarw2 = formy::Akcja(zapis, "BazaTowarw2", NazwaBazy(Towary));
+    BazaKasjerw2 = formy::Akcja(zapis, "BazaKasjerw2", NazwaBazy(Kasjerzy));
+    BazaKierowcw2 = formy::Akcja(zapis, "BazaKierowcw2", NazwaBazy(Kierowcy));
+    BazaRabatwNarzutw1 = formy::Akcja(zapis, "BazaRabatwNarzutw1", NazwaBazy(Rabaty));
+    BazaOpakowa2 = formy::Akcja(zapis, "BazaOpakowa2", NazwaBazy(Opakowania));
+    BazaFormPatnoci2 = formy::Akcja(zapis, "BazaFormPatnoci2", NazwaBazy(FormyPlatnosci));
+    Bazaklawiszyskrtu2 = formy::Akcja(zapis, "Bazaklawiszyskrtu2", NazwaBazy(Klawisze));
+    BazaGrupTowarowych2 = formy::Akcja(zapis, "BazaGrupTowarowych2", NazwaBazy(GrupyTowarowe));
     QMenu* odczyt = formy::Podmenu(bazy, "OdczytBazyzPliku1", "Programowanie Bazy z Pliku");
     OdczytBazyzPliku1 = odczyt->menuAction();
-    BazaTowarw3 = formy::Akcja(odczyt, "BazaTowarw3", "Baza Towarów");
-    BazaKasjerw3 = formy::Akcja(odczyt, "BazaKasjerw3", "Baza Kasjerów");
-    BazaKierowcw3 = formy::Akcja(odczyt, "BazaKierowcw3", "Baza Kierowców");
-    BazaRabatwNarzutw2 = formy::Akcja(odczyt, "BazaRabatwNarzutw2", "Baza Rabatów-Narzutów");
-    BazaOpakowa3 = formy::Akcja(odczyt, "BazaOpakowa3", "Baza Opakowań");
-    BazaFormPatnoci3 = formy::Akcja(odczyt, "BazaFormPatnoci3", "Baza Form Płatności");
-    BazaGrupTowarowych3 = formy::Akcja(odczyt, "BazaGrupTowarowych3", "Baza Grup Towarowych");
-    BazaKlawiszySkrtu3 = formy::Akcja(odczyt, "BazaKlawiszySkrtu3", "Baza Klawiszy Skrótu");
-    Bazatowarw1 = Baza(bazy, "Bazatowarw1", "Baza Towarów", &Programowanie1, "Programowanie1", &Odczyt1, "Odczyt1",
+    BazaTowarw3 = formy::Akcja(odczyt, "BazaTowarw3", NazwaBazy(Towary));
+    BazaKasjerw3 = formy::Akcja(odczyt, "BazaKasjerw3", NazwaBazy(Kasjerzy));
+    BazaKierowcw3 = formy::Akcja(odczyt, "BazaKierowcw3", NazwaBazy(Kierowcy));
+    BazaRabatwNarzutw2 = formy::Akcja(odczyt, "BazaRabatwNarzutw2", NazwaBazy(Rabaty));
+    BazaOpakowa3 = formy::Akcja(odczyt, "BazaOpakowa3", NazwaBazy(Opakowania));
+    BazaFormPatnoci3 = formy::Akcja(odczyt, "BazaFormPatnoci3", NazwaBazy(FormyPlatnosci));
+    BazaGrupTowarowych3 = formy::Akcja(odczyt, "BazaGrupTowarowych3", NazwaBazy(GrupyTowarowe));
+    BazaKlawiszySkrtu3 = formy::Akcja(odczyt, "BazaKlawiszySkrtu3", NazwaBazy(Klawisze));
+    Bazatowarw1 = Baza(bazy, "Bazatowarw1", NazwaBazy(Towary), &Programowanie1, "Programowanie1", &Odczyt1, "Odczyt1",
                        &Kasowanie1, "Kasowanie1");
-    Bazakasjerw1 = Baza(bazy, "Bazakasjerw1", "Baza Kasjerów", &Programowanie2, "Programowanie2", &Odczyt2,
+    Bazakasjerw1 = Baza(bazy, "Bazakasjerw1", NazwaBazy(Kasjerzy), &Programowanie2, "Programowanie2", &Odczyt2,
                         "Odczyt2", &Kasowanie2, "Kasowanie2");
-    Bazakierowcw1 = Baza(bazy, "Bazakierowcw1", "Baza Kierowców", &Programowanie3, "Programowanie3", &Odczyt3,
+    Bazakierowcw1 = Baza(bazy, "Bazakierowcw1", NazwaBazy(Kierowcy), &Programowanie3, "Programowanie3", &Odczyt3,
                          "Odczyt3", &Kasowanie3, "Kasowanie3");
-    B1 = Baza(bazy, "B1", "Baza Rabatów-Narzutów", &Programowanie4, "Programowanie4", &Odczyt4, "Odczyt4",
+    B1 = Baza(bazy, "B1", NazwaBazy(Rabaty), &Programowanie4, "Programowanie4", &Odczyt4, "Odczyt4",
               &Kasowanie4, "Kasowanie4");
-    Bazaopakowa1 = Baza(bazy, "Bazaopakowa1", "Baza Opakowań", &Programowanie5, "Programowanie5", &Odczyt5,
+    Bazaopakowa1 = Baza(bazy, "Bazaopakowa1", NazwaBazy(Opakowania), &Programowanie5, "Programowanie5", &Odczyt5,
                         "Odczyt5", &Kasowanie5, "Kasowanie5");
-    Bazaformpatnoci1 = Baza(bazy, "Bazaformpatnoci1", "Baza Form Płatności", &Programowanie6, "Programowanie6",
+    Bazaformpatnoci1 = Baza(bazy, "Bazaformpatnoci1", NazwaBazy(FormyPlatnosci), &Programowanie6, "Programowanie6",
                             &Odczyt6, "Odczyt6", &Kasowanie6, "Kasowanie6");
-    BazaKlawiszySkrtu1 = Baza(bazy, "BazaKlawiszySkrtu1", "Baza Klawiszy Skrótu", &Programowanie7,
+    BazaKlawiszySkrtu1 = Baza(bazy, "BazaKlawiszySkrtu1", NazwaBazy(Klawisze), &Programowanie7,
                               "Programowanie7", &Odczyt7, "Odczyt7", &Kasowanie7, "Kasowanie7");
-    BazaGrupTowarowych1 = Baza(bazy, "BazaGrupTowarowych1", "Baza Grup Towarowych", &Programowanie8,
+    BazaGrupTowarowych1 = Baza(bazy, "BazaGrupTowarowych1", NazwaBazy(GrupyTowarowe), &Programowanie8,
                                "Programowanie8", &Odczyt8, "Odczyt8", &Kasowanie8, "Kasowanie8");
-    BazaKwitwParkingowych1 = Baza(bazy, "BazaKwitwParkingowych1", "Baza Kwitów Parkingowych", nullptr, nullptr,
+    BazaKwitwParkingowych1 = Baza(bazy, "BazaKwitwParkingowych1", NazwaBazy(KwityParkingowe), nullptr, nullptr,
                                   &Odczyt9, "Odczyt9", &Kasowanie9, "Kasowanie9");
     Archiwizacjastanukasy1 = formy::Akcja(bazy, "Archiwizacjastanukasy1", "Archiwizacja stanu kasy");
     Wykazbdw1 = formy::Akcja(m, "Wykazbdw1", "Wykaz błędów");
