@@ -79,6 +79,7 @@ public:
     void Poczatek() override {
         escape_ = false;
         filtruj_ = true;
+        glebokosc_ = g_glebokoscModalna;
     }
 
     bool Obsluz(int msOdPoczatku) override {
@@ -101,6 +102,10 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (!filtruj_) return false;
         const QEvent::Type t = e->type();
+        // A window run modally since the wait began (the message that tells of the silence or of
+        // the device's error) is read and closed as always: its own modal run keeps the person
+        // away from every other window.
+        if (g_glebokoscModalna > glebokosc_ && (WejsciePersony(t) || t == QEvent::Close)) return false;
         if (WejsciePersony(t)) {
             if (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) escape_ = true;
             return true;
@@ -142,6 +147,7 @@ private:
     };
     bool filtruj_ = false;
     bool escape_ = false;
+    int glebokosc_ = 0;  // modal runs open when the wait began
     std::vector<std::function<void()>> wstrzymane_;
     std::vector<Zamkniecie> zamkniecia_;
 };

@@ -5,7 +5,8 @@
 // During a wait only painting goes on: from 0.5 s into it the windows repaint, expose and resize;
 // mouse and key input is discarded (not replayed afterwards) except Escape, which ends the wait;
 // timers and the program's queued calls wait until the exchange has ended; a close request of a
-// window takes effect once the action that waited has returned. The program installs this at
+// window takes effect once the action that waited has returned. A window run modally during the
+// wait (the message telling of the silence) takes input as always. The program installs this at
 // start-up, window tests in their fixture:
 //
 //     formy::PodlaczCzekanieOkien(true);
