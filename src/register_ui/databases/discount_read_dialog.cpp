@@ -28,8 +28,7 @@ OknoListyRabatow::OknoListyRabatow(const formy::OpisDialogu& wyglad)
 
 bazy::OpisListy OknoListyRabatow::OpisListyRabatow(QPushButton* kasuj) {
     using bazy::kBez;
-    // Shown on every showing: the labels "---" and the list text "" until a record is picked;
-    // after a delete the text is "" again and the focus stays where it is.
+    // After a delete the focus stays where it is.
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, {4, 4, 4, kBez, 5, 5, 5}},
@@ -46,9 +45,7 @@ bazy::OpisListy OknoListyRabatow::OpisListyRabatow(QPushButton* kasuj) {
                     default: return ListaRabatow.at(k - 1).pola;
                 }
             },
-            .polityka = {.poPokazaniu = bazy::TekstListy::Pusty,
-                         .resetPrzyPokazaniu = true,
-                         .fokusPoKasowaniu = false},
+            .polityka = bazy::kPustaDoWyboru.Fokus(true, false),
             .kasuj = kasuj};
 }
 
@@ -56,5 +53,3 @@ TForm34::TForm34()
     : OknoListyRabatow({"Form34", "Baza rabatów/narzutów ( odczyt )", "BAZA RABATÓW / NARZUTÓW  ( ODCZYT )", {500, 340}}) {
     Lista(OpisListyRabatow());
 }
-
-void TForm34::Otworz() {}

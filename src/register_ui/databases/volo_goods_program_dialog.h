@@ -11,14 +11,10 @@ namespace formy {
 class ListaRozwijana;
 }
 
-class TForm51 : public bazy::OknoBazy {
+class TForm51 : public bazy::OknoProgramowaniaBazy {
     Q_OBJECT
 public:
     TForm51();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 
     QLineEdit* Edit1;  // NUMER REKORDU
     QLineEdit* Edit2;  // NAZWA TOWARU
@@ -31,15 +27,15 @@ public:
     QPushButton* BitBtn2;
 
 protected:
-    void FormShow() override;
-
-private:
-    formy::Wiazanie Pola() const;
-    void Resetuj();
-    void Edit1Exit();
-    void BitBtn2Click();
-
-    bazy::PamiecWczytania wczytanie_{this};
+    formy::Wiazanie Pola() const override;
+    formy::Wiazanie Statystyki() const override;
+    bazy::Odczyt CzytajCicho(int n) override;
+    bool MoznaZapisac() override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    // Every field starts empty on showing; a free number empties them and leaves the record.
+    void PrzyPokazaniu() override;
+    void Wczytany() override;
+    void Wolny() override;
 };
 
 extern formy::OknoGlobalne<TForm51> Form51;
