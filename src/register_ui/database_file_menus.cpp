@@ -1,8 +1,6 @@
 // The database-file items of the cash-register main window: each chooses the database
 // (RodzajBazy), checks the register where it should and opens its dialog.
-#include <QAction>
 #include <optional>
-#include <utility>
 
 #include "core/records.h"
 #include "dbfiles/database_load.h"
@@ -10,7 +8,6 @@
 #include "dbfiles_ui/database_program_dialog.h"
 #include "dbfiles_ui/database_save_dialog.h"
 #include "forms/file_flows.h"
-#include "forms/handlers.h"
 #include "register_ui/register_main_window.h"
 #include "velmira/status_bytes.h"
 
@@ -41,24 +38,35 @@ void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
 
 }  // namespace
 
-void TForm2::PodlaczMenuPlikowBaz() {
-    const std::pair<QAction*, BazaDoZapisu> zapis[] = {
-        {BazaTowarw2, BazaDoZapisu::Towary},          {BazaKasjerw2, BazaDoZapisu::Kasjerzy},
-        {BazaKierowcw2, BazaDoZapisu::Kierowcy},      {BazaRabatwNarzutw1, BazaDoZapisu::Rabaty},
-        {BazaOpakowa2, BazaDoZapisu::Opakowania},     {BazaFormPatnoci2, BazaDoZapisu::FormyPlatnosci},
-        {Bazaklawiszyskrtu2, BazaDoZapisu::Klawisze}, {BazaGrupTowarowych2, BazaDoZapisu::GrupyTowarowe},
+std::vector<formy::PozycjaMenu> TForm2::MenuZapisuBaz() {
+    const auto zapis = [](BazaDoZapisu baza) { return [baza] { ZapisBazy(baza); }; };
+    return {
+        {KV(BazaTowarw2), "Baza Towarów", zapis(BazaDoZapisu::Towary)},
+        {KV(BazaKasjerw2), "Baza Kasjerów", zapis(BazaDoZapisu::Kasjerzy)},
+        {KV(BazaKierowcw2), "Baza Kierowców", zapis(BazaDoZapisu::Kierowcy)},
+        {KV(BazaRabatwNarzutw1), "Baza Rabatów-Narzutów", zapis(BazaDoZapisu::Rabaty)},
+        {KV(BazaOpakowa2), "Baza Opakowań", zapis(BazaDoZapisu::Opakowania)},
+        {KV(BazaFormPatnoci2), "Baza Form Płatności", zapis(BazaDoZapisu::FormyPlatnosci)},
+        {KV(Bazaklawiszyskrtu2), "Baza Klawiszy Skrótu", zapis(BazaDoZapisu::Klawisze)},
+        {KV(BazaGrupTowarowych2), "Baza Grup Towarowych", zapis(BazaDoZapisu::GrupyTowarowe)},
     };
-    for (const auto& [pozycja, baza] : zapis) formy::Obsluz(pozycja, [baza] { ZapisBazy(baza); });
+}
 
-    const std::pair<QAction*, std::uint8_t> programowanie[] = {
-        {BazaTowarw3, 5},  {BazaKasjerw3, 2},     {BazaKierowcw3, 2},       {BazaRabatwNarzutw2, 4},
-        {BazaOpakowa3, 0}, {BazaFormPatnoci3, 3}, {BazaKlawiszySkrtu3, 1}, {BazaGrupTowarowych3, 7},
+std::vector<formy::PozycjaMenu> TForm2::MenuProgramowaniaBaz() {
+    const auto programuj = [this](std::uint8_t rodzaj) { return [this, rodzaj] { ProgramowanieBazy(rodzaj, this); }; };
+    return {
+        {KV(BazaTowarw3), "Baza Towarów", programuj(5)},
+        {KV(BazaKasjerw3), "Baza Kasjerów", programuj(2)},
+        {KV(BazaKierowcw3), "Baza Kierowców", programuj(2)},
+        {KV(BazaRabatwNarzutw2), "Baza Rabatów-Narzutów", programuj(4)},
+        {KV(BazaOpakowa3), "Baza Opakowań", programuj(0)},
+        {KV(BazaFormPatnoci3), "Baza Form Płatności", programuj(3)},
+        {KV(BazaGrupTowarowych3), "Baza Grup Towarowych", programuj(7)},
+        {KV(BazaKlawiszySkrtu3), "Baza Klawiszy Skrótu", programuj(1)},
     };
-    for (const auto& [pozycja, rodzaj] : programowanie)
-        formy::Obsluz(pozycja, [this, rodzaj] { ProgramowanieBazy(rodzaj, this); });
+}
 
-    formy::Obsluz(Archiwizacjastanukasy1, [] {
-        if (SprawdzKase()) Form59->Otworz();
-        Form59->ShowModal();
-    });
+void TForm2::ArchiwizacjaStanuKasy() {
+    if (SprawdzKase()) Form59->Otworz();
+    Form59->ShowModal();
 }
