@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "common_ui/vat_legend.h"
+#include "common_ui/vat_rate_parts.h"
 #include "core/conversion.h"
 #include "core/records.h"
 #include "core/text.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common_ui/vat_legend.h"
+#include "common_ui/vat_rate_parts.h"
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/printer_identity.h"
@@ -38,10 +38,7 @@ TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE
                       {KV(BitBtn3), "OTWÓRZ PLIK", [this] { BitBtn3Click(); }},
                       {KV(BitBtn5), "ZAPISZ PLIK", [this] { BitBtn5Click(); }},
                       {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit[0])}});
-    formy::PolePytania::Utworz(this, KV(GroupBox1),
-                               {{"Label61", "Podane stawki są już zaprogramowane."},
-                                {"Label10", "Czy powtórzyć programowanie?"}},
-                               {{"BitBtn6", "TAK", [this] { BitBtn6Click(); }}, {"BitBtn7", "NIE", {}}}, "BitBtn7");
+    PytanieOPowtorzeniu(this, KV(GroupBox1), {"Label10", "BitBtn6", "BitBtn7"}, [this] { BitBtn6Click(); });
 }
 
 void TForm6::Otworz(ZOkna okno) {

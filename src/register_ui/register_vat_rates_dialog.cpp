@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common_ui/vat_legend.h"
+#include "common_ui/vat_rate_parts.h"
 #include "core/conversion.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -46,10 +46,7 @@ TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWA
                       {KV(BitBtn5), "OTWÓRZ PLIK", [this] { BitBtn5Click(); }},
                       {KV(BitBtn6), "ZAPISZ PLIK", [this] { BitBtn6Click(); }},
                       {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(Edit[0])}});
-    formy::PolePytania::Utworz(this, KV(GroupBox1),
-                               {{"Label61", "Podane stawki są już zaprogramowane."},
-                                {"Label31", "Czy powtórzyć programowanie?"}},
-                               {{"BitBtn3", "TAK", [this] { Programuj(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn4");
+    PytanieOPowtorzeniu(this, KV(GroupBox1), {"Label31", "BitBtn3", "BitBtn4"}, [this] { Programuj(); });
 }
 
 void TForm21::Otworz(bool kasaOdpowiada) {

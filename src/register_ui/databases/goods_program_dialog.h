@@ -5,14 +5,6 @@
 #include "register_ui/databases/database_dialog_base.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace formy {
-class ListaRozwijana;
-class PolePytania;
-}  // namespace formy
 
 class TForm28 : public bazy::OknoProgramowaniaBazy {
     Q_OBJECT

@@ -4,13 +4,6 @@
 // slot with its statistics zeroed, a used one with the statistics loaded).
 #include "register_ui/databases/database_dialog_base.h"
 
-class QLineEdit;
-class QPushButton;
-
-namespace formy {
-class ListaRozwijana;
-}
-
 class TForm51 : public bazy::OknoProgramowaniaBazy {
     Q_OBJECT
 public:
