@@ -10,8 +10,14 @@ namespace {
 
 std::atomic<double> g_skala{1.0};
 std::atomic<int> g_terminKlas[3] = {0, 0, 0};
+std::atomic<int> g_cisza{0};
 
-int Skaluj(double ms) { return std::max(1, static_cast<int>(std::lround(ms * g_skala.load()))); }
+// A silent device (tests): no wait lasts longer than the silence it is set to.
+int Przytnij(int ms) {
+    const int cisza = g_cisza.load();
+    return cisza > 0 ? std::min(ms, cisza) : ms;
+}
+int Skaluj(double ms) { return Przytnij(std::max(1, static_cast<int>(std::lround(ms * g_skala.load())))); }
 
 using R = Rodzina;
 using K = Klasa;
@@ -102,7 +108,7 @@ Klasa KlasaDla(Rodzina rodzina, std::string_view polecenie) {
 }
 
 int TerminKlasy(Klasa klasa) {
-    if (const int ms = g_terminKlas[static_cast<int>(klasa)].load(); ms > 0) return ms;
+    if (const int ms = g_terminKlas[static_cast<int>(klasa)].load(); ms > 0) return Przytnij(ms);
     switch (klasa) {
         case Klasa::Krotka: return Skaluj(kTerminKrotkiMs);
         case Klasa::Srednia: return Skaluj(kTerminSredniMs);
@@ -111,6 +117,7 @@ int TerminKlasy(Klasa klasa) {
     return Skaluj(kTerminDlugiMs);
 }
 
+void UstawCisze(int ms) { g_cisza.store(ms > 0 ? ms : 0); }
 void UstawTerminyKlas(int ms) { UstawTerminyKlas(ms, ms, ms); }
 void UstawTerminyKlas(int krotkaMs, int sredniaMs, int dlugaMs) {
     const int ms[] = {krotkaMs, sredniaMs, dlugaMs};

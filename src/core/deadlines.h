@@ -76,6 +76,10 @@ std::string KluczVelmira(std::string_view payload);
 // The bound of a class in ms (scaled, or as UstawTerminyKlas set it).
 int TerminKlasy(Klasa klasa);
 
+// Test seam for a device that answers nothing at all: no deadline, fixed or of a class, lasts
+// longer than ms, so every wait for it ends after ms. Only while nothing is to be answered (an
+// answer must still meet the real deadlines); 0 or less: off. Safe to call from any thread.
+void UstawCisze(int ms);
 // Test seam: every class bound becomes ms (not scaled), or each its own; 0 or less goes back to
 // the real bounds. Safe to call from any thread.
 void UstawTerminyKlas(int ms);

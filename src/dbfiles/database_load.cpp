@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "dbfiles/database_file.h"
 #include "platform/whole_file.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
@@ -56,27 +57,8 @@ std::string ListaWierszy(const std::vector<int>& wiersze) {
 }
 
 int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
-    const bool lirso2 = typKasy >= 5 && typKasy <= 7;
-    switch (baza) {
-        case 0: return 15;
-        case 1: return ModelKasy.LiczbaKlawiszySkrotu > 0 ? ModelKasy.LiczbaKlawiszySkrotu : 60;
-        case 2: return typKasy == 4 ? 16 : 8;
-        case 3: return lirso2 ? 8 : 4;
-        case 4: return typKasy == 4 ? 16 : 8;
-        case 5:
-            // The largest goods database each model code comes with.
-            switch (typKasy) {
-                case 2:
-                case 3: return 3000;
-                case 4: return 255;
-                case 5:
-                case 7: return 2750;
-                case 6: return 2000;
-                default: return kMaksWierszyTekstu;
-            }
-        case 7: return 16;
-        default: return 0;
-    }
+    const int n = kv::baza::LiczbaSlotow(baza, typKasy);
+    return n > 0 ? n : kv::baza::NajwiecejSlotow(baza);
 }
 
 namespace {

@@ -60,9 +60,9 @@ void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja = false);
 // Up to ten line numbers for a message: "3, 7." or "1, 2, …, 10, …".
 std::string ListaWierszy(const std::vector<int>& wiersze);
 
-// The record numbers 1..N a database of the register has: goods by the model's largest goods
-// database (255 on model 4, 3500 when the model is not known), shortcut keys LiczbaKlawiszySkrotu
-// (60 when not known), the others their fixed slots by model.
+// The record numbers 1..N a database of the register has: the catalogue's count on the model,
+// and where it is not known (keys of a register not recognised, goods of an unknown model) the
+// most any register has.
 int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy);
 
 // The lines of a run that were not sent, by cause, with the numbers of the lines in their file.

@@ -13,12 +13,14 @@
 #include "dbfiles/database_file.h"
 #include "velmira/answer_readers.h"
 #include "velmira/converters.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
 namespace {
 
+using kv::baza::Baza;
 using kv::plik::UkladLinii;
 
 // After a failed read: does the register still answer? An answer (an empty slot's refusal)
@@ -86,6 +88,16 @@ WynikPracy ZapisSlotow(std::uint8_t baza, const UkladLinii* uklad, int limit, in
 }
 
 std::uint8_t Model() { return ModelKasy.TypKasy; }
+
+// The slot writer of a database of the catalogue, its count on the model the limit. A model that
+// keeps the other database of the number (drivers and cashiers) reads the slots and writes no
+// record line, as does a model whose record type has no line.
+WynikPracy ZapisBazy(Baza baza, int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
+                     kv::Postep& archiwum) {
+    const std::uint8_t numer = kv::baza::Numer(baza);
+    const UkladLinii* u = kv::baza::BazaModelu(numer, Model()) == baza ? kv::plik::UkladLiniiDla(numer, Model()) : nullptr;
+    return ZapisSlotow(numer, u, kv::baza::LiczbaSlotow(baza, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
+}
 
 // A record number as the register sends it: decimal digits, within int.
 bool NumerRekordu(const std::string& t, int& numer) {
@@ -167,43 +179,40 @@ int LimitKlawiszy(std::uint8_t typKasy, const std::string& nazwa) {
 
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum) {
-    return ZapisSlotow(0, kv::plik::UkladLiniiDla(0, Model()), 15, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisBazy(Baza::Opakowania, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum) {
-    // Model 4 keeps drivers in database 2 (their own writer); other codes have no cashier line.
-    const UkladLinii* u = Model() != 4 ? kv::plik::UkladLiniiDla(2, Model()) : nullptr;
-    return ZapisSlotow(2, u, 8, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisBazy(Baza::Kasjerzy, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKierowcowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                      kv::Postep& archiwum) {
-    const UkladLinii* u = Model() == 4 ? kv::plik::UkladLiniiDla(2, 4) : nullptr;
-    return ZapisSlotow(2, u, 16, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisBazy(Baza::Kierowcy, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyRabatowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                    kv::Postep& archiwum) {
-    return ZapisSlotow(4, kv::plik::UkladLiniiDla(4, Model()), Model() == 4 ? 16 : 8, bezNaglowka, liczba, plik,
-                       dialog, archiwum);
+    // The VOLO discounts on model 4.
+    return ZapisBazy(*kv::baza::BazaModelu(kv::baza::kRabaty, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyFormPlatnosciDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                          kv::Postep& archiwum) {
-    const int limit = Model() >= 5 && Model() <= 7 ? 8 : 4;
-    return ZapisSlotow(3, kv::plik::UkladLiniiDla(3, Model()), limit, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisBazy(Baza::FormyPlatnosci, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum) {
-    return ZapisSlotow(1, kv::plik::UkladLiniiDla(1, Model()), LimitKlawiszy(Model(), StatusKasy.NazwaUrzadzenia()),
-                       bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisSlotow(kv::baza::kKlawisze, kv::plik::UkladLiniiDla(kv::baza::kKlawisze, Model()),
+                       LimitKlawiszy(Model(), StatusKasy.NazwaUrzadzenia()), bezNaglowka, liczba, plik, dialog,
+                       archiwum);
 }
 
 WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum) {
-    return ZapisSlotow(7, kv::plik::UkladLiniiDla(7, Model()), 16, bezNaglowka, liczba, plik, dialog, archiwum);
+    return ZapisBazy(Baza::GrupyTowarowe, bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
 WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,

@@ -48,26 +48,27 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
 // caller): unless `bezNaglowka`, the header line with WersjaUrzadzenia, then its records. First
 // it checks the register (SprawdzKase); a register that does not answer gives KasaMilczy with
 // nothing written and "Urządzenie nie odpowiada." told. Before each record the stop test
-// (Przerwana). A count over the writer's limit writes no record line.
+// (Przerwana). A count over the writer's limit writes no record line: the records the database
+// has on the model (the catalogue's count), for keys LimitKlawiszy.
 //
 // Slot writers read records 1..liczba (OdczytRekorduBazy); an unreadable slot is written as the
 // default line of its record type, whose values stay in the global record. A read that got no
 // answer at all ends the run (KasaMilczy, with the message; Przerwana when a stop ended the wait).
 // A write error gives BladPliku with "Błąd zapisu do pliku.".
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                    kv::Postep& archiwum);  // database 0, at most 15
+                                    kv::Postep& archiwum);  // database 0
 WynikPracy ZapisBazyKasjerowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                    kv::Postep& archiwum);  // database 2, at most 8; lines only on models 1-3, 5-7
+                                    kv::Postep& archiwum);  // database 2; lines only on models 1-3, 5-7
 WynikPracy ZapisBazyKierowcowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                     kv::Postep& archiwum);  // database 2 of model 4, at most 16
+                                     kv::Postep& archiwum);  // database 2 of model 4
 WynikPracy ZapisBazyRabatowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                   kv::Postep& archiwum);  // database 4, at most 16 on model 4, else 8
+                                   kv::Postep& archiwum);  // database 4
 WynikPracy ZapisBazyFormPlatnosciDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                         kv::Postep& archiwum);  // database 3, at most 8 on models 5-7, else 4
+                                         kv::Postep& archiwum);  // database 3
 WynikPracy ZapisBazyKlawiszySkrotuDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                           kv::Postep& archiwum);  // database 1, limit LimitKlawiszy
 WynikPracy ZapisBazyGrupTowarowychDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
-                                          kv::Postep& archiwum);  // database 7, at most 16
+                                          kv::Postep& archiwum);  // database 7
 
 // Where the goods walk of ZapisBazyTowarowDoPliku stopped short.
 struct KoniecLancucha {

@@ -11,6 +11,7 @@
 #include "dbfiles/database_file.h"
 #include "dbfiles/database_load.h"
 #include "dbfiles/database_save.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 
 namespace {
@@ -21,15 +22,49 @@ bool Modele1do3(std::uint8_t m) { return m >= 1 && m <= 3; }
 
 int KluczeKasy() { return LiczbaKlawiszyArchiwum(Model(), StatusKasy.NazwaUrzadzenia()); }
 
-// Lines of the fixed sections before the goods: goods groups, packages, cashiers, payment
-// forms, discounts (G + P + 35 on models 1-3 and 5-7; drivers and discounts on model 4).
+// The fixed sections before the goods, in file order, each as many lines as its database has
+// records on the model: goods groups (models 5-7), packages, cashiers, payment forms, discounts;
+// drivers and discounts on model 4.
+struct Sekcja {
+    kv::baza::Baza baza;
+    int wiersze;
+};
+std::vector<Sekcja> SekcjeStale(std::uint8_t m) {
+    using kv::baza::Baza;
+    std::vector<Baza> bazy;
+    if (m == 4) {
+        bazy = {Baza::Kierowcy, Baza::RabatyVolo};
+    } else {
+        if (Modele5do7(m)) bazy.push_back(Baza::GrupyTowarowe);
+        bazy.insert(bazy.end(), {Baza::Opakowania, Baza::Kasjerzy, Baza::FormyPlatnosci, Baza::Rabaty});
+    }
+    std::vector<Sekcja> sekcje;
+    for (Baza b : bazy) sekcje.push_back({b, kv::baza::LiczbaSlotow(b, m)});
+    return sekcje;
+}
+
+// The writer of a fixed section's database.
+using Pisarz = WynikPracy (*)(int, int, PlikZapisywanyCaly&, kv::Postep&, kv::Postep&);
+Pisarz PiszSekcje(kv::baza::Baza baza) {
+    switch (baza) {
+        case kv::baza::Baza::GrupyTowarowe: return &ZapisBazyGrupTowarowychDoPliku;
+        case kv::baza::Baza::Opakowania: return &ZapisBazyOpakowanDoPliku;
+        case kv::baza::Baza::Kasjerzy: return &ZapisBazyKasjerowDoPliku;
+        case kv::baza::Baza::Kierowcy: return &ZapisBazyKierowcowDoPliku;
+        case kv::baza::Baza::FormyPlatnosci: return &ZapisBazyFormPlatnosciDoPliku;
+        default: return &ZapisBazyRabatowDoPliku;  // the discounts, the VOLO ones on model 4
+    }
+}
+
+// Lines of the fixed sections (G + P + 35 on models 1-3 and 5-7, 32 on model 4).
 int StaleWiersze(std::uint8_t m) {
-    if (m == 4) return 32;
-    return Modele5do7(m) ? 16 + 4 + 35 : 35;
+    int n = 0;
+    for (const Sekcja& s : SekcjeStale(m)) n += s.wiersze;
+    return n;
 }
 
 bool DosycWierszy(int liczbaWierszy, std::uint8_t m, int klucze) {
-    if (m == 4) return liczbaWierszy >= 32;
+    if (m == 4) return liczbaWierszy >= StaleWiersze(m);
     if (!Modele1do3(m) && !Modele5do7(m)) return false;
     return liczbaWierszy >= StaleWiersze(m) + klucze;
 }
@@ -44,8 +79,7 @@ int LiczbaKlawiszyArchiwum(std::uint8_t typKasy, const std::string& nazwa) {
 
 int MaksimumPostepuArchiwum(int liczbaTowarow) {
     const std::uint8_t m = Model();
-    if (m == 4) return 32 + liczbaTowarow;
-    return (Modele5do7(m) ? 55 : 35) + liczbaTowarow + KluczeKasy();
+    return StaleWiersze(m) + liczbaTowarow + (m == 4 ? 0 : KluczeKasy());
 }
 
 WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::Postep& archiwum) {
@@ -55,24 +89,16 @@ WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::
     kv::Postep& zapis = kv::BezPostepu();  // the save dialog's bar: not shown in an archive
     PlikZapisywanyCaly plik(sciezka);
     KoniecLancucha koniec;
-    using Sekcja = std::function<WynikPracy()>;
-    std::vector<Sekcja> sekcje;
-    if (Modele5do7(m)) sekcje.push_back([&] { return ZapisBazyGrupTowarowychDoPliku(1, 16, plik, zapis, archiwum); });
-    if (m != 4) {
-        sekcje.push_back([&] { return ZapisBazyOpakowanDoPliku(1, 15, plik, zapis, archiwum); });
-        sekcje.push_back([&] { return ZapisBazyKasjerowDoPliku(1, 8, plik, zapis, archiwum); });
-    } else {
-        sekcje.push_back([&] { return ZapisBazyKierowcowDoPliku(1, 16, plik, zapis, archiwum); });
-    }
-    if (m != 4)
-        sekcje.push_back([&] { return ZapisBazyFormPlatnosciDoPliku(1, Modele5do7(m) ? 8 : 4, plik, zapis, archiwum); });
-    sekcje.push_back([&] { return ZapisBazyRabatowDoPliku(1, m == 4 ? 16 : 8, plik, zapis, archiwum); });
+    using Zapis = std::function<WynikPracy()>;
+    std::vector<Zapis> sekcje;
+    for (const Sekcja& s : SekcjeStale(m))
+        sekcje.push_back([&, s] { return PiszSekcje(s.baza)(1, s.wiersze, plik, zapis, archiwum); });
     sekcje.push_back([&] { return ZapisBazyTowarowDoPliku(1, liczbaTowarow, plik, zapis, archiwum, &koniec); });
     if (m != 4 && klucze > 0)
         sekcje.push_back([&] { return ZapisBazyKlawiszySkrotuDoPliku(1, klucze, plik, zapis, archiwum); });
 
-    for (const Sekcja& s : sekcje)
-        if (const WynikPracy w = s(); w != WynikPracy::Zakonczona) return w;  // the old archive stays
+    for (const Zapis& z : sekcje)
+        if (const WynikPracy w = z(); w != WynikPracy::Zakonczona) return w;  // the old archive stays
     if (!plik.Zatwierdz()) {
         PokazBlad(kBladZapisuPliku, "");
         return WynikPracy::BladPliku;
@@ -102,18 +128,13 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
         int liczba;   // records to program; -1: every line of the range
     };
     std::vector<Zakres> zakresy;
-    if (m == 4) {
-        zakresy = {{1, 16, 2, 16}, {17, 32, 4, 16}, {33, t, 5, -1}};
-    } else {
-        const int g = Modele5do7(m) ? 16 : 0, p = Modele5do7(m) ? 4 : 0;
-        if (g) zakresy.push_back({1, 16, 7, 16});
-        zakresy.push_back({g + 1, g + 15, 0, 15});
-        zakresy.push_back({g + 16, g + 23, 2, 8});
-        zakresy.push_back({g + 24, g + p + 27, 3, p + 4});
-        zakresy.push_back({g + p + 28, g + p + 35, 4, 8});
-        zakresy.push_back({g + p + 36, t - klucze, 5, -1});
-        if (klucze > 0) zakresy.push_back({t - klucze + 1, t, 1, klucze});
+    int od = 1;
+    for (const Sekcja& s : SekcjeStale(m)) {
+        zakresy.push_back({od, od + s.wiersze - 1, kv::baza::Numer(s.baza), s.wiersze});
+        od += s.wiersze;
     }
+    zakresy.push_back({od, t - klucze, kv::baza::kTowary, -1});
+    if (klucze > 0) zakresy.push_back({t - klucze + 1, t, kv::baza::kKlawisze, klucze});
     std::vector<SekcjaArchiwum> sekcje;
     for (const Zakres& z : zakresy) {
         const auto od = static_cast<std::size_t>(z.od), do_ = static_cast<std::size_t>(std::min(z.do_, t));

@@ -2,16 +2,12 @@
 // The register archive: every database of one register in a single file of record lines
 // without a header, one section per database in a fixed order, and its restore.
 //
-//   section           models 1-3   models 5-7   model 4
-//   goods groups          -            16          -
-//   packages             15            15          -
-//   cashiers              8             8          -
-//   drivers               -             -         16
-//   payment forms         4             8          -
-//   discounts             8             8         16
-//   goods            as written   as written   as written
-//   shortcut keys         K             K          -
+//   models 1-3, 5-7: goods groups (5-7 only), packages, cashiers, payment forms, discounts,
+//                    goods, shortcut keys
+//   model 4:         drivers, discounts, goods
 //
+// A section of a database with numbered records holds one line per record the database has on
+// the model (the catalogue's count); the goods section the lines written, the key section K.
 // K comes from LiczbaKlawiszyArchiwum, the one key count of the archive, the restore and the
 // archive dialog's progress maximum. Sections are found by line numbers alone.
 //

@@ -11,15 +11,22 @@
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
 formy::OknoGlobalne<TForm55> Form55;
 
-std::uint8_t RodzajBazyPozycji(BazaDoZapisu baza) {
-    static constexpr std::uint8_t kRodzaj[] = {5, 2, 2, 4, 0, 3, 1, 7};
-    return kRodzaj[static_cast<int>(baza)];
-}
+namespace {
+
+// The catalogue's database of each item, in the order of BazaDoZapisu.
+using kv::baza::Baza;
+constexpr Baza kBazy[] = {Baza::Towary,     Baza::Kasjerzy,       Baza::Kierowcy, Baza::Rabaty,
+                          Baza::Opakowania, Baza::FormyPlatnosci, Baza::Klawisze, Baza::GrupyTowarowe};
+
+}  // namespace
+
+std::uint8_t RodzajBazyPozycji(BazaDoZapisu baza) { return kv::baza::Numer(kBazy[static_cast<int>(baza)]); }
 
 TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY DO PLIKU", {420, 210}}) {
     formy::Wiersze w(this, {.x = 90, .y = 58, .podpis = 150, .pole = 70});
@@ -34,30 +41,19 @@ void TForm55::Otworz(BazaDoZapisu baza, bool kasaOdpowiada) {
     RodzajBazy = RodzajBazyPozycji(baza);
     if (!kasaOdpowiada) return;
     const std::uint8_t model = ModelKasy.TypKasy;
-    const bool lirso2 = model >= 5 && model <= 7;
-    std::string liczba;
-    switch (baza) {
-        case BazaDoZapisu::Towary:
-            // The goods count may be changed before the save; model 4 presets its 255 and leaves
-            // the field as enabled or disabled as it was.
-            if (model == 4) {
-                Edit1->setText(QString("255"));
-                return;
-            }
-            OdczytajInformacjeKasy();
-            Edit1->setText(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
-            Edit1->setEnabled(true);
-            return;
-        case BazaDoZapisu::Kasjerzy: liczba = "8"; break;
-        case BazaDoZapisu::Kierowcy: liczba = "16"; break;
-        case BazaDoZapisu::Rabaty: liczba = model == 4 ? "16" : "8"; break;
-        case BazaDoZapisu::Opakowania: liczba = "15"; break;
-        case BazaDoZapisu::FormyPlatnosci: liczba = lirso2 ? "8" : "4"; break;
-        case BazaDoZapisu::Klawisze: liczba = std::to_string(ModelKasy.LiczbaKlawiszySkrotu); break;
-        case BazaDoZapisu::GrupyTowarowe: liczba = "16"; break;
+    if (baza == BazaDoZapisu::Towary && model != 4) {
+        // The goods count may be changed before the save.
+        OdczytajInformacjeKasy();
+        Edit1->setText(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
+        Edit1->setEnabled(true);
+        return;
     }
-    Edit1->setText(QString::fromStdString(liczba));
-    Edit1->setEnabled(false);
+    // The records the database has on the model (the discount item's: those the model has).
+    const int liczba = baza == BazaDoZapisu::Rabaty ? kv::baza::LiczbaSlotow(kv::baza::kRabaty, model)
+                                                    : kv::baza::LiczbaSlotow(kBazy[static_cast<int>(baza)], model);
+    Edit1->setText(QString::number(liczba));
+    // Model 4 presets its goods count and leaves the field as enabled or disabled as it was.
+    if (baza != BazaDoZapisu::Towary) Edit1->setEnabled(false);
 }
 
 void TForm55::FormShow() { Label3->hide(); }

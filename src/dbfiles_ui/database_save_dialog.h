@@ -32,8 +32,9 @@ public:
 
     // Opening steps of a menu item: RodzajBazy; when the register answered (the caller's check;
     // goods of model 4 are opened without one) the count preset into Edit1: goods the goods
-    // count of the register's information, read here, Edit1 enabled (255 on model 4, Edit1
-    // enabled or disabled as it was); every other database its fixed count, Edit1 disabled.
+    // count of the register's information, read here, Edit1 enabled (on model 4 the catalogue's
+    // 255, Edit1 enabled or disabled as it was); every other database the records it has on the
+    // model (the catalogue's count), Edit1 disabled.
     void Otworz(BazaDoZapisu baza, bool kasaOdpowiada);
 
     std::string NazwaPliku;  // the file chosen last

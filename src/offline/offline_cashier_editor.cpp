@@ -1,94 +1,104 @@
 #include "offline/offline_cashier_editor.h"
 
+#include <array>
 #include <map>
+#include <optional>
+#include <string_view>
 
 #include "core/cp1250.h"
 #include "core/records.h"
 #include "dbfiles/database_file.h"
 #include "forms/drop_down_list.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm68> Form68;
 
 namespace {
 
-constexpr int kNazwa = 100;  // "NAZWA" and every amount
-constexpr int kInne = 70;    // flags, permissions, counters, the password
+using kv::baza::UkladRekordu;
 
-using Kolumny = std::vector<formy::KolumnaSiatki>;
+// The grid offers the first five report permissions of a record that holds ten.
+constexpr int kUprawnieniaWSiatce = 5;
 
-void Dodaj(Kolumny& k, std::initializer_list<const char*> tytuly, int szerokosc) {
-    for (const char* t : tytuly) k.push_back({Utf8DoCp1250(t), szerokosc});
+// The title of the column that fills a cashier field, by the field's name; a numbered run
+// ("ObrotFormy3") by its stem, the number appended to the title ("OBRÓT F3").
+constexpr std::pair<const char*, const char*> kTytuly[] = {
+    {"Nazwa", "NAZWA"},
+    {"Haslo", "HASŁO"},
+    {"Uprawnienie", "UPR."},
+    {"Uprawnienia", "UPR."},
+    {"RabatyZBazy", "RAB.BAZA"},
+    {"RabatyZReki", "RAB.RĘKA"},
+    {"LiczbaAnulacji", "L.ANULACJI"},
+    {"LiczbaStorno", "L.STORNO"},
+    {"Obrot", "OBRÓT"},
+    {"KwotaPrzyjec", "KWOTA PRZYJĘĆ"},
+    {"KwotaZwrotow", "KWOTA ZWROTÓW"},
+    {"KwotaAnulacji", "KWOTA ANULACJI"},
+    {"KwotaStorno", "KWOTA STORNO"},
+    {"Wplaty", "WPŁATY"},
+    {"Wyplaty", "WYPŁATY"},
+    {"ObrotGotowka", "OBRÓT GOTÓWKĄ"},
+    {"ObrotFormy", "OBRÓT F"},
+    {"Utarg", "UTARG"},
+    {"KwotaRabatowZReki", "KWOTA RAB.RĘKA"},
+    {"KwotaNarzutowZReki", "KWOTA NARZ.RĘKA"},
+    {"KwotaRabatu", "KWOTA R"},
+    {"ObrotZParkingu", "OBRÓT Z PARKINGU"},
+    {"LiczbaParagonow", "L.PAR."},
+    {"CzasPracy", "CZAS PRACY"},
+    {"LiczbaKwitowParkingowych", "L.KWITÓW PAR."},
+};
+
+// The title (Windows-1250) of the column of a field; nullopt for a field without a column (the
+// permissions past the fifth, the record number).
+std::optional<std::string> Tytul(std::string_view pole) {
+    const std::size_t cyfry = pole.find_first_of("0123456789");
+    const std::string_view rdzen = pole.substr(0, cyfry);
+    const std::string numer(cyfry == std::string_view::npos ? std::string_view() : pole.substr(cyfry));
+    if (rdzen == "Uprawnienia" && std::stoi(numer) > kUprawnieniaWSiatce) return std::nullopt;
+    for (const auto& [nazwa, tytul] : kTytuly)
+        if (rdzen == nazwa) return Utf8DoCp1250(tytul) + numer;
+    return std::nullopt;
 }
-void DodajSerie(Kolumny& k, const char* przedrostek, int od, int do_, int szerokosc) {
-    for (int i = od; i <= do_; ++i) k.push_back({Utf8DoCp1250(przedrostek) + std::to_string(i), szerokosc});
+
+// The cashier record of a model; nullptr for model 4, which keeps drivers, and unknown codes.
+const UkladRekordu* UkladKasjera(int typKasy) {
+    const auto typ = static_cast<std::uint8_t>(typKasy);
+    return typKasy >= 0 && typKasy <= 255 && kv::baza::BazaModelu(kv::baza::kKasjerzy, typ) == kv::baza::Baza::Kasjerzy
+               ? kv::baza::UkladDla(kv::baza::kKasjerzy, typ)
+               : nullptr;
 }
 
-// Amounts every model counts, from the turnover to the payments out.
-void DodajObroty(Kolumny& k) {
-    Dodaj(k, {"OBRÓT", "KWOTA PRZYJĘĆ", "KWOTA ZWROTÓW", "KWOTA ANULACJI", "KWOTA STORNO", "WPŁATY", "WYPŁATY"}, kNazwa);
-}
+// A column of the grid and the record field it fills.
+struct Kolumna {
+    formy::KolumnaSiatki siatki;
+    std::uint8_t pole;
+};
 
-Kolumny KolumnyModelu(int typKasy) {
-    Kolumny k;
-    Dodaj(k, {"NAZWA"}, kNazwa);
-    Dodaj(k, {"HASŁO"}, kInne);
-    switch (typKasy) {
-        case 1:
-        case 2:
-            Dodaj(k, {"L.ANULACJI", "L.STORNO"}, kInne);
-            DodajObroty(k);
-            DodajSerie(k, "OBRÓT F", 1, 4, kNazwa);
-            Dodaj(k, {"UTARG"}, kNazwa);
-            DodajSerie(k, "KWOTA R", 1, 8, kNazwa);
-            Dodaj(k, {"L.PAR.", "CZAS PRACY"}, kInne);
-            break;
-        case 3:
-            Dodaj(k, {"RAB.BAZA", "RAB.RĘKA", "L.ANULACJI", "L.STORNO"}, kInne);
-            DodajObroty(k);
-            DodajSerie(k, "OBRÓT F", 1, 4, kNazwa);
-            Dodaj(k, {"UTARG", "KWOTA RAB.RĘKA", "KWOTA NARZ.RĘKA"}, kNazwa);
-            DodajSerie(k, "KWOTA R", 1, 8, kNazwa);
-            Dodaj(k, {"L.PAR.", "CZAS PRACY"}, kInne);
-            break;
-        case 5:
-        case 7:
-        case 6:
-            if (typKasy == 6)
-                Dodaj(k, {"UPR."}, kInne);
-            else
-                DodajSerie(k, "UPR.", 1, 5, kInne);
-            Dodaj(k, {"RAB.BAZA", "RAB.RĘKA", "L.ANULACJI"}, kInne);
-            Dodaj(k, {"L.STORNO"}, typKasy == 6 ? kInne : 60);
-            DodajObroty(k);
-            Dodaj(k, {"OBRÓT GOTÓWKĄ"}, kNazwa);
-            DodajSerie(k, "OBRÓT F", 1, 8, kNazwa);
-            Dodaj(k, {"KWOTA RAB.RĘKA", "KWOTA NARZ.RĘKA"}, kNazwa);
-            DodajSerie(k, "KWOTA R", 1, 8, kNazwa);
-            if (typKasy == 6) Dodaj(k, {"OBRÓT Z PARKINGU"}, kNazwa);
-            Dodaj(k, {"L.PAR.", "CZAS PRACY"}, kInne);
-            if (typKasy == 6) Dodaj(k, {"L.KWITÓW PAR."}, kInne);
-            break;
-        default:
-            k.clear();
+// The columns of a model: its record's fields in order, each that has a title. The name and every
+// amount are 100 wide, the others 70, but for "L.STORNO" on models 5 and 7 (60).
+std::vector<Kolumna> KolumnyModelu(int typKasy) {
+    std::vector<Kolumna> k;
+    const UkladRekordu* u = UkladKasjera(typKasy);
+    if (!u) return k;
+    for (std::size_t f = 0; f < u->LiczbaPol(); ++f) {
+        const std::string_view nazwa = u->nazwy[f];
+        const auto tytul = Tytul(nazwa);
+        if (!tytul) continue;
+        const auto pole = static_cast<std::uint8_t>(f);
+        int szerokosc = nazwa == "Nazwa" || kv::baza::FormaPola(*u, pole) == kv::baza::Forma::Kwota ? 100 : 70;
+        if (nazwa == "LiczbaStorno" && (typKasy == 5 || typKasy == 7)) szerokosc = 60;
+        k.push_back({{*tytul, szerokosc}, pole});
     }
     return k;
 }
 
-// Models 5 and 7 keep ten permission slots in fields 2 to 11; the grid shows the first five, so
-// the columns from "RAB.BAZA" on fill the fields five further on.
-constexpr int kPierwszaZaUprawnieniami = 7;
-constexpr int kUkryteUprawnienia = 5;
-
-bool DziesiecUprawnien(int typKasy) { return typKasy == 5 || typKasy == 7; }
-
 // Title -> record field of a model's cashier columns.
 ::PolaTytulow PolaKasjerow(int typKasy) {
     ::PolaTytulow pola;
-    const auto& kolumny = KolumnyKasjerow(typKasy);
-    for (std::size_t c = 0; c < kolumny.size(); ++c)
-        pola[kolumny[c].tytul] = static_cast<std::uint8_t>(
-            DziesiecUprawnien(typKasy) && c >= kPierwszaZaUprawnieniami ? c + kUkryteUprawnienia : c);
+    for (const Kolumna& k : KolumnyModelu(typKasy)) pola[k.siatki.tytul] = k.pole;
     return pola;
 }
 
@@ -99,16 +109,15 @@ const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
     return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
 }
 
-// The statistics every cashier layout may show; each gets "0" when passed empty.
+// The statistics of every cashier record; each gets "0" when passed empty.
 std::map<std::string, std::string, std::less<>> Statystyki() {
     std::map<std::string, std::string, std::less<>> s;
-    for (const char* t : {"L.ANULACJI", "L.STORNO", "OBRÓT", "KWOTA PRZYJĘĆ", "KWOTA ZWROTÓW", "KWOTA ANULACJI",
-                          "KWOTA STORNO", "WPŁATY", "WYPŁATY", "UTARG", "L.PAR.", "CZAS PRACY", "KWOTA RAB.RĘKA",
-                          "KWOTA NARZ.RĘKA", "OBRÓT GOTÓWKĄ", "OBRÓT Z PARKINGU", "L.KWITÓW PAR."})
-        s[Utf8DoCp1250(t)] = "0";
-    for (int i = 1; i <= 8; ++i) {
-        s[Utf8DoCp1250("OBRÓT F") + std::to_string(i)] = "0";
-        s["KWOTA R" + std::to_string(i)] = "0";
+    for (int typ = 1; typ <= 7; ++typ) {
+        const UkladRekordu* u = UkladKasjera(typ);
+        if (!u) continue;
+        const auto zakres = kv::baza::StatystykiKasjera(*u);
+        for (int f = zakres->od; f <= zakres->do_; ++f)
+            if (const auto t = Tytul(u->nazwy[static_cast<std::size_t>(f)])) s[*t] = "0";
     }
     return s;
 }
@@ -129,57 +138,21 @@ int PozycjaUprawnienia(const formy::ListaRozwijana& lista, const std::string& ko
 }  // namespace
 
 const std::vector<formy::KolumnaSiatki>& KolumnyKasjerow(int typKasy) {
-    static const Kolumny kKolumny[8] = {{},
-                                        KolumnyModelu(1),
-                                        KolumnyModelu(2),
-                                        KolumnyModelu(3),
-                                        {},
-                                        KolumnyModelu(5),
-                                        KolumnyModelu(6),
-                                        KolumnyModelu(7)};
-    static const Kolumny kBrak;
-    return typKasy >= 1 && typKasy <= 7 ? kKolumny[typKasy] : kBrak;
+    static const auto kKolumny = [] {
+        std::array<std::vector<formy::KolumnaSiatki>, 8> k;
+        for (int typ = 1; typ <= 7; ++typ)
+            for (const Kolumna& c : KolumnyModelu(typ)) k[static_cast<std::size_t>(typ)].push_back(c.siatki);
+        return k;
+    }();
+    static const std::vector<formy::KolumnaSiatki> kBrak;
+    return typKasy >= 1 && typKasy <= 7 ? kKolumny[static_cast<std::size_t>(typKasy)] : kBrak;
 }
 
 const std::vector<std::string>& RodzajeRaportowUprawnien() {
-    // Kinds 27 to 31 (the parking and ticket reports) are written with an en dash.
     static const std::vector<std::string> kRodzaje = [] {
-        const char* const teksty[] = {
-            "0 - brak",
-            "1 - raport dobowy",
-            "2 - raport zerujący sprzedaży",
-            "3 - raport zerujący zmianowy",
-            "4 - raport zerujący opakowań",
-            "5 - raport zerujący form płatności",
-            "6 - raport zerujący grup towarowych",
-            "7 - raport zerujący rabatów",
-            "8 - raport czytający PLU z PTU",
-            "9 - raport czytający rabatów",
-            "10 - raport czytający form płatności",
-            "11 - raport czytający grup towarowych",
-            "12 - raport czytający klawiszy skrótu",
-            "13 - raport czytający opakowań",
-            "14 - raport czytający PLU",
-            "15 - raport czytający zmianowy",
-            "16 - raport czytający kasjerów",
-            "17 - raport czytający formatów kodów",
-            "18 - raport czytający stawek PTU",
-            "19 - raport czytający napisów stałych",
-            "20 - raport miesięczny pełny",
-            "21 - raport miesięczny podsumowujący",
-            "22 - raport okresowy wg dat pełny",
-            "23 - raport okresowy wg dat podsumowujący",
-            "24 - raport okresowy wg numerów pełny",
-            "25 - raport okresowy wg numerów podsumowujący",
-            "26 - zestaw raportów",
-            "27 – raport czytający parking PLU",
-            "28 – raport zerujący parking PLU",
-            "29 – raport czytający kwitów",
-            "30 – raport zerujący kwitów",
-            "31 – parking cennik",
-        };
         std::vector<std::string> r;
-        for (const char* t : teksty) r.push_back(Utf8DoCp1250(t));
+        for (int k = 0; k < kv::baza::kLiczbaRaportow; ++k)
+            r.push_back(kv::baza::TekstRaportu(k, kv::baza::PostacRaportu::Offline));
         return r;
     }();
     return kRodzaje;
@@ -222,10 +195,12 @@ void TForm68::WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::strin
 }
 
 std::string TForm68::LiniaRekordu(const kv::plik::UkladLinii& uklad, std::span<const std::string> rekord) const {
-    // Models 5 and 7: the permission slots the grid does not show go into the file as "0".
-    if (&uklad != kv::plik::UkladLiniiDla(2, 5) && &uklad != kv::plik::UkladLiniiDla(2, 7))
-        return EdytorBazyOffline::LiniaRekordu(uklad, rekord);
+    // The permission slots the grid does not show go into the file as "0".
+    const UkladRekordu& u = *uklad.rekord;
+    const int uprawnien = kv::baza::LiczbaUprawnien(u);
+    if (uprawnien <= kUprawnieniaWSiatce) return EdytorBazyOffline::LiniaRekordu(uklad, rekord);
     std::vector<std::string> pola(rekord.begin(), rekord.end());
-    for (int i = 0; i < kUkryteUprawnienia; ++i) pola[kPierwszaZaUprawnieniami + static_cast<std::size_t>(i)] = "0";
+    for (int k = kUprawnieniaWSiatce + 1; k <= uprawnien; ++k)
+        pola[static_cast<std::size_t>(kv::baza::PoleUprawnienia(u, k))] = "0";
     return EdytorBazyOffline::LiniaRekordu(uklad, pola);
 }

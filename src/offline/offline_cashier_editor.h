@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "offline/offline_grid_editor.h"
+#include "velmira/db_catalogue.h"
 
-inline constexpr int kWierszeKasjerow = 8;
+// Rows 1 to 8: the cashiers of every model that has them.
+inline constexpr int kWierszeKasjerow = kv::baza::StalaLiczbaSlotow(kv::baza::Baza::Kasjerzy);
 
 class TForm68 : public EdytorBazyOffline {
     Q_OBJECT

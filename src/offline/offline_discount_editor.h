@@ -7,8 +7,9 @@
 //     Form69->Otworz();       // columns of ModelKasy, eight rows
 //     Form69->ShowModal();
 #include "offline/offline_grid_editor.h"
+#include "velmira/db_catalogue.h"
 
-inline constexpr int kWierszeRabatow = 8;
+inline constexpr int kWierszeRabatow = kv::baza::StalaLiczbaSlotow(kv::baza::Baza::Rabaty);
 
 class TForm69 : public EdytorBazyOffline {
     Q_OBJECT

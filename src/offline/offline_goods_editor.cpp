@@ -8,6 +8,7 @@
 #include "core/records.h"
 #include "dbfiles/database_file.h"
 #include "dbfiles/goods_conversion.h"
+#include "velmira/db_catalogue.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/menus.h"
@@ -37,23 +38,6 @@ const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
 
 }  // namespace
 
-std::optional<int> WierszeTowarowModelu(int typKasy, const std::string& nazwaModelu) {
-    switch (typKasy) {
-        case 1:
-            if (nazwaModelu == "QRT" || nazwaModelu == "Lirso 1.01 Plus") return 3500;
-            if (nazwaModelu == "Lirso 1.01 Standard") return 700;
-            return std::nullopt;
-        case 2:
-            if (nazwaModelu == "Lirso 1.02 Standard") return 1000;
-            if (nazwaModelu == "Lirso 1.02 Plus") return 3000;
-            return std::nullopt;
-        case 3: return 3000;
-        case 5: case 7: return 2750;
-        case 6: return 2000;
-        default: return std::nullopt;
-    }
-}
-
 TForm67::TForm67() : EdytorBazyOffline({"Form67", "TOWARY", "BAZA TOWARÓW"}) {
     StringGrid1->UstawKolumny(std::vector<formy::KolumnaSiatki>(12, formy::KolumnaSiatki{"", 64}));
     UstawStatystyki({{"ILOŚĆ"_w, "00,000"}, {"WARTOŚĆ"_w, "00,00"}, {"ROK", "00"}, {"MIES.", "01"}, {"DZIEŃ"_w, "01"}});
@@ -78,7 +62,8 @@ TForm67::TForm67() : EdytorBazyOffline({"Form67", "TOWARY", "BAZA TOWARÓW"}) {
 
 void TForm67::Otworz() {
     UstawUklad(UkladTowarowModelu(ModelKasy.TypKasy), -1);
-    if (auto n = WierszeTowarowModelu(ModelKasy.TypKasy, ModelKasy.NazwaModeluOffline))
+    // A name the model's sizes do not know leaves the rows as they were.
+    if (auto n = kv::baza::LiczbaTowarowModelu(ModelKasy.TypKasy, ModelKasy.NazwaModeluOffline))
         StringGrid1->Model()->UstawLiczbeWierszy(*n);
     WyczyscSiatke();
 }

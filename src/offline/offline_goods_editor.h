@@ -10,11 +10,13 @@
 #include <optional>
 
 #include "offline/offline_grid_editor.h"
+#include "velmira/db_catalogue.h"
 
 class QAction;
 class QMenu;
 
-inline constexpr int kMaksWierszyTowarow = 3500;
+// The largest goods database of any model.
+inline const int kMaksWierszyTowarow = kv::baza::NajwiecejSlotow(kv::baza::kTowary);
 
 class TForm67 : public EdytorBazyOffline {
     Q_OBJECT
@@ -51,9 +53,5 @@ protected:
     std::vector<int> WierszeDoZapisu(const std::vector<Wiersz>& dane) const override;
     void FormShow() override {}
 };
-
-// The data rows the goods editor is set up with for a model and model name; nullopt where the
-// row count stays as it was (model 4, unknown codes, unknown names of models 1 and 2).
-std::optional<int> WierszeTowarowModelu(int typKasy, const std::string& nazwaModelu);
 
 extern formy::OknoGlobalne<TForm67> Form67;

@@ -11,6 +11,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/menus.h"
+#include "forms/text_bridge.h"
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_cashier_editor.h"
 #include "offline/offline_discount_editor.h"
@@ -21,10 +22,15 @@
 #include "offline/offline_package_editor.h"
 #include "offline/offline_payment_form_editor.h"
 #include "offline/offline_vat_rates_editor.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm66> Form66;
 
 namespace {
+
+// A database's item: the name the catalogue gives it.
+QString NazwaBazy(kv::baza::Baza baza) { return formy::DoQt(kv::baza::Nazwa(baza)); }
+
 // What the about box says this window serves: ten lines, each but the last followed by five
 // TABs, two blanks and LF.
 QString OpisUrzadzen() {
@@ -73,6 +79,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     Label2->setFont(QFont("Arial"));
     for (QLabel* l : {Label1, Label2}) formy::UstawKolorTekstu(l, formy::clWhite);
 
+    using enum kv::baza::Baza;
     formy::DodajMenu(Menu(), {
         {KV(Wybrurzdzenia1), "Wybór urządzenia"},
         {KV(Programowaniedanych1), "Programowanie danych", {
@@ -80,24 +87,24 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
             {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", [] { Form76->ShowModal(); }},
         }},
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
-            {KV(Bazatowarw1), "Baza Towarów", [] {
+            {KV(Bazatowarw1), NazwaBazy(Towary), [] {
                  if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
                  formy::OtworzModalnie(Form67);
              }},
             // The VOLO model keeps drivers, which this editor has no columns for.
-            {KV(Bazakasjerw1), "Baza Kasjerów",
+            {KV(Bazakasjerw1), NazwaBazy(Kasjerzy),
              Edytor(Form68, [] { return !KolumnyKasjerow(ModelKasy.TypKasy).empty(); },
                     "To urządzenie nie ma bazy kasjerów."_w)},
             // The VOLO model's discount record has another line; this editor does not write it.
-            {KV(B1), "Baza Rabatów-Narzutów",
+            {KV(B1), NazwaBazy(Rabaty),
              Edytor(Form69, [] { return ModelKasy.TypKasy != 4; },
                     "Edytor nie ma układu rabatów tego urządzenia."_w)},
-            {KV(Bazaopakowa1), "Baza Opakowań", [] { formy::OtworzModalnie(Form70); }},
-            {KV(Bazaformpatnoci1), "Baza Form Płatności", [] { formy::OtworzModalnie(Form71); }},
+            {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { formy::OtworzModalnie(Form70); }},
+            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { formy::OtworzModalnie(Form71); }},
             // The VOLO model keeps no shortcut keys.
-            {KV(BazaKlawiszySkrtu1), "Baza Klawiszy Skrótu",
+            {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze),
              Edytor(Form72, [] { return ModelKasy.TypKasy != 4; }, "To urządzenie nie ma bazy klawiszy skrótu."_w)},
-            {KV(BazaGrupTowarowych1), "Baza Grup Towarowych", [] {
+            {KV(BazaGrupTowarowych1), NazwaBazy(GrupyTowarowe), [] {
                  Form73->Otworz();
                  if (!MaGrupyTowarowe(ModelKasy.TypKasy)) {
                      PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);

@@ -5,8 +5,9 @@
 //     Form70->Otworz();
 //     Form70->ShowModal();
 #include "offline/offline_grid_editor.h"
+#include "velmira/db_catalogue.h"
 
-inline constexpr int kWierszeOpakowan = 15;
+inline constexpr int kWierszeOpakowan = kv::baza::StalaLiczbaSlotow(kv::baza::Baza::Opakowania);
 
 class TForm70 : public EdytorBazyOffline {
     Q_OBJECT

@@ -17,8 +17,6 @@ const PolaTytulow& Pola(int typKasy) {
 }
 }  // namespace
 
-int FormyPlatnosciModelu(int typKasy) { return Rozszerzony(typKasy) ? 8 : 4; }
-
 TForm71::TForm71()
     : EdytorBazyOffline(OpisEdytoraOffline::Maly("Form71", "Formy płatności", "BAZA FORM PŁATNOŚCI", 534, 8)) {
     UstawStatystyki({{"KWOTA Z TRANSAKCJI", "00,00"}, {"OBRÓT W WALUCIE"_w, "00,00"}});
@@ -39,7 +37,7 @@ void TForm71::Otworz() {
                                    {"OBRÓT W WALUCIE"_w, 120}});
     else
         StringGrid1->UstawKolumny({{"NAZWA", 100}, {"TYP", 60}, {"KWOTA Z TRANSAKCJI", 120}});
-    StringGrid1->Model()->UstawLiczbeWierszy(FormyPlatnosciModelu(ModelKasy.TypKasy));
+    StringGrid1->Model()->UstawLiczbeWierszy(kv::baza::LiczbaSlotow(kv::baza::Baza::FormyPlatnosci, ModelKasy.TypKasy));
 }
 
 void TForm71::WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,

@@ -6,6 +6,7 @@
 //     Form71->Otworz();
 //     Form71->ShowModal();
 #include "offline/offline_grid_editor.h"
+#include "velmira/db_catalogue.h"
 
 class TForm71 : public EdytorBazyOffline {
     Q_OBJECT
@@ -23,8 +24,5 @@ protected:
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
 };
-
-// Payment forms of a model: 8 on models 5 to 7, 4 on the others.
-int FormyPlatnosciModelu(int typKasy);
 
 extern formy::OknoGlobalne<TForm71> Form71;

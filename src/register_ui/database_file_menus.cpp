@@ -9,6 +9,7 @@
 #include "dbfiles_ui/database_save_dialog.h"
 #include "forms/file_flows.h"
 #include "register_ui/register_main_window.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/status_bytes.h"
 
 namespace {
@@ -39,30 +40,32 @@ void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
 }  // namespace
 
 std::vector<formy::PozycjaMenu> TForm2::MenuZapisuBaz() {
+    using enum kv::baza::Baza;
     const auto zapis = [](BazaDoZapisu baza) { return [baza] { ZapisBazy(baza); }; };
     return {
-        {KV(BazaTowarw2), "Baza Towarów", zapis(BazaDoZapisu::Towary)},
-        {KV(BazaKasjerw2), "Baza Kasjerów", zapis(BazaDoZapisu::Kasjerzy)},
-        {KV(BazaKierowcw2), "Baza Kierowców", zapis(BazaDoZapisu::Kierowcy)},
-        {KV(BazaRabatwNarzutw1), "Baza Rabatów-Narzutów", zapis(BazaDoZapisu::Rabaty)},
-        {KV(BazaOpakowa2), "Baza Opakowań", zapis(BazaDoZapisu::Opakowania)},
-        {KV(BazaFormPatnoci2), "Baza Form Płatności", zapis(BazaDoZapisu::FormyPlatnosci)},
-        {KV(Bazaklawiszyskrtu2), "Baza Klawiszy Skrótu", zapis(BazaDoZapisu::Klawisze)},
-        {KV(BazaGrupTowarowych2), "Baza Grup Towarowych", zapis(BazaDoZapisu::GrupyTowarowe)},
+        {KV(BazaTowarw2), NazwaBazy(Towary), zapis(BazaDoZapisu::Towary)},
+        {KV(BazaKasjerw2), NazwaBazy(Kasjerzy), zapis(BazaDoZapisu::Kasjerzy)},
+        {KV(BazaKierowcw2), NazwaBazy(Kierowcy), zapis(BazaDoZapisu::Kierowcy)},
+        {KV(BazaRabatwNarzutw1), NazwaBazy(Rabaty), zapis(BazaDoZapisu::Rabaty)},
+        {KV(BazaOpakowa2), NazwaBazy(Opakowania), zapis(BazaDoZapisu::Opakowania)},
+        {KV(BazaFormPatnoci2), NazwaBazy(FormyPlatnosci), zapis(BazaDoZapisu::FormyPlatnosci)},
+        {KV(Bazaklawiszyskrtu2), NazwaBazy(Klawisze), zapis(BazaDoZapisu::Klawisze)},
+        {KV(BazaGrupTowarowych2), NazwaBazy(GrupyTowarowe), zapis(BazaDoZapisu::GrupyTowarowe)},
     };
 }
 
 std::vector<formy::PozycjaMenu> TForm2::MenuProgramowaniaBaz() {
+    using enum kv::baza::Baza;
     const auto programuj = [this](std::uint8_t rodzaj) { return [this, rodzaj] { ProgramowanieBazy(rodzaj, this); }; };
     return {
-        {KV(BazaTowarw3), "Baza Towarów", programuj(5)},
-        {KV(BazaKasjerw3), "Baza Kasjerów", programuj(2)},
-        {KV(BazaKierowcw3), "Baza Kierowców", programuj(2)},
-        {KV(BazaRabatwNarzutw2), "Baza Rabatów-Narzutów", programuj(4)},
-        {KV(BazaOpakowa3), "Baza Opakowań", programuj(0)},
-        {KV(BazaFormPatnoci3), "Baza Form Płatności", programuj(3)},
-        {KV(BazaGrupTowarowych3), "Baza Grup Towarowych", programuj(7)},
-        {KV(BazaKlawiszySkrtu3), "Baza Klawiszy Skrótu", programuj(1)},
+        {KV(BazaTowarw3), NazwaBazy(Towary), programuj(5)},
+        {KV(BazaKasjerw3), NazwaBazy(Kasjerzy), programuj(2)},
+        {KV(BazaKierowcw3), NazwaBazy(Kierowcy), programuj(2)},
+        {KV(BazaRabatwNarzutw2), NazwaBazy(Rabaty), programuj(4)},
+        {KV(BazaOpakowa3), NazwaBazy(Opakowania), programuj(0)},
+        {KV(BazaFormPatnoci3), NazwaBazy(FormyPlatnosci), programuj(3)},
+        {KV(BazaGrupTowarowych3), NazwaBazy(GrupyTowarowe), programuj(7)},
+        {KV(BazaKlawiszySkrtu3), NazwaBazy(Klawisze), programuj(1)},
     };
 }
 

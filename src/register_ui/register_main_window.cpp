@@ -16,6 +16,7 @@
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/menus.h"
+#include "forms/text_bridge.h"
 #include "forms/worker.h"
 #include "register_ui/databases/cashier_delete_dialog.h"
 #include "register_ui/databases/cashier_program_dialog.h"
@@ -58,6 +59,7 @@
 #include "register_ui/databases/volo_goods_read_dialog.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm2> Form2;
 
@@ -147,6 +149,8 @@ std::function<void()> ZawszeZKasa(const formy::OknoGlobalne<D>& okno) {
 
 }  // namespace
 
+QString TForm2::NazwaBazy(kv::baza::Baza baza) { return formy::DoQt(kv::baza::Nazwa(baza)); }
+
 TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     formy::Obraz(this, "Image1", {0, 0, 784, 540}, QColor(30, 90, 80), QColor(8, 30, 30));
     Image2 = formy::Etykieta(this, "Image2", 272, 170, "", 240);
@@ -159,6 +163,7 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
 
     // The register-function items of the design, each with what it does. The database-file
     // items are described beside their dialogs (database_file_menus.cpp).
+    using enum kv::baza::Baza;
     formy::DodajMenu(Menu(), {
         {KV(Wybrurzdzenia1), "Wybór urządzenia"},
         {KV(Informacjeokasie1), "Informacje o kasie", ZawszeZKasa(Form19)},
@@ -173,47 +178,47 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
             {KV(ZapisBazyDoPliku1), "Zapis Bazy do Pliku", MenuZapisuBaz()},
             {KV(OdczytBazyzPliku1), "Programowanie Bazy z Pliku", MenuProgramowaniaBaz()},
-            {KV(Bazatowarw1), "Baza Towarów", {
+            {KV(Bazatowarw1), NazwaBazy(Towary), {
                 {KV(Programowanie1), "Programowanie", ZModelemIKasa(WgModelu(VoloKasa, Form51, Form28))},
                 {KV(Odczyt1), "Odczyt", ZModelemIKasa(WgModelu(VoloKasa, Form52, Form29))},
                 {KV(Kasowanie1), "Kasowanie", ZModelemIKasa(WgModelu(VoloKasa, Form53, Form27))},
             }},
-            {KV(Bazakasjerw1), "Baza Kasjerów", {
+            {KV(Bazakasjerw1), NazwaBazy(Kasjerzy), {
                 {KV(Programowanie2), "Programowanie", ZModelemIKasa(Okno(Form30))},
                 {KV(Odczyt2), "Odczyt", ZModelemIKasa(Okno(Form31))},
                 {KV(Kasowanie2), "Kasowanie", ZModelemIKasa(Okno(Form32))},
             }},
-            {KV(Bazakierowcw1), "Baza Kierowców", {
+            {KV(Bazakierowcw1), NazwaBazy(Kierowcy), {
                 {KV(Programowanie3), "Programowanie", ZModelemIKasa(Okno(Form45))},
                 {KV(Odczyt3), "Odczyt", ZModelemIKasa(Okno(Form46))},
                 {KV(Kasowanie3), "Kasowanie", ZModelemIKasa(Okno(Form47))},
             }},
-            {KV(B1), "Baza Rabatów-Narzutów", {
+            {KV(B1), NazwaBazy(Rabaty), {
                 {KV(Programowanie4), "Programowanie", ZKasa(WgModelu(VoloKasa, Form48, Form33))},
                 {KV(Odczyt4), "Odczyt", ZKasa(WgModelu(VoloKasa, Form49, Form34))},
                 {KV(Kasowanie4), "Kasowanie", ZKasa(WgModelu(VoloKasa, Form50, Form35))},
             }},
-            {KV(Bazaopakowa1), "Baza Opakowań", {
+            {KV(Bazaopakowa1), NazwaBazy(Opakowania), {
                 {KV(Programowanie5), "Programowanie", ZKasa(Okno(Form36))},
                 {KV(Odczyt5), "Odczyt", ZKasa(Okno(Form37))},
                 {KV(Kasowanie5), "Kasowanie", ZKasa(Okno(Form38))},
             }},
-            {KV(Bazaformpatnoci1), "Baza Form Płatności", {
+            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), {
                 {KV(Programowanie6), "Programowanie", ZKasa(Okno(Form39))},
                 {KV(Odczyt6), "Odczyt", ZKasa(Okno(Form40))},
                 {KV(Kasowanie6), "Kasowanie", ZKasa(Okno(Form41))},
             }},
-            {KV(BazaKlawiszySkrtu1), "Baza Klawiszy Skrótu", {
+            {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze), {
                 {KV(Programowanie7), "Programowanie", ZModelemIKasa(WgModelu(KasaJx, Form42_jx, Form42))},
                 {KV(Odczyt7), "Odczyt", ZModelemIKasa(Okno(Form43))},
                 {KV(Kasowanie7), "Kasowanie", ZModelemIKasa(Okno(Form44))},
             }},
-            {KV(BazaGrupTowarowych1), "Baza Grup Towarowych", {
+            {KV(BazaGrupTowarowych1), NazwaBazy(GrupyTowarowe), {
                 {KV(Programowanie8), "Programowanie", ZKasa(Okno(Form60))},
                 {KV(Odczyt8), "Odczyt", ZKasa(Okno(Form61))},
                 {KV(Kasowanie8), "Kasowanie", ZKasa(Okno(Form62))},
             }},
-            {KV(BazaKwitwParkingowych1), "Baza Kwitów Parkingowych", {
+            {KV(BazaKwitwParkingowych1), NazwaBazy(KwityParkingowe), {
                 {KV(Odczyt9), "Odczyt", ZKasa(Okno(Form63))},
                 {KV(Kasowanie9), "Kasowanie", ZKasa(Okno(Form64))},
             }},

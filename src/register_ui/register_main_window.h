@@ -7,6 +7,7 @@
 
 #include "common_ui/device_window.h"
 #include "forms/menus.h"
+#include "velmira/db_catalogue.h"
 
 class QAction;
 class QLabel;
@@ -94,6 +95,8 @@ private:
     std::vector<formy::PozycjaMenu> MenuZapisuBaz();
     std::vector<formy::PozycjaMenu> MenuProgramowaniaBaz();
     static void ArchiwizacjaStanuKasy();
+    // A database's item: the name the catalogue gives it.
+    static QString NazwaBazy(kv::baza::Baza baza);
 };
 
 extern formy::OknoGlobalne<TForm2> Form2;

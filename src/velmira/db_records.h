@@ -8,7 +8,9 @@
 // 6 KESTRA, 7 Lirso 3.01.
 //
 // How each type travels on the wire is described once, as data, in db_layouts.cpp
-// (UkladRekordu below); the writer and the readers are driven by that description only.
+// (UkladRekordu below); the writer and the readers are driven by that description only. What the
+// windows and files know of each database beyond the wire (its counts, record lists, meanings by
+// field name, report kinds) is in db_catalogue.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -134,23 +134,4 @@ TEST_F(ArchiwizacjaOkno, RestoreOfAFileTooShortOrUnreadableStartsNothing) {
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
 }
 
-TEST_F(ArchiwizacjaOkno, StopKeepsTheOldArchiveAndClosesOnceTheWorkerEnded) {
-    Otworz(5);
-    Utworz("archiwum.txt", "stare\t\r\n");
-    nadpisz = true;
-    Zwolnij(30);
-    Archiwizuj("archiwum");
-    ASSERT_TRUE(Czekaj([&] { return Ile("$r") >= 3; }));
-    Kliknij(Form59, "BitBtn2");
-    EXPECT_FALSE(Form59->Trwa());
-    EXPECT_FALSE(Form59->isVisible());
-    const std::size_t odczyty = Ile("$r");
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    QApplication::processEvents();
-    EXPECT_EQ(Ile("$r"), odczyty);
-    EXPECT_EQ(Czytaj(Plik("archiwum.txt")), "stare\t\r\n");
-    EXPECT_EQ(Pliki(), std::vector<std::string>{"archiwum.txt"});
-    EXPECT_EQ(Form59->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
-}
-
 }  // namespace

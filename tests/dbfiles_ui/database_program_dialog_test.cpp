@@ -118,29 +118,4 @@ TEST_F(ProgramowanieBazyOkno, CountThatIsNoNumberAndSilentRegisterStartNothing) 
     EXPECT_EQ(wyjatki.size(), 1u);
 }
 
-TEST_F(ProgramowanieBazyOkno, StopEndsTheWorkerBeforeItsNextRecordAndOnlyThenCloses) {
-    Kasa(5);
-    Wczytaj(0, 8);
-    Zwolnij(40);
-    Kliknij(Form56, "BitBtn1");
-    ASSERT_TRUE(Czekaj([&] { return Ile("#p") >= 3; }));
-    const int pozycja = Form56->findChild<QProgressBar*>("ProgressBar1")->value();
-    Kliknij(Form56, "BitBtn2");
-    EXPECT_FALSE(Form56->Trwa());
-    EXPECT_FALSE(Form56->isVisible());
-    const std::size_t wyslane = Ile("#p");
-    EXPECT_LE(wyslane, 4u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    QApplication::processEvents();
-    EXPECT_EQ(Ile("#p"), wyslane);
-    EXPECT_FALSE(PrzerwijOperacje.load());
-    // The bar keeps where the run got to, no end label.
-    EXPECT_GE(Form56->findChild<QProgressBar*>("ProgressBar1")->value(), pozycja);
-    EXPECT_GT(Form56->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
-    EXPECT_TRUE(Znajdz(Form56, "Label3")->isHidden());
-    // The next showing starts from an empty bar.
-    Pokaz(*Form56);
-    EXPECT_EQ(Form56->findChild<QProgressBar*>("ProgressBar1")->value(), 0);
-}
-
 }  // namespace

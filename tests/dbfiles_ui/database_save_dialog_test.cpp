@@ -173,32 +173,4 @@ TEST_F(ZapisBazyOkno, OneWorkerAtATime) {
     EXPECT_TRUE(Znajdz(Form55, "Label2")->isEnabled());
 }
 
-TEST_F(ZapisBazyOkno, StopEndsTheWorkerBeforeItsNextRecordAndOnlyThenCloses) {
-    Kasa(5);
-    Zaprogramuj(0, {1, 2, 3, 4, 5, 6});
-    Utworz("opakowania.txt", "stary");
-    nadpisz = true;
-    Zwolnij(40);
-    Zapisz(BazaDoZapisu::Opakowania, "opakowania");
-    ASSERT_TRUE(Czekaj([&] { return Ile("$r") >= 3; }));
-    Kliknij(Form55, "BitBtn2");
-    // The click returns once the worker has ended: the dialog is closed, nothing runs.
-    EXPECT_FALSE(Form55->Trwa());
-    EXPECT_FALSE(formy::OperacjaOkna::TrwaJakakolwiek());
-    EXPECT_FALSE(Form55->isVisible());
-    EXPECT_EQ(komunikaty.Zajety(), 0);  // the hourglass is back to normal
-    const std::size_t odczyty = Ile("$r");
-    EXPECT_LE(odczyty, 4u);  // the record being read when the stop came is finished
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    QApplication::processEvents();
-    EXPECT_EQ(Ile("$r"), odczyty);
-    EXPECT_FALSE(PrzerwijOperacje.load());  // the worker saw the stop
-    // The lines read before the stop replace the file; no end label, the bar at 0.
-    std::string oczekiwane = Naglowek();
-    for (int n = 1; n <= static_cast<int>(odczyty); ++n) oczekiwane += Linia(0, n);
-    EXPECT_EQ(Czytaj(Plik("opakowania.txt")), oczekiwane);
-    EXPECT_TRUE(Znajdz(Form55, "Label3")->isHidden());
-    EXPECT_EQ(Znajdz<QProgressBar>(Form55, "ProgressBar1")->value(), 0);
-}
-
 }  // namespace

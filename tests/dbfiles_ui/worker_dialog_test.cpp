@@ -114,55 +114,76 @@ protected:
     }
 };
 
-TEST_F(PracaOkna, CloseRequestDuringARunIsTheStopButton) {
+// ZAMKNIJ during a run, and a close request of the window system, which does what ZAMKNIJ does:
+// each returns once the worker has ended before its next record, and leaves what a stop leaves.
+TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
     struct Przypadek {
         const char* nazwa;
         DialogPracy* dialog;
         std::function<void()> start;
         const char* rekord;  // the command of one record
-        // What the stop leaves, given the records the register took.
-        std::function<void(int)> sprawdz;
+        bool doRekorduWTrakcie;  // the record in hand when the stop came is the last one sent
+        // What the stop leaves, given the records the register took and the bar before the stop.
+        std::function<void(int, int)> sprawdz;
     };
     const Przypadek przypadki[] = {
-        {"save", Form55, [&] { StartZapisu(); }, "$r",
-         [&](int n) {
-             // The header and the lines read replace the old file.
+        {"save", Form55, [&] { StartZapisu(); }, "$r", true,
+         [&](int n, int) {
+             // The header and the lines read replace the old file; no end label, the bar at 0.
              EXPECT_EQ(Czytaj(Plik("opakowania.txt")), Naglowek() + Linie(0, n));
              EXPECT_EQ(Pliki(), std::vector<std::string>{"opakowania.txt"});
+             EXPECT_TRUE(Znajdz(Form55, "Label3")->isHidden());
              EXPECT_EQ(Form55->ProgressBar1->value(), 0);
          }},
-        {"programming", Form56, [&] { StartProgramowania(); }, "#p",
-         [&](int n) {
+        {"programming", Form56, [&] { StartProgramowania(); }, "#p", true,
+         [&](int n, int pasek) {
              ZaprogramowaneDo(0, n);
              EXPECT_EQ(Pliki(), std::vector<std::string>{"pakiety.txt"});
              EXPECT_EQ(Form56->focusWidget(), Form56->Edit1);  // as ZAMKNIJ leaves it
+             // The bar keeps where the run got to, no end label; the next showing starts empty.
+             EXPECT_GE(Form56->ProgressBar1->value(), pasek);
+             EXPECT_GT(Form56->ProgressBar1->value(), 0);
+             EXPECT_TRUE(Znajdz(Form56, "Label3")->isHidden());
+             Pokaz(*Form56);
+             EXPECT_EQ(Form56->ProgressBar1->value(), 0);
+             Form56->hide();
          }},
-        {"archive", Form59, [&] { StartArchiwum(); }, "$r",
-         [&](int) {
+        {"archive", Form59, [&] { StartArchiwum(); }, "$r", false,
+         [&](int, int) {
              // A partial archive would restore into the wrong databases: the old one stays.
              EXPECT_EQ(Czytaj(Plik("archiwum.txt")), "stare\t\r\n");
              EXPECT_EQ(Pliki(), std::vector<std::string>{"archiwum.txt"});
              EXPECT_EQ(Form59->ProgressBar1->value(), 0);
          }},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.nazwa);
-        OdNowa(40);
-        p.start();
-        ASSERT_TRUE(p.dialog->Trwa());
-        ASSERT_TRUE(Czekaj([&] { return Ile(p.rekord) >= 3; }));
-        ZamknijZSystemu(*p.dialog);
-        // The request returns once the worker has ended: the dialog closed, nothing runs.
-        EXPECT_FALSE(p.dialog->isVisible());
-        EXPECT_FALSE(p.dialog->Trwa());
-        EXPECT_FALSE(formy::OperacjaOkna::TrwaJakakolwiek());
-        EXPECT_EQ(komunikaty.Zajety(), 0);
-        NicWiecej(p.rekord);
-        const int n = static_cast<int>(Ile(p.rekord));
-        EXPECT_LT(n, 15);
-        p.sprawdz(n);
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{});  // a stop, not a silent register
-        LaczeWolne();
+    const std::pair<const char*, std::function<void(DialogPracy&)>> sposoby[] = {
+        {"ZAMKNIJ", [&](DialogPracy& d) { Kliknij(&d, "BitBtn2"); }},
+        {"close request", [&](DialogPracy& d) { ZamknijZSystemu(d); }},
+    };
+    for (const auto& [sposob, zatrzymaj] : sposoby) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(p.nazwa) + ", " + sposob);
+            OdNowa(40);
+            p.start();
+            ASSERT_TRUE(p.dialog->Trwa());
+            ASSERT_TRUE(Czekaj([&] { return Ile(p.rekord) >= 3; }));
+            const int pasek = p.dialog->ProgressBar1->value();
+            zatrzymaj(*p.dialog);
+            // It returns once the worker has ended: the dialog closed, nothing runs, the
+            // hourglass gone, the stop seen.
+            EXPECT_FALSE(p.dialog->isVisible());
+            EXPECT_FALSE(p.dialog->Trwa());
+            EXPECT_FALSE(formy::OperacjaOkna::TrwaJakakolwiek());
+            EXPECT_EQ(komunikaty.Zajety(), 0);
+            EXPECT_FALSE(PrzerwijOperacje.load());
+            NicWiecej(p.rekord);
+            const int n = static_cast<int>(Ile(p.rekord));
+            EXPECT_LT(n, 15);
+            if (p.doRekorduWTrakcie) EXPECT_LE(n, 4) << "the record in hand is finished, no other";
+            p.sprawdz(n, pasek);
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});  // a stop, not a silent register
+            LaczeWolne();
+        }
     }
 }
 
@@ -171,7 +192,7 @@ TEST_F(PracaOkna, CloseRequestDuringARunIsTheStopButton) {
 TEST_F(PracaOkna, CloseRequestEndsAWaitForAnAnswerThatDoesNotCome) {
     Kasa(5);
     MilczNa("$r", 4);
-    kv::UstawSkaleTerminow(1.0);  // the real deadline: only the stop can end this wait soon
+    Cisza(0);  // the real deadline: only the stop can end this wait soon
     StartZapisu();
     ASSERT_TRUE(Czekaj([&] { return Ile("$r") >= 4; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -194,7 +215,7 @@ TEST_F(PracaOkna, CloseRequestEndsAWaitForAnAnswerThatDoesNotCome) {
 TEST_F(PracaOkna, MainWindowItemsAreRefusedWhileAWorkerRuns) {
     Kasa(5);
     MilczNa("$r", 10);
-    kv::UstawSkaleTerminow(1.0);  // the worker waits until it is stopped
+    Cisza(0);  // the real deadline: the worker waits until it is stopped
     Utworz("inny.txt", Naglowek() + Linia(2, 1));
     BuforBazy[0] = "wczytany\t\r\n";
     ZawartoscBuforaBazy = ZawartoscBufora::DlaBazy(0);
@@ -352,7 +373,7 @@ TEST_F(PracaOkna, SecondKeyPressOnStartLandsNowhere) {
 TEST_F(PracaOkna, ProgramEndStopsTheWorkerBeforeTheLinkCloses) {
     Kasa(5);
     MilczNa("$r", 6);
-    kv::UstawSkaleTerminow(1.0);
+    Cisza(0);  // the real deadline: the worker waits until it is stopped
     StartZapisu();
     ASSERT_TRUE(Czekaj([&] { return Ile("$r") >= 6; }));
     Pokaz(*Form2);

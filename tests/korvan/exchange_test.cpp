@@ -153,7 +153,7 @@ TEST_F(Wymiana, GarbageCutOrForeignAnswersAreNoAnswer) {
         {"other command", "\x02sprn\t#0000\x03"},
         {"empty word", "\x02\t#0000\x03"},
     };
-    KrotkieTerminy();
+    Cisza();
     for (const P& p : przypadki) {
         Persona([&](sim::PersonaKorvan& k) {
             k.Dodaj("dailyrep", [&](auto&, sim::OdpowiedzKorvan& o, auto&) { o.surowa = p.odpowiedz; });
@@ -164,7 +164,7 @@ TEST_F(Wymiana, GarbageCutOrForeignAnswersAreNoAnswer) {
 }
 
 TEST_F(Wymiana, SilenceEndsWithinTheBound) {
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("stot"); });
     const OdpowiedzDf o = DfWymiana("stot", "", 28, false);
     EXPECT_TRUE(o.wyslano);
@@ -205,7 +205,7 @@ TEST_F(Wymiana, ImmediateCommandEchoIsAccepted) {
 }
 
 TEST_F(Wymiana, PersonaIgnoresVelmiraAndCashRegisterProbes) {
-    KrotkieTerminy();
+    Cisza();
     // DLE status probe and a cash-register clock query frame.
     ASSERT_EQ(PortKomunikacyjny.Write(1, "\x10"), 0);
     const std::string kasa = "\x1bR$c12\x1b\\";

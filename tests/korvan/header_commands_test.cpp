@@ -156,7 +156,7 @@ TEST_F(NaglowekKorvan, BladDrukarkiPokazanyRaz) {
 }
 
 TEST_F(NaglowekKorvan, CiszaDrukarkiPrzyOdczycie) {
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("hdrget"); });
     S_D_KRATO_DF_HDRSET n = PrzykladowyNaglowek();
     DfHdrGet(n, "drukarka");

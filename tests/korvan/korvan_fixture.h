@@ -27,6 +27,7 @@ protected:
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
+        kv::UstawCisze(0);
     }
     // Changes the persona while its thread runs.
     template <class F>
@@ -38,12 +39,9 @@ protected:
         peer.podBlokada([&] { z = persona->zapytania; });
         return z;
     }
-    // Silence tests: the fixed deadlines scaled down, and every command class waited for 0.6 s
-    // (long enough for an answer of garbage to come on a loaded machine).
-    void KrotkieTerminy() {
-        kv::UstawSkaleTerminow(0.002);
-        kv::UstawTerminyKlas(600);
-    }
+    // Silence tests: no wait lasts longer than ms. 1 s at the least while anything is still
+    // answered (garbage included), so that it comes in time however loaded the machine.
+    static void Cisza(int ms = 1000) { kv::UstawCisze(ms); }
 
     KatalogTymczasowy dane;
     RejestratorPowiadomien komunikaty;

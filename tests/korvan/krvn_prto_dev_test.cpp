@@ -106,7 +106,7 @@ TEST_F(UrzadzenieKorvan, KazdaOperacjaZOdpowiedziaSpozaWzorca) {
 }
 
 TEST_F(UrzadzenieKorvan, KazdaOperacjaWCiszy) {
-    KrotkieTerminy();
+    Cisza(200);  // every command silent: nothing is ever answered
     Persona([](sim::PersonaKorvan& p) {
         for (const auto& o : Operacje()) p.milczace.insert(o.komenda);
     });
@@ -291,7 +291,7 @@ TEST_F(UrzadzenieKorvan, ZegarDrukarki) {
     EXPECT_EQ(dev.RtcGet(), "00-00-00 00:00:00");
     EXPECT_EQ(PosStatus, STATUS_POS_RTCGET_ERR);
 
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("rtcget"); });
     EXPECT_EQ(dev.RtcGet(), "00-00-00 00:00:00");
     EXPECT_EQ(PosStatus, STATUS_POS_RTCGET_ERR);

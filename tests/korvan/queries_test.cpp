@@ -34,7 +34,7 @@ TEST_F(ZapytaniaStanu, SidFillsTheSharedPrinterRecord) {
 }
 
 TEST_F(ZapytaniaStanu, SidWithoutAnswerChangesNothing) {
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("sid"); });
     StatusUrzadzenia[0] = "poprzedni";
     EXPECT_EQ(DfSid(), 0);
@@ -115,7 +115,7 @@ TEST_F(ZapytaniaStanu, SprnAndSdevWithoutAUsableAnswerGiveTheNoAnswerValue) {
         UstawPole("sprn", 0, zla);
         EXPECT_EQ(DfSprn(1), kDfBrakOdpowiedzi) << zla;
     }
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("sdev"); });
     EXPECT_EQ(DfSdev(1), kDfBrakOdpowiedzi);
     EXPECT_EQ(OpisStanuDrukarkiDf(kDfBrakOdpowiedzi), "Nieoczekiwany błąd"_w);

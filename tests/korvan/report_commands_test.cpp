@@ -79,7 +79,7 @@ TEST_F(PoleceniaKorvan, BladPoleceniaIBladRamkiDajaZero) {
 }
 
 TEST_F(PoleceniaKorvan, CiszaIOdpowiedzZPozycjamiToNiePowodzenie) {
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& q) { q.milczace.insert("monthlyrep"); });
     EXPECT_EQ(DfMonthlyRep("2024-04", 1), 0);
     // An answer with items is no "NOERR".
@@ -159,7 +159,7 @@ TEST_F(PoleceniaKorvan, SprawdzenieTowaruBladNieJestSukcesem) {
     EXPECT_EQ(nazwa, "Chleb");
     EXPECT_EQ(komunikaty.Komunikaty().size(), 1u);
 
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) {
         p.bledyPolecen.clear();
         p.milczace.insert("dbchkplu");

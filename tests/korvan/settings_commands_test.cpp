@@ -188,7 +188,7 @@ TEST_F(UstawieniaKorvan, RtcGetBezUzytecznejOdpowiedziNieRzucaINieRuszaRekordu) 
 }
 
 TEST_F(UstawieniaKorvan, RtcGetCisza) {
-    KrotkieTerminy();
+    Cisza();
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("rtcget"); });
     S_D_SYSTEM_DATE_TIME z;
     std::string tekst;

@@ -101,7 +101,7 @@ TEST_F(ZegarDrukarki, VelmiraSendsTheEditsAsTypedWithoutSecondsAndShowsTheClockR
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 
     // A failed link check sends nothing.
-    KrotkieTerminy();
+    Cisza();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     Kliknij(Form7, "BitBtn1");
     EXPECT_EQ(Zegary().size(), 3u);

@@ -100,10 +100,10 @@ TEST_F(ZmianaWaluty, SilentPrinterAtOkIsToldAsSilenceNotSuccess) {
         if (korvan) {
             DrukarkaKorvan();
             StanKorvan([](sim::PersonaKorvan& p) { p.milczace.insert("currset"); });
-            KrotkieTerminy(0.002);
+            Cisza();
         } else {
             DrukarkaVelmira();
-            KrotkieTerminy();
+            Cisza();
         }
         O().Otworz();
         Pokaz(O());

@@ -208,10 +208,10 @@ TEST_F(Przeliczenie, FailedProgrammingIsToldWithTheStatusAndSilenceIsNoSuccess) 
         komunikaty.Czysc();
         if (korvan) {
             StanKorvan([](sim::PersonaKorvan& p) { p.milczace.insert("currrateset"); });
-            KrotkieTerminy(0.002);
+            Cisza();
         } else {
             Peer().UstawZachowanie({.cisza = true});
-            KrotkieTerminy();
+            Cisza();
         }
         Kliknij(&O(), "BitBtn3");
         Peer().UstawZachowanie({});

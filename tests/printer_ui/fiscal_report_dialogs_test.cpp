@@ -57,7 +57,7 @@ TEST_F(RaportyDrukarki, DailyReportGoesByTheRouteAndTheWindowCloses) {
 
 TEST_F(RaportyDrukarki, DailyReportClosesAfterAFailedLinkCheckAndSendsNothing) {
     DrukarkaVelmira();
-    KrotkieTerminy();
+    Cisza();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     Pokaz(*Form10);
     Kliknij(Form10, "BitBtn1");
@@ -269,7 +269,7 @@ TEST_F(RaportyDrukarki, CashStateOfTheVelmiraWindowComesFromAFreshInformationRea
     EXPECT_EQ(Ladunki(), std::vector<std::string>{"23#s"});
 
     // A silent printer: the dialog shows what it had.
-    KrotkieTerminy();
+    Cisza();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) {
         d.ciszaNaStatus = true;
         d.info23[24] = "99.00";

@@ -112,7 +112,7 @@ TEST_F(Fiskalizacja, NumberTextDropsLeadingBlanksAndTakesThePrefixOfTheChoice) {
 TEST_F(Fiskalizacja, SilentVelmiraPrinterKeepsTheInputPanel) {
     auto drukarka = DrukarkaVelmira();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
-    KrotkieTerminy();
+    Cisza();
     Wpisz(Form5, "Edit2", "123");
     Kliknij(Form5, "BitBtn1");
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kCisza});
@@ -127,7 +127,7 @@ TEST_F(Fiskalizacja, PrinterSilentAtTakGetsNothingAndTheInputPanelReturns) {
     Kliknij(Form5, "BitBtn1");
     const std::size_t przed = RozkazyVelmira().size();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
-    KrotkieTerminy();
+    Cisza();
     Kliknij(Form5, "BitBtn3");
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kCisza});
     EXPECT_EQ(RozkazyVelmira().size(), przed);

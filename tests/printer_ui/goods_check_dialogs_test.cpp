@@ -134,7 +134,7 @@ TEST_F(KontrolaBazy, SaleCheckOnKorvanShowsEachAnswerAndNoAnswerAsNone) {
             if (p.cisza) k.milczace.insert("dbchkplu");
         });
         // A silent printer is waited for as long as a report may print: shortened here only.
-        if (p.cisza) KrotkieTerminy(0.01);
+        if (p.cisza) Cisza();
         Kliknij(Form54, "BitBtn1");
         EXPECT_EQ(Zadania().back(), "dbchkplu vt=2 na=Chleb");
         EXPECT_EQ(Zaznaczony("RadioButton1"), p.zablokowany) << p.stawka << p.blokada;

@@ -54,7 +54,7 @@ TEST_F(OknoStatusu, GeneralStateInTheUpperRow) {
                 k.milczace.insert("sprn");
         });
         // Silence ends at the bound of the query: kept short here.
-        KrotkieTerminy(*p.odpowiedz ? 1.0 : 0.002);
+        Cisza(*p.odpowiedz ? 0 : kCiszaMs);
         komunikaty.Czysc();
         Kliknij(Form79, "BitBtn2");
         // The silent query is told once as silence; an answer says nothing.

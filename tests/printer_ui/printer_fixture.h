@@ -30,7 +30,7 @@
 // Messages of device code are in komunikaty.Komunikaty() (Windows-1250), message boxes in
 // formy::PokazaneKomunikaty(), the names of the windows run modally in modalne. Device waits
 // are not shortened (they end when the answer is there); a test of silence calls
-// KrotkieTerminy() first.
+// Cisza() first.
 #include <QApplication>
 #include <QDialog>
 #include <functional>
@@ -79,7 +79,7 @@ protected:
         for (auto& o : okna_) o.utworz();
         StronaKodowa = 2;
         // Every wait ends as soon as its bytes are there, so answering printers cost nothing
-        // here, and a loaded machine cannot make an answer late. Silence: KrotkieTerminy().
+        // here, and a loaded machine cannot make an answer late. Silence: Cisza().
         kv::UstawSkaleTerminow(1.0);
         odpowiedzModalna = [this](QDialog& d) {
             d.show();
@@ -104,14 +104,6 @@ protected:
     // What the test does while the named window runs modally (it is shown then, and closed
     // after the action).
     void PrzyOknie(const QString& nazwa, std::function<void(QDialog&)> akcja) { akcje_[nazwa] = std::move(akcja); }
-
-    // Short waits for a test of a silent printer: every fixed deadline scaled, and the bound of
-    // every command class as short as the scaled bound of a short command, but not below 0.6 s
-    // (an answer of garbage must still come in time on a loaded machine).
-    static void KrotkieTerminy(double skala = 0.05) {
-        kv::UstawSkaleTerminow(skala);
-        kv::UstawTerminyKlas(std::max(600, static_cast<int>(kv::kTerminKrotkiMs * skala)));
-    }
 
     // The identity fields the protocol choice and the model lists read.
     static void Tozsamosc(const std::string& model, const std::string& wersja, const std::string& protokol) {

@@ -142,7 +142,7 @@ TEST_F(InformacjeODrukarce, ZeroTotalsStateIsReadAndJudgedAtThisShowing) {
 
 TEST_F(InformacjeODrukarce, SilentPrinterGetsNoWindow) {
     DrukarkaVelmira("KORVAN Velmira", "4.01");
-    KrotkieTerminy();
+    Cisza();
     StanVelmira([](sim::PersonaDrukarkiVelmira& p) { p.ciszaNaStatus = true; });
     Kliknij(Form1, "Informacjeodrukarce1");
     EXPECT_TRUE(modalne.empty());

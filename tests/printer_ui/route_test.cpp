@@ -46,7 +46,7 @@ TEST_F(Trasa, RouteByModelAndProtocolName) {
 }
 
 TEST_F(Trasa, FailedLinkCheckRunsNeitherBranch) {
-    KrotkieTerminy();
+    Cisza();
     Drukarka([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     EXPECT_EQ(Uruchom(), "");
     ASSERT_EQ(rejestrator.Komunikaty().size(), 1u);

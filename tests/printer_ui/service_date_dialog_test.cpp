@@ -194,7 +194,7 @@ TEST_F(DataPrzegladu, VelmiraShowsNoSuccessWithoutThePrintersOwnAnswer) {
     EXPECT_EQ(Panel(Form8), "");
     EXPECT_EQ(komunikaty.Komunikaty().size(), 1u);
     // Silence after the command.
-    KrotkieTerminy();
+    Cisza();
     StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) {
         d.UstawObsluge("0$o", [](sim::PersonaDrukarkiVelmira&, const sim::RozkazVelmira&) { return std::string(); });
     });
@@ -229,7 +229,7 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
         Rekord<S_D_CLK> = {};
         komunikaty.Czysc();
         if (cisza) {
-            KrotkieTerminy();
+            Cisza();
             Peer().UstawZachowanie({.cisza = true});
         } else {
             StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) {
@@ -344,7 +344,7 @@ TEST_F(DataPrzegladuKorvan, ThePickedDateAlwaysFollowsTheCountAndTheLimits) {
 
 TEST_F(DataPrzegladuKorvan, WithoutThePrintersDateNothingIsSent) {
     Korvan();
-    KrotkieTerminy(0.002);
+    Cisza();
     StanKorvan([](sim::PersonaKorvan& p) { p.milczace.insert("rtcget"); });
     CzasPC = S_D_SYSTEM_DATE_TIME();
     Otworz([&](QWidget& o) {

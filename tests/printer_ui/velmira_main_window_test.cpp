@@ -113,7 +113,7 @@ TEST_F(OknoVelmira, EachPobierzRefreshesOnlyItsOwnGroup) {
 
 TEST_F(OknoVelmira, FailedLinkCheckLeavesTheLabels) {
     DrukarkaVelmira();
-    KrotkieTerminy();
+    Cisza();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     const auto przed = Statusy();
     for (const char* przycisk : {"BitBtn1", "BitBtn2"}) {

@@ -8,30 +8,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
 #include "register_fixture.h"
 #include "register_ui/databases/cashier_delete_dialog.h"
+#include "register_ui/databases/cashier_program_dialog.h"
 #include "register_ui/databases/cashier_read_dialog.h"
 #include "register_ui/databases/discount_delete_dialog.h"
+#include "register_ui/databases/discount_program_dialog.h"
 #include "register_ui/databases/discount_read_dialog.h"
 #include "register_ui/databases/driver_delete_dialog.h"
+#include "register_ui/databases/driver_program_dialog.h"
 #include "register_ui/databases/driver_read_dialog.h"
 #include "register_ui/databases/goods_delete_dialog.h"
 #include "register_ui/databases/goods_group_delete_dialog.h"
+#include "register_ui/databases/goods_group_program_dialog.h"
 #include "register_ui/databases/goods_group_read_dialog.h"
 #include "register_ui/databases/goods_read_dialog.h"
 #include "register_ui/databases/key_delete_dialog.h"
+#include "register_ui/databases/key_program_dialog.h"
 #include "register_ui/databases/key_read_dialog.h"
 #include "register_ui/databases/package_delete_dialog.h"
+#include "register_ui/databases/package_program_dialog.h"
 #include "register_ui/databases/package_read_dialog.h"
 #include "register_ui/databases/parking_ticket_delete_dialog.h"
 #include "register_ui/databases/parking_ticket_read_dialog.h"
 #include "register_ui/databases/payment_form_delete_dialog.h"
+#include "register_ui/databases/payment_form_program_dialog.h"
 #include "register_ui/databases/payment_form_read_dialog.h"
 #include "register_ui/databases/volo_discount_delete_dialog.h"
+#include "register_ui/databases/volo_discount_program_dialog.h"
 #include "register_ui/databases/volo_discount_read_dialog.h"
 #include "register_ui/databases/volo_goods_delete_dialog.h"
 #include "register_ui/databases/volo_goods_read_dialog.h"
@@ -216,5 +227,109 @@ TEST_F(OtwarcieOkienBaz, ReadAndDeleteDialogsOpenWhereTheirShowingPutsTheFocusNe
         okno->hide();
     }
 }
+
+// A register silent in the middle of a read dialog's scan: the scan ends there with the message,
+// the list holds the records read before it, and nothing after it is asked.
+TEST_F(BazaZListy, SilenceInTheScanEndsItWithTheMessage) {
+    struct Skan {
+        const char* nazwa;
+        int model;
+        std::uint8_t baza;
+        const char* rekord;  // the name of every record in the register
+        int rekordow;
+        formy::Formularz* okno;
+        int cichy;  // the record whose read gets no answer
+        std::function<void()> przed, po;  // what the database shows besides its list
+    };
+    const Skan skany[] = {
+        {"packages", 7, 0, "Kosz", 5, Form37.get(), 3,
+         [] { for (auto& e : ListaOpakowan) e.Nazwa() = "stare"; },
+         [&] {
+             // The list record of each number read, and nothing kept of the others.
+             EXPECT_EQ(ListaOpakowan[1].NumerRekordu(), "2");
+             for (int k = 3; k <= 15; ++k) EXPECT_TRUE(ListaOpakowan[k - 1].Nazwa().empty()) << k;
+             // The program dialog's scan for a free number ends the same way; the number stays.
+             komunikaty.Czysc();
+             Form36->Edit1->setText("9");
+             MilczNa("$r", 3);
+             Pokaz(*Form36);
+             EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+             EXPECT_EQ(Tekst(Form36, "Edit1"), "9");
+             for (auto& e : ListaOpakowan) e.Wyczysc();
+         }},
+        {"goods groups", 7, 7, "Napoje", 5, Form61.get(), 3, [] {},
+         [&] { EXPECT_EQ(Tekst(Form61, "ComboBox1"), "Napoje"); }},
+        {"drivers", 4, 2, "Jan", 6, Form46.get(), 4, [] {}, [] {}},
+    };
+    for (const Skan& k : skany) {
+        SCOPED_TRACE(k.nazwa);
+        Kasa(k.model);
+        for (int n = 1; n <= k.rekordow; ++n) Wstaw(k.baza, n, RekordBazy(k.baza, k.rekord));
+        k.przed();
+        komunikaty.Czysc();
+        CzyscRozkazy();
+        MilczNa("$r", k.cichy);
+        Pokaz(*k.okno);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+        EXPECT_EQ(Pozycje(k.okno->findChild<QComboBox*>("ComboBox1")), QStringList(k.cichy - 1, QString::fromUtf8(k.rekord)));
+        EXPECT_EQ(Dane("$r").size(), static_cast<std::size_t>(k.cichy)) << "no read after the silent one";
+        k.po();
+        k.okno->hide();
+        Cisza(0);
+    }
+}
+
+// A register that passes the check but stays silent on the record read when the number field is
+// left: the silence is told once, and nothing typed is lost nor anything written. One row per
+// kind of program dialog of the family (with the statistics question, zeroing without it, no
+// question, the question in another box).
+struct CichyOdczyt {
+    const char* nazwa;
+    int model;
+    std::function<formy::Formularz*()> okno;
+};
+
+class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {};
+
+TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
+    Kasa(GetParam().model);
+    formy::Formularz* okno = GetParam().okno();
+    Pokaz(*okno);
+    auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
+    ASSERT_NE(numer, nullptr);
+    // What the technician typed into every other edit before choosing the number.
+    std::map<QString, QString> wpisane;
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+        if (e == numer || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->objectName().isEmpty()) continue;
+        e->setText(e->hasAcceptableInput() && !e->inputMask().isEmpty() ? e->text() : "7");
+        wpisane[e->objectName()] = e->text();
+    }
+    ASSERT_FALSE(wpisane.empty());
+    const QString inny = numer->text() == "2" ? "3" : "2";
+    MilczNa("$r", inny.toInt());
+    komunikaty.Czysc();
+    CzyscRozkazy();
+    Wpisz(okno, "Edit1", inny);
+    Klawisz(okno, "Edit1", Qt::Key_Tab);  // leaving the number reads its record
+
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
+    EXPECT_EQ(Tekst(okno, "Edit1"), inny);
+    const auto m = Mnemoniki();
+    EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
+    okno->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KazdyRodzaj, CichyOdczytNumeru,
+    ::testing::Values(CichyOdczyt{"Packages", 5, [] { return static_cast<formy::Formularz*>(Form36.get()); }},
+                      CichyOdczyt{"Cashiers", 5, [] { return static_cast<formy::Formularz*>(Form30.get()); }},
+                      CichyOdczyt{"Discounts", 5, [] { return static_cast<formy::Formularz*>(Form33.get()); }},
+                      CichyOdczyt{"GoodsGroups", 5, [] { return static_cast<formy::Formularz*>(Form60.get()); }},
+                      CichyOdczyt{"PaymentForms", 5, [] { return static_cast<formy::Formularz*>(Form39.get()); }},
+                      CichyOdczyt{"Keys", 5, [] { return static_cast<formy::Formularz*>(Form42.get()); }},
+                      CichyOdczyt{"Drivers", 4, [] { return static_cast<formy::Formularz*>(Form45.get()); }},
+                      CichyOdczyt{"VoloDiscounts", 4, [] { return static_cast<formy::Formularz*>(Form48.get()); }}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

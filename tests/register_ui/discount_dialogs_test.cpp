@@ -38,12 +38,6 @@ protected:
         if (ZObrotem(ModelKasy.TypKasy)) pola.push_back(obrot);
         Wstaw(4, n, pola);
     }
-    std::vector<std::string> Dane(const std::string& mnemonik) {
-        std::vector<std::string> d;
-        for (const auto& r : Rozkazy())
-            if (r.mnemonik == mnemonik) d.push_back(r.dane);
-        return d;
-    }
     // The "#p" payload: number, name, value in hundredths, type, kind and (models 5 to 7) the
     // turnover in hundredths.
     static std::string Zapis(int n, const std::string& nazwa, const char* wartosc, const char* typ, const char* rodzaj,
@@ -53,19 +47,7 @@ protected:
         if (obrot) p += std::string(obrot) + "\t";
         return p;
     }
-    static void PokazPonownie(QWidget& okno) {
-        okno.hide();
-        Pokaz(okno);
-    }
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form33->Edit1) Form33->Edit1->setFocus(Qt::TabFocusReason);
-        Form33->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
-    static QStringList Pozycje(QComboBox* lista) {
-        QStringList p;
-        for (int i = 0; i < lista->count(); ++i) p << lista->itemText(i);
-        return p;
-    }
+    void OpuscNumer() { Opusc(Form33->Edit1, Form33->BitBtn2); }
 };
 
 class RabatyModelu : public Rabaty, public ::testing::WithParamInterface<int> {};

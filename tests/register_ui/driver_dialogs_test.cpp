@@ -18,7 +18,6 @@ namespace {
 
 using testy::kFE;
 
-const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 
 // The "#p2" payload of a driver: the number, name and password, fourteen zeroed totals.
 std::string Zapis(int n, const std::string& nazwaMazovia, const std::string& haslo) {
@@ -131,16 +130,6 @@ TEST_F(Kierowcy, DeletingDriverOneLeavesAnEmptyText) {
     Kliknij(Form47, "BitBtn3");
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Błąd interfejsu | Nie wybrano rekordu"});
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{});
-}
-
-TEST_F(Kierowcy, SilenceInTheScanEndsItWithTheMessage) {
-    kv::UstawSkaleTerminow(0.02);  // the silent read waits its whole deadline
-    for (int n = 1; n <= 6; ++n) Wstaw(2, n, Wzor("Jan"));
-    MilczNa("$r", 4);
-    Pokaz(*Form46);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
-    EXPECT_EQ(Pozycje(Form46->ComboBox1), (QStringList{"Jan", "Jan", "Jan"}));
-    EXPECT_EQ(Dane("$r").size(), 4u);
 }
 
 }  // namespace

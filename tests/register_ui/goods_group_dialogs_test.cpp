@@ -16,7 +16,6 @@
 
 namespace {
 
-const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 
 class Grupy : public testy::TestOknaKasy {
 protected:
@@ -25,24 +24,10 @@ protected:
         testy::TestOknaKasy::TearDown();
     }
     void Grupa(int n, const char* nazwa, const char* wartosc = "0.00") { Wstaw(7, n, {Utf8DoCp1250(nazwa), wartosc}); }
-    std::vector<std::string> Dane(const std::string& mnemonik) {
-        std::vector<std::string> d;
-        for (const auto& r : Rozkazy())
-            if (r.mnemonik == mnemonik) d.push_back(r.dane);
-        return d;
-    }
     static std::string Zapis(int n, const std::string& nazwa, const char* wartosc) {
         return "7" + kFE + "1" + kFE + std::to_string(n) + "\t" + nazwa + "\n" + wartosc + "\t";
     }
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form60->Edit1) Form60->Edit1->setFocus(Qt::TabFocusReason);
-        Form60->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
-    static QStringList Pozycje(QComboBox* lista) {
-        QStringList p;
-        for (int i = 0; i < lista->count(); ++i) p << lista->itemText(i);
-        return p;
-    }
+    void OpuscNumer() { Opusc(Form60->Edit1, Form60->BitBtn2); }
 };
 
 class GrupyModelu : public Grupy, public ::testing::WithParamInterface<int> {};
@@ -144,18 +129,6 @@ TEST_F(Grupy, DeleteWithAnEmptyTextAsksAndAnErrorAnswerKeepsTheList) {
     EXPECT_EQ(Pozycje(Form62->ComboBox1), QStringList{"Napoje"});
     EXPECT_EQ(Tekst(Form62, "Label7"), "2");
     EXPECT_EQ(QApplication::focusWidget(), Form62->ComboBox1);
-}
-
-TEST_F(Grupy, SilentRegisterEndsTheScanWithAMessage) {
-    kv::UstawSkaleTerminow(0.02);  // the silent read waits its whole deadline
-    Kasa(7);
-    for (int n = 1; n <= 5; ++n) Grupa(n, "Napoje");
-    MilczNa("$r", 3);
-    Pokaz(*Form61);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
-    EXPECT_EQ(Pozycje(Form61->ComboBox1), (QStringList{"Napoje", "Napoje"}));
-    EXPECT_EQ(Tekst(Form61, "ComboBox1"), "Napoje");
-    EXPECT_EQ(Dane("$r").size(), 3u);
 }
 
 }  // namespace

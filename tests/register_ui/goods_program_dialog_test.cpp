@@ -23,10 +23,7 @@ using towary::Czlon;
 class TowaryProgramowanie : public testy::TestOknaKasy {
 protected:
     // Goes into the number edit and leaves it for the program button, as a person does.
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form28->Edit1) Form28->Edit1->setFocus(Qt::TabFocusReason);
-        Form28->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
+    void OpuscNumer() { Opusc(Form28->Edit1, Form28->BitBtn2); }
     void Otworz() {
         Form28->Otworz();
         Pokaz(*Form28);

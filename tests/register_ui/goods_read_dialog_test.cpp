@@ -22,17 +22,11 @@ namespace {
 
 using towary::Czlon;
 
-const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 
 class TowaryOdczyt : public testy::TestOknaKasy {
 protected:
     void SetUp() override {
         testy::TestOknaKasy::SetUp();
-        kv::UstawSkaleTerminow(0.02);
-    }
-    void TearDown() override {
-        kv::UstawSkaleTerminow(1.0);
-        testy::TestOknaKasy::TearDown();
     }
     std::vector<std::string> Towar(std::initializer_list<std::pair<Czlon, std::string>> czlony) {
         std::vector<std::string> pola(towary::Rekord().size());
@@ -54,10 +48,6 @@ protected:
                            {Czlon::Calkowita, "1"}, {Czlon::Grupa, "9"}, {Czlon::Rok, "25"},
                            {Czlon::Miesiac, "01"}, {Czlon::Dzien, "02"}, {Czlon::Opakowanie, "5"},
                            {Czlon::Stawka, "G"}}));
-    }
-    static void PokazPonownie(QWidget& okno) {
-        okno.hide();
-        Pokaz(okno);
     }
 };
 
@@ -132,7 +122,7 @@ TEST_F(TowaryOdczyt, AnEmptyNumberReadsRecordOneAndAFailedReadShowsDashesEverywh
     Wpisz(Form29, "Edit1", "7");
     Kliknij(Form29, "BitBtn2");
     EXPECT_EQ(Tekst(Form29, "Label12"), "---");
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
 }
 
 TEST_F(TowaryOdczyt, AnEmptyDatabaseLeavesTheNumberAndFocusesClose) {

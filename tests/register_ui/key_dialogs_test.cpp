@@ -23,7 +23,6 @@
 namespace {
 
 const std::string kFE = "\xFE";
-const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 
 class Klawisze : public testy::TestOknaKasy {
 protected:
@@ -36,17 +35,6 @@ protected:
     static OknoProgramowaniaKlawiszy* Program() {
         if (ModelKasy.TypKasy == 7) return Form42_jx;
         return Form42;
-    }
-    // Shows the window anew, as the main window's modal run does.
-    static void PokazPonownie(QWidget& okno) {
-        okno.hide();
-        Pokaz(okno);
-    }
-    // Goes into the edit and leaves it for the next control, as a person does.
-    static void Opusc(QWidget* pole, QWidget* dalej) {
-        if (QApplication::focusWidget() != pole) pole->setFocus(Qt::TabFocusReason);
-        dalej->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
     }
     // A click with the mouse (press and release), as a person gives it.
     static void Mysza(QWidget* w) {
@@ -70,12 +58,6 @@ protected:
             Wstaw(1, n, {towar, ilosc, status});
     }
     void Forma(int n, const char* nazwa) { Wstaw(3, n, {Utf8DoCp1250(nazwa), "", "0", "1.0000", "0.00", "0.00"}); }
-    std::vector<std::string> Dane(const std::string& mnemonik) {
-        std::vector<std::string> d;
-        for (const auto& r : Rozkazy())
-            if (r.mnemonik == mnemonik) d.push_back(r.dane);
-        return d;
-    }
     // The "#p" payload of a key: number, goods, quantity in thousandths, status (and form on 7).
     static std::string Zapis(int n, const char* towar, const char* tysieczne, const char* status,
                              const char* forma = nullptr) {
@@ -403,10 +385,9 @@ TEST_F(Klawisze, RefusedWriteKeepsTheFieldsAndSilenceEndsTheSearch) {
     // Silent at key 3: the search ends with the message, the number stays as it was.
     komunikaty.Czysc();
     Wpisz(Form42, "Edit1", "9");
-    kv::UstawSkaleTerminow(0.02);
     MilczNa("$r", 3);
     PokazPonownie(*Form42);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
     EXPECT_EQ(Tekst(Form42, "Edit1"), "9");
 
     // Not a number: the conversion error, nothing read.

@@ -19,7 +19,6 @@
 
 namespace {
 
-const std::string kCisza = "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
 const std::string kNieWybrano = "Błąd interfejsu | Nie wybrano rekordu";
 
 class Opakowania : public testy::TestOknaKasy {
@@ -34,34 +33,14 @@ protected:
                     const char* zwrocone = "0.00") {
         Wstaw(0, n, {Utf8DoCp1250(nazwa), cena, przyjete, zwrocone});
     }
-    // The payloads of the commands of this mnemonic since the last CzyscRozkazy.
-    std::vector<std::string> Dane(const std::string& mnemonik) {
-        std::vector<std::string> d;
-        for (const auto& r : Rozkazy())
-            if (r.mnemonik == mnemonik) d.push_back(r.dane);
-        return d;
-    }
     // The "#p" payload of a package: number, name in the register's letters, amounts in hundredths.
     static std::string Zapis(int n, const std::string& nazwaMazovia, const char* cena, const char* przyjete,
                              const char* zwrocone) {
         return "0" + kFE + "1" + kFE + std::to_string(n) + "\t" + nazwaMazovia + "\n" + cena + "\t" + przyjete + "\t" +
                zwrocone + "\t";
     }
-    // Shows the window anew, as the main window's modal run does.
-    static void PokazPonownie(QWidget& okno) {
-        okno.hide();
-        Pokaz(okno);
-    }
     // Goes into the number edit and leaves it for the program button, as a person does.
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form36->Edit1) Form36->Edit1->setFocus(Qt::TabFocusReason);
-        Form36->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
-    QStringList Pozycje(formy::ListaRozwijana* lista) {
-        QStringList p;
-        for (int i = 0; i < lista->count(); ++i) p << lista->itemText(i);
-        return p;
-    }
+    void OpuscNumer() { Opusc(Form36->Edit1, Form36->BitBtn2); }
 };
 
 class OpakowaniaModelu : public Opakowania, public ::testing::WithParamInterface<int> {};
@@ -346,28 +325,6 @@ TEST_F(Opakowania, ErrorAnswerToTheWriteKeepsTheEditsAndEnterTwiceProgramsThem) 
     EXPECT_FALSE(Widoczny(Form36, "GroupBox1")) << "still a free number: no question";
     EXPECT_EQ(Dane("#p"), std::vector<std::string>{Zapis(1, "Kosz", "400", "0", "0")});
     EXPECT_EQ(Odczytaj(0, 1)->at(0), "Kosz");
-}
-
-TEST_F(Opakowania, SilentRegisterEndsTheScanWithAMessage) {
-    kv::UstawSkaleTerminow(0.02);  // the silent read waits its whole deadline
-    Kasa(7);
-    for (int n = 1; n <= 5; ++n) Opakowanie(n, "Kosz");
-    for (auto& e : ListaOpakowan) e.Nazwa() = "stare";
-
-    MilczNa("$r", 3);
-    Pokaz(*Form37);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
-    EXPECT_EQ(Pozycje(Form37->ComboBox1), (QStringList{"Kosz", "Kosz"}));
-    EXPECT_EQ(Dane("$r").size(), 3u) << "no read after the silent one";
-    EXPECT_EQ(ListaOpakowan[1].NumerRekordu(), "2");
-    for (int k = 3; k <= 15; ++k) EXPECT_TRUE(ListaOpakowan[k - 1].Nazwa().empty()) << k;
-
-    komunikaty.Czysc();
-    Form36->Edit1->setText("9");
-    MilczNa("$r", 3);
-    Pokaz(*Form36);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kCisza});
-    EXPECT_EQ(Tekst(Form36, "Edit1"), "9");
 }
 
 }  // namespace

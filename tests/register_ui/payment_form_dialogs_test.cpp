@@ -37,31 +37,13 @@ protected:
         else
             Wstaw(3, n, {Utf8DoCp1250(nazwa), kod, kwota});
     }
-    std::vector<std::string> Dane(const std::string& mnemonik) {
-        std::vector<std::string> d;
-        for (const auto& r : Rozkazy())
-            if (r.mnemonik == mnemonik) d.push_back(r.dane);
-        return d;
-    }
     // Opens the program dialog as the main window does.
     void OtworzProgramowanie() {
         Form39->Otworz();
         Form39->hide();
         Pokaz(*Form39);
     }
-    static void PokazPonownie(QWidget& okno) {
-        okno.hide();
-        Pokaz(okno);
-    }
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form39->Edit1) Form39->Edit1->setFocus(Qt::TabFocusReason);
-        Form39->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
-    static QStringList Pozycje(QComboBox* lista) {
-        QStringList p;
-        for (int i = 0; i < lista->count(); ++i) p << lista->itemText(i);
-        return p;
-    }
+    void OpuscNumer() { Opusc(Form39->Edit1, Form39->BitBtn2); }
 };
 
 class FormyModelu : public FormyPlatnosci, public ::testing::WithParamInterface<int> {};

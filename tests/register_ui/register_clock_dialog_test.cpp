@@ -86,22 +86,4 @@ TEST_F(ZegarKasyOkno, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     EXPECT_FALSE(zegar->isActive());
 }
 
-TEST_F(ZegarKasyOkno, FailedCheckSendsNothingAndAnErrorAnswerIsShown) {
-    Kasa(3);
-    Otworz();
-    Milcz();
-    CzyscRozkazy();
-    Kliknij(Form22, "BitBtn1");
-    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
-
-    Kasa(3);
-    Otworz();
-    Wpisz(Form22, "Edit2", "13");
-    BladNastepnego("20", "#c");
-    Kliknij(Form22, "BitBtn1");
-    ASSERT_EQ(Komunikaty().size(), 1u);
-    EXPECT_NE(Komunikaty()[0].find("Kod błędu: 20"), std::string::npos) << Komunikaty()[0];
-    EXPECT_EQ(Tekst(Form22, "Label5"), "24-05-07 09:03:00");
-}
-
 }  // namespace

@@ -23,6 +23,9 @@
 // message (dropped with the rest) and leaves TypKasy 0. The register can be made silent
 // (Milcz, MilczNa), answer the next command with an error (BladNastepnego) or be cut off
 // (ZamknijPort). Messages of device code: Komunikaty() in UTF-8, as "message | remedy".
+#include <QApplication>
+#include <QComboBox>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -112,6 +115,13 @@ protected:
         Peer().podBlokada([&] { r = kasa->Rozkazy(); });
         return r;
     }
+    // The payloads of the commands of this mnemonic since the last CzyscRozkazy.
+    std::vector<std::string> Dane(const std::string& mnemonik) {
+        std::vector<std::string> d;
+        for (const auto& r : Rozkazy())
+            if (r.mnemonik == mnemonik) d.push_back(r.dane);
+        return d;
+    }
     std::vector<std::string> Mnemoniki() {
         std::vector<std::string> m;
         for (const auto& r : Rozkazy()) m.push_back(r.mnemonik);
@@ -122,13 +132,44 @@ protected:
         Peer().CzyscOdebrane();
     }
 
+    // A record of database b for the current model: the name (UTF-8) first, every other field a
+    // value of its form (amounts "<field>.25", other numbers 100 + field).
+    std::vector<std::string> RekordBazy(std::uint8_t b, const char* nazwa) const {
+        const kv::baza::UkladRekordu* u = kv::baza::UkladDla(b, ModelKasy.TypKasy);
+        std::vector<std::string> p(u->LiczbaPol());
+        for (std::size_t f = 0; f < p.size(); ++f) {
+            const auto forma = kv::baza::FormaPola(*u, static_cast<std::uint8_t>(f));
+            p[f] = forma == kv::baza::Forma::Kwota ? std::to_string(f) + ".25" : std::to_string(100 + f);
+        }
+        p[0] = Utf8DoCp1250(nazwa);
+        return p;
+    }
+    // Shows the window anew, as the main window's modal run does.
+    static void PokazPonownie(QWidget& okno) {
+        okno.hide();
+        Pokaz(okno);
+    }
+    // Goes into the edit and leaves it for the next control, as a person does.
+    static void Opusc(QWidget* pole, QWidget* dalej) {
+        if (QApplication::focusWidget() != pole) pole->setFocus(Qt::TabFocusReason);
+        dalej->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // The items of a drop-down list, in order.
+    static QStringList Pozycje(const QComboBox* lista) {
+        QStringList p;
+        for (int i = 0; i < lista->count(); ++i) p << lista->itemText(i);
+        return p;
+    }
+
     // The register says nothing from now on / to the next request of the mnemonic for record n.
-    void Milcz() {
-        kv::UstawSkaleTerminow(0.05);
+    void Milcz(int ms = kCiszaCalkowitaMs) {
+        Cisza(ms);
         Peer().podBlokada([&] { kasa->MilknijPo(0); });
     }
+    // The other requests are still answered: no wait is cut below 1 s.
     void MilczNa(const std::string& mnemonik, int numer) {
-        kv::UstawSkaleTerminow(0.05);
+        Cisza();
         Peer().podBlokada([&] { kasa->MilczNa(mnemonik, numer); });
     }
     // The next command (of the mnemonic, or any) is answered with the error code.
@@ -137,7 +178,6 @@ protected:
     }
     // The serial link closes, as when the cable's port went away.
     static void ZamknijPort() {
-        kv::UstawSkaleTerminow(0.05);
         PortKomunikacyjny.Close();
     }
 

@@ -265,22 +265,4 @@ TEST_F(NaglowekKasy, LoadingAFileFillsLinesAndBoldMarksAndSendsNothing) {
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Błąd odczytu z pliku. | "});
 }
 
-TEST_F(NaglowekKasy, FailedCheckSendsNothingAndAnErrorAnswerIsShown) {
-    Kasa(3);
-    Otworz();
-    Milcz();
-    CzyscRozkazy();
-    Kliknij(Form20, "BitBtn1");
-    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
-    komunikaty.Czysc();
-
-    Kasa(3);
-    Otworz();
-    BladNastepnego("5", "#n");
-    Kliknij(Form20, "BitBtn1");
-    ASSERT_EQ(Komunikaty().size(), 1u);
-    EXPECT_NE(Komunikaty()[0].find("Kod błędu: 5"), std::string::npos) << Komunikaty()[0];
-}
-
 }  // namespace

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenuBar>
+#include <utility>
+#include <vector>
 
 #include "register_fixture.h"
 #include "register_ui/register_main_window.h"
 #include "support/case_name.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -129,7 +133,6 @@ TEST_F(OknoGlowneKasyBezLinii, ClosedPortStopsTheCheckedItemsAndStillShowsTheOth
 TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckAndIsToldOncePerItem) {
     Kasa(5);
     Milcz();
-    kv::UstawSkaleTerminow(0.02);  // nothing answers: the limited check may be short
     for (const Pozycja& p : kPozycje) {
         SCOPED_TRACE(p.akcja);
         modalne.clear();
@@ -144,10 +147,74 @@ TEST_F(OknoGlowneKasyBezLinii, SilentRegisterFailsTheCheckAndIsToldOncePerItem) 
         }
         EXPECT_EQ(modalne, p.sprawdzenie == Sprawdzenie::Zawsze ? std::vector<QString>{p.Okno(5)}
                                                                  : std::vector<QString>{});
+        // The wait for the silent register may end before the simulator has taken the command.
+        EXPECT_TRUE(testy::CzekajAz([&] { return !Mnemoniki().empty(); }, "the check reaching the register"));
         EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
     }
     EXPECT_EQ(wyjatki, std::vector<QString>{});
+}
+
+// The setting dialogs of the register (header, VAT rates, clock): OK on a register that fails
+// the check sends nothing after it and says so once; the register's error answer to the setting
+// is shown with its code, and what the dialog shows of the register stays.
+struct Ustawienie {
+    const char* nazwa;
+    int model;
+    const char* pozycja;  // the main window's item
+    const char* okno;
+    std::pair<const char*, const char*> wpisane;  // typed before OK (name empty: nothing)
+    const char* kod;                              // the register's error code
+    const char* polecenie;                        // of the setting command
+    std::vector<std::string> poBledzie;           // the commands OK sent (empty: not looked at)
+    std::pair<const char*, const char*> pokazane;  // a label that keeps what was read (name empty: none)
+};
+
+TEST_F(OknoGlowneKasyBezLinii, SettingDialogsSendNothingAfterAFailedCheckAndShowAnErrorAnswer) {
+    const Ustawienie ustawienia[] = {
+        {"header", 3, "Programowanienagwka1", "Form20", {"", ""}, "5", "#n", {}, {"", ""}},
+        {"VAT rates", 6, "ProgramowaniestawekPTU1", "Form21", {"Edit1", "22"}, "7", "#s",
+         {"$c", "$s", "#s", "$s"},  // the rates are read back after the refusal as well
+         {"Label22", "23.00"}},
+        {"clock", 3, "Programowaniezegara1", "Form22", {"Edit2", "13"}, "20", "#c", {}, {"Label5", "24-05-07 09:03:00"}},
+    };
+    for (const Ustawienie& u : ustawienia) {
+        SCOPED_TRACE(u.nazwa);
+        const auto okno = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == u.okno) return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        const auto otworz = [&] {
+            Kasa(u.model);
+            Kliknij(Form2, u.pozycja);
+            ASSERT_EQ(modalne.back(), u.okno);
+            ASSERT_NE(okno(), nullptr);
+            Pokaz(*okno());
+            if (*u.wpisane.first) Wpisz(okno(), u.wpisane.first, QString::fromUtf8(u.wpisane.second));
+        };
+
+        otworz();
+        Milcz();
+        CzyscRozkazy();
+        komunikaty.Czysc();
+        Kliknij(okno(), "BitBtn1");
+        EXPECT_TRUE(testy::CzekajAz([&] { return !Mnemoniki().empty(); }, "the check reaching the register"));
+        EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+        kv::UstawCisze(0);
+
+        otworz();
+        BladNastepnego(u.kod, u.polecenie);
+        CzyscRozkazy();
+        komunikaty.Czysc();
+        Kliknij(okno(), "BitBtn1");
+        if (!u.poBledzie.empty()) EXPECT_EQ(Mnemoniki(), u.poBledzie);
+        ASSERT_EQ(Komunikaty().size(), 1u);
+        EXPECT_NE(Komunikaty()[0].find(std::string("Kod błędu: ") + u.kod), std::string::npos) << Komunikaty()[0];
+        if (*u.pokazane.first) EXPECT_EQ(Tekst(okno(), u.pokazane.first), QString::fromUtf8(u.pokazane.second));
+        okno()->hide();
+    }
 }
 
 TEST_F(OknoGlowneKasyBezLinii, UnrecognisedRegisterOpensNoDatabaseWhoseRecordsDependOnTheModel) {

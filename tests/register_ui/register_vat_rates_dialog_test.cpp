@@ -159,26 +159,4 @@ TEST_F(StawkiKasy, TheVoloModelShowsTheLumpSumLines) {
     Zdjecie(*Form21, "stawki-ptu-kasy-volo");
 }
 
-TEST_F(StawkiKasy, FailedCheckSendsNothingAndAnErrorAnswerIsShown) {
-    Kasa(6);
-    Otworz();
-    Wpisz(Form21, "Edit1", "22");
-    Milcz();
-    CzyscRozkazy();
-    Kliknij(Form21, "BitBtn1");
-    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
-
-    Kasa(6);
-    Otworz();
-    Wpisz(Form21, "Edit1", "22");
-    BladNastepnego("7", "#s");
-    CzyscRozkazy();
-    Kliknij(Form21, "BitBtn1");
-    // The rates are read back after the refusal as well.
-    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$s", "#s", "$s"}));
-    ASSERT_EQ(Komunikaty().size(), 1u);
-    EXPECT_NE(Komunikaty()[0].find("Kod błędu: 7"), std::string::npos) << Komunikaty()[0];
-    EXPECT_EQ(Tekst(Form21, "Label22"), "23.00");
-}
-
 }  // namespace

@@ -30,25 +30,11 @@ protected:
     void Rabat(int n, const char* nazwa, const char* wartosc = "1.00", const char* udzielone = "0.00") {
         Wstaw(4, n, {Utf8DoCp1250(nazwa), wartosc, udzielone});
     }
-    std::vector<std::string> Dane(const std::string& mnemonik) {
-        std::vector<std::string> d;
-        for (const auto& r : Rozkazy())
-            if (r.mnemonik == mnemonik) d.push_back(r.dane);
-        return d;
-    }
     // The "#p" payload of a VOLO discount: flag "0", number, name, value and amount in hundredths.
     static std::string Zapis(int n, const std::string& nazwa, const char* wartosc, const char* udzielone) {
         return "4" + kFE + "0" + kFE + std::to_string(n) + "\t" + nazwa + "\n" + wartosc + "\t" + udzielone + "\t";
     }
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form48->Edit1) Form48->Edit1->setFocus(Qt::TabFocusReason);
-        Form48->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
-    static QStringList Pozycje(QComboBox* lista) {
-        QStringList p;
-        for (int i = 0; i < lista->count(); ++i) p << lista->itemText(i);
-        return p;
-    }
+    void OpuscNumer() { Opusc(Form48->Edit1, Form48->BitBtn2); }
 };
 
 TEST_F(RabatyVolo, EveryWriteAsksForTheJumperAndSendsTheAmountAsShown) {

@@ -23,17 +23,9 @@ class TowaryVolo : public testy::TestOknaKasy {
 protected:
     void SetUp() override {
         testy::TestOknaKasy::SetUp();
-        kv::UstawSkaleTerminow(0.02);
         Kasa(4);
     }
-    void TearDown() override {
-        kv::UstawSkaleTerminow(1.0);
-        testy::TestOknaKasy::TearDown();
-    }
-    void OpuscNumer() {
-        if (QApplication::focusWidget() != Form51->Edit1) Form51->Edit1->setFocus(Qt::TabFocusReason);
-        Form51->BitBtn2->setFocus(Qt::TabFocusReason);
-    }
+    void OpuscNumer() { Opusc(Form51->Edit1, Form51->BitBtn2); }
     std::vector<std::string> Zapisy() {
         std::vector<std::string> d;
         for (const auto& r : Rozkazy())

@@ -66,7 +66,10 @@ protected:
         });
         formy::UstawWyswietlanieWyjatkow([this](const QString& t) { wyjatki.push_back(t); });
         formy::UstawZakonczenie([this] { ++konce; });
-        kv::UstawSkaleTerminow(0.05);
+        // Real deadlines: a wait ends as soon as its answer is there, so an answering device
+        // costs nothing, and a loaded machine cannot make an answer late. A test of a silent
+        // device says how long its silence lasts (Cisza).
+        kv::UstawSkaleTerminow(1.0);
         PrzerwijOperacje.store(false);
         formy::PodlaczCzekanieOkien(true);
     }
@@ -78,6 +81,7 @@ protected:
         formy::PodlaczCzekanieOkien(false);
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
+        kv::UstawCisze(0);
         formy::UstawWyswietlanieWyjatkow(nullptr);
         formy::PrzywrocSzwy();
         PrzerwijOperacje.store(false);
@@ -96,6 +100,14 @@ protected:
         return persona;
     }
     sim::PtyPeer& Peer() { return *peer_; }
+
+    // A test of a silent device: no wait lasts longer than ms, whatever its real deadline, so the
+    // silence costs ms a wait. While other commands are still answered, 1 s (kCiszaMs): an
+    // answer comes within it however loaded the machine; shorter (kCiszaCalkowitaMs) only when
+    // the device answers nothing at all. 0: the real deadlines again.
+    static constexpr int kCiszaMs = 1000;
+    static constexpr int kCiszaCalkowitaMs = 200;
+    static void Cisza(int ms = kCiszaMs) { kv::UstawCisze(ms); }
 
     // The control of the window by object name; fails the test when there is none.
     template <class W = QWidget>

@@ -73,7 +73,7 @@ TEST_F(PrinterReader, GarbageBeforeTheAnswerIsDropped) {
 }
 
 TEST_F(PrinterReader, SilenceLeavesTheFieldsAndSaysNothingArrived) {
-    KrotkieTerminy();
+    Cisza();
     UstawPoprzednie();
     sim::Zachowanie z;
     z.cisza = true;
@@ -86,7 +86,7 @@ TEST_F(PrinterReader, SilenceLeavesTheFieldsAndSaysNothingArrived) {
 }
 
 TEST_F(PrinterReader, DataFrameWithoutClosingFrameIsNotThisCommandsAnswer) {
-    KrotkieTerminy();  // the closing frame never comes
+    Cisza();  // the closing frame never comes
     UstawPoprzednie();
     EXPECT_EQ(Wymiana(ESC + "P1#vX/1.0/00" + KONIEC), 0);
     OczekujPoprzednie();
@@ -173,7 +173,7 @@ TEST_F(RegisterReader, EndPairSplitAcrossReads) {
 }
 
 TEST_F(RegisterReader, MalformedCodesAndSilenceAreNoAnswer) {
-    KrotkieTerminy();  // none of these is an answer, however late it comes
+    Cisza();  // none of these is an answer, however late it comes
     sim::Zachowanie cisza;
     cisza.cisza = true;
     const std::pair<std::string, sim::Zachowanie> przypadki[] = {

@@ -111,7 +111,7 @@ TEST_F(VelmiraTest, QueriesNeverParseAStaleAnswer) {
     StatusUrzadzenia[0] = "po";
     // None of the answers below may be parsed, so their waits may run out early; still long
     // enough that a late frame cannot slip past the next command's emptying of the input.
-    KrotkieTerminy(0.25);
+    Cisza(1500);
     // Silence, a data frame without its closing frame, and a bare closing frame: nothing parsed.
     peer.UstawZachowanie({0, 1, 0, true, ""});
     IdentyfikacjaDrukarki();
@@ -154,7 +154,7 @@ TEST_F(VelmiraTest, PendingErrorCharacter) {
 }
 
 TEST_F(VelmiraTest, PendingErrorShortOrNoAnswerChangesNothing) {
-    KrotkieTerminy();  // no answer here changes anything, however late it comes
+    Cisza();  // no answer here changes anything, however late it comes
     BladUrzadzenia.KodBledu() = "9";
     for (std::string odp : {std::string("\x1B\\"), std::string("\x1BP")}) {
         Drukarka([&](Drk& d) { d.UstawObsluge("3#e", [odp](Drk&, const sim::RozkazVelmira&) { return odp; }); });

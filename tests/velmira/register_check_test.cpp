@@ -24,7 +24,7 @@ TEST_F(RegisterCheck, AnsweringRegisterPassesSilently) {
 }
 
 TEST_F(RegisterCheck, SilentRegisterFailsAndIsTold) {
-    KrotkieTerminy();
+    Cisza();
     peer.UstawZachowanie({0, 1, 0, true, ""});
     EXPECT_FALSE(SprawdzKase());
     const auto k = rejestrator.Komunikaty();

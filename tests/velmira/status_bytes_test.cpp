@@ -26,7 +26,7 @@ TEST_F(VelmiraTest, StatusBitsBecomeTexts) {
 }
 
 TEST_F(VelmiraTest, StatusByteZeroOrSilenceIsNoAnswer) {
-    KrotkieTerminy();  // a zero byte and silence are no answer however late they come
+    Cisza();  // a zero byte and silence are no answer however late they come
     Drukarka([](sim::PersonaDrukarkiVelmira& d) { d.bajtDLE = 0; d.bajtENQ = 0; });
     EXPECT_EQ(StatusDLE(), 0);
     EXPECT_EQ(Jako(TekstyDLE), (Teksty{"-----", "-----", "-----"}));
@@ -50,7 +50,7 @@ TEST_F(VelmiraTest, PrinterCheckRefreshesBothRecords) {
 }
 
 TEST_F(VelmiraTest, SilentPrinterFailsTheCheckWithoutAskingEnq) {
-    KrotkieTerminy();
+    Cisza();
     Drukarka([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     TekstyENQ[0] = "TAK";
     EXPECT_FALSE(SprawdzDrukarke());

@@ -2,7 +2,7 @@
 // A VELMIRA printer on a pseudo-terminal, the link open to it, a recorder for messages. Records
 // that the commands fill start empty in every test. Deadlines are the real ones: a wait ends as
 // soon as its answer is there, so they cost only the silent waits, and a loaded machine may run
-// the simulator late. A test that waits through silence shortens them (KrotkieTerminy).
+// the simulator late. A test that waits through silence shortens them (Cisza).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -33,11 +33,13 @@ protected:
         PortKomunikacyjny.Close();
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
+        kv::UstawCisze(0);
         ModelKasy.TypKasy = 0;
     }
-    // Short deadlines for a test whose device stays silent (or sends an answer the reader does
-    // not take), so its waits run out quickly. Not for a wait that an answer should end.
-    static void KrotkieTerminy(double skala = 0.05) { kv::UstawSkaleTerminow(skala); }
+    // A test whose device stays silent (or sends an answer the reader does not take): no wait
+    // lasts longer than ms. 1 s at the least while anything is still answered, so that an
+    // answer comes in time however loaded the machine.
+    static void Cisza(int ms = 1000) { kv::UstawCisze(ms); }
     // Changes the simulated printer's state on the peer's thread.
     template <class F>
     void Drukarka(F f) {

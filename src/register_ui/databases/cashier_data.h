@@ -1,10 +1,8 @@
 #pragma once
-// What the three cashier dialogs share: where each meaning of a cashier record lies in the
-// record type of each model, which fields are the statistics the register counts, the report
-// kinds a cashier may be permitted, and the permission codes the program dialog edits.
+// What the three cashier dialogs share: the captions the read dialogs give the meanings of a
+// cashier record, the field of each meaning and permission slot on each model (looked up in the
+// catalogue), and the report kinds in the words of the dialogs.
 //
-//     const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy);   // nullptr on 4
-//     rekord[u->numer] = "3";
 //     kasjerzy::TekstListy(16)      // "16 - raport czytający kasjerów"   (the program's list)
 //     kasjerzy::OpisRaportu(1)      // "1 – raport dobowy"                (a loaded code)
 //     kasjerzy::OpisKrotki(26, kasjerzy::Forma::Kasowanie)  // "26 – z. raportów"
@@ -15,30 +13,13 @@
 #include <string>
 
 #include "register_ui/databases/label_map.h"
-#include "velmira/db_records.h"
+#include "velmira/db_catalogue.h"
 
 namespace kasjerzy {
 
-// Cashier numbers run from 1 to 8.
-inline constexpr int kLiczbaKasjerow = 8;
-// Report kinds have the codes 0 to 31.
-inline constexpr int kLiczbaRaportow = 32;
 // Permission slots a record may hold; the program dialog edits the first five.
 inline constexpr int kLiczbaUprawnien = 10;
 inline constexpr int kEdytowaneUprawnienia = 5;
-
-// Where one model's cashier record keeps what the dialogs use (-1: the type has no such field).
-struct Uklad {
-    int numer;            // the record number
-    int statystykiOd;     // the statistics the register counts: fields od..do
-    int statystykiDo;
-    int uprawnienia;      // the first permission slot's report code
-    int liczbaUprawnien;  // 10, 1 or 0
-    int rabatyZBazy;      // flags "1"/"0"
-    int rabatyZReki;
-};
-// Models 1 and 2, 3, 5 and 7, 6; nullptr for any other code.
-const Uklad* UkladModelu(int typKasy);
 
 // What the read dialogs show beside each caption, in the order they show it.
 enum class Znaczenie {
@@ -53,9 +34,10 @@ enum class Znaczenie {
 inline constexpr int kLiczbaZnaczen = static_cast<int>(Znaczenie::LiczbaKwitow) + 1;
 // The caption the read dialogs give it ("KWOTA RAB. / NARZ. 3").
 QString Podpis(Znaczenie z);
-// Its field on each model code 1..7: bazy::kBez where the type has none (and on model 4).
+// Its field on each model code 1..7: bazy::kBez where the cashier record has none (and on model
+// 4, which keeps drivers).
 bazy::PolaModeli PolaZnaczenia(Znaczenie z);
-// Field of permission slot k (1..5) on each model: bazy::kBez where the type has no such slot.
+// Field of permission slot k (1..5) on each model: bazy::kBez where the record has no such slot.
 bazy::PolaModeli PolaUprawnienia(int k);
 
 // The report kinds. A code outside 0..31 has "" in every form.

@@ -28,7 +28,7 @@ constexpr std::uint8_t kModeleTypow[] = {1, 3, 5, 6, 7};
 
 QStringList ListaRaportow() {
     QStringList l;
-    for (int k = 0; k < kasjerzy::kLiczbaRaportow; ++k) l << kasjerzy::TekstListy(k);
+    for (int k = 0; k < kv::baza::kLiczbaRaportow; ++k) l << kasjerzy::TekstListy(k);
     return l;
 }
 
@@ -36,7 +36,7 @@ QStringList ListaRaportow() {
 
 TForm30::TForm30()
     : OknoProgramowaniaBazy({"Form30", "Baza kasjerów ( programowanie )", "BAZA  KASJERÓW  ( PROGRAMOWANIE )", {500, 480}},
-                            {.numer = 2, .liczba = [] { return kasjerzy::kLiczbaKasjerow; }}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::Kasjerzy)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 30, .podpis = 150, .pole = 140});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 1, .szerokosc = 40});
     w.Pole("Label3", KV(Edit2), "NAZWA KASJERA", {.maks = 10});
@@ -123,15 +123,24 @@ void TForm30::UstawRaportKasjera(const QString& tekst) {
 
 void TForm30::ComboBox1Change() {
     const QString tekst = ComboBox1->currentText();
-    for (int k = 0; k < kasjerzy::kLiczbaRaportow; ++k)
+    for (int k = 0; k < kv::baza::kLiczbaRaportow; ++k)
         if (tekst == kasjerzy::TekstListy(k)) return UstawRaportKasjera(tekst);
+}
+
+const kv::baza::UkladRekordu* TForm30::UkladKasjera() {
+    const std::uint8_t typ = ModelKasy.TypKasy;
+    return kv::baza::BazaModelu(kv::baza::kKasjerzy, typ) == kv::baza::Baza::Kasjerzy
+               ? kv::baza::UkladDla(kv::baza::kKasjerzy, typ)
+               : nullptr;
 }
 
 formy::Wiazanie TForm30::Pola() const {
     formy::Wiazanie p{{Edit2, 0}, {Edit3, 1}};
-    if (const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy); u && u->rabatyZBazy >= 0) {
-        p.Dodaj({CheckBox1, static_cast<std::size_t>(u->rabatyZBazy), "0", formy::Postac::Flaga});
-        p.Dodaj({CheckBox2, static_cast<std::size_t>(u->rabatyZReki), "0", formy::Postac::Flaga});
+    const kv::baza::UkladRekordu* u = UkladKasjera();
+    const int zBazy = u ? kv::baza::Pole(*u, "RabatyZBazy") : kv::baza::kBrakPola;
+    if (zBazy != kv::baza::kBrakPola) {
+        p.Dodaj({CheckBox1, static_cast<std::size_t>(zBazy), "0", formy::Postac::Flaga});
+        p.Dodaj({CheckBox2, static_cast<std::size_t>(kv::baza::Pole(*u, "RabatyZReki")), "0", formy::Postac::Flaga});
     }
     return p;
 }
@@ -143,26 +152,27 @@ bool TForm30::Zajety() const {
 }
 
 void TForm30::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
-    const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy);
+    const kv::baza::UkladRekordu* u = UkladKasjera();
     if (!u) return;
-    for (int i = 0; i < u->liczbaUprawnien; ++i)
-        rekord[static_cast<std::size_t>(u->uprawnienia + i)] = std::to_string(RaportyKasjera[static_cast<std::size_t>(i)]);
+    for (int k = 1; k <= kv::baza::LiczbaUprawnien(*u); ++k)
+        rekord[static_cast<std::size_t>(kv::baza::PoleUprawnienia(*u, k))] =
+            std::to_string(RaportyKasjera[static_cast<std::size_t>(k - 1)]);
     // Kept statistics go back as the load of the number read them.
-    if (zerujStatystyki)
-        for (int f = u->statystykiOd; f <= u->statystykiDo; ++f) rekord[static_cast<std::size_t>(f)] = "0";
+    if (const auto s = kv::baza::StatystykiKasjera(*u); s && zerujStatystyki)
+        for (int f = s->od; f <= s->do_; ++f) rekord[static_cast<std::size_t>(f)] = "0";
 }
 
 void TForm30::Wczytany() {
     const std::span<std::string> r = Rekord();
     Pola().ZRekordu(r);
-    const kasjerzy::Uklad* u = kasjerzy::UkladModelu(ModelKasy.TypKasy);
+    const kv::baza::UkladRekordu* u = UkladKasjera();
     if (!u) return;
     // Every permission the record holds comes back with it, so that programming the cashier
     // again writes them back (an empty name included); the first five slots are shown.
-    for (int i = 0; i < u->liczbaUprawnien; ++i) {
-        const int kod = formy::Calkowita(formy::DoQt(r[static_cast<std::size_t>(u->uprawnienia + i)]));
-        RaportyKasjera[static_cast<std::size_t>(i)] = kod;
-        if (i < kasjerzy::kEdytowaneUprawnienia) EtykietaSlotu(i + 1)->setText(OpisRaportu(kod));
+    for (int k = 1; k <= kv::baza::LiczbaUprawnien(*u); ++k) {
+        const int kod = formy::Calkowita(formy::DoQt(r[static_cast<std::size_t>(kv::baza::PoleUprawnienia(*u, k))]));
+        RaportyKasjera[static_cast<std::size_t>(k - 1)] = kod;
+        if (k <= kasjerzy::kEdytowaneUprawnienia) EtykietaSlotu(k)->setText(OpisRaportu(kod));
     }
 }
 

@@ -57,6 +57,9 @@ private:
     void ComboBox1Change();
     // The five slot labels, slot 1 first.
     QLabel* EtykietaSlotu(int k) const;
+    // The cashier record of the current model (nullptr on model 4, which keeps drivers, and on
+    // a code without one).
+    static const kv::baza::UkladRekordu* UkladKasjera();
 };
 
 extern formy::OknoGlobalne<TForm30> Form30;

@@ -8,29 +8,11 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 
-std::array<S_K_DB_KASJERZY, kasjerzy::kLiczbaKasjerow> ListaKasjerow;
-std::array<S_K_DB_KASJERZY_GRAVENT, kasjerzy::kLiczbaKasjerow> ListaKasjerowGravent;
-std::array<S_K_DB_KASJERZY_LIRSO_OMRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoOmra;
-std::array<S_K_DB_KASJERZY_KESTRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowKestra;
-std::array<S_K_DB_KASJERZY_LIRSO_JX, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoJx;
-
 formy::OknoGlobalne<TForm31> Form31;
 
 namespace {
 
 using kasjerzy::Znaczenie;
-
-// The element of record k in the list of the current model's record type.
-std::span<std::string> ElementKasjera(int k) {
-    const auto i = static_cast<std::size_t>(k - 1);
-    switch (ModelKasy.TypKasy) {
-        case 3: return ListaKasjerowGravent.at(i).pola;
-        case 5: return ListaKasjerowLirsoOmra.at(i).pola;
-        case 6: return ListaKasjerowKestra.at(i).pola;
-        case 7: return ListaKasjerowLirsoJx.at(i).pola;
-        default: return ListaKasjerow.at(i).pola;
-    }
-}
 
 // A permission slot's report code as its short text, cut to what the label holds.
 bazy::Formater Uprawnienie(kasjerzy::Forma forma) {
@@ -88,7 +70,7 @@ bool KreskiNaModelach12(Znaczenie z) {
 }  // namespace
 
 OknoListyKasjerow::OknoListyKasjerow(const formy::OpisDialogu& wyglad, kasjerzy::Forma forma)
-    : OknoListyBazy(wyglad, {.numer = 2, .liczba = [] { return kasjerzy::kLiczbaKasjerow; }}) {
+    : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Kasjerzy)) {
     const bool odczyt = forma == kasjerzy::Forma::Odczyt;
     formy::Etykieta(this, "Label2", 30, 52, "Lista kasjerów");
     ComboBox1 = formy::Lista(this, KV(ComboBox1), {30, 72, 260, 22}, true);
@@ -129,7 +111,7 @@ bazy::OpisListy OknoListyKasjerow::OpisListyKasjerow(QPushButton* kasuj) {
     return {.lista = ComboBox1,
             .numer = Label60,
             .etykiety = etykiety_,
-            .element = ElementKasjera,
+            .element = bazy::ElementyListy(kv::baza::Baza::Kasjerzy),
             .polityka = bazy::kNazwaPierwszego.Fokus(true, false),
             .kasuj = kasuj};
 }

@@ -15,14 +15,6 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// The cashier records of the last list scan of the read and delete dialogs, one list per record
-// type: element k - 1 for record k, emptied for a number the scan did not read.
-extern std::array<S_K_DB_KASJERZY, kasjerzy::kLiczbaKasjerow> ListaKasjerow;                   // models 1, 2
-extern std::array<S_K_DB_KASJERZY_GRAVENT, kasjerzy::kLiczbaKasjerow> ListaKasjerowGravent;     // 3
-extern std::array<S_K_DB_KASJERZY_LIRSO_OMRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoOmra; // 5
-extern std::array<S_K_DB_KASJERZY_KESTRA, kasjerzy::kLiczbaKasjerow> ListaKasjerowKestra;       // 6
-extern std::array<S_K_DB_KASJERZY_LIRSO_JX, kasjerzy::kLiczbaKasjerow> ListaKasjerowLirsoJx;    // 7
-
 // The list of cashiers and the labels of one, as the read and delete dialogs show them; the
 // two differ in the names of the discount labels, in what models 1 and 2 show beside the
 // fields their record lacks, and in one report text.

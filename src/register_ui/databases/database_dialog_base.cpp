@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/cp1250.h"
 #include "core/device_wait.h"
@@ -40,6 +41,29 @@ bool Pusty(std::span<const std::string> element, const kv::baza::UkladRekordu& u
 }
 
 }  // namespace
+
+OpisBazy BazaKatalogu(kv::baza::Baza baza) {
+    return {kv::baza::Numer(baza), [baza] { return kv::baza::LiczbaSlotow(baza, ModelKasy.TypKasy); }};
+}
+
+std::function<std::span<std::string>(int k)> ElementyListy(kv::baza::Baza baza) {
+    return [baza](int k) { return kv::baza::ElementListy(baza, ModelKasy.TypKasy, k); };
+}
+
+PolaModeli PolaBazy(kv::baza::Baza baza, std::string_view nazwa) {
+    return PolaBazy(baza, [nazwa](const kv::baza::UkladRekordu& u) { return kv::baza::Pole(u, nazwa); });
+}
+
+PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza::UkladRekordu&)>& pole) {
+    PolaModeli p(kBez);
+    const std::uint8_t numer = kv::baza::Numer(baza);
+    for (std::uint8_t typ = 1; typ <= 7; ++typ) {
+        const kv::baza::UkladRekordu* u = kv::baza::UkladDla(numer, typ);
+        if (!u || kv::baza::BazaModelu(numer, typ) != baza) continue;
+        if (const int f = pole(*u); f != kv::baza::kBrakPola) p.pola[typ - 1u] = f;
+    }
+    return p;
+}
 
 // ---- OknoBazy ----
 
@@ -179,6 +203,13 @@ void OknoProgramowaniaBazy::Programowanie(OpisProgramowania opis) {
 
 const kv::baza::UkladRekordu* OknoProgramowaniaBazy::UkladZapisu() const {
     return kv::baza::UkladDla(NumerBazy(), ModelZapisu());
+}
+
+std::size_t OknoProgramowaniaBazy::PoleZapisu(std::string_view nazwa) const {
+    const kv::baza::UkladRekordu* u = UkladZapisu();
+    const int pole = u ? kv::baza::Pole(*u, nazwa) : kv::baza::kBrakPola;
+    if (pole == kv::baza::kBrakPola) throw std::logic_error("no such field in the record written");
+    return static_cast<std::size_t>(pole);
 }
 
 bool OknoProgramowaniaBazy::Zajety() const {

@@ -8,7 +8,7 @@
 //     TForm36::TForm36()
 //         : OknoProgramowaniaBazy({"Form36", "Baza opakowań ( programowanie )",
 //                                  "BAZA OPAKOWAŃ  ( PROGRAMOWANIE )", {440, 300}},
-//                                 {.numer = 0, .liczba = [] { return 15; }}) {
+//                                 bazy::BazaKatalogu(kv::baza::Baza::Opakowania)) {
 //         formy::Wiersze w(this, {.x = 40, .y = 60, .krok = 32, .podpis = 150, .pole = 170});
 //         w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2, .szerokosc = 40});
 //         w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18});
@@ -20,11 +20,11 @@
 //     formy::Wiazanie TForm36::Statystyki() const { return {{Edit4, 2, "00,00"}, {Edit5, 3, "00,00"}}; }
 //     std::uint8_t TForm36::ModelZapisu() const { return 0; }   // one layout on every model
 //
-//     TForm37::TForm37() : OknoListyBazy({"Form37", ...}, {.numer = 0, .liczba = [] { return 15; }}) {
+//     TForm37::TForm37() : OknoListyBazy({"Form37", ...}, bazy::BazaKatalogu(kv::baza::Baza::Opakowania)) {
 //         ... ComboBox1, Label7..Label11 as rows ...
 //         Lista({.lista = ComboBox1, .numer = Label7,
 //                .etykiety = {{Label7, 4}, {Label8, 0}, {Label9, 1}, {Label10, 2}, {Label11, 3}},
-//                .element = [](int k) { return std::span<std::string>(ListaOpakowan[k - 1].pola); }});
+//                .element = bazy::ElementyListy(kv::baza::Baza::Opakowania)});
 //     }
 //
 // What the bases do (the member overrides what differs; every handler runs through the toolkit's
@@ -59,6 +59,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,7 @@
 #include "forms/dialog.h"
 #include "forms/name.h"
 #include "register_ui/databases/label_map.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_records.h"
 
 class QLabel;
@@ -85,6 +87,16 @@ struct OpisBazy {
     std::uint8_t numer;            // database number: 0 packages, 1 keys, 2 cashiers/drivers, ...
     std::function<int()> liczba;   // the records 1..N the scans walk, by ModelKasy
 };
+// A database of the catalogue: its number, and its records on the current model for the scans.
+OpisBazy BazaKatalogu(kv::baza::Baza baza);
+// The element of record k in the catalogue's list of the database, on the current model.
+std::function<std::span<std::string>(int k)> ElementyListy(kv::baza::Baza baza);
+// The field of a meaning (a field name of the records, "NumerRekordu") in the database's record
+// on each model code 1..7, for a value-label map: kBez where the record lacks it and on the
+// models that keep the other database of the number (model 4 for cashiers and discounts).
+PolaModeli PolaBazy(kv::baza::Baza baza, std::string_view nazwa);
+// The same for a field the function finds in a record type (kv::baza::kBrakPola: none).
+PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza::UkladRekordu&)>& pole);
 
 // A quiet read of one record: read into the global record, refused (the number is free), or no
 // answer.
@@ -262,6 +274,9 @@ protected:
 
     QLineEdit* NumerRekordu() const { return opis_.numer; }
     const kv::baza::UkladRekordu* UkladZapisu() const;
+    // The field of a meaning (a field name of the records) in the record written; std::logic_error
+    // when that record has no such field.
+    std::size_t PoleZapisu(std::string_view nazwa) const;
 
 private:
     OpisProgramowania opis_{};

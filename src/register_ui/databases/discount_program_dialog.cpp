@@ -31,7 +31,7 @@ void PodswietlPrzyFokusie(QRadioButton* r) {
 
 TForm33::TForm33()
     : OknoProgramowaniaBazy({"Form33", "Baza rabatów-narzutów", "BAZA RABATÓW / NARZUTÓW  ( PROGRAMOWANIE )", {500, 370}},
-                            {.numer = 4, .liczba = [] { return kLiczbaRabatow; }}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::Rabaty)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 32, .podpis = 150, .pole = 90});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 1, .szerokosc = 40});
     w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 16, .szerokosc = 200});
@@ -51,19 +51,19 @@ TForm33::TForm33()
     Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2, .pytanie = "GroupBox3"});
 }
 
-formy::Wiazanie TForm33::Pola() const { return {{Edit2, 0}, {Edit3, 1}}; }
+formy::Wiazanie TForm33::Pola() const { return {{Edit2, PoleZapisu("Nazwa")}, {Edit3, PoleZapisu("Wartosc")}}; }
 
 // Only the registers of models 5 to 7 count a turnover per record.
 formy::Wiazanie TForm33::Statystyki() const {
     if (!ZObrotem()) return {};
-    return {{Edit4, 4, "00,00"}};
+    return {{Edit4, PoleZapisu("Obrot"), "00,00"}};
 }
 
 std::uint8_t TForm33::ModelZapisu() const { return ZObrotem() ? ModelKasy.TypKasy : 0; }
 
 void TForm33::UzupelnijRekord(std::span<std::string> rekord) const {
-    rekord[2] = RadioButton2->isChecked() ? "1" : "0";
-    rekord[3] = RadioButton4->isChecked() ? "2" : "0";
+    rekord[PoleZapisu("Typ")] = RadioButton2->isChecked() ? "1" : "0";
+    rekord[PoleZapisu("Rodzaj")] = RadioButton4->isChecked() ? "2" : "0";
 }
 
 void TForm33::PrzyPokazaniu() {

@@ -11,15 +11,6 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// Discount numbers run from 1 to 8.
-inline constexpr int kLiczbaRabatow = 8;
-
-// The discounts of the last list scan of the read and delete dialogs, one list per record type:
-// element k - 1 for record k, emptied for a number the scan did not read.
-extern std::array<S_K_DB_RAB_NARZ, kLiczbaRabatow> ListaRabatow;                      // models 1 to 3
-extern std::array<S_K_DB_RAB_NARZ_LIRSO_OMRA, kLiczbaRabatow> ListaRabatowLirsoOmra;  // models 5, 6
-extern std::array<S_K_DB_RAB_NARZ_LIRSO_JX, kLiczbaRabatow> ListaRabatowLirsoJx;      // model 7
-
 // The list of discounts and the labels of one, as the read and delete dialogs show them.
 class OknoListyRabatow : public bazy::OknoListyBazy {
     Q_OBJECT

@@ -11,7 +11,7 @@ formy::OknoGlobalne<TForm45> Form45;
 
 TForm45::TForm45()
     : OknoProgramowaniaBazy({"Form45", "Baza kierowców (programowanie)", "BAZA  KIEROWCÓW  ( PROGRAMOWANIE )", {440, 250}},
-                            {.numer = 2, .liczba = [] { return kLiczbaKierowcow; }}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::Kierowcy)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 32, .podpis = 150, .pole = 140});
     // Driver numbers run to 16: two digits.
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2, .szerokosc = 40});

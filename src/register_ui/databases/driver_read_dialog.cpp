@@ -6,8 +6,6 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-std::array<S_K_DB_KIEROWCY, kLiczbaKierowcow> ListaKierowcow;
-
 formy::OknoGlobalne<TForm46> Form46;
 
 namespace {
@@ -34,7 +32,7 @@ constexpr Wiersz kPrawa[] = {
 }  // namespace
 
 OknoListyKierowcow::OknoListyKierowcow(const formy::OpisDialogu& wyglad)
-    : OknoListyBazy(wyglad, {.numer = 2, .liczba = [] { return kLiczbaKierowcow; }}) {
+    : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Kierowcy)) {
     formy::Etykieta(this, "Label2", 30, 52, "Lista kierowców");
     ComboBox1 = formy::Lista(this, KV(ComboBox1), {30, 72, 240, 22}, true);
     int podpis = 101;  // captions are Label101 on, clear of the value labels' names
@@ -53,7 +51,7 @@ bazy::OpisListy OknoListyKierowcow::OpisListyKierowcow(QPushButton* kasuj) {
     return {.lista = ComboBox1,
             .numer = Label60,
             .etykiety = etykiety_,
-            .element = [](int k) { return std::span<std::string>(ListaKierowcow.at(k - 1).pola); },
+            .element = bazy::ElementyListy(kv::baza::Baza::Kierowcy),
             .polityka = bazy::kNazwaPierwszego,
             .kasuj = kasuj};
 }

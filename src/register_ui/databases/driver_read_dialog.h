@@ -12,13 +12,6 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// Driver numbers run from 1 to 16.
-inline constexpr int kLiczbaKierowcow = 16;
-
-// The driver records of the last list scan of the read and delete dialogs: element k - 1 for
-// record k, emptied for a number the scan did not read.
-extern std::array<S_K_DB_KIEROWCY, kLiczbaKierowcow> ListaKierowcow;
-
 // The list of drivers and the seventeen labels of one, as the read and delete dialogs show them.
 class OknoListyKierowcow : public bazy::OknoListyBazy {
     Q_OBJECT

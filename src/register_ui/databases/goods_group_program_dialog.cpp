@@ -12,7 +12,7 @@ formy::OknoGlobalne<TForm60> Form60;
 TForm60::TForm60()
     : OknoProgramowaniaBazy({"Form60", "Grupz towarowe (programowanie)", "BAZA GRUP TOWAROWYCH ( PROGRAMOWANIE )",
                              {480, 270}},
-                            {.numer = 7, .liczba = [] { return kLiczbaGrupTowarowych; }}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::GrupyTowarowe)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 32, .podpis = 150, .pole = 90});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2, .szerokosc = 40});
     w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 16, .szerokosc = 200});

@@ -6,12 +6,10 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-std::array<S_K_DB_GRUPY_TOWAROWE, kLiczbaGrupTowarowych> ListaGrupTowarowych;
-
 formy::OknoGlobalne<TForm61> Form61;
 
 OknoListyGrupTowarowych::OknoListyGrupTowarowych(const formy::OpisDialogu& wyglad, const QString& podpisWartosci)
-    : OknoListyBazy(wyglad, {.numer = 7, .liczba = [] { return kLiczbaGrupTowarowych; }}) {
+    : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::GrupyTowarowe)) {
     formy::Etykieta(this, "Label6", 40, 56, "Lista grup towarowych");
     ComboBox1 = formy::Lista(this, KV(ComboBox1), {40, 76, 240, 22}, true);
     formy::Wiersze w(this, {.x = 40, .y = 116, .krok = 26, .podpis = 150, .pole = 200});
@@ -25,7 +23,7 @@ bazy::OpisListy OknoListyGrupTowarowych::OpisListyGrup(QPushButton* kasuj) {
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, 2}, {Label8, 0}, {Label9, 1}},
-            .element = [](int k) { return std::span<std::string>(ListaGrupTowarowych.at(k - 1).pola); },
+            .element = bazy::ElementyListy(kv::baza::Baza::GrupyTowarowe),
             .polityka = bazy::kNazwaPierwszego.Fokus(true, true),
             .kasuj = kasuj};
 }

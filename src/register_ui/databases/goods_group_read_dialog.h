@@ -11,13 +11,6 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// Goods-group numbers run from 1 to 16.
-inline constexpr int kLiczbaGrupTowarowych = 16;
-
-// The groups of the last list scan of the read and delete dialogs: element k - 1 for group k,
-// emptied for a number the scan did not read.
-extern std::array<S_K_DB_GRUPY_TOWAROWE, kLiczbaGrupTowarowych> ListaGrupTowarowych;
-
 // The list of groups and the labels of one, as the read and delete dialogs show them.
 class OknoListyGrupTowarowych : public bazy::OknoListyBazy {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "register_ui/databases/goods_members.h"
 
-#include <array>
 
 #include "core/cp1250.h"
 #include "core/notify.h"
@@ -8,32 +7,27 @@
 #include "core/records.h"
 #include "velmira/answer_readers.h"
 #include "velmira/db_record_io.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_records.h"
 
 namespace towary {
 
 namespace {
 
-constexpr int B = kBrak;
-constexpr std::size_t kCzlonow = static_cast<std::size_t>(Czlon::Nastepny) + 1;
-
-// Fields by member (in the order of Czlon) for the records of models 1 to 7.
-constexpr std::array<std::array<int, kCzlonow>, 7> kPola{{
-    //  Naz Kod NrB Stw Cen Il  War IlS Szt Cal Gr  Rok Mie Dz  Opk Nr  Nst
-    {0, 1, B, 5, 2, 3, B, B, B, B, B, B, B, B, 4, 6, 7},          // 1 S_K_DB_PLU_LIRSO_QRT
-    {0, 1, B, 5, 2, 3, 6, B, B, B, B, B, B, B, 4, 7, 8},          // 2 S_K_DB_PLU_LIRSO
-    {0, 1, B, 8, 2, 3, 4, B, 5, 6, B, B, B, B, 7, 9, 10},         // 3 S_K_DB_PLU_GRAVENT
-    {0, B, 1, 2, 3, 4, 5, 6, B, B, B, B, B, B, B, 7, 8},          // 4 S_K_DB_PLU_VOLO
-    {0, 1, B, 12, 2, 3, 4, B, 5, 6, 7, 8, 9, 10, 11, 13, 14},     // 5 S_K_DB_PLU_LIRSO_OMRA
-    {0, 1, B, 12, 2, 3, 4, B, 5, 6, 7, 8, 9, 10, 11, 13, 14},     // 6 S_K_DB_PLU_LIRSO_OMRA
-    {0, 1, B, 12, 2, 3, 4, B, 5, 6, 7, 8, 9, 10, 11, 13, 14},     // 7 S_K_DB_PLU_LIRSO_JX
-}};
+// The field name of each member (in the order of Czlon); its field on a model is looked up in
+// the model's goods record.
+constexpr const char* kNazwy[] = {
+    "Nazwa",        "KodKreskowy",      "NumerWBazie",    "StawkaPTU",      "Cena",          "Ilosc",
+    "Wartosc",      "IloscSprzedana",   "CenaSztywna",    "IloscCalkowita", "NumerGrupy",    "RokSprzedazy",
+    "MiesiacSprzedazy", "DzienSprzedazy", "NumerOpakowania", "NumerRekordu", "PoleDodatkowe",
+};
+static_assert(std::size(kNazwy) == static_cast<std::size_t>(Czlon::Nastepny) + 1);
 
 }  // namespace
 
 int Pole(Czlon c, int typKasy) {
     if (typKasy < 1 || typKasy > 7) return kBrak;
-    return kPola[static_cast<std::size_t>(typKasy - 1)][static_cast<std::size_t>(c)];
+    return kv::baza::Pole(kBazaTowarow, static_cast<std::uint8_t>(typKasy), kNazwy[static_cast<std::size_t>(c)]);
 }
 
 int Pole(Czlon c) { return Pole(c, ModelKasy.TypKasy); }
@@ -53,15 +47,10 @@ std::string Wartosc(Czlon c) {
 }
 
 bazy::PolaModeli PolaModeli(Czlon c) {
-    bazy::PolaModeli p(bazy::kBez);
-    for (int m = 1; m <= 7; ++m) {
-        const int f = Pole(c, m);
-        p.pola[static_cast<std::size_t>(m - 1)] = f == kBrak ? bazy::kBez : f;
-    }
-    return p;
+    return bazy::PolaBazy(kv::baza::Baza::Towary, kNazwy[static_cast<std::size_t>(c)]);
 }
 
-bool ZDataIGrupa(int typKasy) { return typKasy >= 5 && typKasy <= 7; }
+bool ZDataIGrupa(int typKasy) { return Pole(Czlon::Grupa, typKasy) != kBrak; }
 
 bazy::Odczyt CzytajCicho(int n) {
     if (OdczytRekorduTowaru(false, n, ModelKasy.TypKasy) == 0) return bazy::Odczyt::Jest;

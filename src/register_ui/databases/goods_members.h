@@ -1,8 +1,8 @@
 #pragma once
-// The members of the goods records: where each meaning (name, price, package number ...) lies
-// in the goods record type of each model, so the three goods dialogs bind their controls and
-// labels by meaning once for every model. A member the model's record lacks has no field: its
-// control or label is left as it is.
+// The members of the goods records: each meaning (name, price, package number ...) by the field
+// name the goods record types carry, so the three goods dialogs bind their controls and labels by
+// meaning once for every model. A member the model's record lacks has no field: its control or
+// label is left as it is.
 //
 //     const int f = towary::Pole(towary::Czlon::Opakowanie);   // 4 on model 1, 11 on model 5
 //     if (f != towary::kBrak) ... towary::Rekord()[f] ...
@@ -37,8 +37,8 @@ enum class Czlon {
     Nastepny,         // number of the next record after a read ("0" after the last)
 };
 
-inline constexpr int kBrak = -1;
-inline constexpr int kBazaTowarow = 5;
+inline constexpr int kBrak = kv::baza::kBrakPola;
+inline constexpr std::uint8_t kBazaTowarow = kv::baza::kTowary;
 
 // The goods read and delete dialogs (both families): a failed register check in the read
 // button (and TForm29's Enter) does nothing at all; the labels keep what they showed.

@@ -13,7 +13,7 @@
 #include "register_ui/databases/key_lookups.h"
 #include "velmira/status_bytes.h"
 
-std::array<std::string, 8> NazwyFormPlatnosci;
+std::array<std::string, kv::baza::StalaLiczbaSlotow(kv::baza::Baza::FormyPlatnosci, 7)> NazwyFormPlatnosci;
 
 formy::OknoGlobalne<TForm42_jx> Form42_jx;
 
@@ -72,9 +72,9 @@ void TForm42_jx::CzytajFormy() {
     ComboBox1->clear();
     ComboBox1->addItem(kGotowka);
     for (auto& n : NazwyFormPlatnosci) n.clear();
-    const kv::baza::UkladRekordu* u = kv::baza::UkladDla(3, ModelKasy.TypKasy);
+    const kv::baza::UkladRekordu* u = kv::baza::UkladDla(kv::baza::kFormyPlatnosci, ModelKasy.TypKasy);
     for (int i = 1; u && i <= static_cast<int>(NazwyFormPlatnosci.size()); ++i) {
-        const bazy::Odczyt o = CzytajCichoZBazy(3, i);
+        const bazy::Odczyt o = CzytajCichoZBazy(kv::baza::kFormyPlatnosci, i);
         if (o == bazy::Odczyt::Jest) {
             NazwyFormPlatnosci[i - 1] = u->rekord()[0];
             ComboBox1->addItem(formy::DoQt(NazwyFormPlatnosci[i - 1]));

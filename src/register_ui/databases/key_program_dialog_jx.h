@@ -13,7 +13,7 @@ class ListaRozwijana;
 
 // The names of payment forms 1..8 as the last showing of the dialog read them ("" for a form
 // that did not read).
-extern std::array<std::string, 8> NazwyFormPlatnosci;
+extern std::array<std::string, kv::baza::StalaLiczbaSlotow(kv::baza::Baza::FormyPlatnosci, 7)> NazwyFormPlatnosci;
 
 class TForm42_jx : public OknoProgramowaniaKlawiszy {
     Q_OBJECT

@@ -12,7 +12,7 @@
 formy::OknoGlobalne<TForm43> Form43;
 
 OknoOdczytuKlawiszy::OknoOdczytuKlawiszy(const formy::OpisDialogu& wyglad)
-    : OknoNumeruBazy(wyglad, {.numer = 1, .liczba = [] { return ModelKasy.LiczbaKlawiszySkrotu; }}) {
+    : OknoNumeruBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Klawisze)) {
     formy::Wiersze w(this, {.x = 40, .y = 60, .podpis = 170, .pole = 40});
     w.Pole("Label2", KV(Edit1), "Podaj numer rekordu : ", {.maks = 2});
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, wyglad.tlo.height() - 44, 120, 28}, "ODCZYTAJ");

@@ -11,7 +11,7 @@ formy::OknoGlobalne<TForm36> Form36;
 
 TForm36::TForm36()
     : OknoProgramowaniaBazy({"Form36", "Baza opakowań ( programowanie )", "BAZA OPAKOWAŃ  ( PROGRAMOWANIE )", {440, 310}},
-                            {.numer = 0, .liczba = [] { return kLiczbaOpakowan; }}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::Opakowania)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 32, .podpis = 150, .pole = 90});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2, .szerokosc = 40});
     w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18, .szerokosc = 200});

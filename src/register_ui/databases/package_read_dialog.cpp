@@ -6,12 +6,10 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-std::array<S_K_DB_OPAKOWANIA, kLiczbaOpakowan> ListaOpakowan;
-
 formy::OknoGlobalne<TForm37> Form37;
 
 OknoListyOpakowan::OknoListyOpakowan(const formy::OpisDialogu& wyglad)
-    : OknoListyBazy(wyglad, {.numer = 0, .liczba = [] { return kLiczbaOpakowan; }}) {
+    : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::Opakowania)) {
     formy::Etykieta(this, "Label12", 40, 56, "Lista opakowań");
     ComboBox1 = formy::Lista(this, KV(ComboBox1), {40, 76, 240, 22}, true);
     formy::Wiersze w(this, {.x = 40, .y = 116, .krok = 26, .podpis = 150, .pole = 200});
@@ -26,7 +24,7 @@ bazy::OpisListy OknoListyOpakowan::OpisListyOpakowan(bazy::PolitykaListy polityk
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, 4}, {Label8, 0}, {Label9, 1}, {Label10, 2}, {Label11, 3}},
-            .element = [](int k) { return std::span<std::string>(ListaOpakowan.at(k - 1).pola); },
+            .element = bazy::ElementyListy(kv::baza::Baza::Opakowania),
             .polityka = polityka,
             .kasuj = kasuj};
 }

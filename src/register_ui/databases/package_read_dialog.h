@@ -11,13 +11,6 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// Package numbers run from 1 to 15.
-inline constexpr int kLiczbaOpakowan = 15;
-
-// The package records of the last list scan of the read and delete dialogs: element k - 1 for
-// record k, emptied for a number the scan did not read.
-extern std::array<S_K_DB_OPAKOWANIA, kLiczbaOpakowan> ListaOpakowan;
-
 // The list of packages and the labels of one, as the read and delete dialogs show them.
 class OknoListyOpakowan : public bazy::OknoListyBazy {
     Q_OBJECT

@@ -25,7 +25,7 @@ const QString kWaluta = QStringLiteral("WALUTA");
 
 TForm39::TForm39()
     : OknoProgramowaniaBazy({"Form39", "Baza form płatności", "BAZA FORM PŁATNOŚCI ( PROGRAMOWANIE )", {460, 350}},
-                            {.numer = 3, .liczba = LiczbaFormPlatnosci}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::FormyPlatnosci)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 30, .podpis = 160, .pole = 100});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 1, .szerokosc = 40});
     w.Pole("Label3", KV(Edit2), "NAZWA", {.maks = 18, .szerokosc = 200});
@@ -47,13 +47,15 @@ void TForm39::Otworz() {
 }
 
 formy::Wiazanie TForm39::Pola() const {
-    if (!Waluty()) return {{Edit2, 0}};
-    return {{Edit2, 0}, {Edit4, 1, ""}, {Edit5, 3, "00,0000"}};
+    formy::Wiazanie p{{Edit2, PoleZapisu("Nazwa")}};
+    if (Waluty()) p.Dodaj({Edit4, PoleZapisu("Symbol"), ""}).Dodaj({Edit5, PoleZapisu("Kurs"), "00,0000"});
+    return p;
 }
 
 formy::Wiazanie TForm39::Statystyki() const {
-    if (!Waluty()) return {{Edit3, 2, "00,00"}};
-    return {{Edit3, 4, "00,00"}, {Edit6, 5, "00,00"}};
+    formy::Wiazanie p{{Edit3, PoleZapisu("KwotaZTransakcji"), "00,00"}};
+    if (Waluty()) p.Dodaj({Edit6, PoleZapisu("ObrotWWalucie"), "00,00"});
+    return p;
 }
 
 std::uint8_t TForm39::ModelZapisu() const { return Waluty() ? ModelKasy.TypKasy : 0; }
@@ -70,7 +72,7 @@ bool TForm39::MoznaZapisac() {
 }
 
 void TForm39::UzupelnijRekord(std::span<std::string> rekord) const {
-    if (const auto kod = KodRodzajuPlatnosci(ComboBox1->currentText())) rekord[Waluty() ? 2 : 1] = *kod;
+    if (const auto kod = KodRodzajuPlatnosci(ComboBox1->currentText())) rekord[PoleZapisu("Typ")] = *kod;
 }
 
 void TForm39::PrzyPokazaniu() {

@@ -8,10 +8,6 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 
-std::array<S_K_DB_FORM_PLAT, 4> ListaFormPlatnosci;
-std::array<S_K_DB_FORM_PLAT_LIRSO_OMRA, 8> ListaFormPlatnosciLirsoOmra;
-std::array<S_K_DB_FORM_PLAT_LIRSO_JX, 8> ListaFormPlatnosciLirsoJx;
-
 formy::OknoGlobalne<TForm40> Form40;
 
 namespace {
@@ -30,8 +26,6 @@ std::optional<QString> NazwaRodzaju(const std::string& kod) {
 
 }  // namespace
 
-int LiczbaFormPlatnosci() { return Waluty() ? 8 : 4; }
-
 std::span<const std::pair<const char*, const char*>> RodzajePlatnosci() {
     return std::span(kRodzaje).first(Waluty() ? 5 : 4);
 }
@@ -43,7 +37,7 @@ std::optional<std::string> KodRodzajuPlatnosci(const QString& nazwa) {
 }
 
 OknoListyFormPlatnosci::OknoListyFormPlatnosci(const formy::OpisDialogu& wyglad, const QString& podpisKwoty)
-    : OknoListyBazy(wyglad, {.numer = 3, .liczba = LiczbaFormPlatnosci}) {
+    : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::FormyPlatnosci)) {
     formy::Etykieta(this, "Label6", 40, 56, "Lista form płatności");
     ComboBox1 = formy::Lista(this, KV(ComboBox1), {40, 76, 240, 22}, true);
     formy::Wiersze w(this, {.x = 40, .y = 116, .krok = 26, .podpis = 160, .pole = 200});
@@ -57,24 +51,17 @@ OknoListyFormPlatnosci::OknoListyFormPlatnosci(const formy::OpisDialogu& wyglad,
 }
 
 bazy::OpisListy OknoListyFormPlatnosci::OpisListyForm(bazy::PolitykaListy polityka, QPushButton* kasuj) {
-    using bazy::kBez;
+    using kv::baza::Baza;
     return {.lista = ComboBox1,
             .numer = Label7,
-            .etykiety = {{Label7, {3, 3, 3, kBez, 6, 6, 6}},
+            .etykiety = {{Label7, bazy::PolaBazy(Baza::FormyPlatnosci, "NumerRekordu")},
                          {Label8, 0},
-                         {Label9, {1, 1, 1, kBez, 2, 2, 2}, NazwaRodzaju},
-                         {Label10, {2, 2, 2, kBez, 4, 4, 4}},
-                         {Label13, {kBez, kBez, kBez, kBez, 1, 1, 1}},
-                         {Label14, {kBez, kBez, kBez, kBez, 3, 3, 3}},
-                         {Label15, {kBez, kBez, kBez, kBez, 5, 5, 5}}},
-            .element = [](int k) -> std::span<std::string> {
-                switch (ModelKasy.TypKasy) {
-                    case 5:
-                    case 6: return ListaFormPlatnosciLirsoOmra.at(k - 1).pola;
-                    case 7: return ListaFormPlatnosciLirsoJx.at(k - 1).pola;
-                    default: return ListaFormPlatnosci.at(k - 1).pola;
-                }
-            },
+                         {Label9, bazy::PolaBazy(Baza::FormyPlatnosci, "Typ"), NazwaRodzaju},
+                         {Label10, bazy::PolaBazy(Baza::FormyPlatnosci, "KwotaZTransakcji")},
+                         {Label13, bazy::PolaBazy(Baza::FormyPlatnosci, "Symbol")},
+                         {Label14, bazy::PolaBazy(Baza::FormyPlatnosci, "Kurs")},
+                         {Label15, bazy::PolaBazy(Baza::FormyPlatnosci, "ObrotWWalucie")}},
+            .element = bazy::ElementyListy(kv::baza::Baza::FormyPlatnosci),
             .polityka = polityka,
             .kasuj = kasuj};
 }

@@ -15,19 +15,10 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// Slots of payment forms: 8 on models 5 to 7, 4 on the others.
-int LiczbaFormPlatnosci();
-
 // The payment kinds of the current model in list order ("KARTA" "1" ... "KREDYT" "4", and on
 // models 5 to 7 "WALUTA" "5"); the code of a kind name and the name of a code (nullopt: none).
 std::span<const std::pair<const char*, const char*>> RodzajePlatnosci();
 std::optional<std::string> KodRodzajuPlatnosci(const QString& nazwa);
-
-// The payment forms of the last list scan of the read and delete dialogs, one list per record
-// type: element k - 1 for slot k, emptied for a slot the scan did not read.
-extern std::array<S_K_DB_FORM_PLAT, 4> ListaFormPlatnosci;                      // models 1 to 3
-extern std::array<S_K_DB_FORM_PLAT_LIRSO_OMRA, 8> ListaFormPlatnosciLirsoOmra;  // models 5, 6
-extern std::array<S_K_DB_FORM_PLAT_LIRSO_JX, 8> ListaFormPlatnosciLirsoJx;      // model 7
 
 // The list of payment forms and the labels of one, as the read and delete dialogs show them.
 class OknoListyFormPlatnosci : public bazy::OknoListyBazy {

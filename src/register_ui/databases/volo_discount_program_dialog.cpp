@@ -14,7 +14,7 @@ formy::OknoGlobalne<TForm48> Form48;
 
 TForm48::TForm48()
     : OknoProgramowaniaBazy({"Form48", "Baza rabatów ( programowanie )", "BAZA RABATÓW  ( PROGRAMOWANIE )", {440, 310}},
-                            {.numer = 4, .liczba = [] { return kLiczbaRabatowVolo; }}) {
+                            bazy::BazaKatalogu(kv::baza::Baza::RabatyVolo)) {
     formy::Wiersze w(this, {.x = 40, .y = 64, .krok = 32, .podpis = 150, .pole = 90});
     // Two characters: the numbers run to 16.
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 2, .szerokosc = 40});

@@ -6,12 +6,10 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 
-std::array<S_K_DB_RAB_NARZ_VOLO, kLiczbaRabatowVolo> ListaRabatowVolo;
-
 formy::OknoGlobalne<TForm49> Form49;
 
 OknoListyRabatowVolo::OknoListyRabatowVolo(const formy::OpisDialogu& wyglad)
-    : OknoListyBazy(wyglad, {.numer = 4, .liczba = [] { return kLiczbaRabatowVolo; }}) {
+    : OknoListyBazy(wyglad, bazy::BazaKatalogu(kv::baza::Baza::RabatyVolo)) {
     formy::Etykieta(this, "Label6", 40, 56, "Lista rabatów");
     ComboBox1 = formy::Lista(this, KV(ComboBox1), {40, 76, 240, 22}, true);
     formy::Wiersze w(this, {.x = 40, .y = 116, .krok = 26, .podpis = 150, .pole = 200});
@@ -25,7 +23,7 @@ bazy::OpisListy OknoListyRabatowVolo::OpisListyRabatowVolo(QPushButton* kasuj) {
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, 3}, {Label8, 0}, {Label9, 1}, {Label10, 2}},
-            .element = [](int k) { return std::span<std::string>(ListaRabatowVolo.at(k - 1).pola); },
+            .element = bazy::ElementyListy(kv::baza::Baza::RabatyVolo),
             .polityka = bazy::kNazwaPierwszego,
             .kasuj = kasuj};
 }

@@ -11,13 +11,6 @@ namespace formy {
 class ListaRozwijana;
 }
 
-// VOLO discount numbers run from 1 to 16.
-inline constexpr int kLiczbaRabatowVolo = 16;
-
-// The discounts of the last list scan of the read and delete dialogs: element k - 1 for record
-// k, emptied for a number the scan did not read.
-extern std::array<S_K_DB_RAB_NARZ_VOLO, kLiczbaRabatowVolo> ListaRabatowVolo;
-
 // The list of discounts and the labels of one, as the read and delete dialogs show them.
 class OknoListyRabatowVolo : public bazy::OknoListyBazy {
     Q_OBJECT
