@@ -83,6 +83,10 @@ TMessageBlox::TMessageBlox()
 
 void TMessageBlox::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }
 
+// The OK of the group shown takes the focus, so Enter or Space closes the message as they close
+// any message box (a focused button takes them as a click; no button is a default one).
+void TMessageBlox::FormShow() { (GroupBox1->isHidden() ? BitBtn3 : BitBtn1)->setFocus(Qt::OtherFocusReason); }
+
 void TMessageBlox::PokazGrupe(QGroupBox* grupa) {
     QGroupBox* inna = grupa == GroupBox1 ? GroupBox2 : GroupBox1;
     inna->hide();

@@ -33,6 +33,7 @@ public:
 
 protected:
     void FormCreate() override;
+    void FormShow() override;
 
 private:
     void PokazGrupe(QGroupBox* grupa);

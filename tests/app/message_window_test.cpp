@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPushButton>
+#include <QTest>
 #include <QThread>
 #include <atomic>
 #include <chrono>
@@ -214,6 +216,30 @@ TEST_F(MessageWindow, Screenshots) {
     PokazInformacje("Baza zapisana do pliku."_w);
     EXPECT_TRUE(zapisane);
     EXPECT_GT(std::filesystem::file_size(blad.toStdString()), 0u);
+}
+
+// Shown, the message has its OK focused: Enter closes it, as Space does, in either group.
+TEST_F(MessageWindow, EnterOnTheFocusedOkClosesTheMessage) {
+    for (const bool blad : {true, false}) {
+        SCOPED_TRACE(blad ? "error" : "information");
+        bool zamknieta = false;
+        wTrakcie = [&] {
+            MessageBlox->show();
+            MessageBlox->activateWindow();
+            QApplication::setActiveWindow(MessageBlox);
+            QApplication::processEvents();
+            QPushButton* ok = blad ? MessageBlox->BitBtn1 : MessageBlox->BitBtn3;
+            EXPECT_EQ(QApplication::focusWidget(), ok);
+            QTest::keyClick(ok, Qt::Key_Return);
+            QApplication::processEvents();
+            zamknieta = !MessageBlox->isVisible();
+        };
+        if (blad)
+            PokazBlad("Urządzenie nie odpowiada."_w, ""_w);
+        else
+            PokazInformacje("Baza zapisana do pliku."_w);
+        EXPECT_TRUE(zamknieta);
+    }
 }
 
 }  // namespace
