@@ -77,8 +77,7 @@ OknoOProgramie::OknoOProgramie(const char* nazwa, const char* podpisAutora)
     wiersz("Label14", "Komentarz", 244);
     KV(Label15).Nadaj(new EtykietaKomentarza("-----", Klient()));
     Label15->setGeometry(kWartosc, 244, kSzerokoscWartosci, kTlo.height() - 244 - 60);
-    formy::Przyciski(this, {kTlo.width() - 130, kTlo.height() - 44}, {{KV(BitBtn1), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { close(); });
+    formy::Przyciski(this, {kTlo.width() - 130, kTlo.height() - 44}, {{KV(BitBtn1), "ANULUJ", [this] { close(); }}});
 }
 
 void OknoOProgramie::UstawWersjeIKomentarz(const QString& komentarz) {

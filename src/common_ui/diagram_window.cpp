@@ -28,8 +28,7 @@ OknoSchematow::OknoSchematow(const char* nazwa, const std::vector<LaczeSchematu>
         obrazy_.push_back(obraz);
         y += 34;
     }
-    formy::Przyciski(this, {kTlo.width() - 130, kTlo.height() - 44}, {{KV(BitBtn1), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { close(); });
+    formy::Przyciski(this, {kTlo.width() - 130, kTlo.height() - 44}, {{KV(BitBtn1), "ANULUJ", [this] { close(); }}});
 }
 
 void OknoSchematow::PokazObraz(schematy::Schemat* obraz) {

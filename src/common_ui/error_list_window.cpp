@@ -19,13 +19,10 @@ OknoWykazuBledow::OknoWykazuBledow(const char* nazwa, std::optional<QPoint> miej
     formy::Notatka(this, KV(Memo1), {30, 110, 400, 105});
     formy::Etykieta(this, "Label4", 30, 226, "Sposób usunięcia błędu");
     formy::Notatka(this, KV(Memo2), {30, 244, 400, 105});
-    formy::Przyciski(this, {120, 370}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { Szukaj(false); });
+    formy::Przyciski(this, {120, 370},
+                     {{KV(BitBtn1), "OK", [this] { Szukaj(false); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit1)}});
     formy::PrzyEnter(Edit1, [this] { Szukaj(true); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit1->setFocus();
-        close();
-    });
 }
 
 void OknoWykazuBledow::PokazTeksty(const std::vector<std::string>& opisy, const std::vector<std::string>& sposoby) {

@@ -35,10 +35,10 @@ void DialogPracy::Pasek(int y, const formy::Nazwa& etykietaKonca) {
 
 void DialogPracy::PrzyciskiStartStop(int y, std::function<void()> start, OpisStopu stop) {
     const int x = (RozmiarKlienta().width() - (2 * kPrzycisk + kOdstep)) / 2;
-    formy::Przyciski(this, {x, y}, {{KV(BitBtn1), "START"}, {KV(BitBtn2), "ZAMKNIJ"}}, kPrzycisk, kOdstep);
+    formy::Przyciski(this, {x, y},
+                     {{KV(BitBtn1), "START", std::move(start)},
+                      {KV(BitBtn2), "ZAMKNIJ", [this] { Zamknij(); }}}, kPrzycisk, kOdstep);
     stop_ = std::move(stop);
-    formy::Obsluz(BitBtn1, std::move(start));
-    formy::Obsluz(BitBtn2, [this] { Zamknij(); });
     operacja_.Blokuj({BitBtn1});
 }
 

@@ -371,15 +371,13 @@ Ksztalt* Prostokat(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, std::uint
 
 QMenu* Podmenu(QMenuBar* pasek, const Nazwa& nazwa, const QString& tekst) {
     QMenu* m = pasek->addMenu(tekst);
-    nazwa.Nadaj(m);
-    m->menuAction()->setObjectName(nazwa.Tekst());
+    nazwa.Nadaj({m, m->menuAction()});
     return m;
 }
 
 QMenu* Podmenu(QMenu* menu, const Nazwa& nazwa, const QString& tekst) {
     QMenu* m = menu->addMenu(tekst);
-    nazwa.Nadaj(m);
-    m->menuAction()->setObjectName(nazwa.Tekst());
+    nazwa.Nadaj({m, m->menuAction()});
     return m;
 }
 

@@ -107,7 +107,8 @@ Ksztalt* Prostokat(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, std::uint
                    std::uint32_t obramowanie);
 
 // Menu entries. A submenu is reached as an action too (its menuAction carries the name), so
-// every item of a design's menu is found with findChild<QAction*>("Name").
+// every item of a design's menu is found with findChild<QAction*>("Name"); KV(member) may name
+// a QMenu* or a QAction* member for a submenu. A whole menu with its handlers: forms/menus.h.
 QMenu* Podmenu(QMenuBar* pasek, const Nazwa& nazwa, const QString& tekst);
 QMenu* Podmenu(QMenu* menu, const Nazwa& nazwa, const QString& tekst);
 QAction* Akcja(QMenuBar* pasek, const Nazwa& nazwa, const QString& tekst);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
+#include <stdexcept>
 
 #include "forms/colours.h"
 #include "forms/handlers.h"
@@ -126,6 +127,14 @@ void CzerwonyPrzyFokusie(QWidget* k, std::uint32_t kolor) {
     UstawKolor(k, kolor);
     PrzyWejsciu(k, [k] { UstawKolor(k, clRed); });
     PrzyWyjsciu(k, [k, kolor] { UstawKolor(k, kolor); });
+}
+
+std::function<void()> FokusIZamknij(QWidget* kontrolka) {
+    if (!kontrolka) throw std::logic_error("FokusIZamknij: the control is not made yet");
+    return [kontrolka] {
+        kontrolka->setFocus();
+        kontrolka->window()->close();
+    };
 }
 
 }  // namespace formy

@@ -12,6 +12,7 @@
 //     formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });  // OnChange
 //     formy::PrzyKliknieciu(Label2, [this] { Start(); }); // a label's OnClick
 //     formy::CzerwonyPrzyFokusie(CheckBox1, 5836043);     // red while focused, else that colour
+//     {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit1)}  // a close button's action
 //
 // Entering and leaving count only moves of the focus inside the window: the window losing or
 // gaining activation (a message box, another program) and pop-up menus do not count, as a
@@ -45,5 +46,9 @@ void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
 void PrzyKliknieciu(QWidget* kontrolka, std::function<void()> obsluga);
 // Background red (clRed) while the control has the focus, the given colour otherwise.
 void CzerwonyPrzyFokusie(QWidget* kontrolka, std::uint32_t kolor);
+// The action of a close button that leaves the window's first field focused for its next
+// showing: the control gets the focus, then its window closes. The control must exist already
+// (std::logic_error otherwise: a fault of the window's code).
+std::function<void()> FokusIZamknij(QWidget* kontrolka);
 
 }  // namespace formy

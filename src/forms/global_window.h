@@ -12,6 +12,8 @@
 // if it had been built at start-up. From then on the pointer stays the same until the program
 // ends. Building happens on the window thread only; a worker that used a window not yet built
 // would be a fault of the program and ends it with a message.
+#include <utility>
+
 namespace formy {
 
 // Ends the program with a message when called off the window thread: a window cannot be built
@@ -80,5 +82,15 @@ private:
     mutable T* okno_ = nullptr;
     mutable Stan stan_ = Stan::Brak;
 };
+
+// What most menu items of a main window do: the dialog's opening steps (its Otworz, with the
+// arguments given), then the dialog, modal.
+//     formy::OtworzModalnie(Form10);
+//     formy::OtworzModalnie(Form15, 3);
+template <class T, class... A>
+void OtworzModalnie(const OknoGlobalne<T>& okno, A&&... argumenty) {
+    okno->Otworz(std::forward<A>(argumenty)...);
+    okno->ShowModal();
+}
 
 }  // namespace formy

@@ -2,7 +2,9 @@
 // Every button, menu item, edit and timer handler is connected through Obsluz: an exception
 // of any type that leaves the handler is caught inside the slot and shown by the program's
 // exception display, and nothing after the throw runs. The conversion errors of the typed
-// numbers work this way ("'12a' is not a valid integer value", core/conversion.h):
+// numbers work this way ("'12a' is not a valid integer value", core/conversion.h). Rows of
+// buttons (forms/rows.h) and menus (forms/menus.h) are descriptions whose actions are connected
+// here; a control made on its own is connected directly:
 //
 //     formy::Obsluz(BitBtn1, [this] { Programuj(); });                 // clicked
 //     formy::Obsluz(Raportdobowy1, [this] { Form10->Otworz(); });      // triggered

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -23,9 +24,10 @@ public:
     Nazwa(const std::string& nazwa) : tekst_(QString::fromStdString(nazwa)) {}
     template <class W>
     Nazwa(W*& cel, const QString& nazwa) : tekst_(nazwa) {
-        ustaw_ = [&cel, n = tekst_](QObject* o) {
-            cel = dynamic_cast<W*>(o);
-            if (!cel) throw std::logic_error("Control " + n.toStdString() + " is not of its member's type");
+        ustaw_ = [&cel](QObject* o) {
+            W* w = dynamic_cast<W*>(o);
+            if (w) cel = w;
+            return w != nullptr;
         };
     }
     template <class W>
@@ -33,14 +35,20 @@ public:
 
     const QString& Tekst() const { return tekst_; }
     // Names the object and hands it to the member, if one was given.
-    void Nadaj(QObject* o) const {
-        o->setObjectName(tekst_);
-        if (ustaw_) ustaw_(o);
+    void Nadaj(QObject* o) const { Nadaj({o}); }
+    // Names each object and hands the member the first of them of its type: a submenu is its
+    // QMenu and its menu action, and the member may hold either.
+    void Nadaj(std::initializer_list<QObject*> obiekty) const {
+        for (QObject* o : obiekty) o->setObjectName(tekst_);
+        if (!ustaw_) return;
+        for (QObject* o : obiekty)
+            if (ustaw_(o)) return;
+        throw std::logic_error("Control " + tekst_.toStdString() + " is not of its member's type");
     }
 
 private:
     QString tekst_;
-    std::function<void(QObject*)> ustaw_;
+    std::function<bool(QObject*)> ustaw_;  // hands the object to the member when it is of its type
 };
 
 // "Edit" and 3 give "Edit3"; "PTU " and 0 give "PTU A" (Litera).

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "forms/name.h"
+#include "forms/rows.h"
 
 class QLabel;
 class QPushButton;
@@ -31,11 +32,8 @@ struct LiniaPytania {
     QString tekst;
 };
 
-struct PrzyciskPytania {
-    Nazwa nazwa;
-    QString tekst;
-    std::function<void()> akcja;  // empty: the button only hides the box
-};
+// A button of the box: name, word and action (empty: the button only hides the box).
+using PrzyciskPytania = OpisPrzycisku;
 
 class PolePytania : public QGroupBox {
     Q_OBJECT

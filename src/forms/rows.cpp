@@ -9,6 +9,7 @@
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
 #include "forms/form.h"
+#include "forms/handlers.h"
 #include "forms/max_length.h"
 
 namespace formy {
@@ -64,6 +65,7 @@ RzadPrzyciskow Przyciski(QWidget* rodzic, QPoint od, const std::vector<OpisPrzyc
         QPushButton* b = Przycisk(rodzic, p.nazwa, {x, od.y(), szerokosc, 28}, p.tekst);
         b->resize(std::max(szerokosc, b->sizeHint().width()), 28);
         x += b->width() + odstep;
+        if (p.akcja) Obsluz(b, p.akcja);
         r.przyciski_[p.nazwa.Tekst()] = b;
     }
     return r;

@@ -14,13 +14,14 @@
 //     w.Dodaj("Label9", "DATA", formy::Data(this, KV(DateTimePicker1), w.Miejsce()));  // any control
 //     w.Pomin();                                                   // an empty row
 //
-//     auto p = formy::Przyciski(this, {20, 250}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
-//     formy::Obsluz(p["BitBtn1"], [this] { Programuj(); });
+//     formy::Przyciski(this, {20, 250}, {{KV(BitBtn1), "OK", [this] { Programuj(); }},
+//                                         {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit1)}});
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -91,9 +92,14 @@ private:
     QLabel* podpis_ = nullptr;
 };
 
+// A button as a row or a question box describes it: its name, its word and what a click does.
+// The action runs through formy::Obsluz (forms/handlers.h): an exception is shown inside it. In
+// a row, a button without an action is connected by the window itself; in a question box it only
+// hides the box.
 struct OpisPrzycisku {
     Nazwa nazwa;
-    QString tekst;  // the word its picture carries: "OK", "ANULUJ", "ZAPISZ PLIK"
+    QString tekst;                      // the word its picture carries: "OK", "ANULUJ", "ZAPISZ PLIK"
+    std::function<void()> akcja = {};
 };
 
 // The buttons of a row, found by name.
@@ -104,7 +110,7 @@ public:
 };
 
 // A row of buttons from the given top-left corner, each 100 x 28 (wider when its word needs
-// it), 10 apart.
+// it), 10 apart, each connected to its action.
 RzadPrzyciskow Przyciski(QWidget* rodzic, QPoint od, const std::vector<OpisPrzycisku>& przyciski,
                          int szerokosc = 100, int odstep = 10);
 

@@ -11,6 +11,7 @@
 #include "velmira/db_catalogue.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
+#include "forms/menus.h"
 
 formy::OknoGlobalne<TForm67> Form67;
 
@@ -52,10 +53,8 @@ TForm67::TForm67() : EdytorBazyOffline({"Form67", "TOWARY", "BAZA TOWARÓW"}) {
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    Dodajwiersz1 = formy::Akcja(PopupMenu1, "Dodajwiersz1", "Dodaj wiersz");
-    Usuwiersz1 = formy::Akcja(PopupMenu1, "Usuwiersz1", "Usuń wiersz");
-    formy::Obsluz(Dodajwiersz1, [this] { WstawWiersz(); });
-    formy::Obsluz(Usuwiersz1, [this] { UsunWiersz(); });
+    formy::DodajMenu(PopupMenu1, {{KV(Dodajwiersz1), "Dodaj wiersz", [this] { WstawWiersz(); }},
+                                  {KV(Usuwiersz1), "Usuń wiersz", [this] { UsunWiersz(); }}});
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(p)); });

@@ -12,6 +12,7 @@
 #include "dbfiles_ui/frame_file_save.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/text_bridge.h"
@@ -56,10 +57,7 @@ TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", kRozmiar, {
     BitBtn1->setToolTip("Zapisz do pliku");
     BitBtn2->setToolTip("Zamknij");
     formy::Obsluz(BitBtn1, [this] { Zapisz(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+    formy::Obsluz(BitBtn2, formy::FokusIZamknij(Edit[0]));
 }
 
 void TForm75::FormShow() {

@@ -1,9 +1,6 @@
 #include "offline/offline_main_window.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 
 #include "common_ui/register_about.h"
 #include "common_ui/register_diagrams.h"
@@ -13,7 +10,7 @@
 #include "core/records.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
-#include "forms/handlers.h"
+#include "forms/menus.h"
 #include "forms/text_bridge.h"
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_cashier_editor.h"
@@ -56,6 +53,18 @@ QString OpisUrzadzen() {
     }
     return tekst;
 }
+// An editor the model may not have: the message instead of the editor when it has none.
+template <class E>
+std::function<void()> Edytor(const formy::OknoGlobalne<E>& okno, bool (*maBaze)(), std::string bezBazy) {
+    return [&okno, maBaze, bezBazy] {
+        if (!maBaze()) {
+            PokazBlad("Niewłaściwe urządzenie."_w, bezBazy);
+            return;
+        }
+        formy::OtworzModalnie(okno);
+    };
+}
+
 }  // namespace
 
 TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
@@ -71,88 +80,46 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     for (QLabel* l : {Label1, Label2}) formy::UstawKolorTekstu(l, formy::clWhite);
 
     using enum kv::baza::Baza;
-    QMenuBar* m = Menu();
-    Wybrurzdzenia1 = formy::Akcja(m, "Wybrurzdzenia1", "Wybór urządzenia");
-    QMenu* dane = formy::Podmenu(m, "Programowaniedanych1", "Programowanie danych");
-    Programowaniedanych1 = dane->menuAction();
-    Programowanienagwka1 = formy::Akcja(dane, "Programowanienagwka1", "Programowanie nagłówka");
-    ProgramowaniestawekPTU1 = formy::Akcja(dane, "ProgramowaniestawekPTU1", "Programowanie stawek PTU");
-    QMenu* bazy = formy::Podmenu(m, "Operacjenabazachdanych1", "Operacje na bazach danych");
-    Operacjenabazachdanych1 = bazy->menuAction();
-    Bazatowarw1 = formy::Akcja(bazy, "Bazatowarw1", NazwaBazy(Towary));
-    Bazakasjerw1 = formy::Akcja(bazy, "Bazakasjerw1", NazwaBazy(Kasjerzy));
-    B1 = formy::Akcja(bazy, "B1", NazwaBazy(Rabaty));
-    Bazaopakowa1 = formy::Akcja(bazy, "Bazaopakowa1", NazwaBazy(Opakowania));
-    Bazaformpatnoci1 = formy::Akcja(bazy, "Bazaformpatnoci1", NazwaBazy(FormyPlatnosci));
-    BazaKlawiszySkrtu1 = formy::Akcja(bazy, "BazaKlawiszySkrtu1", NazwaBazy(Klawisze));
-    BazaGrupTowarowych1 = formy::Akcja(bazy, "BazaGrupTowarowych1", NazwaBazy(GrupyTowarowe));
-    bazy->addSeparator()->setObjectName("N1");
-    Konwersja1 = formy::Akcja(bazy, "Konwersja1", "Konwersja");
-    Wykazbdw1 = formy::Akcja(m, "Wykazbdw1", "Wykaz błędów");
-    Schematy1 = formy::Akcja(m, "Schematy1", "Schematy");
-    Oprogramie1 = formy::Akcja(m, "Oprogramie1", "O programie");
-    Wyjciezprogramu1 = formy::Akcja(m, "Wyjciezprogramu1", "Wyjście");
+    formy::DodajMenu(Menu(), {
+        {KV(Wybrurzdzenia1), "Wybór urządzenia"},
+        {KV(Programowaniedanych1), "Programowanie danych", {
+            {KV(Programowanienagwka1), "Programowanie nagłówka", [] { Form75->ShowModal(); }},
+            {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", [] { Form76->ShowModal(); }},
+        }},
+        {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
+            {KV(Bazatowarw1), NazwaBazy(Towary), [] {
+                 if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
+                 formy::OtworzModalnie(Form67);
+             }},
+            // The VOLO model keeps drivers, which this editor has no columns for.
+            {KV(Bazakasjerw1), NazwaBazy(Kasjerzy),
+             Edytor(Form68, [] { return !KolumnyKasjerow(ModelKasy.TypKasy).empty(); },
+                    "To urządzenie nie ma bazy kasjerów."_w)},
+            // The VOLO model's discount record has another line; this editor does not write it.
+            {KV(B1), NazwaBazy(Rabaty),
+             Edytor(Form69, [] { return ModelKasy.TypKasy != 4; },
+                    "Edytor nie ma układu rabatów tego urządzenia."_w)},
+            {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { formy::OtworzModalnie(Form70); }},
+            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { formy::OtworzModalnie(Form71); }},
+            // The VOLO model keeps no shortcut keys.
+            {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze),
+             Edytor(Form72, [] { return ModelKasy.TypKasy != 4; }, "To urządzenie nie ma bazy klawiszy skrótu."_w)},
+            {KV(BazaGrupTowarowych1), NazwaBazy(GrupyTowarowe), [] {
+                 Form73->Otworz();
+                 if (!MaGrupyTowarowe(ModelKasy.TypKasy)) {
+                     PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);
+                     return;
+                 }
+                 Form73->ShowModal();
+             }},
+            formy::Separator("N1"),
+            {KV(Konwersja1), "Konwersja", [] { formy::OtworzModalnie(Form74); }},
+        }},
+        // The error list, diagrams and about box of the cash registers; no register to ask here.
+        {KV(Wykazbdw1), "Wykaz błędów", [] { Form24_jx->ShowModal(); }},
+        {KV(Schematy1), "Schematy", [] { Form25->ShowModal(); }},
+        {KV(Oprogramie1), "O programie", [] { formy::OtworzModalnie(Form26, OpisUrzadzen()); }},
+        {KV(Wyjciezprogramu1), "Wyjście"},
+    });
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
-
-    formy::Obsluz(Programowanienagwka1, [] { Form75->ShowModal(); });
-    formy::Obsluz(ProgramowaniestawekPTU1, [] { Form76->ShowModal(); });
-    formy::Obsluz(Bazatowarw1, [] {
-        if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
-        Form67->Otworz();
-        Form67->ShowModal();
-    });
-    formy::Obsluz(Bazakasjerw1, [] {
-        // The VOLO model keeps drivers, which this editor has no columns for.
-        if (KolumnyKasjerow(ModelKasy.TypKasy).empty()) {
-            PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy kasjerów."_w);
-            return;
-        }
-        Form68->Otworz();
-        Form68->ShowModal();
-    });
-    formy::Obsluz(B1, [] {
-        // The VOLO model's discount record has another line; this editor does not write it.
-        if (ModelKasy.TypKasy == 4) {
-            PokazBlad("Niewłaściwe urządzenie."_w, "Edytor nie ma układu rabatów tego urządzenia."_w);
-            return;
-        }
-        Form69->Otworz();
-        Form69->ShowModal();
-    });
-    formy::Obsluz(Bazaopakowa1, [] {
-        Form70->Otworz();
-        Form70->ShowModal();
-    });
-    formy::Obsluz(Bazaformpatnoci1, [] {
-        Form71->Otworz();
-        Form71->ShowModal();
-    });
-    formy::Obsluz(BazaGrupTowarowych1, [] {
-        Form73->Otworz();
-        if (!MaGrupyTowarowe(ModelKasy.TypKasy)) {
-            PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);
-            return;
-        }
-        Form73->ShowModal();
-    });
-    formy::Obsluz(BazaKlawiszySkrtu1, [] {
-        if (ModelKasy.TypKasy == 4) {  // the VOLO model keeps no shortcut keys
-            PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy klawiszy skrótu."_w);
-            return;
-        }
-        Form72->Otworz();
-        Form72->ShowModal();
-    });
-    formy::Obsluz(Konwersja1, [] {
-        Form74->Otworz();
-        Form74->ShowModal();
-    });
-
-    // The error list, diagrams and about box of the cash registers; no register to ask here.
-    formy::Obsluz(Wykazbdw1, [] { Form24_jx->ShowModal(); });
-    formy::Obsluz(Schematy1, [] { Form25->ShowModal(); });
-    formy::Obsluz(Oprogramie1, [] {
-        Form26->Otworz(OpisUrzadzen());
-        Form26->ShowModal();
-    });
 }

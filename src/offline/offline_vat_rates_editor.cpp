@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "common_ui/vat_rate_parts.h"
 #include "core/conversion.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -12,6 +13,7 @@
 #include "forms/binding.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 
 formy::OknoGlobalne<TForm76> Form76;
@@ -44,10 +46,7 @@ TForm76::TForm76() : Formularz("Form76", "Programowanie stawek PTU", kRozmiar, {
         Edit[i]->setText("00,00");
     }
     const int y = kWiersz0 + 7 * kKrok + 10;
-    formy::Etykieta(this, "Label11", 30, y, "Informacja");
-    formy::Etykieta(this, "Label12", 40, y + 22, "00,00 - 99,99  - wartość proc. stawki PTU");
-    formy::Etykieta(this, "Label13", 40, y + 42, "100 - stawka zwolniona");
-    formy::Etykieta(this, "Label14", 40, y + 62, "101 - stawka nieaktywna");
+    LegendaStawekPTU(this, {30, y});
     BitBtn1 = formy::Przycisk(this, KV(BitBtn1), {30, kRozmiar.height() - 40, 114, 25}, "",
                               QStyle::SP_DialogSaveButton);
     BitBtn2 = formy::Przycisk(this, KV(BitBtn2), {kRozmiar.width() - 105, kRozmiar.height() - 40, 75, 25}, "",
@@ -55,10 +54,7 @@ TForm76::TForm76() : Formularz("Form76", "Programowanie stawek PTU", kRozmiar, {
     BitBtn1->setToolTip("Zapisz do pliku");
     BitBtn2->setToolTip("Zamknij");
     formy::Obsluz(BitBtn1, [this] { Zapisz(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+    formy::Obsluz(BitBtn2, formy::FokusIZamknij(Edit[0]));
 }
 
 void TForm76::Zapisz() {

@@ -5,6 +5,7 @@
 
 #include "core/records.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -16,11 +17,7 @@ TForm13::TForm13() : Dialog({"Form13", "Stan kasy", "STAN KASY", {320, 150}}) {
     formy::Wiersze w(this, {.x = 40, .y = 60, .podpis = 90, .pole = 150});
     w.Pole("Label2", KV(Edit1), "Stan kasy");
     Edit1->setFrame(false);
-    formy::Przyciski(this, {110, 105}, {{KV(BitBtn1), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] {
-        Edit1->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {110, 105}, {{KV(BitBtn1), "ANULUJ", formy::FokusIZamknij(Edit1)}});
 }
 
 void TForm13::Otworz() {

@@ -8,6 +8,7 @@
 #include "common_ui/clock_fields.h"
 #include "core/pc_clock.h"
 #include "forms/binding.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -19,12 +20,9 @@ formy::OknoGlobalne<TForm7> Form7;
 
 TForm7::TForm7() : Dialog({"Form7", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
     UtworzPolaZegara(this, "Aktualny czas drukarki", Label3, Label5, Edit, Timer1);
-    formy::Przyciski(this, {90, 320}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {90, 320},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit[0])}});
 }
 
 void TForm7::FormShow() { Timer1->start(); }

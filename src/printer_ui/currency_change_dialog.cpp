@@ -32,12 +32,12 @@ TZmianaWalutyEwidencyjnej::TZmianaWalutyEwidencyjnej()
     w.Wartosc("Label2", KV(Label1), "Aktualny czas drukarki", {.tekst = kZeroCzas});
     w.PoleMaski("Label5", KV(MaskEdit1), "Data, godzina zmiany :", "00-00-00 00:00:00;1;_");
     w.Pole("Label6", KV(Edit1), "Symbol:", {.maks = 3, .szerokosc = 50, .wielkie = true});
-    auto p = formy::Przyciski(GroupBox1, {80, 168}, {{KV(BitBtn3), "OK"}, {KV(BitBtn4), "ANULUJ"}});
+    auto p = formy::Przyciski(GroupBox1, {80, 168},
+                              {{KV(BitBtn3), "OK", [this] { BitBtn3Click(); }},
+                               {KV(BitBtn4), "ANULUJ", [this] { BitBtn4Click(); }}});
     Timer1 = formy::Zegar(this, "Timer1");
 
     formy::Obsluz(Timer1, [this] { Timer1Timer(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
 }
 
 void TZmianaWalutyEwidencyjnej::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }

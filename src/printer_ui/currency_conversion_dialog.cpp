@@ -53,13 +53,13 @@ TPrzeliczanie::TPrzeliczanie() : Formularz("Przeliczanie", kTytulDialoguWaluty, 
     formy::Wiersze w(Panel1, {.x = 20, .y = 82, .krok = 28, .podpis = 90, .pole = 100});
     w.Pole("Label2", KV(Edit1), "Symbol:", {.maks = 3, .szerokosc = 50, .wielkie = true});
     w.PoleMaski("Label3", KV(MaskEdit1), "Przelicznik:", "9999,999999;1;0");
-    formy::Przyciski(GroupBox1, {100, 256}, {{KV(BitBtn3), "OK"}, {KV(BitBtn4), "ANULUJ"}});
+    formy::Przyciski(GroupBox1, {100, 256},
+                     {{KV(BitBtn3), "OK", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn4), "ANULUJ", [this] { BitBtn4Click(); }}});
     UaktywnijPola();
 
     formy::PoPuszczeniuMyszy(RadioButton1, [this] { RadioButton1MouseUp(); });
     formy::PoPuszczeniuMyszy(RadioButton2, [this] { RadioButton2MouseUp(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
 }
 
 void TPrzeliczanie::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }

@@ -15,9 +15,9 @@ formy::OknoGlobalne<TForm10> Form10;
 TForm10::TForm10() : Dialog({"Form10", "  Raport dobowy", "RAPORT DOBOWY", {320, 150}}) {
     Label2 = formy::Etykieta(this, KV(Label2), 0, 55, "Wykonać raport dobowy ?");
     Label2->move((320 - Label2->width()) / 2, 55);
-    formy::Przyciski(this, {50, 100}, {{KV(BitBtn1), "TAK"}, {KV(BitBtn2), "NIE"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] { close(); });
+    formy::Przyciski(this, {50, 100},
+                     {{KV(BitBtn1), "TAK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "NIE", [this] { close(); }}});
 }
 
 void TForm10::BitBtn1Click() {

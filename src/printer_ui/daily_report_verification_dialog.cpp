@@ -52,9 +52,9 @@ TWeryfikacjaRaportuDobowego::TWeryfikacjaRaportuDobowego()
     w.PoleMaski("Label22", KV(MaskEdit1), "Data, czas:", kMaskaDatyDokumentu);
     MaskEdit1->setToolTip(kPodpowiedzDatyDokumentu);
 
-    formy::Przyciski(GroupBox1, {110, 458}, {{KV(BitBtn3), "WERYFIKUJ"}, {KV(BitBtn4), "ANULUJ"}});
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
+    formy::Przyciski(GroupBox1, {110, 458},
+                     {{KV(BitBtn3), "WERYFIKUJ", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn4), "ANULUJ", [this] { BitBtn4Click(); }}});
 }
 
 void TWeryfikacjaRaportuDobowego::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }

@@ -61,7 +61,9 @@ TForm57::TForm57() : Dialog({"Form57", "Przełączenie w tryb kasowy", "STEROWAN
     formy::Wiersze w(this, {.x = 20, .y = y + 8, .krok = 26, .podpis = 70, .pole = 200});
     w.Pole("Label2", KV(Edit1), "Linia 1:", {.maks = 20});
     w.Pole("Label3", KV(Edit2), "Linia 2:", {.maks = 20});
-    formy::Przyciski(this, {160, 375}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
+    formy::Przyciski(this, {160, 375},
+                     {{KV(BitBtn1), "OK", [this] { PokazStrone(GroupBox1, {10, 70}); }},
+                      {KV(BitBtn2), "ANULUJ", [this] { close(); }}});
 
     GroupBox1 = StronaOkna(this, KV(GroupBox1), {540, 295}, "UWAGI");
     UwagiStrony(GroupBox1, {
@@ -71,20 +73,17 @@ TForm57::TForm57() : Dialog({"Form57", "Przełączenie w tryb kasowy", "STEROWAN
                    "dodatkowo ceny, ich długość zostanie dopasowana do możliwości wyświetlacza."},
         {"Label7", "3. Wszystkie przesłane linie drukują się po raporcie dobowym."},
     });
-    formy::Przyciski(GroupBox1, {150, 250}, {{KV(BitBtn3), "OK"}, {KV(BitBtn4), "ANULUJ"}});
+    formy::Przyciski(GroupBox1, {150, 250},
+                     {{KV(BitBtn3), "OK", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn4), "ANULUJ", [this] { GroupBox1->hide(); }}});
 
     GroupBox2 = StronaOkna(this, KV(GroupBox2), {540, 200}, "INFORMACJA");
     UwagiStrony(GroupBox2, {
         {KV(Label10), ""},
         {"Label11", "2. Domyślny tryb wyświetlania, przywracamy po przez wybranie opcji TRYB KASOWY."},
     });
-    formy::Przyciski(GroupBox2, {220, 155}, {{KV(BitBtn5), "OK"}});
+    formy::Przyciski(GroupBox2, {220, 155}, {{KV(BitBtn5), "OK", [this] { GroupBox2->hide(); }}});
 
-    formy::Obsluz(BitBtn1, [this] { PokazStrone(GroupBox1, {10, 70}); });
-    formy::Obsluz(BitBtn2, [this] { close(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { GroupBox1->hide(); });
-    formy::Obsluz(BitBtn5, [this] { GroupBox2->hide(); });
 }
 
 void TForm57::FormShow() {

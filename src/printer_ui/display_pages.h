@@ -4,7 +4,7 @@
 //
 //     GroupBox1 = StronaOkna(this, KV(GroupBox1), {540, 295}, "UWAGI");
 //     UwagiStrony(GroupBox1, {{"Label5", "1. ..."}, {KV(Label10), ""}});
-//     formy::Obsluz(BitBtn1, [this] { PokazStrone(GroupBox1, {10, 70}); });
+//     {KV(BitBtn1), "OK", [this] { PokazStrone(GroupBox1, {10, 70}); }}   // in the button row
 #include <QPoint>
 #include <QSize>
 #include <QString>

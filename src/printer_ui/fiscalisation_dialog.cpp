@@ -9,8 +9,10 @@
 #include "core/records.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/question_box.h"
+#include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "korvan/settings_commands.h"
 #include "printer_ui/route.h"
@@ -51,8 +53,9 @@ TForm5::TForm5() : Formularz("Form5", "Fiskalizacja", kPanel, {.bezRamki = true}
     RadioButton1 = formy::Opcja(GroupBox2, "RadioButton1", {50, 98, 240, 20}, "Numer ze skrótem 'NIP'");
     RadioButton2 = formy::Opcja(GroupBox2, "RadioButton2", {50, 120, 240, 20}, "Numer bez skrótu 'NIP'");
     RadioButton1->setChecked(true);
-    BitBtn1 = formy::Przycisk(GroupBox2, "BitBtn1", {55, 150, 100, 28}, "OK");
-    BitBtn2 = formy::Przycisk(GroupBox2, "BitBtn2", {175, 150, 100, 28}, "ANULUJ");
+    formy::Przyciski(GroupBox2, {55, 150},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit2)}}, 100, 20);
 
     GroupBox1 = formy::PolePytania::Utworz(
         this, "GroupBox1",
@@ -73,8 +76,6 @@ TForm5::TForm5() : Formularz("Form5", "Fiskalizacja", kPanel, {.bezRamki = true}
 
     formy::Obsluz(RadioButton1, [this] { RadioButton1Click(); });
     formy::Obsluz(RadioButton2, [this] { RadioButton2Click(); });
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
 }
 
 void TForm5::Otworz() {}
@@ -126,7 +127,3 @@ void TForm5::BitBtn3Click() {
 
 void TForm5::BitBtn4Click() { GroupBox2->show(); }
 
-void TForm5::BitBtn2Click() {
-    Edit2->setFocus();
-    close();
-}

@@ -49,7 +49,6 @@ public:
     void BitBtn1Click();
     void BitBtn3Click();
     void BitBtn4Click();
-    void BitBtn2Click();
 
 protected:
     void FormShow() override;

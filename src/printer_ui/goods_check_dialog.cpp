@@ -9,6 +9,7 @@
 #include "core/records.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/rows.h"
@@ -34,12 +35,9 @@ TForm14::TForm14() : Dialog({"Form14", "Kontrola bazy danych", "KONTROLA BAZY DA
     w.Lista("Label4", KV(ComboBox1), "Stawka PTU", true, {"A", "B", "C", "D", "E", "F", "G"},
             {.tekst = "A", .szerokosc = 50});
     formy::OgraniczDlugosc(ComboBox1->lineEdit(), 1);
-    formy::Przyciski(this, {120, 165}, {{KV(BitBtn3), "OK"}, {KV(BitBtn2), "ANULUJ"}});
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        ComboBox2->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {120, 165},
+                     {{KV(BitBtn3), "OK", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(ComboBox2)}});
 }
 
 void TForm14::FormShow() { Edit1->clear(); }

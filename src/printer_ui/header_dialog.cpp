@@ -53,18 +53,16 @@ TForm4::TForm4() : Dialog({"Form4", "Programowanie nagłówka", "PROGRAMOWANIE  
                           {kXPogrubienia, kGora + k * kKrok, 22, 21}, "");
 
     formy::Przyciski(this, {20, 375},
-                     {{KV(BitBtn1), "OK"}, {KV(BitBtn4), "OTWÓRZ PLIK"}, {KV(BitBtn5), "ZAPISZ PLIK"},
-                      {KV(BitBtn2), "ANULUJ"}});
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn4), "OTWÓRZ PLIK", [this] { BitBtn4Click(); }},
+                      {KV(BitBtn5), "ZAPISZ PLIK", [this] { BitBtn5Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit[0])}});
 
     for (int k = 0; k < 10; ++k) formy::Obsluz(Edit[k], &QLineEdit::textChanged, [this, k] { EditChange(k); });
     for (int n = 1; n <= 20; ++n) {
         KolorPola(CheckBox[n - 1], kKolorPola);
         formy::PrzyWejsciu(CheckBox[n - 1], [this, n] { CheckBoxEnter(n); });
     }
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
-    formy::Obsluz(BitBtn5, [this] { BitBtn5Click(); });
-    formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
 }
 
 void TForm4::Otworz(int dlugoscLinii) {
@@ -140,7 +138,3 @@ void TForm4::BitBtn4Click() {
     WypelnijFormularz();
 }
 
-void TForm4::BitBtn2Click() {
-    Edit[0]->setFocus();
-    close();
-}

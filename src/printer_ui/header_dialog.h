@@ -38,7 +38,6 @@ public:
     void BitBtn1Click();
     void BitBtn5Click();
     void BitBtn4Click();
-    void BitBtn2Click();
     void LiczbaZnakow();
 
 private:

@@ -44,7 +44,9 @@ TForm78::TForm78() : Dialog({"Form78", "Przełączenie w tryb kasowy", "STEROWAN
     Edit5->setValidator(new QRegularExpressionValidator(QRegularExpression("[1-4]"), Edit5));
     UpDown1 = formy::StrzalkiGoraDol(this, KV(UpDown1), {Edit5->x() + Edit5->width(), Edit5->y(), 17, 21}, Edit5, 1,
                                      4, 1);
-    formy::Przyciski(this, {160, 375}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
+    formy::Przyciski(this, {160, 375},
+                     {{KV(BitBtn1), "OK", [this] { PokazStrone(GroupBox2, {10, 70}); }},
+                      {KV(BitBtn2), "ANULUJ", [this] { close(); }}});
 
     GroupBox2 = StronaOkna(this, KV(GroupBox2), {540, 295}, "UWAGI");
     UwagiStrony(GroupBox2, {
@@ -56,20 +58,17 @@ TForm78::TForm78() : Dialog({"Form78", "Przełączenie w tryb kasowy", "STEROWAN
         {"Label10", "4.  Dla wyświetlacza LED sekwencja ignorowana."},
         {"Label11", "5. Wszystkie przesłane linie drukują się po raporcie dobowym."},
     });
-    formy::Przyciski(GroupBox2, {150, 255}, {{KV(BitBtn3), "OK"}, {KV(BitBtn4), "ANULUJ"}});
+    formy::Przyciski(GroupBox2, {150, 255},
+                     {{KV(BitBtn3), "OK", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn4), "ANULUJ", [this] { GroupBox2->hide(); }}});
 
     GroupBox3 = StronaOkna(this, KV(GroupBox3), {540, 200}, "INFORMACJA");
     UwagiStrony(GroupBox3, {
         {"Label12", "1. Między dwoma raportami dobowymi można przesłać 40 różnych linii."},
         {"Label13", "2. Domyślny tryb wyświetlania, przywracamy po przez wybranie opcji TRYB KASOWY."},
     });
-    formy::Przyciski(GroupBox3, {220, 155}, {{KV(BitBtn5), "OK"}});
+    formy::Przyciski(GroupBox3, {220, 155}, {{KV(BitBtn5), "OK", [this] { GroupBox3->hide(); }}});
 
-    formy::Obsluz(BitBtn1, [this] { PokazStrone(GroupBox2, {10, 70}); });
-    formy::Obsluz(BitBtn2, [this] { close(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { GroupBox2->hide(); });
-    formy::Obsluz(BitBtn5, [this] { GroupBox3->hide(); });
 }
 
 void TForm78::BitBtn3Click() {

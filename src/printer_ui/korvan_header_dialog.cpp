@@ -53,8 +53,11 @@ TForm4_df::TForm4_df() : Dialog({"Form4_df", "Programowanie nagłówka", "PROGRA
                               {kXAtrybutow + a * kKrokAtrybutow, kGora + k * kKrok + 1, 20, 20}, "");
 
     formy::Przyciski(this, {20, 385},
-                     {{KV(BitBtn1), "OK"}, {KV(BitBtn4), "OTWÓRZ PLIK"}, {KV(BitBtn5), "ZAPISZ PLIK"},
-                      {KV(Button1), "WYCZYŚĆ"}, {KV(BitBtn2), "ANULUJ"}});
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn4), "OTWÓRZ PLIK", [this] { BitBtn4Click(); }},
+                      {KV(BitBtn5), "ZAPISZ PLIK", [this] { BitBtn5Click(); }},
+                      {KV(Button1), "WYCZYŚĆ", [this] { ClrForm(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit[0])}});
 
     for (int k = 0; k < 10; ++k) {
         const int n = k + 1;
@@ -67,11 +70,6 @@ TForm4_df::TForm4_df() : Dialog({"Form4_df", "Programowanie nagłówka", "PROGRA
             formy::PoPuszczeniuMyszy(b, [this, n] { LiczbaZnakowSpr(n, true); });
         }
     }
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
-    formy::Obsluz(BitBtn5, [this] { BitBtn5Click(); });
-    formy::Obsluz(Button1, [this] { ClrForm(); });
-    formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
 }
 
 void TForm4_df::Otworz() {}
@@ -170,7 +168,3 @@ void TForm4_df::BitBtn4Click() {
     UstawFormularz(r);
 }
 
-void TForm4_df::BitBtn2Click() {
-    Edit[0]->setFocus();
-    close();
-}

@@ -47,7 +47,6 @@ public:
     void BitBtn1Click();
     void BitBtn5Click();
     void BitBtn4Click();
-    void BitBtn2Click();
 
 protected:
     void FormShow() override;

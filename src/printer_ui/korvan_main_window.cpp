@@ -20,7 +20,6 @@
 #include "printer_ui/korvan_service_date_dialog.h"
 #include "printer_ui/printer_info_window_new.h"
 #include "printer_ui/vat_rates_dialog.h"
-#include "printer_ui/velmira_main_window.h"
 
 formy::OknoGlobalne<TForm77> Form77;
 
@@ -60,20 +59,6 @@ TForm77::TForm77()
     formy::Obsluz(RadioButton1, [this] { RadioButton1Click(); });
     formy::Obsluz(RadioButton2, [this] { RadioButton2Click(); });
     formy::Obsluz(RadioButton3, [this] { RadioButton3Click(); });
-
-    formy::Obsluz(Informacjeodrukarce1, [this] { Informacjeodrukarce1Click(); });
-    formy::Obsluz(Programowanienagwka1, [this] { Programowanienagwka1Click(); });
-    formy::Obsluz(ProgramowaniestawekPTU1, [this] { ProgramowaniestawekPTU1Click(); });
-    formy::Obsluz(Programowaniezegara1, [this] { Programowaniezegara1Click(); });
-    formy::Obsluz(Programowaniedatyprzeglduokresowego1, [this] { Programowaniedatyprzeglduokresowego1Click(); });
-    formy::Obsluz(ZawartoscWyswietlaczaOperatora, [this] { ZawartoscWyswietlaczaOperatoraClick(); });
-    formy::Obsluz(Zmianawaluty1, [this] { Zmianawaluty1Click(); });
-    formy::Obsluz(Przeliczanie1, [this] { Przeliczanie1Click(); });
-    formy::Obsluz(Stankasy1, [this] { Stankasy1Click(); });
-    formy::Obsluz(Paragonu1, [this] { Paragonu1Click(); });
-    formy::Obsluz(Raportudobowego1, [this] { Raportudobowego1Click(); });
-    formy::Obsluz(Wykazbdw1, [this] { Wykazbdw1Click(); });
-    formy::Obsluz(Oprogramie1, [this] { Oprogramie1Click(); });
 }
 
 void TForm77::FormCreate() { StronaKodowa = 2; }
@@ -99,27 +84,15 @@ void TForm77::Programowanienagwka1Click() { PokazNaJedenRaz(Form4_df); }
 
 void TForm77::Programowaniedatyprzeglduokresowego1Click() { PokazNaJedenRaz(Form8_df); }
 
-void TForm77::ProgramowaniestawekPTU1Click() {
-    Form6->Otworz(ZOkna::Korvan);
-    Form6->ShowModal();
-}
+void TForm77::ProgramowaniestawekPTU1Click() { formy::OtworzModalnie(Form6, ZOkna::Korvan); }
 
-void TForm77::Programowaniezegara1Click() {
-    Form7->Otworz(ZOkna::Korvan);
-    Form7->ShowModal();
-}
+void TForm77::Programowaniezegara1Click() { formy::OtworzModalnie(Form7, ZOkna::Korvan); }
 
-void TForm77::ZawartoscWyswietlaczaOperatoraClick() {
-    Form78->Otworz();
-    Form78->ShowModal();
-}
+void TForm77::SterowanieWyswietlaczemClick() { formy::OtworzModalnie(Form78); }
 
 void TForm77::Stankasy1Click() { DfCashStateRep(); }
 
-void TForm77::Wykazbdw1Click() {
-    Form15->Otworz(4);
-    Form15->ShowModal();
-}
+void TForm77::Wykazbdw1Click() { formy::OtworzModalnie(Form15, 4); }
 
 void TForm77::Oprogramie1Click() {
     Form18->Otworz(
@@ -127,8 +100,3 @@ void TForm77::Oprogramie1Click() {
         "KRATO DF FV, Velmira FV, Velmira JX FV, Velmira FV EJ, Velmira JX FV EJ"_w);
     Form18->ShowModal();
 }
-
-void TForm77::Zmianawaluty1Click() { Form1->ZmianaWalutyEwidencyjnejClick(); }
-void TForm77::Przeliczanie1Click() { Form1->Przeliczanie1Click(); }
-void TForm77::Paragonu1Click() { Form1->Weryfikacjaparagonu1Click(); }
-void TForm77::Raportudobowego1Click() { Form1->WeyfikacjaRaportudobowego1Click(); }

@@ -25,24 +25,19 @@ public:
     void RadioButton2Click();
     void RadioButton3Click();
 
-    void Informacjeodrukarce1Click();
-    // The header and service-date dialogs are made for one showing and freed after it.
-    void Programowanienagwka1Click();
-    void Programowaniedatyprzeglduokresowego1Click();
-    void ProgramowaniestawekPTU1Click();
-    void Programowaniezegara1Click();
-    void ZawartoscWyswietlaczaOperatoraClick();
-    // The printer prints its cash-state report at once: no dialog.
-    void Stankasy1Click();
-    void Wykazbdw1Click();
-    void Oprogramie1Click();
-    // The VELMIRA window's handlers (Form1) serve both windows.
-    void Zmianawaluty1Click();
-    void Przeliczanie1Click();
-    void Paragonu1Click();
-    void Raportudobowego1Click();
-
 protected:
+    void Informacjeodrukarce1Click() override;
+    // The header and service-date dialogs are made for one showing and freed after it.
+    void Programowanienagwka1Click() override;
+    void Programowaniedatyprzeglduokresowego1Click() override;
+    void ProgramowaniestawekPTU1Click() override;
+    void Programowaniezegara1Click() override;
+    void SterowanieWyswietlaczemClick() override;
+    // The printer prints its cash-state report at once: no dialog.
+    void Stankasy1Click() override;
+    void Wykazbdw1Click() override;
+    void Oprogramie1Click() override;
+
     void FormCreate() override;
     void FormShow() override;
 };

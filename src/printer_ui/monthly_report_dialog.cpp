@@ -11,6 +11,7 @@
 #include "core/printer_identity.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -51,12 +52,9 @@ TForm11::TForm11() : Dialog({"Form11", "  Raport miesięczny", "RAPORT MIESIĘCZ
     RadioButton1 = formy::Opcja(this, KV(RadioButton1), {40, 125, 290, 20}, "Raport miesięczny pełny");
     RadioButton2 = formy::Opcja(this, KV(RadioButton2), {40, 148, 290, 20}, "Miesięczne podsumowanie sprzedaży");
     RadioButton1->setChecked(true);
-    formy::Przyciski(this, {70, 185}, {{KV(BitBtn1), "OK"}, {KV(BitBtn3), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn2Click(); });
-    formy::Obsluz(BitBtn3, [this] {
-        Edit1->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {70, 185},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn2Click(); }},
+                      {KV(BitBtn3), "ANULUJ", formy::FokusIZamknij(Edit1)}});
 }
 
 void TForm11::BitBtn2Click() {

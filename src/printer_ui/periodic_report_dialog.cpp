@@ -54,9 +54,9 @@ TForm12::TForm12() : Dialog({"Form12", "  Raport okresowy", "RAPORT OKRESOWY", {
     formy::GrupaOpcji({RadioButton1, RadioButton2});
     formy::GrupaOpcji({RadioButton3, RadioButton4});
 
-    formy::Przyciski(this, {120, 295}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] { close(); });
+    formy::Przyciski(this, {120, 295},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ANULUJ", [this] { close(); }}});
     formy::Obsluz(RadioButton1, [this] {
         if (RadioButton1->isChecked()) RadioButton1Click();
     });

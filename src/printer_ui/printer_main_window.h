@@ -5,9 +5,9 @@
 // the currency submenu, its "Zmiana waluty", the verification submenu, its "Paragonu" and its
 // "Raportu dobowego".
 //
-// Each menu item runs a handler of its design name. A handler runs the device check its window
-// names, calls the dialog's opening method (Otworz) and shows the dialog with ShowModal(); the
-// dialog fills its own controls. The handlers that are the same in both windows live here.
+// Each menu item runs its handler. Most open a dialog the same way in both windows: its opening
+// method (Otworz), then ShowModal(); the dialog fills its own controls. The items whose device
+// check or dialog differs by window run the window's own handler (the virtual ones below).
 #include <array>
 
 #include "common_ui/device_window.h"
@@ -48,15 +48,18 @@ public:
     QAction* Oprogramie1;
     QAction* Wyjcie1;
 
-    void Fiskalizacja1Click();
-    void Raportdobowy1Click();
-    void Raportmiesiczny1Click();
-    void Raportokresowy1Click();
-    void Kontrola1Click();
-    void Moliwosprzedaytowaru1Click();
-    void Testy1Click();
-    void Schematy1Click();
-
 protected:
+    // The items each window handles its own way.
+    virtual void Informacjeodrukarce1Click() = 0;
+    virtual void Programowanienagwka1Click() = 0;
+    virtual void ProgramowaniestawekPTU1Click() = 0;
+    virtual void Programowaniezegara1Click() = 0;
+    virtual void Programowaniedatyprzeglduokresowego1Click() = 0;
+    // "Sterowanie wyświetlaczem" (Przeczeniewtrybkasowy1, ZawartoscWyswietlaczaOperatora).
+    virtual void SterowanieWyswietlaczemClick() = 0;
+    virtual void Stankasy1Click() = 0;
+    virtual void Wykazbdw1Click() = 0;
+    virtual void Oprogramie1Click() = 0;
+
     std::array<QAction*, 6> wlasne_{};
 };

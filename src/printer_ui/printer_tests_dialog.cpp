@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -70,13 +71,10 @@ TForm16::TForm16() : Dialog({"Form16", "  Testy", "TESTY", {460, 210}}) {
             {"Sprzedaż kontrolna", "Faktura testowa", "Otwarcie szuflady"}, {.szerokosc = 180});
     w.Pole("Label3", KV(Edit1), "Nazwa towaru", {.maks = 40});
     w.Lista("Label4", KV(ComboBox1), "Stawka PTU", false, {"A", "B", "C", "D", "E", "F", "G"}, {.szerokosc = 50});
-    formy::Przyciski(this, {120, 165}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
+    formy::Przyciski(this, {120, 165},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(ComboBox2)}});
     formy::Obsluz(ComboBox2, &QComboBox::activated, [this] { ComboBox2Change(); });
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        ComboBox2->setFocus();
-        close();
-    });
 }
 
 void TForm16::FormShow() {

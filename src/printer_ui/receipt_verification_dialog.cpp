@@ -56,12 +56,12 @@ TWeryfikacjaParagonu::TWeryfikacjaParagonu()
     w.PoleMaski("Label11", KV(MaskEdit1), "Data, czas:", kMaskaDatyDokumentu);
     MaskEdit1->setToolTip(kPodpowiedzDatyDokumentu);
 
-    formy::Przyciski(GroupBox1, {90, 476}, {{KV(BitBtn3), "WERYFIKUJ"}, {KV(BitBtn4), "ANULUJ"}});
+    formy::Przyciski(GroupBox1, {90, 476},
+                     {{KV(BitBtn3), "WERYFIKUJ", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn4), "ANULUJ", [this] { BitBtn4Click(); }}});
 
     formy::Obsluz(Label2, &formy::EtykietaLacza::clicked, [this] { BitBtn1Click(); });
     formy::Obsluz(Label3, &formy::EtykietaLacza::clicked, [this] { Label3Click(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
 }
 
 void TWeryfikacjaParagonu::FormCreate() {

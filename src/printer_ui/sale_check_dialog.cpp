@@ -10,6 +10,7 @@
 #include "core/records.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/rows.h"
@@ -65,12 +66,9 @@ TForm54::TForm54() : Dialog({"Form54", "Kontrola bazy danych", "KONTROLA BAZY DA
     formy::Etykieta(this, "Label6", 45, 200, "PTU");
     Label12 = formy::Etykieta(this, KV(Label12), 175, 200, "---", 260);
 
-    formy::Przyciski(this, {120, 230}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit2->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {120, 230},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit2)}});
 }
 
 void TForm54::FormShow() {

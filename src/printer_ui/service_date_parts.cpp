@@ -11,6 +11,7 @@
 #include "core/conversion.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
@@ -31,7 +32,10 @@ OknoDatyPrzegladu::OknoDatyPrzegladu(const OpisOkna& opis)
     formy::Etykieta(this, "Label5", 40, w.Y() + 8, QString::fromUtf8(opis.podpisTekstu));
     Edit2 = formy::Pole(this, KV(Edit2), {40, w.Y() + 30, 380, 23}, 30);
 
-    formy::Przyciski(this, {120, 200}, {{KV(BitBtn1), "OK"}, {KV(BitBtn2), "ANULUJ"}});
+    // The field the focus goes to is the member's: asked when the button is pressed.
+    formy::Przyciski(this, {120, 200},
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ANULUJ", [this] { formy::FokusIZamknij(FokusPoZamknieciu())(); }}});
     // The panel covers the window; its message wraps over as many lines as it needs.
     formy::PolePytania::Utworz(this, KV(GroupBox1), {{"Label4", ""}},
                                {{"BitBtn3", "OK", [this] { FokusPoZamknieciu()->setFocus(); }}}, "BitBtn3",
@@ -41,11 +45,6 @@ OknoDatyPrzegladu::OknoDatyPrzegladu(const OpisOkna& opis)
     Label4->setGeometry(30, 50, kRozmiar.width() - 60, 150);
 
     formy::Obsluz(Edit1, &QLineEdit::textChanged, [this] { Edit1Change(); });
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        FokusPoZamknieciu()->setFocus();
-        close();
-    });
 }
 
 void OknoDatyPrzegladu::KolorLiczby(int liczba) {

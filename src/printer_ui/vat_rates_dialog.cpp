@@ -1,10 +1,10 @@
 #include "printer_ui/vat_rates_dialog.h"
 
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common_ui/vat_rate_parts.h"
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/printer_identity.h"
@@ -12,6 +12,7 @@
 #include "forms/binding.h"
 #include "forms/controls.h"
 #include "forms/file_flows.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
@@ -30,28 +31,14 @@ TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE
     for (int i = 0; i < 7; ++i)
         Edit[i] = w.Pole(formy::Nr("Label", i + 2), formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)),
                          formy::Litera("PTU ", i), {.maks = 5, .tekst = "00,00"});
-    const int y = w.Y() + 8;
-    QLabel* informacja = formy::Etykieta(this, "Label11", 110, y, "Informacja");
-    QFont podkreslona = informacja->font();
-    podkreslona.setUnderline(true);
-    informacja->setFont(podkreslona);
-    formy::Etykieta(this, "Label12", 120, y + 22, "00,00 - 99,99  - wartość proc. stawki PTU");
-    formy::Etykieta(this, "Label13", 120, y + 42, "100 - stawka zwolniona");
-    formy::Etykieta(this, "Label14", 120, y + 62, "101 - stawka nieaktywna");
+    LegendaStawekPTU(this, {110, w.Y() + 8}, /*podkreslonyNaglowek*/ true);
 
     formy::Przyciski(this, {16, 370},
-                     {{KV(BitBtn1), "OK"}, {KV(BitBtn3), "OTWÓRZ PLIK"}, {KV(BitBtn5), "ZAPISZ PLIK"}, {KV(BitBtn2), "ANULUJ"}});
-    formy::PolePytania::Utworz(this, KV(GroupBox1),
-                               {{"Label61", "Podane stawki są już zaprogramowane."},
-                                {"Label10", "Czy powtórzyć programowanie?"}},
-                               {{"BitBtn6", "TAK", [this] { BitBtn6Click(); }}, {"BitBtn7", "NIE", {}}}, "BitBtn7");
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn5, [this] { BitBtn5Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn3), "OTWÓRZ PLIK", [this] { BitBtn3Click(); }},
+                      {KV(BitBtn5), "ZAPISZ PLIK", [this] { BitBtn5Click(); }},
+                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit[0])}});
+    PytanieOPowtorzeniu(this, KV(GroupBox1), {"Label10", "BitBtn6", "BitBtn7"}, [this] { BitBtn6Click(); });
 }
 
 void TForm6::Otworz(ZOkna okno) {

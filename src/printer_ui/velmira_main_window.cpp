@@ -16,14 +16,10 @@
 #include "forms/text_bridge.h"
 #include "printer_ui/cash_state_dialog.h"
 #include "printer_ui/clock_dialog.h"
-#include "printer_ui/currency_change_dialog.h"
-#include "printer_ui/currency_conversion_dialog.h"
-#include "printer_ui/daily_report_verification_dialog.h"
 #include "printer_ui/display_dialog.h"
 #include "printer_ui/header_dialog.h"
 #include "printer_ui/printer_info_window.h"
 #include "printer_ui/printer_info_window_new.h"
-#include "printer_ui/receipt_verification_dialog.h"
 #include "printer_ui/service_date_dialog.h"
 #include "printer_ui/vat_rates_dialog.h"
 #include "velmira/printer_queries.h"
@@ -89,19 +85,6 @@ TForm1::TForm1()
 
     formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
     formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
-    formy::Obsluz(Informacjeodrukarce1, [this] { Informacjeodrukarce1Click(); });
-    formy::Obsluz(Programowanienagwka1, [this] { Programowanienagwka1Click(); });
-    formy::Obsluz(ProgramowaniestawekPTU1, [this] { ProgramowaniestawekPTU1Click(); });
-    formy::Obsluz(Programowaniezegara1, [this] { Programowaniezegara1Click(); });
-    formy::Obsluz(Programowaniedatyprzeglduokresowego1, [this] { Programowaniedatyprzeglduokresowego1Click(); });
-    formy::Obsluz(Przeczeniewtrybkasowy1, [this] { Przeczeniewtrybkasowy1Click(); });
-    formy::Obsluz(ZmianaWalutyEwidencyjnej, [this] { ZmianaWalutyEwidencyjnejClick(); });
-    formy::Obsluz(Przeliczanie1, [this] { Przeliczanie1Click(); });
-    formy::Obsluz(Stankasy1, [this] { Stankasy1Click(); });
-    formy::Obsluz(Weryfikacjaparagonu1, [this] { Weryfikacjaparagonu1Click(); });
-    formy::Obsluz(WeyfikacjaRaportudobowego1, [this] { WeyfikacjaRaportudobowego1Click(); });
-    formy::Obsluz(Wykazbdw1, [this] { Wykazbdw1Click(); });
-    formy::Obsluz(Oprogramie1, [this] { Oprogramie1Click(); });
 }
 
 void TForm1::BitBtn1Click() {
@@ -137,8 +120,7 @@ void TForm1::Informacjeodrukarce1Click() {
 }
 
 void TForm1::Programowanienagwka1Click() {
-    Form4->Otworz(StatusUrzadzenia[0] == "KORVAN Zuno" ? 20 : 40);
-    Form4->ShowModal();
+    formy::OtworzModalnie(Form4, StatusUrzadzenia[0] == "KORVAN Zuno" ? 20 : 40);
 }
 
 void TForm1::ProgramowaniestawekPTU1Click() {
@@ -151,25 +133,16 @@ void TForm1::Programowaniezegara1Click() {
     Form7->ShowModal();
 }
 
-void TForm1::Programowaniedatyprzeglduokresowego1Click() {
-    Form8->Otworz();
-    Form8->ShowModal();
-}
+void TForm1::Programowaniedatyprzeglduokresowego1Click() { formy::OtworzModalnie(Form8); }
 
-void TForm1::Przeczeniewtrybkasowy1Click() {
-    Form57->Otworz();
-    Form57->ShowModal();
-}
+void TForm1::SterowanieWyswietlaczemClick() { formy::OtworzModalnie(Form57); }
 
 void TForm1::Stankasy1Click() {
     if (SprawdzDrukarke()) Form13->Otworz();
     Form13->ShowModal();
 }
 
-void TForm1::Wykazbdw1Click() {
-    Form15->Otworz(3);
-    Form15->ShowModal();
-}
+void TForm1::Wykazbdw1Click() { formy::OtworzModalnie(Form15, 3); }
 
 void TForm1::Oprogramie1Click() {
     Form18->Otworz(
@@ -177,23 +150,4 @@ void TForm1::Oprogramie1Click() {
         "VELMIRA, VELMIRA-B, VELMIRA 5V, VELMIRA 5V FV, QX41, QX41 FV, ZUNO,\n"
         "Velmira FV, Velmira JX FV, Velmira FV EJ, Velmira JX FV EJ"_w);
     Form18->ShowModal();
-}
-
-void TForm1::ZmianaWalutyEwidencyjnejClick() {
-    ::ZmianaWalutyEwidencyjnej->Otworz();
-    ::ZmianaWalutyEwidencyjnej->ShowModal();
-}
-
-void TForm1::Przeliczanie1Click() {
-    if (::Przeliczanie->Otworz()) ::Przeliczanie->ShowModal();
-}
-
-void TForm1::Weryfikacjaparagonu1Click() {
-    WeryfikacjaParagonu->Otworz();
-    WeryfikacjaParagonu->ShowModal();
-}
-
-void TForm1::WeyfikacjaRaportudobowego1Click() {
-    WeryfikacjaRaportuDobowego->Otworz();
-    WeryfikacjaRaportuDobowego->ShowModal();
 }

@@ -34,20 +34,16 @@ public:
     void BitBtn1Click();
     void BitBtn2Click();
 
-    void Informacjeodrukarce1Click();
-    void Programowanienagwka1Click();
-    void ProgramowaniestawekPTU1Click();
-    void Programowaniezegara1Click();
-    void Programowaniedatyprzeglduokresowego1Click();
-    void Przeczeniewtrybkasowy1Click();
-    void Stankasy1Click();
-    void Wykazbdw1Click();
-    void Oprogramie1Click();
-    // The currency and verification handlers; the KORVAN printer window runs them too.
-    void ZmianaWalutyEwidencyjnejClick();
-    void Przeliczanie1Click();
-    void Weryfikacjaparagonu1Click();
-    void WeyfikacjaRaportudobowego1Click();
+protected:
+    void Informacjeodrukarce1Click() override;
+    void Programowanienagwka1Click() override;
+    void ProgramowaniestawekPTU1Click() override;
+    void Programowaniezegara1Click() override;
+    void Programowaniedatyprzeglduokresowego1Click() override;
+    void SterowanieWyswietlaczemClick() override;
+    void Stankasy1Click() override;
+    void Wykazbdw1Click() override;
+    void Oprogramie1Click() override;
 };
 
 extern formy::OknoGlobalne<TForm1> Form1;

@@ -1,8 +1,6 @@
 // The database-file items of the cash-register main window: each chooses the database
 // (RodzajBazy), checks the register where it should and opens its dialog.
-#include <QAction>
 #include <optional>
-#include <utility>
 
 #include "core/records.h"
 #include "dbfiles/database_load.h"
@@ -10,8 +8,8 @@
 #include "dbfiles_ui/database_program_dialog.h"
 #include "dbfiles_ui/database_save_dialog.h"
 #include "forms/file_flows.h"
-#include "forms/handlers.h"
 #include "register_ui/register_main_window.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/status_bytes.h"
 
 namespace {
@@ -41,24 +39,37 @@ void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
 
 }  // namespace
 
-void TForm2::PodlaczMenuPlikowBaz() {
-    const std::pair<QAction*, BazaDoZapisu> zapis[] = {
-        {BazaTowarw2, BazaDoZapisu::Towary},          {BazaKasjerw2, BazaDoZapisu::Kasjerzy},
-        {BazaKierowcw2, BazaDoZapisu::Kierowcy},      {BazaRabatwNarzutw1, BazaDoZapisu::Rabaty},
-        {BazaOpakowa2, BazaDoZapisu::Opakowania},     {BazaFormPatnoci2, BazaDoZapisu::FormyPlatnosci},
-        {Bazaklawiszyskrtu2, BazaDoZapisu::Klawisze}, {BazaGrupTowarowych2, BazaDoZapisu::GrupyTowarowe},
+std::vector<formy::PozycjaMenu> TForm2::MenuZapisuBaz() {
+    using enum kv::baza::Baza;
+    const auto zapis = [](BazaDoZapisu baza) { return [baza] { ZapisBazy(baza); }; };
+    return {
+        {KV(BazaTowarw2), NazwaBazy(Towary), zapis(BazaDoZapisu::Towary)},
+        {KV(BazaKasjerw2), NazwaBazy(Kasjerzy), zapis(BazaDoZapisu::Kasjerzy)},
+        {KV(BazaKierowcw2), NazwaBazy(Kierowcy), zapis(BazaDoZapisu::Kierowcy)},
+        {KV(BazaRabatwNarzutw1), NazwaBazy(Rabaty), zapis(BazaDoZapisu::Rabaty)},
+        {KV(BazaOpakowa2), NazwaBazy(Opakowania), zapis(BazaDoZapisu::Opakowania)},
+        {KV(BazaFormPatnoci2), NazwaBazy(FormyPlatnosci), zapis(BazaDoZapisu::FormyPlatnosci)},
+        {KV(Bazaklawiszyskrtu2), NazwaBazy(Klawisze), zapis(BazaDoZapisu::Klawisze)},
+        {KV(BazaGrupTowarowych2), NazwaBazy(GrupyTowarowe), zapis(BazaDoZapisu::GrupyTowarowe)},
     };
-    for (const auto& [pozycja, baza] : zapis) formy::Obsluz(pozycja, [baza] { ZapisBazy(baza); });
+}
 
-    const std::pair<QAction*, std::uint8_t> programowanie[] = {
-        {BazaTowarw3, 5},  {BazaKasjerw3, 2},     {BazaKierowcw3, 2},       {BazaRabatwNarzutw2, 4},
-        {BazaOpakowa3, 0}, {BazaFormPatnoci3, 3}, {BazaKlawiszySkrtu3, 1}, {BazaGrupTowarowych3, 7},
+std::vector<formy::PozycjaMenu> TForm2::MenuProgramowaniaBaz() {
+    using enum kv::baza::Baza;
+    const auto programuj = [this](std::uint8_t rodzaj) { return [this, rodzaj] { ProgramowanieBazy(rodzaj, this); }; };
+    return {
+        {KV(BazaTowarw3), NazwaBazy(Towary), programuj(5)},
+        {KV(BazaKasjerw3), NazwaBazy(Kasjerzy), programuj(2)},
+        {KV(BazaKierowcw3), NazwaBazy(Kierowcy), programuj(2)},
+        {KV(BazaRabatwNarzutw2), NazwaBazy(Rabaty), programuj(4)},
+        {KV(BazaOpakowa3), NazwaBazy(Opakowania), programuj(0)},
+        {KV(BazaFormPatnoci3), NazwaBazy(FormyPlatnosci), programuj(3)},
+        {KV(BazaGrupTowarowych3), NazwaBazy(GrupyTowarowe), programuj(7)},
+        {KV(BazaKlawiszySkrtu3), NazwaBazy(Klawisze), programuj(1)},
     };
-    for (const auto& [pozycja, rodzaj] : programowanie)
-        formy::Obsluz(pozycja, [this, rodzaj] { ProgramowanieBazy(rodzaj, this); });
+}
 
-    formy::Obsluz(Archiwizacjastanukasy1, [] {
-        if (SprawdzKase()) Form59->Otworz();
-        Form59->ShowModal();
-    });
+void TForm2::ArchiwizacjaStanuKasy() {
+    if (SprawdzKase()) Form59->Otworz();
+    Form59->ShowModal();
 }

@@ -9,6 +9,7 @@
 #include "forms/binding.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/rows.h"
@@ -37,12 +38,9 @@ TForm23::TForm23()
         ComboBox[i]->setCurrentIndex(-1);
         if (i > 0) formy::OgraniczDlugosc(ComboBox[i]->lineEdit(), 1);
     }
-    formy::Przyciski(this, {30, 295}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        ComboBox[0]->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {30, 295},
+                     {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(ComboBox[0])}});
 }
 
 void TForm23::Otworz(bool kasaOdpowiada) {

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "forms/binding.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -22,12 +23,9 @@ formy::OknoGlobalne<TForm22> Form22;
 
 TForm22::TForm22() : Dialog({"Form22", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
     UtworzPolaZegara(this, "Aktualny czas kasy", Label3, Label5, Edit, Timer1);
-    formy::Przyciski(this, {90, 320}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+    formy::Przyciski(this, {90, 320},
+                     {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(Edit[0])}});
 }
 
 void TForm22::FormShow() { Timer1->start(); }

@@ -11,6 +11,7 @@
 #include "dbfiles_ui/frame_file_save.h"
 #include "forms/controls.h"
 #include "forms/file_flows.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/rows.h"
@@ -50,17 +51,10 @@ TForm20::TForm20() : Dialog({"Form20", "  Programowanie nagłówka", "PROGRAMOWA
     }
     for (QCheckBox* c : CheckBox) c->setEnabled(false);
     auto p = formy::Przyciski(this, {24, 250},
-                              {{KV(BitBtn1), "PROGRAMUJ"},
-                               {KV(BitBtn3), "OTWÓRZ PLIK"},
-                               {KV(BitBtn4), "ZAPISZ PLIK"},
-                               {KV(BitBtn2), "ZAMKNIJ"}});
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn3, [this] { BitBtn3Click(); });
-    formy::Obsluz(BitBtn4, [this] { BitBtn4Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+                              {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
+                               {KV(BitBtn3), "OTWÓRZ PLIK", [this] { BitBtn3Click(); }},
+                               {KV(BitBtn4), "ZAPISZ PLIK", [this] { BitBtn4Click(); }},
+                               {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(Edit[0])}});
 }
 
 void TForm20::Otworz(bool kasaOdpowiada) {

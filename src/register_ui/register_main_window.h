@@ -1,8 +1,13 @@
 #pragma once
 // Main window of the cash registers: a menu of register functions and databases. Each item
 // runs the register check its way, chooses the dialog by the model code and calls the dialog's
-// opening method (Otworz), then shows the dialog modally.
+// opening method (Otworz), then shows the dialog modally; the menu is one description of the
+// items and what each does.
+#include <vector>
+
 #include "common_ui/device_window.h"
+#include "forms/menus.h"
+#include "velmira/db_catalogue.h"
 
 class QAction;
 class QLabel;
@@ -85,10 +90,13 @@ public:
     QAction* Wyjciezprogramu1;
 
 private:
-    void PodlaczPozycje();
-    // "Zapis Bazy do Pliku", "Programowanie Bazy z Pliku" and "Archiwizacja stanu kasy"
-    // (database_file_menus.cpp).
-    void PodlaczMenuPlikowBaz();
+    // The items of "Zapis Bazy do Pliku" and "Programowanie Bazy z Pliku", and what
+    // "Archiwizacja stanu kasy" does (database_file_menus.cpp).
+    std::vector<formy::PozycjaMenu> MenuZapisuBaz();
+    std::vector<formy::PozycjaMenu> MenuProgramowaniaBaz();
+    static void ArchiwizacjaStanuKasy();
+    // A database's item: the name the catalogue gives it.
+    static QString NazwaBazy(kv::baza::Baza baza);
 };
 
 extern formy::OknoGlobalne<TForm2> Form2;

@@ -56,18 +56,15 @@ TForm65::TForm65()
     Label5 = w.OstatniPodpis();
     Label5->setCursor(Qt::PointingHandCursor);
 
-    formy::Przyciski(this, {60, 200}, {{KV(BitBtn1), "PROGRAMUJ"}, {KV(BitBtn2), "ZAMKNIJ"}});
+    formy::Przyciski(this, {60, 200},
+                     {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(Edit1)}});
     formy::PolePytania::Utworz(this, KV(GroupBox1), {{"Label4", "Maksymalna liczba dni wynosi 999!"}},
                                {{"BitBtn3", "OK", [this] { Edit1->setFocus(); }}}, "BitBtn3");
 
     formy::Obsluz(Edit1, &QLineEdit::textChanged, [this] { Edit1Change(); });
     formy::Obsluz(DateTimePicker1, &QDateEdit::dateChanged, [this] { DateTimePicker1Change(); });
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
     formy::PrzyKliknieciu(Label5, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit1->setFocus();
-        close();
-    });
 }
 
 void TForm65::UstawDni(const QString& dni) {

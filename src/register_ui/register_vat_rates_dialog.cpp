@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common_ui/vat_rate_parts.h"
 #include "core/conversion.h"
 #include "core/records.h"
 #include "core/text.h"
@@ -12,6 +13,7 @@
 #include "forms/binding.h"
 #include "forms/controls.h"
 #include "forms/file_flows.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
@@ -33,31 +35,18 @@ TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWA
         Edit[i]->setText("00,00");
     }
     const int y = 76 + 7 * 27 + 12;
-    formy::Etykieta(this, "Label11", 30, y, "Informacja");
-    formy::Etykieta(this, "Label12", 40, y + 22, "00,00 - 99,99  - wartość proc. stawki PTU");
-    formy::Etykieta(this, "Label13", 40, y + 42, "100 - stawka zwolniona");
-    formy::Etykieta(this, "Label14", 40, y + 62, "101 - stawka nieaktywna");
+    LegendaStawekPTU(this, {30, y});
     Label29 = formy::Etykieta(this, KV(Label29), 40, y + 82, "600 - ryczałt");
     Label30 = formy::Etykieta(this, KV(Label30), 40, y + 102, "5xx - ryczałt war. { xx - (1-99) - wartość w %}");
     Label29->hide();
     Label30->hide();
 
     formy::Przyciski(this, {20, 420},
-                     {{KV(BitBtn1), "PROGRAMUJ"},
-                      {KV(BitBtn5), "OTWÓRZ PLIK"},
-                      {KV(BitBtn6), "ZAPISZ PLIK"},
-                      {KV(BitBtn2), "ZAMKNIJ"}});
-    formy::PolePytania::Utworz(this, KV(GroupBox1),
-                               {{"Label61", "Podane stawki są już zaprogramowane."},
-                                {"Label31", "Czy powtórzyć programowanie?"}},
-                               {{"BitBtn3", "TAK", [this] { Programuj(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn4");
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn5, [this] { BitBtn5Click(); });
-    formy::Obsluz(BitBtn6, [this] { BitBtn6Click(); });
-    formy::Obsluz(BitBtn2, [this] {
-        Edit[0]->setFocus();
-        close();
-    });
+                     {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
+                      {KV(BitBtn5), "OTWÓRZ PLIK", [this] { BitBtn5Click(); }},
+                      {KV(BitBtn6), "ZAPISZ PLIK", [this] { BitBtn6Click(); }},
+                      {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(Edit[0])}});
+    PytanieOPowtorzeniu(this, KV(GroupBox1), {"Label31", "BitBtn3", "BitBtn4"}, [this] { Programuj(); });
 }
 
 void TForm21::Otworz(bool kasaOdpowiada) {

@@ -2,12 +2,15 @@
 // helpers, field binding, window registry; each on a small window made here.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +29,7 @@
 #include "forms/drop_down_list.h"
 #include "forms/focus.h"
 #include "forms/handlers.h"
+#include "forms/menus.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
 #include "forms/widgets.h"
@@ -427,6 +431,64 @@ TEST_F(Toolkit, BindingRoundTripWithPolishLetters) {
     EXPECT_FALSE(formy::Rowne(edyty, status, 13));
     formy::DoRekordu(edyty, status, 13);
     EXPECT_EQ(status[14], "08,00");
+}
+
+// A row of buttons and a menu are descriptions that carry their actions: each runs through the
+// handler wrapper (an exception is shown and the rest of the handler skipped), a close button
+// leaves the first field focused for the next showing, and KV names members of either kind a
+// submenu has.
+TEST_F(Toolkit, ButtonRowsAndMenusCarryTheirActions) {
+    formy::Formularz o("Form98", "x", {400, 200});
+    QLineEdit* e = formy::Pole(&o, "Edit1", {10, 10, 60, 21});
+    QLineEdit* drugie = formy::Pole(&o, "Edit2", {10, 40, 60, 21});
+    QPushButton *ok = nullptr, *anuluj = nullptr;
+    int programowania = 0, po = 0;
+    formy::Przyciski(&o, {10, 150},
+                     {{KV(ok), "OK", [&] {
+                           ++programowania;
+                           formy::Calkowita(e);  // "x" ends the handler here
+                           ++po;
+                       }},
+                      {KV(anuluj), "ANULUJ", formy::FokusIZamknij(e)}});
+    EXPECT_THROW(formy::FokusIZamknij(nullptr), std::logic_error);
+
+    QAction *wybor = nullptr, *raporty = nullptr, *dobowy = nullptr;
+    QMenu* kontrola = nullptr;
+    formy::DodajMenu(o.Menu(), {
+        {KV(wybor), "Wybór urządzenia"},
+        {KV(raporty), "Raporty", {
+            {KV(dobowy), "Raport dobowy", [&] { throw std::runtime_error("Brak papieru."); }},
+            formy::Separator("N1"),
+            {KV(kontrola), "Kontrola bazy danych", {{"Kontrola1", "Towary zablokowane", [&] { ++po; }}}},
+        }},
+    });
+    // The members and names, as findChild sees them.
+    EXPECT_EQ(wybor, formy::ZnajdzAkcje(&o, "wybor"));
+    EXPECT_EQ(wybor->text(), QString::fromUtf8("Wybór urządzenia"));
+    EXPECT_EQ(raporty, formy::ZnajdzAkcje(&o, "raporty"));
+    ASSERT_NE(raporty->menu(), nullptr);
+    EXPECT_EQ(kontrola->menuAction(), formy::ZnajdzAkcje(&o, "kontrola"));
+    EXPECT_EQ(dobowy->parent(), raporty->menu());
+    QAction* separator = formy::ZnajdzAkcje(&o, "N1");
+    ASSERT_NE(separator, nullptr);
+    EXPECT_TRUE(separator->isSeparator());
+    QMenu* zlyTyp = nullptr;
+    EXPECT_THROW(formy::DodajMenu(o.Menu(), {{KV(zlyTyp), "Pozycja"}}), std::logic_error);
+
+    Pokaz(o);
+    e->setText("x");
+    drugie->setFocus();
+    Kliknij(&o, "ok");
+    EXPECT_EQ(programowania, 1);
+    EXPECT_EQ(wyjatki, std::vector<QString>{"'x' is not a valid integer value"});
+    dobowy->trigger();
+    ASSERT_EQ(wyjatki.size(), 2u);
+    EXPECT_EQ(wyjatki[1], "Brak papieru.");
+    formy::ZnajdzAkcje(&o, "Kontrola1")->trigger();
+    EXPECT_EQ(po, 1);
+    Kliknij(&o, "anuluj");
+    EXPECT_FALSE(o.isVisible());
+    EXPECT_EQ(o.focusWidget(), e);
 }
 
 TEST_F(Toolkit, FactoriesTheDesignsNeed) {

@@ -15,6 +15,7 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/handlers.h"
+#include "forms/menus.h"
 #include "forms/worker.h"
 #include "support/gui_fixture.h"
 
@@ -109,6 +110,29 @@ TEST_F(Praca, GuardedMenuItemsWaitForTheWorker) {
     urzadzenie->trigger();
     EXPECT_EQ(wUrzadzeniu, 1);
     EXPECT_TRUE(Komunikaty().empty());
+}
+
+// A menu built from a description is guarded as one built item by item: a submenu's items too.
+TEST_F(Praca, DescribedMenuItemsWaitForTheWorkerToo) {
+    formy::Formularz glowne("Form98", "x", {300, 100});
+    int wUrzadzeniu = 0, wWolnej = 0;
+    QAction* wolna = nullptr;
+    formy::DodajMenu(glowne.Menu(), {
+        {"Raporty1", "Raporty", {{"Raportdobowy1", "Raport dobowy", [&] { ++wUrzadzeniu; }}}},
+        {KV(wolna), "Schematy", [&] { ++wWolnej; }},
+    });
+    formy::StrzezMenu(&glowne, {wolna});
+
+    formy::OperacjaOkna o;
+    ASSERT_TRUE(DoZatrzymania(o));
+    Kliknij(&glowne, "Raportdobowy1");
+    Kliknij(&glowne, "wolna");
+    EXPECT_EQ(wUrzadzeniu, 0);
+    EXPECT_EQ(wWolnej, 1);
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Trwa operacja na bazie danych. | Zaczekaj na jej zakończenie."});
+    o.PrzerwijICzekaj();
+    Kliknij(&glowne, "Raportdobowy1");
+    EXPECT_EQ(wUrzadzeniu, 1);
 }
 
 TEST_F(Praca, ProgramEndStopsTheWorkerAndWaitsForIt) {

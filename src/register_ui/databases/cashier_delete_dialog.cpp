@@ -12,5 +12,3 @@ TForm32::TForm32()
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {30, 496, 120, 28}, "KASUJ");
     Lista(OpisListyKasjerow(BitBtn2));
 }
-
-void TForm32::Otworz() {}

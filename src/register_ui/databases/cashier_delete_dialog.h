@@ -9,10 +9,6 @@ class TForm32 : public OknoListyKasjerow {
 public:
     TForm32();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QPushButton* BitBtn2;  // delete
 };
 

@@ -107,20 +107,12 @@ OknoListyKasjerow::OknoListyKasjerow(const formy::OpisDialogu& wyglad, kasjerzy:
 }
 
 bazy::OpisListy OknoListyKasjerow::OpisListyKasjerow(QPushButton* kasuj) {
-    // Showing empties the labels and the list text and focuses the list; each scan sets the
-    // text to the name record 1 holds and shows nothing; a delete asks without looking at the
-    // text and leaves the focus where it is.
+    // The list has the focus on showing; a delete leaves it where it is.
     return {.lista = ComboBox1,
             .numer = Label60,
             .etykiety = etykiety_,
             .element = bazy::ElementyListy(kv::baza::Baza::Kasjerzy),
-            .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
-                         .poKasowaniu = bazy::TekstListy::PierwszyElement,
-                         .resetPrzyPokazaniu = true,
-                         .fokusPrzyPokazaniu = true,
-                         .pustyWyborOdrzucony = false,
-                         .fokusPoKasowaniu = false,
-                         .pustyTekstPoKasowaniu = false},
+            .polityka = bazy::kNazwaPierwszego.Fokus(true, false),
             .kasuj = kasuj};
 }
 
@@ -129,5 +121,3 @@ TForm31::TForm31()
                         kasjerzy::Forma::Odczyt) {
     Lista(OpisListyKasjerow());
 }
-
-void TForm31::Otworz() {}

@@ -37,10 +37,6 @@ class TForm31 : public OknoListyKasjerow {
     Q_OBJECT
 public:
     TForm31();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm31> Form31;

@@ -70,7 +70,7 @@ PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza:
 OknoBazy::OknoBazy(const formy::OpisDialogu& wyglad, OpisBazy baza) : Dialog(wyglad), baza_(std::move(baza)) {
     BitBtn1 = formy::Przycisk(this, "BitBtn1", {wyglad.tlo.width() - 120, wyglad.tlo.height() - 44, 100, 28},
                               "ANULUJ");
-    formy::Obsluz(BitBtn1, [this] { close(); });
+    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
 }
 
 void OknoBazy::showEvent(QShowEvent* e) {
@@ -246,8 +246,17 @@ void OknoProgramowaniaBazy::FormShow() {
     ProponujNumer();
 }
 
-void OknoProgramowaniaBazy::ProponujNumer() {
-    if (const auto n = WolnyNumer()) opis_.numer->setText(QString::number(*n));
+void OknoProgramowaniaBazy::ProponujNumer(bool poZapisie) {
+    if (opis_.stanZKasy) {
+        // Field 0 says whether record 1 is free ("1") or taken ("0"); field 2 is the first free
+        // number, which a write always takes. What the answer did not bring stays as it was.
+        StanBazyKasy(1);
+        const bool pierwszyWolny = WolnyRekord.StanRekordu() != "0";
+        opis_.numer->setText(poZapisie || !pierwszyWolny ? formy::DoQt(WolnyRekord.WolnyNumer())
+                                                         : QStringLiteral("1"));
+    } else if (const auto n = WolnyNumer()) {
+        opis_.numer->setText(QString::number(*n));
+    }
     opis_.numer->setFocus(Qt::OtherFocusReason);
 }
 
@@ -258,7 +267,7 @@ void OknoProgramowaniaBazy::Edit1Exit() {
         close();
         return;
     }
-    const int n = formy::Calkowita(opis_.numer);
+    const int n = opis_.pustyToJeden && opis_.numer->text().isEmpty() ? 1 : formy::Calkowita(opis_.numer);
     switch (CzytajCicho(n)) {
         case Odczyt::Jest:
             Wczytany();
@@ -286,6 +295,10 @@ void OknoProgramowaniaBazy::BitBtn2Click() {
 void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
     if (sprawdz && !SprawdzKase()) return;
     if (!MoznaZapisac()) return;
+    if (opis_.stanZKasy) {
+        StanBazyKasy(formy::Calkowita(opis_.numer));
+        if (WolnyRekord.StanRekordu() == "1") Statystyki().Domyslne();
+    }
     const kv::baza::UkladRekordu* u = UkladZapisu();
     if (!u) return;
     const std::span<std::string> rekord = u->rekord();
@@ -306,7 +319,7 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
     }
     kopia.Zapisany();
     wczytanie_.Zapomnij();
-    ProponujNumer();
+    ProponujNumer(/*poZapisie*/ true);
     PoZapisie();
 }
 

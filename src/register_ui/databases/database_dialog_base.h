@@ -33,7 +33,9 @@
 //   refuses is free; a register that does not answer (or a read that sent nothing) ends the
 //   scan with "Urządzenie nie odpowiada." (a closed port has said so already).
 // - The free-number scan proposes the first free number, 1 when all are used, nothing after
-//   silence (the number edit keeps its text).
+//   silence (the number edit keeps its text). The goods databases ask the register instead
+//   (its database-state answer "$w"), which also tells before each write whether the number is
+//   free, so that a free number's statistics go as their defaults.
 // - The list scan appends the name (field 0) of each record read to the list and copies the
 //   record into its list element (record number := k); the element of a number not read is
 //   emptied, so a deleted record never shows as present. After silence the items read before
@@ -48,6 +50,8 @@
 //   shows; a label reading "---" or an empty list text names no record and is refused.
 // - Read by number: the typed number (empty: 1) is read with the register's errors shown and
 //   shown in the labels; delete asks and deletes the number that was read.
+// - Opening: the main window runs Otworz() after its register check and before it shows the
+//   dialog modally; a member with opening steps overrides it. BitBtn1 runs BitBtn1Click().
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -115,7 +119,13 @@ public:
     std::uint8_t NumerBazy() const { return baza_.numer; }
     int LiczbaRekordow() const { return baza_.liczba(); }
 
+    // The opening steps of the dialog (controls set by model); none unless a member has some.
+    virtual void Otworz() {}
+
 protected:
+    // The close button: closes the window.
+    virtual void BitBtn1Click() { close(); }
+
     // The record type of the database on the current model and its global current record
     // (nullptr / empty when the model has none).
     const kv::baza::UkladRekordu* Uklad() const;
@@ -203,6 +213,12 @@ struct OpisProgramowania {
     formy::Nazwa pytanie = "GroupBox1";      // the statistics question
     bool zPytaniem = true;                   // false: the database has no statistics question
     bool zerujBezPytania = false;            // a write without the question zeroes the statistics
+    // The register's database-state answer ("$w") in place of the scan: on showing it proposes
+    // its first free number (1 when record 1 is free), after a write its first free number;
+    // before each write it tells whether the typed number is free, and a free number's
+    // statistics go as their defaults.
+    bool stanZKasy = false;
+    bool pustyToJeden = false;               // leaving an empty number edit loads record 1
 };
 
 class OknoProgramowaniaBazy : public OknoBazy {
@@ -252,8 +268,9 @@ protected:
     // Writes the record from the controls, the statistics zeroed or as shown; the register is
     // checked first unless the caller has just checked it.
     void Zapisz(bool zerujStatystyki, bool sprawdz = true);
-    // The free-number scan into the number edit, which gets the focus.
-    void ProponujNumer();
+    // The number proposed (the free-number scan, or the register's answer) into the number edit,
+    // which gets the focus; after a write or on showing.
+    void ProponujNumer(bool poZapisie = false);
 
     QLineEdit* NumerRekordu() const { return opis_.numer; }
     const kv::baza::UkladRekordu* UkladZapisu() const;
@@ -284,7 +301,33 @@ struct PolitykaListy {
     bool pustyWyborOdrzucony = true;   // delete with an empty list text: "Błąd interfejsu"
     bool fokusPoKasowaniu = true;      // after the confirmation the list gets the focus
     bool pustyTekstPoKasowaniu = true; // and its text := ""
+
+    // The same policy with the list focused on showing and after the confirmation, or not.
+    constexpr PolitykaListy Fokus(bool przyPokazaniu, bool poKasowaniu) const {
+        PolitykaListy p = *this;
+        p.fokusPrzyPokazaniu = przyPokazaniu;
+        p.fokusPoKasowaniu = poKasowaniu;
+        return p;
+    }
 };
+
+// The policies the databases' lists follow, by what they do (the focus set with Fokus()).
+// The first record read is shown at once; a delete with an empty list text is refused and
+// leaves the text empty (packages).
+inline constexpr PolitykaListy kPierwszyPokazany{};
+// Every showing starts from "---" and an empty list text until a record is picked (discounts,
+// payment forms).
+inline constexpr PolitykaListy kPustaDoWyboru{.poPokazaniu = TekstListy::Pusty, .resetPrzyPokazaniu = true};
+// Showing starts from "---"; after each scan the list text is record 1's name while the labels
+// stay "---"; a delete asks without looking at the text and leaves the text the scan set. The
+// focus is not moved (drivers, VOLO discounts; cashiers and goods groups focus the list).
+inline constexpr PolitykaListy kNazwaPierwszego{.poPokazaniu = TekstListy::PierwszyElement,
+                                                .poKasowaniu = TekstListy::PierwszyElement,
+                                                .resetPrzyPokazaniu = true,
+                                                .fokusPrzyPokazaniu = false,
+                                                .pustyWyborOdrzucony = false,
+                                                .fokusPoKasowaniu = false,
+                                                .pustyTekstPoKasowaniu = false};
 
 struct OpisListy {
     formy::ListaRozwijana* lista;                          // ComboBox1, editable

@@ -14,5 +14,3 @@ TForm35::TForm35()
 }
 
 void TForm35::FormCreate() { ComboBox1->setEditText(""); }
-
-void TForm35::Otworz() {}

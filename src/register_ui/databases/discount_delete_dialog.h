@@ -10,10 +10,6 @@ class TForm35 : public OknoListyRabatow {
 public:
     TForm35();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QPushButton* BitBtn2;  // delete
 
 protected:

@@ -51,8 +51,6 @@ TForm33::TForm33()
     Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2, .pytanie = "GroupBox3"});
 }
 
-void TForm33::Otworz() {}
-
 formy::Wiazanie TForm33::Pola() const { return {{Edit2, PoleZapisu("Nazwa")}, {Edit3, PoleZapisu("Wartosc")}}; }
 
 // Only the registers of models 5 to 7 count a turnover per record.

@@ -23,8 +23,7 @@ OknoListyRabatow::OknoListyRabatow(const formy::OpisDialogu& wyglad)
 }
 
 bazy::OpisListy OknoListyRabatow::OpisListyRabatow(QPushButton* kasuj) {
-    // Shown on every showing: the labels "---" and the list text "" until a record is picked;
-    // after a delete the text is "" again and the focus stays where it is.
+    // After a delete the focus stays where it is.
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, bazy::PolaBazy(kv::baza::Baza::Rabaty, "NumerRekordu")},
@@ -34,9 +33,7 @@ bazy::OpisListy OknoListyRabatow::OpisListyRabatow(QPushButton* kasuj) {
                          {Label11, 3, bazy::Kody({{"0", "PROCENTOWY"}, {"2", "KWOTOWY"}})},
                          {Label13, bazy::PolaBazy(kv::baza::Baza::Rabaty, "Obrot")}},
             .element = bazy::ElementyListy(kv::baza::Baza::Rabaty),
-            .polityka = {.poPokazaniu = bazy::TekstListy::Pusty,
-                         .resetPrzyPokazaniu = true,
-                         .fokusPoKasowaniu = false},
+            .polityka = bazy::kPustaDoWyboru.Fokus(true, false),
             .kasuj = kasuj};
 }
 
@@ -44,5 +41,3 @@ TForm34::TForm34()
     : OknoListyRabatow({"Form34", "Baza rabatów/narzutów ( odczyt )", "BAZA RABATÓW / NARZUTÓW  ( ODCZYT )", {500, 340}}) {
     Lista(OpisListyRabatow());
 }
-
-void TForm34::Otworz() {}

@@ -32,10 +32,6 @@ class TForm34 : public OknoListyRabatow {
     Q_OBJECT
 public:
     TForm34();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm34> Form34;

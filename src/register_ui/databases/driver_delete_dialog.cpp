@@ -11,5 +11,3 @@ TForm47::TForm47()
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {30, 336, 120, 28}, "KASUJ");
     Lista(OpisListyKierowcow(BitBtn2));
 }
-
-void TForm47::Otworz() {}

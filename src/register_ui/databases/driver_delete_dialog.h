@@ -10,10 +10,6 @@ class TForm47 : public OknoListyKierowcow {
 public:
     TForm47();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QPushButton* BitBtn2;  // delete
 };
 

@@ -22,8 +22,6 @@ TForm45::TForm45()
         {.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2, .zPytaniem = false, .zerujBezPytania = true});
 }
 
-void TForm45::Otworz() {}
-
 formy::Wiazanie TForm45::Pola() const { return {{Edit2, 0}, {Edit3, 1}}; }
 
 void TForm45::Uzupelnij(std::span<std::string> rekord, bool) {

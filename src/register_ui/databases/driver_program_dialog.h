@@ -11,10 +11,6 @@ class TForm45 : public bazy::OknoProgramowaniaBazy {
 public:
     TForm45();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QLineEdit* Edit1;  // NUMER REKORDU
     QLineEdit* Edit2;  // NAZWA KIEROWCY
     QLineEdit* Edit3;  // HASŁO

@@ -48,20 +48,11 @@ OknoListyKierowcow::OknoListyKierowcow(const formy::OpisDialogu& wyglad)
 }
 
 bazy::OpisListy OknoListyKierowcow::OpisListyKierowcow(QPushButton* kasuj) {
-    // Showing empties the labels and the list text and leaves the focus; each scan sets the
-    // text to the name record 1 holds and shows nothing; a delete asks without looking at the
-    // text and leaves the focus and the text the scan set.
     return {.lista = ComboBox1,
             .numer = Label60,
             .etykiety = etykiety_,
             .element = bazy::ElementyListy(kv::baza::Baza::Kierowcy),
-            .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
-                         .poKasowaniu = bazy::TekstListy::PierwszyElement,
-                         .resetPrzyPokazaniu = true,
-                         .fokusPrzyPokazaniu = false,
-                         .pustyWyborOdrzucony = false,
-                         .fokusPoKasowaniu = false,
-                         .pustyTekstPoKasowaniu = false},
+            .polityka = bazy::kNazwaPierwszego,
             .kasuj = kasuj};
 }
 
@@ -69,5 +60,3 @@ TForm46::TForm46()
     : OknoListyKierowcow({"Form46", "Baza kierowców ( odczyt )", "BAZA  KIEROWCÓW  ( ODCZYT )", {620, 380}}) {
     Lista(OpisListyKierowcow());
 }
-
-void TForm46::Otworz() {}

@@ -31,10 +31,6 @@ class TForm46 : public OknoListyKierowcow {
     Q_OBJECT
 public:
     TForm46();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm46> Form46;

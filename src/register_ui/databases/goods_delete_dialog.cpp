@@ -50,8 +50,6 @@ TForm27::TForm27()
     Etykiety() = Mapa(e_);
 }
 
-void TForm27::Otworz() {}
-
 void TForm27::FormShow() {
     Edit1->setFocus(Qt::OtherFocusReason);
     if (SprawdzKase() && PierwszyDoNumeru()) Edit1->setFocus(Qt::OtherFocusReason);

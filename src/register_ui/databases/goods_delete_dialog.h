@@ -9,10 +9,6 @@ class TForm27 : public OknoOdczytuTowaru {
 public:
     TForm27();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QLineEdit* Edit1;
     QPushButton* BitBtn2;
     // In the confirmation box GroupBox1.

@@ -12,5 +12,3 @@ TForm62::TForm62()
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 206, 120, 28}, "KASUJ");
     Lista(OpisListyGrup(BitBtn2));
 }
-
-void TForm62::Otworz() {}

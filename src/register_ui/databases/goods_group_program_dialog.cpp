@@ -21,8 +21,6 @@ TForm60::TForm60()
     Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2});
 }
 
-void TForm60::Otworz() {}
-
 formy::Wiazanie TForm60::Pola() const { return {{Edit2, 0}}; }
 
 formy::Wiazanie TForm60::Statystyki() const { return {{Edit3, 1, "00,00"}}; }

@@ -11,10 +11,6 @@ class TForm60 : public bazy::OknoProgramowaniaBazy {
 public:
     TForm60();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QLineEdit* Edit1;  // NUMER REKORDU
     QLineEdit* Edit2;  // NAZWA
     QLineEdit* Edit3;  // WARTOŚĆ SPRZ. (counted by the register)

@@ -19,18 +19,12 @@ OknoListyGrupTowarowych::OknoListyGrupTowarowych(const formy::OpisDialogu& wygla
 }
 
 bazy::OpisListy OknoListyGrupTowarowych::OpisListyGrup(QPushButton* kasuj) {
-    // After each scan the list text is group 1's name while the labels stay "---"; the list
-    // has the focus on showing and after every confirmed delete; a delete with an empty list
-    // text asks like any other.
+    // The list has the focus on showing and after every confirmed delete.
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, 2}, {Label8, 0}, {Label9, 1}},
             .element = bazy::ElementyListy(kv::baza::Baza::GrupyTowarowe),
-            .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
-                         .poKasowaniu = bazy::TekstListy::PierwszyElement,
-                         .resetPrzyPokazaniu = true,
-                         .pustyWyborOdrzucony = false,
-                         .pustyTekstPoKasowaniu = false},
+            .polityka = bazy::kNazwaPierwszego.Fokus(true, true),
             .kasuj = kasuj};
 }
 
@@ -39,5 +33,3 @@ TForm61::TForm61()
                               "WARTOŚĆ SPRZ.") {
     Lista(OpisListyGrup());
 }
-
-void TForm61::Otworz() {}

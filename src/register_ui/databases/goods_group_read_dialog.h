@@ -29,10 +29,6 @@ class TForm61 : public OknoListyGrupTowarowych {
     Q_OBJECT
 public:
     TForm61();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm61> Form61;

@@ -36,19 +36,22 @@ QStringList Liczby(int od, int doN) {
     return l;
 }
 
-// The number in the number edit; an empty edit is record 1.
-int NumerZPola(const QLineEdit* e) { return e->text().isEmpty() ? 1 : formy::Calkowita(e); }
-
-void Ustaw(Czlon c, const std::string& wartosc) {
+void Ustaw(std::span<std::string> rekord, Czlon c, const std::string& wartosc) {
     const int f = towary::Pole(c);
-    if (f != towary::kBrak) towary::Rekord()[static_cast<std::size_t>(f)] = wartosc;
+    if (f != towary::kBrak) rekord[static_cast<std::size_t>(f)] = wartosc;
+}
+
+// Binds the control to the member's field on the current model, when the model's record has one.
+void Dodaj(formy::Wiazanie& w, Czlon c, QWidget* k, const QString& domyslny = {},
+           formy::Postac p = formy::Postac::Tekst) {
+    if (const int f = towary::Pole(c); f != towary::kBrak) w.Dodaj({k, static_cast<std::size_t>(f), domyslny, p});
 }
 
 }  // namespace
 
 TForm28::TForm28()
-    : OknoBazy({"Form28", "", "BAZA TOWARÓW  ( PROGRAMOWANIE )", {520, 520}},
-               {.numer = towary::kBazaTowarow, .liczba = [] { return 0; }}) {
+    : OknoProgramowaniaBazy({"Form28", "", "BAZA TOWARÓW  ( PROGRAMOWANIE )", {520, 520}},
+                            {.numer = towary::kBazaTowarow, .liczba = [] { return 0; }}) {
     formy::Wiersze w(this, {.x = 40, .y = 62, .krok = 30, .podpis = 170, .pole = 150});
     w.Pole("Label2", KV(Edit1), "NUMER REKORDU", {.maks = 5, .szerokosc = 70});
     w.Pole("Label3", KV(Edit2), "NAZWA TOWARU", {.maks = 16, .szerokosc = 200});
@@ -75,13 +78,13 @@ TForm28::TForm28()
     for (QCheckBox* c : {CheckBox1, CheckBox2}) formy::CzerwonyPrzyFokusie(c, kKolorFlagi);
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 520 - 44, 120, 28}, "PROGRAMUJ");
 
-    formy::PrzyWyjsciu(Edit1, [this] { Edit1Exit(); });
     formy::PrzyZmianieListy(ComboBox1, [this] { PokazOpakowanie(); });
     formy::PrzyZmianieListy(ComboBox3, [this] { PokazGrupe(); });
-    BitBtn1->disconnect();
-    formy::Obsluz(BitBtn1, [this] { BitBtn1Click(); });
-    formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
-    GroupBox1 = PytanieStatystyk("GroupBox1", [this] { Zapisz(true); }, [this] { Zapisz(false); });
+    Programowanie({.numer = Edit1,
+                   .programuj = BitBtn2,
+                   .pytanie = KV(GroupBox1),
+                   .stanZKasy = true,
+                   .pustyToJeden = true});
 }
 
 void TForm28::Otworz() {
@@ -94,20 +97,41 @@ void TForm28::Otworz() {
 
 formy::Wiazanie TForm28::Pola() const {
     formy::Wiazanie w;
-    const auto dodaj = [&w](Czlon c, QWidget* k, formy::Postac p = formy::Postac::Tekst) {
-        if (const int f = towary::Pole(c); f != towary::kBrak) w.Dodaj({k, static_cast<std::size_t>(f), {}, p});
-    };
-    dodaj(Czlon::Nazwa, Edit2);
-    dodaj(Czlon::KodKreskowy, Edit3);
-    dodaj(Czlon::Cena, Edit4);
-    dodaj(Czlon::Ilosc, Edit5);
-    dodaj(Czlon::Wartosc, Edit6);
-    dodaj(Czlon::Sztywna, CheckBox1, formy::Postac::Flaga);
-    dodaj(Czlon::Calkowita, CheckBox2, formy::Postac::Flaga);
-    dodaj(Czlon::Grupa, ComboBox3);
-    dodaj(Czlon::Opakowanie, ComboBox1);
-    dodaj(Czlon::Stawka, ComboBox2);
+    Dodaj(w, Czlon::Nazwa, Edit2);
+    Dodaj(w, Czlon::KodKreskowy, Edit3);
+    Dodaj(w, Czlon::Cena, Edit4);
+    Dodaj(w, Czlon::Sztywna, CheckBox1, {}, formy::Postac::Flaga);
+    Dodaj(w, Czlon::Calkowita, CheckBox2, {}, formy::Postac::Flaga);
+    Dodaj(w, Czlon::Grupa, ComboBox3);
+    Dodaj(w, Czlon::Opakowanie, ComboBox1);
+    Dodaj(w, Czlon::Stawka, ComboBox2);
     return w;
+}
+
+formy::Wiazanie TForm28::Statystyki() const {
+    formy::Wiazanie w;
+    Dodaj(w, Czlon::Ilosc, Edit5, kIlosc);
+    Dodaj(w, Czlon::Wartosc, Edit6, kKwota);
+    return w;
+}
+
+bazy::Odczyt TForm28::CzytajCicho(int n) { return towary::CzytajCicho(n); }
+
+bool TForm28::Zajety() const {
+    for (int typ : {1, 2, 3, 5, 7})
+        if (!towary::Rekord(typ)[0].empty()) return true;
+    return false;
+}
+
+bool TForm28::MoznaZapisac() { return towary::StawkaDoWyslania(ComboBox2->currentText()); }
+
+void TForm28::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
+    if (zerujStatystyki) {
+        Ustaw(rekord, Czlon::Rok, "00");
+        Ustaw(rekord, Czlon::Miesiac, "01");
+        Ustaw(rekord, Czlon::Dzien, "01");
+    }
+    Ustaw(rekord, Czlon::Nastepny, "");
 }
 
 void TForm28::Resetuj() {
@@ -125,37 +149,9 @@ void TForm28::Resetuj() {
     Label15->setText("-");
 }
 
-void TForm28::FormShow() {
-    wczytanie_.Zapomnij();
-    Edit1->setFocus(Qt::OtherFocusReason);
+void TForm28::PrzyPokazaniu() {
     Resetuj();
     Label16->setText("--/--/--");
-    if (!SprawdzKase()) return;
-    StanBazyKasy(1);
-    Edit1->setText(WolnyRekord.StanRekordu() == "0" ? formy::DoQt(WolnyRekord.WolnyNumer()) : QStringLiteral("1"));
-    Edit1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm28::Edit1Exit() {
-    if (!wczytanie_.Wczytac()) return;  // the same number, typed into since it was loaded
-    if (!SprawdzKase()) {
-        Edit1->setFocus(Qt::OtherFocusReason);
-        close();
-        return;
-    }
-    switch (towary::CzytajCicho(NumerZPola(Edit1))) {
-        case bazy::Odczyt::Jest:
-            Wczytany();
-            wczytanie_.Wczytano(Edit1);
-            break;
-        case bazy::Odczyt::Brak:
-            Wolny();
-            wczytanie_.Wczytano(Edit1);
-            break;
-        // Whether the number is free is not known: the controls and the loaded record stay, so a
-        // record in use is never overwritten without the question.
-        case bazy::Odczyt::Cisza: ZglosCisze(); break;
-    }
 }
 
 void TForm28::Wczytany() {
@@ -166,6 +162,7 @@ void TForm28::Wczytany() {
         if (p.postac == formy::Postac::Flaga && v != "1" && v != "0") continue;
         formy::UstawWartoscKontrolki(p.kontrolka, v, p.postac);
     }
+    Statystyki().ZRekordu(towary::Rekord());
     Edit1->setText(formy::DoQt(towary::Wartosc(Czlon::Numer)));
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
         Label16->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
@@ -207,46 +204,7 @@ void TForm28::BitBtn1Click() {
     close();
 }
 
-void TForm28::BitBtn2Click() {
-    if (!SprawdzKase()) return;
-    if (!towary::StawkaDoWyslania(ComboBox2->currentText())) return;
-    // The last load found a record in one of the goods records: the number is in use.
-    for (int typ : {1, 2, 3, 5, 7})
-        if (!towary::Rekord(typ)[0].empty()) return GroupBox1->Pokaz();
-    Zapisz(false);
-}
-
-void TForm28::Zapisz(bool zerujStatystyki) {
-    if (!SprawdzKase()) return;
-    if (!towary::StawkaDoWyslania(ComboBox2->currentText())) return;
-    StanBazyKasy(formy::Calkowita(Edit1));
-    if (WolnyRekord.StanRekordu() == "1") {
-        Edit5->setText(kIlosc);
-        Edit6->setText(kKwota);
-    }
-    const auto rekord = towary::Rekord();
-    bazy::KopiaRekordu kopia(rekord);
-    if (!rekord.empty()) {
-        Pola().DoRekordu(rekord);
-        if (zerujStatystyki) {
-            Ustaw(Czlon::Ilosc, "00,000");
-            Ustaw(Czlon::Wartosc, "00,00");
-            Ustaw(Czlon::Rok, "00");
-            Ustaw(Czlon::Miesiac, "01");
-            Ustaw(Czlon::Dzien, "01");
-        }
-        Ustaw(Czlon::Numer, formy::ZQt(Edit1->text()));
-        Ustaw(Czlon::Nastepny, "");
-    }
-    if (KasaWriteDbRecord(true, towary::kBazaTowarow, ModelKasy.TypKasy) != 0) {
-        Edit1->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    kopia.Zapisany();
-    wczytanie_.Zapomnij();
-    StanBazyKasy(1);
-    Edit1->setText(formy::DoQt(WolnyRekord.WolnyNumer()));
-    Edit1->setFocus(Qt::OtherFocusReason);
+void TForm28::PoZapisie() {
     Resetuj();
     ComboBox2->setEditText("");
     ComboBox3->setEditText("");

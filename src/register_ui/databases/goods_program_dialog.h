@@ -5,23 +5,15 @@
 #include "register_ui/databases/database_dialog_base.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
-namespace formy {
-class ListaRozwijana;
-class PolePytania;
-}  // namespace formy
-
-class TForm28 : public bazy::OknoBazy {
+class TForm28 : public bazy::OknoProgramowaniaBazy {
     Q_OBJECT
 public:
     TForm28();
 
     // Opening steps, run by the main window after the register check, before it shows the
     // dialog modally: the fixed-price and whole-quantity flags and the group by model.
-    void Otworz();
+    void Otworz() override;
 
     QLineEdit* Edit1;   // NUMER REKORDU
     QLineEdit* Edit2;   // NAZWA TOWARU
@@ -41,22 +33,27 @@ public:
     formy::PolePytania* GroupBox1 = nullptr;  // "Czy wyzerować statystyki?"
 
 protected:
-    void FormShow() override;
+    // The controls of the members the current model's record has (not the number), and the
+    // statistics among them.
+    formy::Wiazanie Pola() const override;
+    formy::Wiazanie Statystyki() const override;
+    bazy::Odczyt CzytajCicho(int n) override;
+    // A record in one of the goods records: the last load found one.
+    bool Zajety() const override;
+    bool MoznaZapisac() override;
+    // The date of the last sale starts again when the statistics are zeroed.
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void PrzyPokazaniu() override;
+    void Wczytany() override;
+    void Wolny() override;
+    void PoZapisie() override;
+    // Asks the register first (its messages tell a silent one); the window closes all the same.
+    void BitBtn1Click() override;
 
 private:
-    // The controls of the members the current model's record has (not the number).
-    formy::Wiazanie Pola() const;
     void Resetuj();
-    void Edit1Exit();
-    void Wczytany();
-    void Wolny();
     void PokazOpakowanie();
     void PokazGrupe();
-    void BitBtn1Click();
-    void BitBtn2Click();
-    void Zapisz(bool zerujStatystyki);
-
-    bazy::PamiecWczytania wczytanie_{this};
 };
 
 extern formy::OknoGlobalne<TForm28> Form28;

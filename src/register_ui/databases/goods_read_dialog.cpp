@@ -103,8 +103,6 @@ TForm29::TForm29()
     formy::PrzyEnter(Edit1, [this] { BitBtn2Click(); });
 }
 
-void TForm29::Otworz() {}
-
 void TForm29::FormShow() {
     Edit1->setFocus(Qt::OtherFocusReason);
     Etykiety().Resetuj();

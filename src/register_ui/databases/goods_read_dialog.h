@@ -50,10 +50,6 @@ class TForm29 : public OknoOdczytuTowaru {
 public:
     TForm29();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QLineEdit* Edit1;
     QPushButton* BitBtn2;
     QLabel *Label12, *Label13, *Label14, *Label15, *Label16, *Label17, *Label18, *Label19, *Label20;

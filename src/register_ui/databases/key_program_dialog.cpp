@@ -86,5 +86,3 @@ TForm42::TForm42()
     formy::PrzyWyjsciu(Edit2, [this] { SzukajNazwy(); });
     formy::PrzyEnter(Edit2, [this] { BitBtn2->setFocus(Qt::TabFocusReason); });
 }
-
-void TForm42::Otworz() {}

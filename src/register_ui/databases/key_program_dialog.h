@@ -53,10 +53,6 @@ class TForm42 : public OknoProgramowaniaKlawiszy {
 public:
     TForm42();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
 protected:
     // The key record of every model but 7.
     std::uint8_t ModelZapisu() const override { return 0; }

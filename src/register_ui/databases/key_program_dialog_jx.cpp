@@ -57,8 +57,6 @@ TForm42_jx::TForm42_jx()
     formy::PoPuszczeniuKlawisza(RadioButton2, naZero);
 }
 
-void TForm42_jx::Otworz() {}
-
 void TForm42_jx::FormShow() {
     Edit1->setFocus(Qt::OtherFocusReason);
     // A register that does not answer keeps the last list of payment forms.

@@ -20,10 +20,6 @@ class TForm42_jx : public OknoProgramowaniaKlawiszy {
 public:
     TForm42_jx();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     // The number of the payment form of that name among those read ("0": cash, or no form of
     // that name); of forms named alike the highest number.
     QString NumerFormyPlatnosci(const QString& nazwa) const;

@@ -22,8 +22,6 @@ TForm36::TForm36()
     Programowanie({.numer = Edit1, .programuj = BitBtn2, .poEnter = BitBtn2});
 }
 
-void TForm36::Otworz() {}
-
 formy::Wiazanie TForm36::Pola() const { return {{Edit2, 0}, {Edit3, 1}}; }
 
 formy::Wiazanie TForm36::Statystyki() const { return {{Edit4, 2, "00,00"}, {Edit5, 3, "00,00"}}; }

@@ -30,7 +30,5 @@ bazy::OpisListy OknoListyOpakowan::OpisListyOpakowan(bazy::PolitykaListy polityk
 }
 
 TForm37::TForm37() : OknoListyOpakowan({"Form37", "Baza opakowan ( odczyt )", "BAZA OPAKOWAN  ( ODCZYT )", {440, 310}}) {
-    Lista(OpisListyOpakowan({}));
+    Lista(OpisListyOpakowan(bazy::kPierwszyPokazany));
 }
-
-void TForm37::Otworz() {}

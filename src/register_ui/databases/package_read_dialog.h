@@ -32,10 +32,6 @@ class TForm37 : public OknoListyOpakowan {
     Q_OBJECT
 public:
     TForm37();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm37> Form37;

@@ -16,5 +16,3 @@ TForm64::TForm64()
     UstawEtykiety(Etykiety());
     formy::PrzyEnter(Edit1, [this] { BitBtn2->setFocus(Qt::TabFocusReason); });
 }
-
-void TForm64::Otworz() {}

@@ -6,10 +6,6 @@ class TForm64 : public OknoKwitow {
     Q_OBJECT
 public:
     TForm64();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm64> Form64;

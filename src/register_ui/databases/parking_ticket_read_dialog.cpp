@@ -64,5 +64,3 @@ TForm63::TForm63()
     UtworzEtykiety(this, 40, 110);
     Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = Etykiety(), .polityka = kPolityka});
 }
-
-void TForm63::Otworz() {}

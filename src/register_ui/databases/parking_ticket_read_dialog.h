@@ -40,10 +40,6 @@ class TForm63 : public OknoKwitow {
     Q_OBJECT
 public:
     TForm63();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm63> Form63;

@@ -10,7 +10,5 @@ TForm41::TForm41()
     : OknoListyFormPlatnosci({"Form41", "Baza form płatności", "BAZA FORM PŁATNOŚCI  ( KASOWANIE )", {460, 370}},
                              "KWOTA Z TR.") {
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 326, 120, 28}, "KASUJ");
-    Lista(OpisListyForm({.poPokazaniu = bazy::TekstListy::Pusty, .resetPrzyPokazaniu = true}, BitBtn2));
+    Lista(OpisListyForm(bazy::kPustaDoWyboru, BitBtn2));
 }
-
-void TForm41::Otworz() {}

@@ -69,9 +69,5 @@ bazy::OpisListy OknoListyFormPlatnosci::OpisListyForm(bazy::PolitykaListy polity
 TForm40::TForm40()
     : OknoListyFormPlatnosci({"Form40", "Baza form płatności", "BAZA FORM PŁATNOŚCI  ( ODCZYT )", {460, 370}},
                              "KWOTA Z TRANS.") {
-    Lista(OpisListyForm({.poPokazaniu = bazy::TekstListy::Pusty,
-                         .resetPrzyPokazaniu = true,
-                         .fokusPrzyPokazaniu = false}));
+    Lista(OpisListyForm(bazy::kPustaDoWyboru.Fokus(false, true)));
 }
-
-void TForm40::Otworz() {}

@@ -42,10 +42,6 @@ class TForm40 : public OknoListyFormPlatnosci {
     Q_OBJECT
 public:
     TForm40();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm40> Form40;

@@ -11,5 +11,3 @@ TForm50::TForm50()
     BitBtn2 = formy::Przycisk(this, "BitBtn2", {40, 246, 120, 28}, "KASUJ");
     Lista(OpisListyRabatowVolo(BitBtn2));
 }
-
-void TForm50::Otworz() {}

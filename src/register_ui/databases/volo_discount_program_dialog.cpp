@@ -29,8 +29,6 @@ TForm48::TForm48()
     Programowanie({.numer = Edit1, .programuj = nullptr, .zPytaniem = false});
 }
 
-void TForm48::Otworz() {}
-
 formy::Wiazanie TForm48::Pola() const { return {{Edit2, 0}, {Edit3, 1}}; }
 
 formy::Wiazanie TForm48::Statystyki() const { return {{Edit4, 2, "00,00"}}; }

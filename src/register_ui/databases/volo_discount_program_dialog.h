@@ -16,10 +16,6 @@ class TForm48 : public bazy::OknoProgramowaniaBazy {
 public:
     TForm48();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QLineEdit* Edit1;  // NUMER REKORDU
     QLineEdit* Edit2;  // NAZWA
     QLineEdit* Edit3;  // WARTOŚĆ

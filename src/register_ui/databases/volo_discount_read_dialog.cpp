@@ -20,19 +20,11 @@ OknoListyRabatowVolo::OknoListyRabatowVolo(const formy::OpisDialogu& wyglad)
 }
 
 bazy::OpisListy OknoListyRabatowVolo::OpisListyRabatowVolo(QPushButton* kasuj) {
-    // After each scan the list text is record 1's name while the labels stay "---"; the focus
-    // is never moved, and a delete with an empty list text asks like any other.
     return {.lista = ComboBox1,
             .numer = Label7,
             .etykiety = {{Label7, 3}, {Label8, 0}, {Label9, 1}, {Label10, 2}},
             .element = bazy::ElementyListy(kv::baza::Baza::RabatyVolo),
-            .polityka = {.poPokazaniu = bazy::TekstListy::PierwszyElement,
-                         .poKasowaniu = bazy::TekstListy::PierwszyElement,
-                         .resetPrzyPokazaniu = true,
-                         .fokusPrzyPokazaniu = false,
-                         .pustyWyborOdrzucony = false,
-                         .fokusPoKasowaniu = false,
-                         .pustyTekstPoKasowaniu = false},
+            .polityka = bazy::kNazwaPierwszego,
             .kasuj = kasuj};
 }
 
@@ -40,5 +32,3 @@ TForm49::TForm49()
     : OknoListyRabatowVolo({"Form49", "Baza rabatów ( odczyt )", "BAZA RABATÓW  ( ODCZYT )", {440, 290}}) {
     Lista(OpisListyRabatowVolo());
 }
-
-void TForm49::Otworz() {}

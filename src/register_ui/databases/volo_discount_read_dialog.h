@@ -30,10 +30,6 @@ class TForm49 : public OknoListyRabatowVolo {
     Q_OBJECT
 public:
     TForm49();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 };
 
 extern formy::OknoGlobalne<TForm49> Form49;

@@ -37,8 +37,6 @@ TForm53::TForm53()
     OknoNumeruBazy::Etykiety() = Mapa(l);
 }
 
-void TForm53::Otworz() {}
-
 std::int32_t TForm53::Czytaj(int n) { return CzytajZ(n, BitBtn1); }
 
 void TForm53::FormShow() {

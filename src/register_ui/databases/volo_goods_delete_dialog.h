@@ -8,10 +8,6 @@ class TForm53 : public OknoTowaruVolo {
 public:
     TForm53();
 
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
-
     QLineEdit* Edit1;
     QPushButton* BitBtn2;
     // In the confirmation box GroupBox1.

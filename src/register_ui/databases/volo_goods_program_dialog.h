@@ -4,21 +4,10 @@
 // slot with its statistics zeroed, a used one with the statistics loaded).
 #include "register_ui/databases/database_dialog_base.h"
 
-class QLineEdit;
-class QPushButton;
-
-namespace formy {
-class ListaRozwijana;
-}
-
-class TForm51 : public bazy::OknoBazy {
+class TForm51 : public bazy::OknoProgramowaniaBazy {
     Q_OBJECT
 public:
     TForm51();
-
-    // Opening steps, run by the main window after the register check, before it shows the
-    // dialog modally.
-    void Otworz();
 
     QLineEdit* Edit1;  // NUMER REKORDU
     QLineEdit* Edit2;  // NAZWA TOWARU
@@ -31,15 +20,15 @@ public:
     QPushButton* BitBtn2;
 
 protected:
-    void FormShow() override;
-
-private:
-    formy::Wiazanie Pola() const;
-    void Resetuj();
-    void Edit1Exit();
-    void BitBtn2Click();
-
-    bazy::PamiecWczytania wczytanie_{this};
+    formy::Wiazanie Pola() const override;
+    formy::Wiazanie Statystyki() const override;
+    bazy::Odczyt CzytajCicho(int n) override;
+    bool MoznaZapisac() override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    // Every field starts empty on showing; a free number empties them and leaves the record.
+    void PrzyPokazaniu() override;
+    void Wczytany() override;
+    void Wolny() override;
 };
 
 extern formy::OknoGlobalne<TForm51> Form51;

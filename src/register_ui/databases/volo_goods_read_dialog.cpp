@@ -76,8 +76,6 @@ TForm52::TForm52()
     Numer({.numer = Edit1, .czytaj = BitBtn2, .etykiety = Mapa(l), .polityka = towary::kBezKasyNicSieNieDzieje});
 }
 
-void TForm52::Otworz() {}
-
 std::int32_t TForm52::Czytaj(int n) { return CzytajZ(n, Edit1); }
 
 void TForm52::FormShow() {
