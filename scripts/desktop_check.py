@@ -4,7 +4,9 @@ checks what the headless tests cannot: where the drop-down lists of the settings
 cursor while detection waits for a silent device, Qt's own texts in Polish, the end of a long port
 path in the closed port field, no scroll bar in the message window, the tick of a check box and
 the selected code page of the KORVAN window against their boxes, and that a main window shown
-again opens where it opened first. Prints one line per check and ends with "N passed, N failed";
+again opens where it opened first. Then, for each device family, the simulator plays a device, the
+program detects it and one of the family's dialogs is opened through the main window's menu: a
+tick stands out from its box there, and a file dialog's Cancel reads "Anuluj". Prints one line per check and ends with "N passed, N failed";
 the exit code is 1 when a check failed."""
 
 import argparse
@@ -84,8 +86,8 @@ class Screen:
         prop = w.get_full_property(self.d.intern_atom("_NET_WM_NAME"), 0)
         return prop.value.decode("utf-8", "replace") if prop else (w.get_wm_name() or "")
 
-    def wait_window_part(self, part, seconds):
-        """A viewable window whose title holds the text, at any depth."""
+    def wait_window_part(self, part, seconds, exact=False):
+        """A viewable window whose title holds the text (or is the text), at any depth."""
         end = time.time() + seconds
         while time.time() < end:
             found = []
@@ -95,7 +97,8 @@ class Screen:
                     try:
                         if c.get_attributes().map_state != X.IsViewable:
                             continue
-                        if part in self.title(c):
+                        t = self.title(c)
+                        if t == part if exact else part in t:
                             found.append(c)
                         walk(c)
                     except Exception:
@@ -112,6 +115,36 @@ class Screen:
             w = self.client_windows(name)
             if w:
                 return w[0]
+            time.sleep(0.1)
+        return None
+
+    def program_windows(self):
+        """The program's viewable top-level windows, at any depth (the window manager reparents)."""
+        found = {}
+
+        def walk(w):
+            for c in w.query_tree().children:
+                try:
+                    if c.get_attributes().map_state != X.IsViewable:
+                        continue
+                    cls = c.get_wm_class()
+                    if cls and cls[0] == "kalvaro":
+                        found[c.id] = c
+                    else:
+                        walk(c)
+                except Exception:
+                    pass
+        walk(self.root)
+        return found
+
+    def wait_new_window(self, before, seconds):
+        """A window of the program that was not among those before, or None."""
+        end = time.time() + seconds
+        while time.time() < end:
+            new = [w for k, w in self.program_windows().items() if k not in before]
+            if new:
+                time.sleep(0.5)  # drawn
+                return new[0]
             time.sleep(0.1)
         return None
 
@@ -168,6 +201,64 @@ def ocr(scr, box, work):
         im.resize((im.width * 4, im.height * 4), Image.LANCZOS).convert("L").save(path)
     out = subprocess.run(["tesseract", path, "-", "-l", "pol"], capture_output=True, text=True)
     return out.stdout
+
+
+def ocr_words(scr, box, work):
+    """The words tesseract reads in a screen rectangle, each with its place on the screen."""
+    if not shutil.which("tesseract"):
+        return []
+    from PIL import Image
+    path = os.path.join(work, "ocr-words.png")
+    scr.picture(path, box)
+    with Image.open(path) as im:
+        im.resize((im.width * 4, im.height * 4), Image.LANCZOS).convert("L").save(path)
+    out = subprocess.run(["tesseract", path, "-", "-l", "pol", "tsv"], capture_output=True, text=True).stdout
+    words = []
+    for line in out.splitlines()[1:]:
+        f = line.split("\t")
+        if len(f) == 12 and f[0] == "5" and f[11].strip():
+            left, top, width, height = (int(v) // 4 for v in f[6:10])
+            words.append((f[11].strip(), box[0] + left, box[1] + top, width, height))
+    return words
+
+
+def click_word(scr, box, word, work):
+    """Clicks the middle of the first word in the rectangle that holds the text; False when
+    tesseract reads none."""
+    for text, x, y, w, h in ocr_words(scr, box, work):
+        if word.lower() in text.lower():
+            xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+            return True
+    return False
+
+
+def new_popup(scr, before, seconds=3):
+    """The largest top-level popup that was not there before, or None."""
+    end = time.time() + seconds
+    while time.time() < end:
+        time.sleep(0.1)
+        new = {k: v for k, v in scr.popups().items() if k not in before}
+        if new:
+            time.sleep(0.2)  # drawn
+            return max(new.values(), key=lambda g: g[2] * g[3])
+    return None
+
+
+def choose_menu(scr, window, path, work):
+    """Opens a main window's menu item through its bar and submenus, each found by a word of its
+    title; the reason when one was not found, else ""."""
+    x, y, w, h = scr.absolute(window)
+    box = (x, y, w, 60)  # the menu bar, which wraps to a second line on a narrow window
+    for i, word in enumerate(path):
+        before = dict(scr.popups())
+        if not click_word(scr, box, word, work):
+            xdotool("key", "Escape", "Escape", "Escape")
+            return "no menu item \"%s\" read" % word
+        if i + 1 < len(path):
+            box = new_popup(scr, before)
+            if box is None:
+                return "\"%s\" opened no menu" % word
+    return ""
 
 
 def type_kind(kind):
@@ -257,6 +348,51 @@ def check_tick(scr, window, pictures):
     report(mean - tick >= 100, "the tick of a check box stands out from its box", "box %.0f, tick %.0f" % (mean, tick))
 
 
+def indicator_box(scr, box):
+    """The white inside of the check box drawn in a control's rectangle: the bounding rectangle
+    of its lightest pixels on the screen (a light window around it is a little darker), or None."""
+    lum = pixels(scr, box)
+    top = max(max(row) for row in lum)
+    light = [(i, r) for r, row in enumerate(lum) for i, v in enumerate(row) if v > 200 and v >= top - 6]
+    if not light:
+        return None
+    xs, ys = [i for i, _ in light], [r for _, r in light]
+    return (box[0] + min(xs), box[1] + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
+def tick_contrast(scr, control, click=True):
+    """Ticks a check box by a click on its box; the mean luminance inside the box before and the
+    darkest pixel there after, or None when no box is drawn in the control's rectangle."""
+    inside = indicator_box(scr, control)
+    if inside is None or inside[2] < 4 or inside[3] < 4:
+        return None
+    x, y, w, h = inside
+    core = (x + 1, y + 1, w - 2, h - 2)  # inside the box's edge
+    empty = pixels(scr, core)
+    if click:
+        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+        time.sleep(0.4)
+    ticked = pixels(scr, core)
+    return (sum(map(sum, empty)) / float(len(empty) * len(empty[0])), min(min(r) for r in ticked))
+
+
+def check_dialog_tick(scr, dialog, control, what, pictures, picture):
+    """Ticks the check box in the control's rectangle (inside the dialog) and checks its tick is
+    at least 100 darker than the box."""
+    dx, dy, _, _ = scr.absolute(dialog)
+    x, y, w, h = control
+    box = (dx + x, dy + y, w, h)
+    found = tick_contrast(scr, box)
+    if pictures:
+        scr.picture(os.path.join(pictures, picture), (dx + x - 60, dy + y - 30, w + 200, h + 60))
+    if found is None:
+        report(False, what, "no white box drawn at %d,%d" % (x, y))
+        return None
+    mean, tick = found
+    report(mean - tick >= 100, what, "box %.0f, tick %.0f" % (mean, tick))
+    return tick
+
+
 def check_code_page_dot(scr, korvan, pictures):
     """The selected code page's dot is at least 100 darker than the inside of an unselected one."""
     kx, ky, kw, kh = scr.absolute(korvan)
@@ -307,6 +443,91 @@ def check_korvan_window(scr, window, pictures):
     again = scr.wait_window_part("KORVAN", 10)
     second = scr.absolute(again) if again is not None else None
     report(second == first, "a main window shown again opens where it opened first", "%s, then %s" % (first, second))
+
+
+def check_file_dialog_texts(scr, dialog, what, work, pictures):
+    """Opens the dialog's file dialog by its "OTWÓRZ PLIK" button and reads Qt's own texts there:
+    the Cancel button reads "Anuluj"."""
+    x, y, w, h = scr.absolute(dialog)
+    before = scr.program_windows()
+    if not click_word(scr, (x, y + h - 60, w, 60), "OTW", work):
+        report(False, what, "no OTWÓRZ PLIK button read")
+        return
+    files = scr.wait_new_window(before, 10)
+    if files is None:
+        report(False, what, "no file dialog opened")
+        return
+    box = scr.absolute(files)
+    if pictures:
+        scr.picture(os.path.join(pictures, "velmira-file-dialog.png"), box)
+    words = " ".join(ocr(scr, box, work).split())
+    xdotool("key", "Escape")
+    time.sleep(0.5)
+    if not words:
+        report(False, what, "no tesseract: run scripts/setup.sh --desktop-check")
+        return
+    english = [t for t in ("Cancel", "Look in", "File name", "Files of type") if t in words]
+    report("Anuluj" in words and not english, what, ("English: " + ", ".join(english)) if english else "Anuluj")
+
+
+# One dialog of each device family, reached through its main window's menu: the menu path (a
+# word of each title), the dialog's title and a check box in it (x, y, width, height inside).
+FAMILIES = [
+    ("register", ["kasa", "3", "--niefiskalna", "--rekordy"], ["Operacje", "towar", "Programowanie"], "Kalvaro",
+     (210, 182, 22, 21), "the register's goods programming: the SZTYWNA tick stands out from its coloured box"),
+    ("velmira", ["velmira"], ["Programowanie", "nag"], "Programowanie nagłówka",
+     (22, 64, 22, 21), "the VELMIRA header dialog: a centring tick stands out from its coloured box"),
+    ("korvan", ["korvan"], ["Programowanie", "nag"], "Programowanie nagłówka",
+     (370, 65, 20, 20), "the KORVAN header dialog: a centring tick stands out from its box"),
+]
+
+
+def check_family(scr, a, env, family, sim_args, menu, title, control, what):
+    """Starts the simulator as one device and the program on it, detects the device with the
+    settings window's OK and opens one of the family's dialogs through the main window's menu."""
+    link = os.path.join(a.work, "port-" + family)
+    sim = subprocess.Popen([a.sim, "--link", link] + sim_args, stdout=subprocess.DEVNULL,
+                           stderr=open(os.path.join(a.work, "sim-%s.log" % family), "w"))
+    env = dict(env, KALVARO_PORTS=link, KALVARO_DATA_DIR=os.path.join(a.work, "data-" + family))
+    program = None
+    try:
+        end = time.time() + 10
+        while not os.path.exists(link) and time.time() < end:
+            time.sleep(0.1)
+        program = subprocess.Popen([a.program], env=env, stdout=open(os.path.join(a.work, "kalvaro-%s.log" % family), "w"),
+                                   stderr=subprocess.STDOUT)
+        settings = scr.wait_window("Ustawienia", 30)
+        main = None
+        if settings is not None:
+            sx, sy, _, _ = scr.absolute(settings)
+            xdotool("mousemove", sx + BITBTN1[0] + BITBTN1[2] // 2, sy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
+            main = scr.wait_window_part("Aktywne urządzenie", 30)
+        report(main is not None, "%s: detection on the simulator shows the main window" % family,
+               scr.title(main) if main is not None else "")
+        if main is None:
+            return
+        time.sleep(0.5)
+        missing = choose_menu(scr, main, menu, a.work)
+        dialog = scr.wait_window_part(title, 10, exact=True) if not missing else None
+        if dialog is None:
+            report(False, what, missing or "the dialog did not show")
+            return
+        time.sleep(0.5)
+        if a.pictures:
+            scr.picture(os.path.join(a.pictures, "%s-dialog.png" % family), scr.absolute(dialog))
+        check_dialog_tick(scr, dialog, control, what, a.pictures, "%s-ticked.png" % family)
+        if family == "velmira":
+            check_file_dialog_texts(scr, dialog, "Qt's own texts are Polish (the file dialog of OTWÓRZ PLIK)",
+                                    a.work, a.pictures)
+    finally:
+        for p in (program, sim):
+            if p is None:
+                continue
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
 
 
 def theme_wait_cursors():
@@ -458,6 +679,7 @@ def check_hourglass(scr, window, pictures):
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--program", required=True)
+    p.add_argument("--sim", required=True)
     p.add_argument("--work", required=True)
     p.add_argument("--pictures")
     a = p.parse_args()
@@ -507,12 +729,17 @@ def main():
         check_hourglass(scr, window, a.pictures)
         check_tick(scr, window, a.pictures)
         check_korvan_window(scr, window, a.pictures)
-    finally:
         program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
+        program.wait(10)
+        for family in FAMILIES:
+            check_family(scr, a, env, *family)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            try:
+                program.wait(10)
+            except subprocess.TimeoutExpired:
+                program.kill()
         passed = sum(1 for r in results if r)
         print("%d passed, %d failed" % (passed, len(results) - passed))
         if len(results) != passed or not results:

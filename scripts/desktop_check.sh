@@ -5,12 +5,15 @@
 # while detection waits for a silent device, Qt's own texts are Polish (read by tesseract), the
 # closed port field shows the end of a long path, the message window has no scroll bar, a tick
 # and the KORVAN window's selected code page stand out from their boxes, and a main window shown
-# again opens where it opened first. Not part of the test run; takes about two minutes.
+# again opens where it opened first. Then, on the device simulator, one dialog of each device
+# family (register goods programming, VELMIRA and KORVAN header): a tick stands out from its box,
+# and the file dialog's Cancel reads "Anuluj". Not part of the test run; takes about three minutes.
 #
 #   bash scripts/desktop_check.sh [--keep-pictures DIR]
 #
 # Installs Xvfb, openbox and the tools that drive them (scripts/setup.sh --desktop-check), builds
-# the program in build-desktop/, starts a display of its own and prints one line per check.
+# the program and the simulator in build-desktop/, starts a display of its own and prints one line
+# per check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pictures=""
@@ -20,7 +23,7 @@ bash scripts/setup.sh --desktop-check
 # The program alone: the tests are not needed here.
 cmake -S . -B build-desktop -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALVARO_BENCH=OFF \
   $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
-CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true cmake --build build-desktop --target kalvaro >/dev/null
+CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true cmake --build build-desktop --target kalvaro kalvaro-sim >/dev/null
 
 work=$(mktemp -d)
 pids=()
@@ -39,4 +42,4 @@ export DISPLAY=":$(head -n 1 "$work/display")"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
-/usr/bin/python3 scripts/desktop_check.py --program build-desktop/kalvaro --work "$work" ${pictures:+--pictures "$pictures"}
+/usr/bin/python3 scripts/desktop_check.py --program build-desktop/kalvaro --sim build-desktop/kalvaro-sim --work "$work" ${pictures:+--pictures "$pictures"}

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "forms/application.h"
@@ -96,12 +98,37 @@ public:
         std::vector<std::function<void()>> wstrzymane;
         wstrzymane.swap(wstrzymane_);
         for (auto& p : wstrzymane) NaWatkuOkienPozniej(std::move(p));
+        std::vector<Puszczenie> puszczenia;
+        puszczenia.swap(puszczenia_);
+        for (auto& p : puszczenia) {
+            if (!p.cel) continue;
+            ponowione_.insert(p.zdarzenie.get());
+            QCoreApplication::postEvent(p.cel, p.zdarzenie.release());
+        }
         ZwolnijZamkniecia();
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (!filtruj_) return false;
         const QEvent::Type t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) {
+            if (const bool ponowione = ponowione_.erase(e) > 0; ponowione || !filtruj_) {
+                if (ponowione && filtruj_) return Wstrzymaj(o, static_cast<QMouseEvent*>(e));
+                const auto przycisk = static_cast<QMouseEvent*>(e)->button();
+                if (t == QEvent::MouseButtonPress)
+                    wcisniete_ |= przycisk;
+                else
+                    wcisniete_ &= ~przycisk;
+                return false;
+            }
+            // The release of a press taken before the wait began (the press that moved the focus
+            // out of a field whose exit talks to the device) comes once the wait is over: dropped,
+            // it would leave the pressed control down and unclicked.
+            if (t == QEvent::MouseButtonRelease && (wcisniete_ & static_cast<QMouseEvent*>(e)->button())) {
+                wcisniete_ &= ~static_cast<QMouseEvent*>(e)->button();
+                return Wstrzymaj(o, static_cast<QMouseEvent*>(e));
+            }
+        }
+        if (!filtruj_) return false;
         // A window run modally since the wait began (the message that tells of the silence or of
         // the device's error) is read and closed as always: its own modal run keeps the person
         // away from every other window.
@@ -119,6 +146,12 @@ public:
             return true;
         }
         return false;
+    }
+
+    // Holds a release back until the wait has ended.
+    bool Wstrzymaj(QObject* o, QMouseEvent* e) {
+        puszczenia_.push_back({o, std::unique_ptr<QMouseEvent>(e->clone())});
+        return true;
     }
 
     bool Filtruje() const { return filtruj_; }
@@ -145,8 +178,15 @@ private:
         QPointer<QWidget> okno;
         std::size_t akcje;  // open actions when it came
     };
+    struct Puszczenie {
+        QPointer<QObject> cel;
+        std::unique_ptr<QMouseEvent> zdarzenie;
+    };
     bool filtruj_ = false;
     bool escape_ = false;
+    Qt::MouseButtons wcisniete_;  // pressed outside a wait and not yet released
+    std::vector<Puszczenie> puszczenia_;
+    std::set<const QEvent*> ponowione_;  // held releases posted again, not yet delivered
     int glebokosc_ = 0;  // modal runs open when the wait began
     std::vector<std::function<void()>> wstrzymane_;
     std::vector<Zamkniecie> zamkniecia_;

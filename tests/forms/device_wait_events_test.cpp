@@ -1,15 +1,19 @@
 // The windows during a device wait on the window thread: the person's input is dropped, but a
 // window run modally meanwhile (the message that tells of the silence) takes keys and clicks,
-// so it can be read and closed.
+// so it can be read and closed. A click whose press set off the wait (leaving a field that talks
+// to the device) still clicks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "core/device_wait.h"
 #include "forms/device_wait_events.h"
+#include "forms/focus.h"
 #include "forms/seams.h"
 #include "support/qt_app.h"
 
@@ -48,6 +52,41 @@ TEST(CzekanieOkien, AWindowRunModallyDuringAWaitTakesInputAndNoOtherWindowDoes) 
     EXPECT_EQ(obokKlikniecia, 1) << "after the wait, input counts";
     formy::PodlaczCzekanieOkien(false);
     formy::PrzywrocSzwy();
+}
+
+TEST(CzekanieOkien, AClickWhosePressLeavesAFieldThatWaitsStillClicks) {
+    testy::Aplikacja();
+    formy::PodlaczCzekanieOkien(true);
+    QWidget okno;
+    okno.resize(200, 100);
+    auto* pole = new QLineEdit(&okno);
+    auto* pudelko = new QCheckBox("SZTYWNA", &okno);
+    pudelko->setGeometry(10, 50, 120, 22);
+    auto* inne = new QCheckBox("CAŁKOWITA", &okno);
+    inne->setGeometry(10, 75, 120, 22);
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    pole->setFocus();
+    QWindow* w = okno.windowHandle();
+    const QPoint srodek = pudelko->geometry().center();
+    int wyjscia = 0;
+    // The field's exit reads from the device; the button is let go while it waits.
+    formy::PrzyWyjsciu(pole, [&] {
+        ++wyjscia;
+        kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, srodek);
+        QTest::mouseClick(w, Qt::LeftButton, {}, inne->geometry().center());
+    });
+    QTest::mousePress(w, Qt::LeftButton, {}, srodek);
+    QTest::qWait(50);
+    EXPECT_EQ(wyjscia, 1);
+    EXPECT_TRUE(pudelko->isChecked()) << "the click ticks the box";
+    EXPECT_FALSE(pudelko->isDown()) << "the box is not left pressed";
+    EXPECT_FALSE(inne->isChecked()) << "a whole click during the wait is dropped";
+    QTest::mouseClick(w, Qt::LeftButton, {}, srodek);
+    EXPECT_FALSE(pudelko->isChecked()) << "the next click takes the tick off";
+    formy::PodlaczCzekanieOkien(false);
 }
 
 }  // namespace
