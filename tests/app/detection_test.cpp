@@ -20,6 +20,7 @@
 #include "sim/velmira_printer.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
+#include "support/wait.h"
 #include "velmira/velmira_device.h"
 
 namespace {
@@ -64,9 +65,7 @@ std::size_t Wystapienia(const std::string& tekst, const std::string& wzor) {
     return n;
 }
 
-long long MsOd(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
-}
+using testy::MsOd;
 
 class Wykrywanie : public ::testing::Test {
 protected:

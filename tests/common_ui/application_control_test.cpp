@@ -14,19 +14,12 @@
 #include "forms/worker.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
-#include "support/qt_app.h"
+#include "support/seams_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-class Seams : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testy::Aplikacja();
-        formy::PrzywrocSzwy();
-    }
-    void TearDown() override { formy::PrzywrocSzwy(); }
-};
+using Seams = testy::TestSzwow;
 
 TEST_F(Seams, EndingWithFalseLeavesEverythingOpen) {
     KatalogTymczasowy katalog;

@@ -3,6 +3,7 @@
 
 #include "core/pc_clock.h"
 #include "core/records.h"
+#include "support/moment.h"
 
 namespace {
 
@@ -22,14 +23,7 @@ TEST_F(ZegarKomputera, ReadsTheClockOnceAndFillsCzasPC) {
     int odczyty = 0;
     UstawZegarKomputera([&] {
         ++odczyty;
-        std::tm t{};
-        t.tm_year = 107;
-        t.tm_mon = 2;
-        t.tm_mday = 3;
-        t.tm_hour = 9;
-        t.tm_min = 5;
-        t.tm_sec = 7;
-        return t;
+        return testy::Chwila(2007, 3, 3, 9, 5, 7);
     });
     EXPECT_EQ(CzasKomputera(), "07-03-03 09:05:07");
     EXPECT_EQ(odczyty, 1);

@@ -7,9 +7,12 @@
 #include "dbfiles/database_load.h"
 #include "dbfiles/database_save.h"
 #include "register_db_line.h"
+#include "support/file_contents.h"
 #include "velmira/register_info.h"
 
 namespace {
+
+using testy::Czytaj;
 
 using Rekord = sim::BazaDanychKasy::Rekord;
 

@@ -8,10 +8,13 @@
 #include "core/deadlines.h"
 #include "dbfiles/database_save.h"
 #include "register_db_line.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "velmira/register_info.h"
 
 namespace {
+
+using testy::Czytaj;
 
 using kv::plik::UkladLiniiDla;
 

@@ -8,9 +8,12 @@
 #include "dbfiles/database_save.h"
 #include "dbfiles/register_archive.h"
 #include "register_db_line.h"
+#include "support/file_contents.h"
 #include "velmira/register_info.h"
 
 namespace {
+
+using testy::Czytaj;
 
 using Rekord = sim::BazaDanychKasy::Rekord;
 

@@ -16,6 +16,7 @@
 #include "progress_recorder.h"
 #include "platform/whole_file.h"
 #include "sim/register_db_store.h"
+#include "support/file_contents.h"
 #include "velmira/db_record_io.h"
 #include "velmira/db_samples.h"
 #include "velmira/register_line.h"
@@ -82,11 +83,6 @@ protected:
     }
 
     std::string Plik(const std::string& nazwa) const { return dane.Sciezka() + "/" + nazwa; }
-    static std::string Czytaj(const std::string& sciezka) {
-        std::string s;
-        CzytajPlikCaly(sciezka, s);
-        return s;
-    }
     // Names in the data folder but the trace.
     std::vector<std::string> Pliki() const {
         std::vector<std::string> w;

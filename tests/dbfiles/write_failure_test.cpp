@@ -8,9 +8,12 @@
 #include "dbfiles/database_save.h"
 #include "dbfiles/register_archive.h"
 #include "register_db_line.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 
 namespace {
+
+using testy::Czytaj;
 
 class BladZapisuPliku : public BazaNaLinii {};
 

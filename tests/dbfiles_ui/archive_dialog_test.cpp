@@ -6,8 +6,11 @@
 
 #include "dbfiles_ui/archive_dialog.h"
 #include "register_dialog_fixture.h"
+#include "support/file_contents.h"
 
 namespace {
+
+using testy::Czytaj;
 
 class ArchiwizacjaOkno : public DialogiBazTest {
 protected:

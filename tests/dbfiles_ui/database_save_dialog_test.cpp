@@ -7,8 +7,11 @@
 #include "dbfiles_ui/database_save_dialog.h"
 #include "forms/max_length.h"
 #include "register_dialog_fixture.h"
+#include "support/file_contents.h"
 
 namespace {
+
+using testy::Czytaj;
 
 class ZapisBazyOkno : public DialogiBazTest {
 protected:

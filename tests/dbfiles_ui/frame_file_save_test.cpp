@@ -5,10 +5,13 @@
 #include "core/records.h"
 #include "dbfiles_ui/frame_file_save.h"
 #include "platform/whole_file.h"
+#include "support/file_contents.h"
 #include "support/gui_fixture.h"
 #include "velmira/register_header.h"
 
 namespace {
+
+using testy::Czytaj;
 
 namespace fs = std::filesystem;
 
@@ -22,11 +25,6 @@ protected:
     }
     std::string Sciezka(const char* katalog, const std::string& nazwa) const {
         return dane.Sciezka() + "/" + katalog + "/" + nazwa;
-    }
-    static std::string Czytaj(const std::string& p) {
-        std::string s;
-        CzytajPlikCaly(p, s);
-        return s;
     }
 };
 

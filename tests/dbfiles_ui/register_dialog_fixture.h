@@ -18,6 +18,7 @@
 #include "forms/worker.h"
 #include "platform/whole_file.h"
 #include "register_ui/register_fixture.h"
+#include "support/file_contents.h"
 #include "velmira/db_samples.h"
 #include "support/wait.h"
 
@@ -62,11 +63,6 @@ protected:
     static std::string Naglowek() { return kv::plik::NaglowekPliku(StatusKasy.WersjaUrzadzenia()); }
     std::string Bazy() const { return dane.Sciezka() + "/BAZY"; }
     std::string Plik(const std::string& nazwa) const { return Bazy() + "/" + nazwa; }
-    static std::string Czytaj(const std::string& sciezka) {
-        std::string s;
-        CzytajPlikCaly(sciezka, s);
-        return s;
-    }
     void Utworz(const std::string& nazwa, const std::string& tresc) {
         std::filesystem::create_directories(Bazy());
         ASSERT_TRUE(ZapiszPlikCaly(Plik(nazwa), tresc));

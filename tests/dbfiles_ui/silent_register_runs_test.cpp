@@ -8,8 +8,11 @@
 #include "dbfiles_ui/database_program_dialog.h"
 #include "dbfiles_ui/database_save_dialog.h"
 #include "register_dialog_fixture.h"
+#include "support/file_contents.h"
 
 namespace {
+
+using testy::Czytaj;
 
 class CichaKasaWTrakcie;
 

@@ -16,8 +16,11 @@
 #include "dbfiles_ui/database_save_dialog.h"
 #include "register_dialog_fixture.h"
 #include "register_ui/register_main_window.h"
+#include "support/file_contents.h"
 
 namespace {
+
+using testy::Czytaj;
 
 using Zegar = std::chrono::steady_clock;
 

@@ -18,16 +18,14 @@
 #include "forms/file_flows.h"
 #include "forms/form.h"
 #include "forms/worker.h"
+#include "support/file_contents.h"
 #include "support/gui_fixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Czytaj(const std::string& p) {
-    std::ifstream f(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using testy::Czytaj;
 
 class FileFlows : public testy::TestOkien {
 protected:

@@ -57,13 +57,6 @@ public:
 
 class Grid : public testy::TestOkien {
 protected:
-    // A click on the cell, as a person gives it.
-    static void KliknijKomorke(formy::WidokSiatki* s, int w, int k) {
-        s->scrollTo(s->Model()->index(w, k));
-        const QRect r = s->visualRect(s->Model()->index(w, k));
-        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, r.center());
-        QApplication::processEvents();
-    }
     static void Klawisz(QWidget* w, Qt::Key k, Qt::KeyboardModifiers m = {}) {
         QTest::keyClick(w, k, m);
         QApplication::processEvents();

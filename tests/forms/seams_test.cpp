@@ -11,23 +11,13 @@
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/seams.h"
-#include "support/qt_app.h"
+#include "support/moment.h"
+#include "support/seams_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-class Seams : public ::testing::Test {
-protected:
-    void SetUp() override {
-        testy::Aplikacja();
-        formy::PrzywrocSzwy();
-        formy::WznowPoZamknieciu();
-    }
-    void TearDown() override {
-        formy::PrzywrocSzwy();
-        formy::WznowPoZamknieciu();
-    }
-};
+using Seams = testy::TestSzwow;
 
 TEST_F(Seams, MessageBoxGivesTheQueuedAnswersAndRecordsWhatItShowed) {
     formy::UstawNastepnaOdpowiedz(QMessageBox::No);
@@ -60,16 +50,7 @@ TEST_F(Seams, ClockDataFolderAndModalRunsAreReplaceable) {
     EXPECT_EQ(formy::Teraz(), chwila);
     // One PC clock for the whole program: the clock windows read the same moment.
     EXPECT_EQ(CzasKomputera(), "24-05-17 12:30:00");
-    UstawZegarKomputera([] {
-        std::tm t{};
-        t.tm_year = 109;
-        t.tm_mon = 2;
-        t.tm_mday = 5;
-        t.tm_hour = 7;
-        t.tm_min = 4;
-        t.tm_sec = 9;
-        return t;
-    });
+    UstawZegarKomputera([] { return testy::Chwila(2009, 3, 5, 7, 4, 9); });
     EXPECT_EQ(formy::Teraz(), QDateTime(QDate(2009, 3, 5), QTime(7, 4, 9)));
     formy::UstawKatalogDanych("/tmp/kalvaro-x");
     EXPECT_EQ(formy::KatalogDanych(), "/tmp/kalvaro-x");

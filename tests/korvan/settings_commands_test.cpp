@@ -9,6 +9,7 @@
 #include "korvan/settings_commands.h"
 #include "platform/whole_file.h"
 #include "korvan_commands_fixture.h"
+#include "support/moment.h"
 
 namespace {
 
@@ -134,16 +135,7 @@ TEST_F(UstawieniaKorvan, RtcGetFormyRoku) {
 
 TEST_F(UstawieniaKorvan, RtcGetZKomputeraCzytaZegarKomputera) {
     // The program's one PC clock: the moment fixed through its seam is the one DfRtcGet reads.
-    auto poprzedni = UstawZegarKomputera([] {
-        std::tm t{};
-        t.tm_year = 109;
-        t.tm_mon = 2;
-        t.tm_mday = 5;
-        t.tm_hour = 7;
-        t.tm_min = 4;
-        t.tm_sec = 9;
-        return t;
-    });
+    auto poprzedni = UstawZegarKomputera([] { return testy::Chwila(2009, 3, 5, 7, 4, 9); });
     S_D_SYSTEM_DATE_TIME z;
     std::string tekst;
     EXPECT_EQ(DfRtcGet(z, 0, 1, tekst), "2009-03-05 07:04:09");

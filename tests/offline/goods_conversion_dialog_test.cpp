@@ -33,11 +33,6 @@ protected:
         return p;
     }
     QRadioButton* Radio(const char* nazwa) { return Znajdz<QRadioButton>(Form74, nazwa); }
-    std::vector<std::string> Komunikaty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
-        return t;
-    }
 };
 
 TEST_F(Konwersja, TargetPreselectedByModel) {

@@ -16,8 +16,11 @@
 #include "offline_fixture.h"
 #include "sim/register_db_store.h"
 #include "sim/register_persona.h"
+#include "support/file_contents.h"
 
 namespace {
+
+using testy::Czytaj;
 
 std::vector<std::string> Pola(const std::string& linia) {
     std::vector<std::string> p;
@@ -29,12 +32,7 @@ class EdytorKasjerow : public testy::OknaOffline {
 protected:
     formy::ModelSiatki* M() { return Form68->StringGrid1->Model(); }
     int K(const char* tytulUtf8) { return M()->KolumnaTytulu(Utf8DoCp1250(tytulUtf8)); }
-    void KliknijKomorke(int w, int k) {
-        auto* s = Form68->StringGrid1;
-        s->scrollTo(M()->index(w, k));
-        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(M()->index(w, k)).center());
-        QApplication::processEvents();
-    }
+    void KliknijKomorke(int w, int k) { TestOkien::KliknijKomorke(Form68->StringGrid1, w, k); }
     // Opens the editor as the main window's item does, and shows it.
     void Otworz(int typKasy, const std::string& nazwa) {
         Model(typKasy, nazwa);
@@ -52,11 +50,6 @@ protected:
         for (std::size_t od = 0, cr; (cr = tekst.find("\r\n", od)) != std::string::npos; od = cr + 2)
             linie.push_back(tekst.substr(od, cr - od));
         return linie;
-    }
-    std::vector<std::string> Komunikaty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
-        return t;
     }
     std::vector<int> Szerokosci() {
         std::vector<int> s;

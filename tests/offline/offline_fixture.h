@@ -15,6 +15,7 @@
 #include "forms/window_registry.h"
 #include "offline/offline_windows.h"
 #include "platform/whole_file.h"
+#include "support/file_contents.h"
 #include "support/gui_fixture.h"
 #include "support/wait.h"
 
@@ -53,12 +54,14 @@ protected:
     // Waits (generously) until the condition holds, serving the window thread.
     static bool Czekaj(const std::function<bool()>& warunek) { return testy::CzekajAz(warunek); }
 
-    std::string Sciezka(const std::string& nazwa) const { return dane.Sciezka() + "/BAZY/" + nazwa; }
-    static std::string Czytaj(const std::string& sciezka) {
-        std::string bajty;
-        CzytajPlikCaly(sciezka, bajty);
-        return bajty;
+    // The messages shown, "headline|hint".
+    std::vector<std::string> Komunikaty() {
+        std::vector<std::string> t;
+        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
+        return t;
     }
+
+    std::string Sciezka(const std::string& nazwa) const { return dane.Sciezka() + "/BAZY/" + nazwa; }
 
 private:
     std::vector<std::function<void()>> zniszcz_;

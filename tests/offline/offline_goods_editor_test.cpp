@@ -16,19 +16,17 @@
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
 #include "offline_fixture.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 
 namespace {
 
+using testy::Czytaj;
+
 class EdytorTowarow : public testy::OknaOffline {
 protected:
     formy::ModelSiatki* M() { return Form67->StringGrid1->Model(); }
-    void KliknijKomorke(int w, int k) {
-        auto* s = Form67->StringGrid1;
-        s->scrollTo(M()->index(w, k));
-        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(M()->index(w, k)).center());
-        QApplication::processEvents();
-    }
+    void KliknijKomorke(int w, int k) { TestOkien::KliknijKomorke(Form67->StringGrid1, w, k); }
     // Opens the editor as the main window's item does, and shows it.
     void Otworz(int typKasy, const std::string& nazwa) {
         Model(typKasy, nazwa);
@@ -41,12 +39,6 @@ protected:
         Kliknij(Form67, "BitBtn3");
         ASSERT_TRUE(Czekaj([] { return !Form67->ZapisTrwa(); }));
         QApplication::processEvents();
-    }
-    // The messages shown, "headline|hint".
-    std::vector<std::string> Komunikaty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
-        return t;
     }
     void Wiersz(int w, std::vector<std::string> komorki) {
         for (std::size_t k = 0; k < komorki.size(); ++k) M()->UstawKomorke(w, static_cast<int>(k), komorki[k]);

@@ -18,10 +18,13 @@
 #include "offline_fixture.h"
 #include "sim/register_db_store.h"
 #include "sim/register_persona.h"
+#include "support/file_contents.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 
 namespace {
+
+using testy::Czytaj;
 
 class ObiegTowarowOffline : public testy::OknaOffline {
 protected:

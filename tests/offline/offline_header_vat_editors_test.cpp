@@ -15,9 +15,12 @@
 #include "offline/offline_main_window.h"
 #include "offline/offline_vat_rates_editor.h"
 #include "offline_fixture.h"
+#include "support/file_contents.h"
 #include "velmira/register_header.h"
 
 namespace {
+
+using testy::Czytaj;
 
 const std::string ESC = "\x1B";
 
@@ -43,11 +46,6 @@ protected:
     }
     void Wpisz7(const std::vector<const char*>& stawki) {
         for (int i = 0; i < 7; ++i) Form76->Edit[i]->setText(QString::fromUtf8(stawki[static_cast<std::size_t>(i)]));
-    }
-    std::vector<std::string> Komunikaty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
-        return t;
     }
 };
 

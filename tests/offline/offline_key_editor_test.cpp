@@ -13,9 +13,12 @@
 #include "offline_fixture.h"
 #include "sim/register_db_store.h"
 #include "sim/register_persona.h"
+#include "support/file_contents.h"
 #include "velmira/register_info.h"
 
 namespace {
+
+using testy::Czytaj;
 
 class EdytorKlawiszy : public testy::OknaOffline {
 protected:
@@ -35,17 +38,7 @@ protected:
     void Wiersz(int w, std::vector<std::string> komorki) {
         for (std::size_t k = 0; k < komorki.size(); ++k) M()->UstawKomorke(w, static_cast<int>(k), komorki[k]);
     }
-    void KliknijKomorke(int w, int k) {
-        auto* s = Form72->StringGrid1;
-        s->scrollTo(M()->index(w, k));
-        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(M()->index(w, k)).center());
-        QApplication::processEvents();
-    }
-    std::vector<std::string> Komunikaty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
-        return t;
-    }
+    void KliknijKomorke(int w, int k) { TestOkien::KliknijKomorke(Form72->StringGrid1, w, k); }
 };
 
 TEST_F(EdytorKlawiszy, OneRowPerKeyOfTheModelAndThePaymentFormOnModel7) {

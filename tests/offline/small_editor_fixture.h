@@ -32,12 +32,7 @@ protected:
         Kliknij(Form66, pozycja);
         Pokaz(*e);
     }
-    static void KliknijKomorke(EdytorBazyOffline* e, int w, int k) {
-        auto* s = e->StringGrid1;
-        s->scrollTo(M(e)->index(w, k));
-        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(M(e)->index(w, k)).center());
-        QApplication::processEvents();
-    }
+    static void KliknijKomorke(EdytorBazyOffline* e, int w, int k) { TestOkien::KliknijKomorke(e->StringGrid1, w, k); }
     // Types into the cell by keyboard and ends with Enter.
     static void WpiszDoKomorki(EdytorBazyOffline* e, int w, int k, const char* tekst) {
         e->StringGrid1->setFocus();
@@ -69,12 +64,6 @@ protected:
         Kolumny_ k;
         for (int c = 0; c < M(e)->LiczbaKolumn(); ++c) k.push_back({M(e)->Tytul(c), e->StringGrid1->columnWidth(c)});
         return k;
-    }
-    // The messages shown, "headline|hint".
-    std::vector<std::string> Komunikaty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat + "|" + k.sposob);
-        return t;
     }
 };
 

@@ -15,28 +15,13 @@
 
 namespace {
 
-std::tm Chwila(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda) {
-    std::tm t{};
-    t.tm_year = rok - 1900;
-    t.tm_mon = miesiac - 1;
-    t.tm_mday = dzien;
-    t.tm_hour = godzina;
-    t.tm_min = minuta;
-    t.tm_sec = sekunda;
-    return t;
-}
-
 using Pola = std::vector<QString>;
 
 class ZegarDrukarki : public testy::TestDrukarki {
 protected:
     void SetUp() override {
         TestDrukarki::SetUp();
-        UstawZegarKomputera([] { return Chwila(2009, 3, 5, 7, 4, 9); });
-    }
-    void TearDown() override {
-        UstawZegarKomputera(nullptr);
-        TestDrukarki::TearDown();
+        ZegarStoi(testy::Chwila(2009, 3, 5, 7, 4, 9));
     }
     void Otworz(QDialog* glowne) {
         Kliknij(glowne, "Programowaniezegara1");
@@ -48,12 +33,7 @@ protected:
         for (const char* n : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) t.push_back(Tekst(Form7, n));
         return t;
     }
-    std::vector<std::string> Zegary() {
-        std::vector<std::string> w;
-        for (const auto& r : RozkazyVelmira())
-            if (r.mnemonik == "$c") w.push_back(r.payload);
-        return w;
-    }
+    std::vector<std::string> Zegary() { return Ladunki("$c"); }
     std::vector<std::string> Rtcset() {
         std::vector<std::string> w;
         for (const auto& z : ZapytaniaKorvan())
@@ -128,7 +108,7 @@ TEST_F(ZegarDrukarki, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     Otworz(Form1);
     EXPECT_TRUE(zegar->isActive());
     EXPECT_EQ(zegar->interval(), 1000);
-    UstawZegarKomputera([] { return Chwila(2026, 12, 31, 23, 59, 58); });
+    ZegarStoi(testy::Chwila(2026, 12, 31, 23, 59, 58));
     EXPECT_TRUE(testy::CzekajAz([] { return Form7->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
                                 "the clock shown"));
     Kliknij(Form7, "BitBtn2");

@@ -24,22 +24,11 @@ const std::string kBladOdczytu = "Błąd podczas odczytu waluty ewidencyjnej"_w;
 const std::string kSukces = "Waluta ewidencyjna została zaprogramowna poprawnie."_w;
 const std::string kStatus3 = "STATUS_REGEXPARSER_ERR Błąd paresera (składnia wyrażenia)."_w;
 
-std::tm Chwila(int rok, int mies, int dzien, int godz, int min, int sek) {
-    std::tm t{};
-    t.tm_year = rok - 1900, t.tm_mon = mies - 1, t.tm_mday = dzien;
-    t.tm_hour = godz, t.tm_min = min, t.tm_sec = sek;
-    return t;
-}
-
 class ZmianaWaluty : public testy::TestDrukarki {
 protected:
     void SetUp() override {
         TestDrukarki::SetUp();
-        UstawZegarKomputera([] { return Chwila(2024, 5, 17, 12, 30, 15); });
-    }
-    void TearDown() override {
-        UstawZegarKomputera({});
-        TestDrukarki::TearDown();
+        ZegarStoi(testy::Chwila(2024, 5, 17, 12, 30, 15));
     }
     TZmianaWalutyEwidencyjnej& O() { return *ZmianaWalutyEwidencyjnej; }
 };
@@ -64,8 +53,7 @@ TEST_F(ZmianaWaluty, VelmiraPrinterFillsTheDialogAndTakesTheChange) {
     });
     Kliknij(Form1, "ZmianaWalutyEwidencyjnej");
     EXPECT_EQ(modalne, std::vector<QString>{"ZmianaWalutyEwidencyjnej"});
-    std::vector<std::string> payloady;
-    for (const auto& r : RozkazyVelmira()) payloady.push_back(r.payload);
+    const std::vector<std::string> payloady = Ladunki();
     EXPECT_EQ(payloady, (std::vector<std::string>{"#c", "#c", "$D", "25;01;01;00;00;00$CPLN\r"}));
     StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { EXPECT_EQ(d.stan->waluta, "PLN"); });
     ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
@@ -176,7 +164,7 @@ TEST_F(ZmianaWaluty, TimerRunsOnlyWhileShownAndShowsThePcClock) {
     EXPECT_EQ(O().Timer1->interval(), 1000);
     PrzyOknie("ZmianaWalutyEwidencyjnej", [&](QDialog& o) {
         EXPECT_TRUE(O().Timer1->isActive());
-        UstawZegarKomputera([] { return Chwila(2024, 5, 17, 12, 31, 0); });
+        ZegarStoi(testy::Chwila(2024, 5, 17, 12, 31, 0));
         EXPECT_TRUE(testy::CzekajAz([&] { return Tekst(&o, "Label3") == "24-05-17 12:31:00"; }, "the clock shown"));
     });
     Kliknij(Form1, "ZmianaWalutyEwidencyjnej");

@@ -25,11 +25,13 @@
 #include "printer_ui/daily_report_dialog.h"
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/printer_tests_dialog.h"
+#include "support/wait.h"
 #include "velmira/printer_reports.h"
 
 namespace {
 
 using Zegar = std::chrono::steady_clock;
+using testy::MsOd;
 
 // A window that notes every time it is painted, and whether a device wait was running then; a
 // resize asks for a repaint, as a window manager's resize does.
@@ -92,17 +94,6 @@ protected:
     }
     static void Wyslij(std::vector<Wejscie> wejscie) {
         for (const Wejscie& w : wejscie) QCoreApplication::postEvent(w.cel, w.zdarzenie);
-    }
-
-    // The payloads of the frames the printer received.
-    std::vector<std::string> Ladunki() {
-        std::vector<std::string> l;
-        for (const auto& r : RozkazyVelmira()) l.push_back(r.payload);
-        return l;
-    }
-
-    static long long MsOd(Zegar::time_point t) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - t).count();
     }
 
 private:

@@ -17,16 +17,6 @@ namespace {
 
 class Wyswietlacz : public testy::TestDrukarki {
 protected:
-    std::vector<std::string> Zadania() {
-        std::vector<std::string> w;
-        for (const auto& z : ZapytaniaKorvan()) {
-            std::string t = z.komenda;
-            for (const auto& p : z.pozycje) t += " " + p.kod + "=" + p.wartosc;
-            w.push_back(t);
-        }
-        return w;
-    }
-    static std::string Mazovia(std::string cp1250) { return RecodePolish(2, 1, cp1250); }
     static QPoint Miejsce(const QObject* okno, const char* strona) {
         return Znajdz<QGroupBox>(okno, strona)->pos();
     }

@@ -19,12 +19,6 @@ namespace {
 
 class RaportyDrukarki : public testy::TestDrukarki {
 protected:
-    // The payloads of the VELMIRA command frames received (status bytes are not frames).
-    std::vector<std::string> Ladunki() {
-        std::vector<std::string> l;
-        for (const auto& r : RozkazyVelmira()) l.push_back(r.payload);
-        return l;
-    }
     // The items of the last KORVAN request with the command word, as code=value texts.
     std::vector<std::string> Pozycje(const std::string& komenda) {
         std::vector<std::string> p;

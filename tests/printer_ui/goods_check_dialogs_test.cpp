@@ -15,22 +15,6 @@ namespace {
 
 class KontrolaBazy : public testy::TestDrukarki {
 protected:
-    std::vector<std::string> Ladunki() {
-        std::vector<std::string> l;
-        for (const auto& r : RozkazyVelmira()) l.push_back(r.payload);
-        return l;
-    }
-    // Every KORVAN request as word and its items, "dbchkline vt=2 na=X".
-    std::vector<std::string> Zadania() {
-        std::vector<std::string> w;
-        for (const auto& z : ZapytaniaKorvan()) {
-            std::string t = z.komenda;
-            for (const auto& p : z.pozycje) t += " " + p.kod + "=" + p.wartosc;
-            w.push_back(t);
-        }
-        return w;
-    }
-    static std::string Mazovia(std::string cp1250) { return RecodePolish(2, 1, cp1250); }
     bool Zaznaczony(const char* nazwa) { return Znajdz<QRadioButton>(Form54, nazwa)->isChecked(); }
 };
 

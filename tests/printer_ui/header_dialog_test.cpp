@@ -17,10 +17,13 @@
 #include "printer_ui/header_dialog.h"
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/velmira_main_window.h"
+#include "support/file_contents.h"
 #include "velmira/printer_files.h"
 #include "velmira/printer_records.h"
 
 namespace {
+
+using testy::Czytaj;
 
 constexpr long long kKolorPola = 5836043;
 
@@ -36,10 +39,6 @@ protected:
         Pokaz(*Form4);
     }
     std::string Katalog() const { return dane.Sciezka() + "/NAGLOWEK"; }
-    static std::string Czytaj(const std::string& plik) {
-        std::ifstream f(plik, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
 };
 
 TEST_F(NaglowekVelmira, LinesTakeTwentyCharactersOnlyOnTheZuno) {

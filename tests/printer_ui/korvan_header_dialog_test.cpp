@@ -19,8 +19,11 @@
 #include "printer_ui/korvan_header_dialog.h"
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/printer_fixture.h"
+#include "support/file_contents.h"
 
 namespace {
+
+using testy::Czytaj;
 
 const std::string kDlugosc = "Maksymalna d\xB3ugo\x9C\xE6 pogrubionej/poszerzonej linii to 20 znak\xF3w";
 const std::string kAtrybuty = "Maksymalna ilo\x9C\xE6 znak\xF3w formatuj\xB9" "cych w linii to 3 znaki";
@@ -54,10 +57,6 @@ public:
         return int(std::count(k.begin(), k.end(), komenda));
     }
     std::string Katalog() const { return dane.Sciezka() + "/NAGLOWEK"; }
-    static std::string Czytaj(const std::string& plik) {
-        std::ifstream f(plik, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), {}};
-    }
 
     std::unique_ptr<TForm4_df> okno;
 };

@@ -42,6 +42,7 @@
 #include "common_ui/common_windows.h"
 #include "core/deadlines.h"
 #include "core/pos_device.h"
+#include "core/text.h"
 #include "core/records.h"
 #include "forms/window_registry.h"
 #include "korvan/code_page.h"
@@ -171,12 +172,38 @@ protected:
         StanKorvan([&](sim::PersonaKorvan& p) { z = p.zapytania; });
         return z;
     }
+    // The payloads of the VELMIRA command frames received, in order (status bytes are not frames).
+    std::vector<std::string> Ladunki() {
+        std::vector<std::string> l;
+        for (const auto& r : RozkazyVelmira()) l.push_back(r.payload);
+        return l;
+    }
+    // The same for the frames of one command ("$c").
+    std::vector<std::string> Ladunki(const std::string& mnemonik) {
+        std::vector<std::string> l;
+        for (const auto& r : RozkazyVelmira())
+            if (r.mnemonik == mnemonik) l.push_back(r.payload);
+        return l;
+    }
     // The KORVAN command words received, in order ("!sprn" keeps its "!").
     std::vector<std::string> KomendyKorvan() {
         std::vector<std::string> k;
         for (const auto& z : ZapytaniaKorvan()) k.push_back(z.komenda);
         return k;
     }
+    // Every KORVAN request received as its word and its items, "dbchkline vt=2 na=X".
+    std::vector<std::string> Zadania() {
+        std::vector<std::string> w;
+        for (const auto& z : ZapytaniaKorvan()) {
+            std::string t = z.komenda;
+            for (const auto& p : z.pozycje) t += " " + p.kod + "=" + p.wartosc;
+            w.push_back(t);
+        }
+        return w;
+    }
+
+    // A Windows-1250 text in the printer's letters (Mazovia), as it goes on the line.
+    static std::string Mazovia(std::string cp1250) { return RecodePolish(2, 1, cp1250); }
 
     // The texts of the device messages shown (Windows-1250), in order.
     std::vector<std::string> TekstyKomunikatow() {

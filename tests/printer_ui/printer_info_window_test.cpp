@@ -85,8 +85,7 @@ TEST_F(InformacjeODrukarce, VelmiraNewerWindowShowsTheRecordsAndInvoiceTotals) {
     // The words are for the labels: the record keeps the printer's rates.
     EXPECT_EQ(StatusUrzadzenia[17], "100");
     EXPECT_EQ(StatusUrzadzenia[18], "101");
-    std::vector<std::string> wyslane;
-    for (const auto& r : RozkazyVelmira()) wyslane.push_back(r.payload);
+    const std::vector<std::string> wyslane = Ladunki();
     EXPECT_EQ(wyslane, (std::vector<std::string>{"23#s", "24#s", "#v", "243;1$r", "22#s", "243;0$r"}));
 }
 

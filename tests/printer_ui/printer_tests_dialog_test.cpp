@@ -16,22 +16,6 @@ namespace {
 
 class TestyDrukarki : public testy::TestDrukarki {
 protected:
-    std::vector<std::string> Zadania() {
-        std::vector<std::string> w;
-        for (const auto& z : ZapytaniaKorvan()) {
-            std::string t = z.komenda;
-            for (const auto& p : z.pozycje) t += " " + p.kod + "=" + p.wartosc;
-            w.push_back(t);
-        }
-        return w;
-    }
-    std::vector<std::string> Ladunki() {
-        std::vector<std::string> l;
-        for (const auto& r : RozkazyVelmira()) l.push_back(r.payload);
-        return l;
-    }
-    static std::string Mazovia(std::string cp1250) { return RecodePolish(2, 1, cp1250); }
-
     void Test(const QString& rodzaj, const QString& nazwa = "Chleb", const QString& litera = "C") {
         Pokaz(*Form16);
         Wybierz(Form16, "ComboBox2", rodzaj);

@@ -126,8 +126,7 @@ TEST_F(WeryfikacjaParagonuTest, VelmiraPrinterGetsStartLinesAndEndInOrder) {
     });
     Kliknij(Form1, "Weryfikacjaparagonu1");
     EXPECT_EQ(modalne, std::vector<QString>{"WeryfikacjaParagonu"});
-    std::vector<std::string> payloady;
-    for (const auto& r : RozkazyVelmira()) payloady.push_back(r.payload);
+    const std::vector<std::string> payloady = Ladunki();
     ASSERT_EQ(payloady.size(), 4u);
     EXPECT_EQ(payloady[0], "0$j");
     EXPECT_EQ(payloady[1].substr(0, 6), "1;1$jM");  // letter B as its digit, the name in Mazovia
@@ -271,8 +270,7 @@ TEST_F(WeryfikacjaParagonuTest, DateTypedOnlyToTheYearPassesAndTheDeviceRefusesI
     Wpisz(&O(), "MaskEdit1", "24");
     Kliknij(&O(), "BitBtn3");
     // Start sent; the end is refused by the device object before the printer sees it.
-    std::vector<std::string> payloady;
-    for (const auto& r : RozkazyVelmira()) payloady.push_back(r.payload);
+    const std::vector<std::string> payloady = Ladunki();
     EXPECT_EQ(payloady, std::vector<std::string>{"0$j"});
     ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
     EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, kBladKonca);

@@ -56,17 +56,7 @@ protected:
         return Znajdz<QLineEdit>(okno, "Edit1")->palette().color(QPalette::Text) == QColor(Qt::red);
     }
     static QString Panel(QWidget* okno) { return Widoczny(okno, "GroupBox1") ? Tekst(okno, "Label4") : QString(); }
-    std::vector<QString> Okienka() {
-        std::vector<QString> w;
-        for (const auto& k : formy::PokazaneKomunikaty()) w.push_back(k.tekst);
-        return w;
-    }
-    std::vector<std::string> Wyslane() {
-        std::vector<std::string> w;
-        for (const auto& r : RozkazyVelmira())
-            if (r.mnemonik == "$o") w.push_back(r.payload);
-        return w;
-    }
+    std::vector<std::string> Wyslane() { return Ladunki("$o"); }
 };
 
 TEST_F(DataPrzegladu, VelmiraKeepsCountAndDateInStepWithThePrintersDate) {

@@ -47,12 +47,7 @@ protected:
             }
         return w;
     }
-    std::vector<std::string> StawkiVelmira() {
-        std::vector<std::string> w;
-        for (const auto& r : RozkazyVelmira())
-            if (r.mnemonik == "$p") w.push_back(r.payload);
-        return w;
-    }
+    std::vector<std::string> StawkiVelmira() { return Ladunki("$p"); }
     std::string Plik(const char* nazwa) { return dane.Sciezka() + "/" + nazwa; }
     static std::string Czytaj(const std::string& sciezka) {
         std::string t;

@@ -18,8 +18,6 @@
 
 namespace testy {
 
-inline const std::string kFE = "\xFE";
-
 class TestKasjerow : public TestOknaKasy {
 protected:
     void TearDown() override {
@@ -31,12 +29,6 @@ protected:
         for (auto& e : ListaKierowcow) e.Wyczysc();
         RaportyKasjera.fill(0);
         TestOknaKasy::TearDown();
-    }
-
-    // A name in the register's letters.
-    static std::string Mazovia(const char* utf8) {
-        std::string t = Utf8DoCp1250(utf8);
-        return RecodePolish(2, 1, t);
     }
 
     // A record of database 2 of the current model as the program holds it: the name (UTF-8

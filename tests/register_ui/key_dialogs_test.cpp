@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string kFE = "\xFE";
+using testy::kFE;
 
 class Klawisze : public testy::TestOknaKasy {
 protected:

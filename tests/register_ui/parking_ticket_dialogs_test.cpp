@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string kFE = "\xFE";
+using testy::kFE;
 
 class Kwity : public testy::TestOknaKasy {
 protected:

@@ -14,26 +14,11 @@
 
 namespace {
 
-std::tm Chwila(int rok, int miesiac, int dzien, int godzina, int minuta, int sekunda) {
-    std::tm t{};
-    t.tm_year = rok - 1900;
-    t.tm_mon = miesiac - 1;
-    t.tm_mday = dzien;
-    t.tm_hour = godzina;
-    t.tm_min = minuta;
-    t.tm_sec = sekunda;
-    return t;
-}
-
 class ZegarKasyOkno : public testy::TestOknaKasy {
 protected:
     void SetUp() override {
         TestOknaKasy::SetUp();
-        UstawZegarKomputera([] { return Chwila(2025, 3, 4, 5, 6, 7); });
-    }
-    void TearDown() override {
-        UstawZegarKomputera(nullptr);
-        TestOknaKasy::TearDown();
+        ZegarStoi(testy::Chwila(2025, 3, 4, 5, 6, 7));
     }
     void Otworz() {
         Kliknij(Form2, "Programowaniezegara1");
@@ -78,7 +63,7 @@ TEST_F(ZegarKasyOkno, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     Otworz();
     EXPECT_TRUE(zegar->isActive());
     EXPECT_EQ(zegar->interval(), 1000);
-    UstawZegarKomputera([] { return Chwila(2026, 12, 31, 23, 59, 58); });
+    ZegarStoi(testy::Chwila(2026, 12, 31, 23, 59, 58));
     EXPECT_TRUE(testy::CzekajAz([] { return Form22->findChild<QLabel*>("Label3")->text() == "26-12-31 23:59:58"; },
                                 "the clock shown"));
     Kliknij(Form22, "BitBtn2");

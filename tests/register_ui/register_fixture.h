@@ -49,10 +49,12 @@
 
 namespace testy {
 
+// The field separator of the register's database commands.
+inline const std::string kFE = "\xFE";
+
 class TestOknaKasy : public TestOkien {
 protected:
-    // The field separator of the register's database commands.
-    static inline const std::string kFE = "\xFE";
+    static inline const std::string& kFE = testy::kFE;
     // What a silent register's action says, once (as Komunikaty() lists it).
     static inline const std::string kBrakOdpowiedzi =
         "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";

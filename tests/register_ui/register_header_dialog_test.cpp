@@ -15,18 +15,16 @@
 #include "register_fixture.h"
 #include "register_ui/register_header_dialog.h"
 #include "register_ui/register_main_window.h"
+#include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "velmira/frame.h"
 #include "velmira/register_header.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using testy::Czytaj;
 
-std::string Czytaj(const std::string& plik) {
-    std::ifstream f(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+namespace fs = std::filesystem;
 
 class NaglowekKasy : public testy::TestOknaKasy {
 protected:

@@ -41,11 +41,6 @@ protected:
     bool Czerwony() {
         return Znajdz<QLineEdit>(Form65, "Edit1")->palette().color(QPalette::Text) == QColor(Qt::red);
     }
-    std::vector<QString> Okienka() {
-        std::vector<QString> w;
-        for (const auto& k : formy::PokazaneKomunikaty()) w.push_back(k.tekst);
-        return w;
-    }
     std::vector<std::string> WyslaneH() {
         std::vector<std::string> w;
         for (const auto& r : Rozkazy())

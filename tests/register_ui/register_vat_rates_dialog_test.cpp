@@ -11,14 +11,12 @@
 #include "register_fixture.h"
 #include "register_ui/register_main_window.h"
 #include "register_ui/register_vat_rates_dialog.h"
+#include "support/file_contents.h"
 #include "velmira/frame.h"
 
 namespace {
 
-std::string Czytaj(const std::string& plik) {
-    std::ifstream f(plik, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
+using testy::Czytaj;
 
 const char* const kEdity[7] = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7"};
 const char* const kAktywne[7] = {"Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28"};

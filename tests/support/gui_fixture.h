@@ -38,14 +38,17 @@
 #include <vector>
 
 #include "core/deadlines.h"
+#include "core/pc_clock.h"
 #include "core/port.h"
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/device_wait_events.h"
+#include "forms/grid.h"
 #include "forms/handlers.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
+#include "support/moment.h"
 #include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
@@ -109,6 +112,12 @@ protected:
     static constexpr int kCiszaCalkowitaMs = 200;
     static void Cisza(int ms = kCiszaMs) { kv::UstawCisze(ms); }
 
+    // The PC clock stands at the moment (Chwila, support/moment.h) until it is set again; the
+    // real clock comes back when the test ends (TearDown resets every seam).
+    static void ZegarStoi(std::tm chwila) {
+        UstawZegarKomputera([chwila] { return chwila; });
+    }
+
     // The control of the window by object name; fails the test when there is none.
     template <class W = QWidget>
     static W* Znajdz(const QObject* okno, const char* nazwa) {
@@ -171,6 +180,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // A click on the cell of the grid, scrolled into view first, as a person gives it.
+    static void KliknijKomorke(formy::WidokSiatki* s, int w, int k) {
+        s->scrollTo(s->Model()->index(w, k));
+        const QRect r = s->visualRect(s->Model()->index(w, k));
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, r.center());
+        QApplication::processEvents();
+    }
+
     // Presses a key in the control (Enter, Tab, ...).
     static void Klawisz(const QObject* okno, const char* nazwa, Qt::Key klawisz) {
         QWidget* w = Znajdz(okno, nazwa);
@@ -216,6 +233,13 @@ protected:
     static bool Widoczny(const QObject* okno, const char* nazwa) {
         QWidget* w = Znajdz(okno, nazwa);
         return w && w->isVisible();
+    }
+
+    // The texts of the message boxes shown so far, in order.
+    static std::vector<QString> Okienka() {
+        std::vector<QString> w;
+        for (const auto& k : formy::PokazaneKomunikaty()) w.push_back(k.tekst);
+        return w;
     }
 
     // Saves a picture of the window as <build>/tests/<window>-<nazwa>.png and returns its path.

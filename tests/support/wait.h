@@ -30,4 +30,9 @@ bool CzekajAz(F warunek, const char* na = "the condition", int ms = kCzekajMs) {
     return true;
 }
 
+// Milliseconds since the moment, on the steady clock.
+inline long long MsOd(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t).count();
+}
+
 }  // namespace testy

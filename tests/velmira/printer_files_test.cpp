@@ -8,6 +8,7 @@
 
 #include "core/cp1250.h"
 #include "core/records.h"
+#include "support/file_contents.h"
 #include "support/recorder.h"
 #include "platform/whole_file.h"
 #include "support/temp_dir.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-std::string Czytaj(const std::string& p) {
-    std::string s;
-    CzytajPlikCaly(p, s);
-    return s;
-}
+using testy::Czytaj;
 
 void Zapisz(const std::string& p, const std::string& bajty) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
