@@ -47,6 +47,20 @@ public:
         p->restore();
     }
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* edytor = qobject_cast<QWidget*>(o);
+        if (edytor && e->type() == QEvent::KeyPress && WidokSiatki::KlawiszWyjscia(static_cast<QKeyEvent*>(e))) {
+            const bool naprzod = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab &&
+                                 !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier);
+            emit commitData(edytor);
+            emit closeEditor(edytor, QAbstractItemDelegate::NoHint);
+            widok_->WyjdzZSiatki(naprzod);
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(o, e);
+    }
+
 private:
     WidokSiatki* widok_;
 };
@@ -248,7 +262,21 @@ int WidokSiatki::BiezacaKolumna() const { return currentIndex().isValid() ? curr
 
 void WidokSiatki::UstawBiezaca(int w, int k) { setCurrentIndex(model_->index(w, k)); }
 
+bool WidokSiatki::KlawiszWyjscia(const QKeyEvent* e) {
+    return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && (e->modifiers() & Qt::ControlModifier);
+}
+
+void WidokSiatki::WyjdzZSiatki(bool naprzod) {
+    // The window's focus chain, past the view's own move between cells.
+    QWidget::focusNextPrevChild(naprzod);
+}
+
 void WidokSiatki::keyPressEvent(QKeyEvent* e) {
+    if (KlawiszWyjscia(e)) {
+        WyjdzZSiatki(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        e->accept();
+        return;
+    }
     // Enter opens the cell's editor; it never reaches the window, where it would press a button.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         if (state() != QAbstractItemView::EditingState && currentIndex().isValid() &&

@@ -151,6 +151,12 @@ public:
     void EdycjaPrzezListe(std::function<bool(const QModelIndex&)> czyLista,
                           std::function<void(const QModelIndex&)> poloz);
 
+    // Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next or previous control of the
+    // window, also from a cell's editor (whose text is kept): Tab alone moves between cells,
+    // so without them the window's buttons could not be reached from the keyboard.
+    static bool KlawiszWyjscia(const QKeyEvent* e);
+    void WyjdzZSiatki(bool naprzod);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyboardSearch(const QString&) override {}  // typing never jumps to another row

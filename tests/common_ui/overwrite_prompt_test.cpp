@@ -1,4 +1,5 @@
 // The overwrite question of the save dialogs.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,6 +37,21 @@ TEST_F(Nadpisanie, AnswersTheFileFlowAndForgetsItsLastAnswer) {
     przycisk = "BitBtn4";
     EXPECT_FALSE(formy::CzyNadpisac("/x/baza.txt"));
     EXPECT_EQ(modalne, (std::vector<QString>{"Form58", "Form58", "Form58"}));
+}
+
+// The question comes right after the file name was confirmed with Enter: a second Enter must not
+// overwrite the file. "NIE" holds the focus when the question shows.
+TEST_F(Nadpisanie, EnterOnTheQuestionKeepsTheFile) {
+    TForm58 okno;
+    okno.Utworz();
+    odpowiedzModalna = [&](QDialog& d) {
+        Pokaz(d);
+        EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(okno.BitBtn4));
+        KlawiszWOknie(d, Qt::Key_Return);
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(formy::CzyNadpisac("/x/baza.txt"));
+    EXPECT_EQ(okno.Nadpisac, 0);
 }
 
 }  // namespace

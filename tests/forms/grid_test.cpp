@@ -237,6 +237,32 @@ TEST_F(Grid, TypingEditsInPlaceEnterNeverPressesTheWindowsButtonTabMovesOn) {
     EXPECT_EQ(s->Model()->Komorka(2, 2), "");
 }
 
+// Tab alone moves between cells, so Ctrl+Tab (and Ctrl+Shift+Tab) is the keyboard's way from the
+// grid to the window's buttons, also from a cell being typed into, whose text is kept.
+TEST_F(Grid, CtrlTabLeavesTheGridForTheWindowsButtons) {
+    OknoSiatki o;
+    Pokaz(o);
+    auto* s = o.StringGrid1;
+    s->setFocus();
+    s->UstawBiezaca(4, 3);  // the last column: Tab alone would move on to the next row
+    Klawisz(s, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(o.BitBtn1));
+    EXPECT_EQ(std::pair(s->BiezacyWiersz(), s->BiezacaKolumna()), std::pair(4, 3));
+    EXPECT_EQ(o.klikniecia, 0);
+
+    s->setFocus();
+    s->UstawBiezaca(2, 0);
+    QTest::keyClick(s, 'K');  // typing opens the editor with the key typed
+    ASSERT_TRUE(s->Edytuje());
+    QTest::keyClicks(QApplication::focusWidget(), "awa");
+    Klawisz(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(s->Edytuje());
+    EXPECT_EQ(s->Model()->Komorka(2, 0), "Kawa");
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(o.BitBtn1));
+    EXPECT_EQ(std::pair(s->BiezacyWiersz(), s->BiezacaKolumna()), std::pair(2, 0));
+    EXPECT_EQ(o.klikniecia, 0);
+}
+
 TEST_F(Grid, ShadedColumnsArePaintedWithTheirColour) {
     OknoSiatki o;
     Pokaz(o);
