@@ -26,13 +26,18 @@ TForm8_df::TForm8_df()
     formy::Obsluz(DateTimePicker1, &QDateEdit::dateChanged, [this] { UstawLiczbeZDaty(true); });
 }
 
-std::optional<QDate> TForm8_df::DataBazowa() const { return formy::DataPL(CzasPC[0], CzasPC[1], CzasPC[2]); }
+// Only the printer's clock as read at this showing: CzasPC may hold the PC's clock, or a reading
+// of an earlier showing, which would move the date that is sent.
+std::optional<QDate> TForm8_df::DataBazowa() const {
+    if (!zegarDrukarki_) return std::nullopt;
+    return formy::DataPL(CzasPC[0], CzasPC[1], CzasPC[2]);
+}
 
 QWidget* TForm8_df::FokusPoZamknieciu() const { return Edit2; }
 
 void TForm8_df::Otworz() {
     std::string tekst;
-    DfRtcGet(CzasPC, 1, 1, tekst);
+    zegarDrukarki_ = !DfRtcGet(CzasPC, 1, 1, tekst).empty();
     DataZLiczby();
 }
 

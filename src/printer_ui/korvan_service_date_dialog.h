@@ -16,6 +16,9 @@ protected:
     std::optional<QDate> DataBazowa() const override;
     QWidget* FokusPoZamknieciu() const override;
     void BitBtn1Click() override;
+
+private:
+    bool zegarDrukarki_ = false;  // the printer's clock was read at this showing
 };
 
 extern TForm8_df* Form8_df;

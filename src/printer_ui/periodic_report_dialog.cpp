@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <string>
 
+#include "core/device_wait.h"
 #include "core/printer_identity.h"
 #include "core/records.h"
 #include "forms/controls.h"
@@ -109,14 +110,14 @@ void TForm12::RadioButton1Click() {
 }
 
 void TForm12::RadioButton2Click() {
-    // The printer's count of daily reports becomes the last number, each time anew.
-    if (CzyProtokolKORVAN()) {
+    // The printer's count of daily reports becomes the last number, each time anew; a printer
+    // that did not answer leaves the number as it was, not the count of an earlier reading.
+    const bool korvan = CzyProtokolKORVAN();
+    if (korvan)
         DfSfsk();
-        Edit2->setText(formy::DoQt(StatusFiskalnyDf[2]));
-    } else {
+    else
         OdczytajDatyDrukarki();
-        Edit2->setText(formy::DoQt(StatusUrzadzenia[5]));
-    }
+    if (!kv::AkcjaZakonczona()) Edit2->setText(formy::DoQt(korvan ? StatusFiskalnyDf[2] : StatusUrzadzenia[5]));
     Edit1->setEnabled(true);
     Edit2->setEnabled(true);
     Edit1->setFocus();

@@ -6,6 +6,7 @@
 
 #include "common_ui/vat_rate_parts.h"
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/printer_identity.h"
 #include "core/records.h"
@@ -60,8 +61,10 @@ void TForm6::StawkiVelmira() {
 void TForm6::BitBtn1Click() {
     NaTrasie(
         [this] {
-            // The printer's rates are read again at every OK.
+            // The printer's rates are read again at every OK; a printer that did not answer
+            // has been told, and its old rates prove nothing.
             DfSfsk();
+            if (kv::AkcjaZakonczona()) return;
             if (formy::Rowne(Edit, StatusFiskalnyDf, 4)) return GroupBox1->Pokaz();
             formy::DoRekordu(Edit, StatusFiskalnyDf, 4);
             std::string ramka;

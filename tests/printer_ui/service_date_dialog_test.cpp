@@ -14,6 +14,7 @@
 #include "core/device_wait.h"
 #include "core/pos_device.h"
 #include "core/text.h"
+#include "korvan/settings_commands.h"
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/korvan_service_date_dialog.h"
 #include "printer_ui/printer_fixture.h"
@@ -336,8 +337,12 @@ TEST_F(DataPrzegladuKorvan, WithoutThePrintersDateNothingIsSent) {
     Korvan();
     Cisza();
     StanKorvan([](sim::PersonaKorvan& p) { p.milczace.insert("rtcget"); });
-    CzasPC = S_D_SYSTEM_DATE_TIME();
+    // CzasPC holds the PC's clock, as the clock window leaves it: no date of the printer.
+    std::string tekst;
+    DfRtcGet(CzasPC, 0, 1, tekst);
+    ASSERT_FALSE(CzasPC[0].empty());
     Otworz([&](QWidget& o) {
+        EXPECT_EQ(Znajdz<QDateEdit>(&o, "DateTimePicker1")->text(), "nieznana");
         Kliknij(&o, "BitBtn1");
         EXPECT_EQ(Panel(&o), "");
     });

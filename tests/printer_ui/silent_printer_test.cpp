@@ -5,17 +5,21 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <functional>
 
 #include "core/cp1250.h"
 #include "core/device_wait.h"
+#include "forms/question_box.h"
 #include "printer_ui/daily_report_dialog.h"
 #include "printer_ui/display_dialog.h"
 #include "printer_ui/korvan_display_dialog.h"
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/korvan_status_window.h"
+#include "printer_ui/periodic_report_dialog.h"
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/printer_tests_dialog.h"
+#include "printer_ui/vat_rates_dialog.h"
 #include "printer_ui/velmira_main_window.h"
 
 namespace {
@@ -98,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"KorvanCashState", true, [](CichaDrukarka& t) { t.Menu(Form77, "Stankasy1"); }, {}},
         Przypadek{"KorvanConversion", true, [](CichaDrukarka& t) { t.Menu(Form1, "Przeliczanie1"); }, {}},
         Przypadek{"KorvanClock", true, [](CichaDrukarka& t) { t.Menu(Form77, "Programowaniezegara1"); }, {"Form7"}},
+        // The rates typed are the ones an earlier read left: the silent printer proves nothing,
+        // so there is no question of programming them again.
+        Przypadek{"KorvanVatRates", true,
+                  [](CichaDrukarka& t) {
+                      for (std::size_t i = 0; i < 7; ++i) {
+                          StatusFiskalnyDf[4 + i] = "23,00";
+                          Form6->Edit[i]->setText("23,00");
+                      }
+                      t.Przycisk(Form6, "BitBtn1");
+                  },
+                  {}, [] { EXPECT_FALSE(Form6->GroupBox1->isVisible()); }},
+        // "Do" keeps what it held, not the count of daily reports of an earlier read.
+        Przypadek{"KorvanPeriodicReportCount", true,
+                  [](CichaDrukarka& t) {
+                      StatusFiskalnyDf[2] = "145";
+                      t.Przycisk(Form12, "RadioButton2");
+                  },
+                  {}, [] { EXPECT_EQ(Form12->Edit2->text(), ""); }},
+        Przypadek{"VelmiraPeriodicReportCount", false,
+                  [](CichaDrukarka& t) {
+                      StatusUrzadzenia[5] = "42";
+                      t.Przycisk(Form12, "RadioButton2");
+                  },
+                  {}, [] { EXPECT_EQ(Form12->Edit2->text(), ""); }},
         Przypadek{"KorvanServiceDate", true, [](CichaDrukarka& t) { t.Menu(Form77, "Programowaniedatyprzeglduokresowego1"); },
                   {"Form8_df"}}),
     [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
