@@ -10,6 +10,7 @@
 #include "core/printer_identity.h"
 #include "core/records.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -105,7 +106,7 @@ void TForm12::RadioButton1Click() {
     Edit2->setEnabled(false);
     GroupBox1->setEnabled(true);
     GroupBox2->setEnabled(true);
-    Edit3->setFocus();
+    formy::DajFokus(Edit3);
 }
 
 void TForm12::RadioButton2Click() {
@@ -119,7 +120,7 @@ void TForm12::RadioButton2Click() {
     }
     Edit1->setEnabled(true);
     Edit2->setEnabled(true);
-    Edit1->setFocus();
+    formy::DajFokus(Edit1);
     GroupBox1->setEnabled(false);
     GroupBox2->setEnabled(false);
 }
