@@ -137,4 +137,14 @@ std::function<void()> FokusIZamknij(QWidget* kontrolka) {
     };
 }
 
+void DajFokus(QWidget* kontrolka) {
+    kontrolka->setFocus();
+    QMetaObject::invokeMethod(
+        kontrolka,
+        [k = QPointer<QWidget>(kontrolka)] {
+            if (k && k->isVisible() && k->isEnabled() && k->isActiveWindow()) k->setFocus();
+        },
+        Qt::QueuedConnection);
+}
+
 }  // namespace formy

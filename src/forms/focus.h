@@ -46,6 +46,10 @@ void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
 void PrzyKliknieciu(QWidget* kontrolka, std::function<void()> obsluga);
 // Background red (clRed) while the control has the focus, the given colour otherwise.
 void CzerwonyPrzyFokusie(QWidget* kontrolka, std::uint32_t kolor);
+// Gives the control the focus now and once more when the event being handled is done (while its
+// window is still the active one). A click handler of a radio button uses it: the arrow keys click
+// the next radio button before they focus it, which would undo the handler's move of the focus.
+void DajFokus(QWidget* kontrolka);
 // The action of a close button that leaves the window's first field focused for its next
 // showing: the control gets the focus, then its window closes. The control must exist already
 // (std::logic_error otherwise: a fault of the window's code).

@@ -88,12 +88,12 @@ void TForm5::FormShow() {
 
 void TForm5::RadioButton1Click() {
     if (RadioButton1->isChecked()) Edit1->show();
-    Edit2->setFocus();
+    formy::DajFokus(Edit2);
 }
 
 void TForm5::RadioButton2Click() {
     if (RadioButton2->isChecked()) Edit1->hide();
-    Edit2->setFocus();
+    formy::DajFokus(Edit2);
 }
 
 // No other check: the number may be empty and hold any characters; the printer judges it.
@@ -126,4 +126,12 @@ void TForm5::BitBtn3Click() {
 }
 
 void TForm5::BitBtn4Click() { GroupBox2->show(); }
+
+// A close request while the number waits for confirmation is a NIE: nothing is sent, and the next
+// showing starts on the input panel rather than on TAK for the number typed before.
+void TForm5::FormClose() {
+    if (!GroupBox1->isVisible()) return;
+    GroupBox1->Ukryj();
+    BitBtn4Click();
+}
 

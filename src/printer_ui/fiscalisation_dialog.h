@@ -52,6 +52,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose() override;
 };
 
 extern formy::OknoGlobalne<TForm5> Form5;

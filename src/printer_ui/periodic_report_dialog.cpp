@@ -11,6 +11,7 @@
 #include "core/printer_identity.h"
 #include "core/records.h"
 #include "forms/controls.h"
+#include "forms/focus.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
@@ -106,7 +107,7 @@ void TForm12::RadioButton1Click() {
     Edit2->setEnabled(false);
     GroupBox1->setEnabled(true);
     GroupBox2->setEnabled(true);
-    Edit3->setFocus();
+    formy::DajFokus(Edit3);
 }
 
 void TForm12::RadioButton2Click() {
@@ -120,7 +121,7 @@ void TForm12::RadioButton2Click() {
     if (!kv::AkcjaZakonczona()) Edit2->setText(formy::DoQt(korvan ? StatusFiskalnyDf[2] : StatusUrzadzenia[5]));
     Edit1->setEnabled(true);
     Edit2->setEnabled(true);
-    Edit1->setFocus();
+    formy::DajFokus(Edit1);
     GroupBox1->setEnabled(false);
     GroupBox2->setEnabled(false);
 }

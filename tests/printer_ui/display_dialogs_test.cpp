@@ -2,6 +2,7 @@
 // simulated KORVAN printer, with their notes and information pages.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QTest>
 #include <QToolButton>
@@ -53,6 +54,26 @@ TEST_F(Wyswietlacz, VelmiraEachChoiceMakesItsOneCall) {
         EXPECT_EQ(pokazane.size(), ++wyslane) << radio;  // one call per send
     }
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
+// From the keyboard: OK shows the notes, their OK sends, and the information that follows takes
+// Enter itself; the focus then goes back to the window's OK, not to a control hidden before.
+TEST_F(Wyswietlacz, VelmiraInformationAfterSendingIsClosedByEnter) {
+    auto drukarka = DrukarkaVelmira();
+    Pokaz(*Form57);
+    Znajdz(Form57, "BitBtn1")->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form57, Qt::Key_Return);
+    ASSERT_TRUE(Widoczny(Form57, "GroupBox1"));
+    Znajdz(Form57, "BitBtn3")->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form57, Qt::Key_Return);
+    ASSERT_TRUE(Widoczny(Form57, "GroupBox2"));
+    EXPECT_EQ(QApplication::focusWidget(), Znajdz(Form57, "BitBtn5"));
+    KlawiszWOknie(*Form57, Qt::Key_Return);
+    EXPECT_FALSE(Widoczny(Form57, "GroupBox2"));
+    EXPECT_EQ(QApplication::focusWidget(), Znajdz(Form57, "BitBtn1"));
+    std::size_t wyslane = 0;
+    StanVelmira([&](sim::PersonaDrukarkiVelmira&) { wyslane = drukarka->stan->wyswietlacz.size(); });
+    EXPECT_EQ(wyslane, 1u);
 }
 
 TEST_F(Wyswietlacz, VelmiraPagesAndTheLineCountByFirmware) {

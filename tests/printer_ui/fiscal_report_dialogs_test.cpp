@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "core/cp1250.h"
@@ -228,6 +229,22 @@ TEST_F(RaportyDrukarki, PeriodicReportAsksForTheReportCountEachTimeNumbersAreCho
     // No link check before the query: the two "24#s" frames are all that went out.
     EXPECT_EQ(Ladunki(), (std::vector<std::string>{"24#s", "24#s"}));
     Zdjecie(*Form12, "raport-okresowy");
+}
+
+// The arrow keys choose as a click does: the fields of the choice are ready and focused.
+TEST_F(RaportyDrukarki, PeriodicReportChoiceByArrowKeysFocusesTheFieldsOfTheChoice) {
+    DrukarkaVelmira();
+    Pokaz(*Form12);
+    Kliknij(Form12, "RadioButton1");
+    Znajdz(Form12, "RadioButton1")->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form12, Qt::Key_Down);
+    EXPECT_TRUE(Form12->findChild<QRadioButton*>("RadioButton2")->isChecked());
+    EXPECT_EQ(Tekst(Form12, "Edit2"), "42");
+    EXPECT_EQ(QApplication::focusWidget(), Znajdz(Form12, "Edit1"));
+    Znajdz(Form12, "RadioButton2")->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form12, Qt::Key_Up);
+    EXPECT_TRUE(Form12->findChild<QRadioButton*>("RadioButton1")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Znajdz(Form12, "Edit3"));
 }
 
 TEST_F(RaportyDrukarki, PeriodicReportDateDigitsTypedWithoutPauseFillEachPart) {

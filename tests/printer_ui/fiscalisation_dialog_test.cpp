@@ -146,6 +146,44 @@ TEST_F(Fiskalizacja, NieReturnsToInputWithoutSending) {
     EXPECT_EQ(RozkazyVelmira().size(), przed);
 }
 
+// Closing the window from the window system while the number waits for confirmation is a NIE:
+// the next showing starts on the empty input panel, not on TAK for the number typed before.
+TEST_F(Fiskalizacja, CloseRequestDuringConfirmationSendsNothingAndTheNextShowingStartsInInput) {
+    auto drukarka = DrukarkaVelmira();
+    Wpisz(Form5, "Edit2", "123");
+    Kliknij(Form5, "BitBtn1");
+    ASSERT_TRUE(WPotwierdzeniu());
+    const std::size_t przed = RozkazyVelmira().size();
+    Peer().CzyscOdebrane();
+    ZamknijZSystemu(*Form5);
+    EXPECT_FALSE(Form5->isVisible());
+    EXPECT_EQ(Peer().Odebrane(), "");
+    EXPECT_EQ(RozkazyVelmira().size(), przed);
+
+    bool wejscie = false;
+    PrzyOknie("Form5", [&](QDialog&) {
+        wejscie = WeWprowadzaniu();
+        EXPECT_EQ(Tekst(Form5, "Edit2"), "");
+    });
+    Kliknij(Form1, "Fiskalizacja1");
+    EXPECT_TRUE(wejscie);
+    EXPECT_EQ(RozkazyVelmira().size(), przed);
+}
+
+// The arrow keys move the choice as a click does, and the focus goes on to the number.
+TEST_F(Fiskalizacja, ArrowKeyOnTheChoiceSwitchesThePrefixAndFocusesTheNumber) {
+    Form5->RadioButton1->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form5, Qt::Key_Down);
+    EXPECT_TRUE(Form5->RadioButton2->isChecked());
+    EXPECT_FALSE(Widoczny(Form5, "Edit1"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Form5->Edit2));
+    Form5->RadioButton2->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form5, Qt::Key_Up);
+    EXPECT_TRUE(Form5->RadioButton1->isChecked());
+    EXPECT_TRUE(Widoczny(Form5, "Edit1"));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(Form5->Edit2));
+}
+
 TEST_F(Fiskalizacja, KorvanRouteSendsThePrefixedNumberWithoutALinkCheck) {
     DrukarkaKorvan("KORVAN Velmira FV EJ", "5.01");
     Wpisz(Form5, "Edit2", " 123");
