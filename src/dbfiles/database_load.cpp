@@ -67,7 +67,8 @@ using kv::baza::Przyczyna;
 
 // The causes in the order the message lists them.
 constexpr Przyczyna kPrzyczyny[] = {Przyczyna::ZlaLiczba,    Przyczyna::ZakazanyZnak,      Przyczyna::ZaDlugiTekst,
-                                    Przyczyna::ZaDlugaRamka, Przyczyna::NumerPozaZakresem, Przyczyna::Inna};
+                                    Przyczyna::ZaDlugaRamka, Przyczyna::NumerPozaZakresem, Przyczyna::Inna,
+                                    Przyczyna::OdmowaKasy};
 
 // The cause as the message names it, before the line numbers.
 std::string NazwaPrzyczyny(Przyczyna p, int slotow) {
@@ -77,6 +78,7 @@ std::string NazwaPrzyczyny(Przyczyna p, int slotow) {
         case Przyczyna::ZaDlugiTekst: return "Nazwa dłuższa niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
         case Przyczyna::ZaDlugaRamka: return "Ramka dłuższa niż 2047 bajtów"_w;
         case Przyczyna::NumerPozaZakresem: return "Numer rekordu spoza 1–"_w + std::to_string(slotow);
+        case Przyczyna::OdmowaKasy: return "Odrzucone przez kasę"_w;
         case Przyczyna::Inna: break;
     }
     return "Baza, której ten model kasy nie programuje"_w;
@@ -128,8 +130,8 @@ struct Zadanie {
     std::uint8_t model;  // the layout the lines are read in
 };
 
-// After a send the register did not take: a refusal goes by silently; a closed port or a
-// register that no longer answers ends the run.
+// After a send the register did not take: a refusal lets the run go on (the line is named at
+// the end); a closed port or a register that no longer answers ends the run.
 bool KasaJest() {
     if (!PortKomunikacyjny.IsOpen()) return false;  // "Open port error." shown by the writer
     if (kv::AkcjaZakonczona()) return false;        // the record got no answer: told already
@@ -196,8 +198,9 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
                 odrzucone.Dodaj(naLinii ? odmowa.przyczyna : Przyczyna::Inna, wiersz);
             } else if (const auto numer = NumerRekordu(*naLinii); !numer || *numer < 1 || *numer > slotow) {
                 odrzucone.Dodaj(Przyczyna::NumerPozaZakresem, wiersz, slotow);
-            } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0 && !KasaJest()) {
-                return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
+            } else if (KasaWriteDbRecord(false, z.baza, typKasy) != 0) {
+                if (!KasaJest()) return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
+                odrzucone.Dodaj(Przyczyna::OdmowaKasy, wiersz);
             }
         }
         dialog.Pozycja(i + 1);

@@ -77,7 +77,7 @@ public:
     std::string Opis() const;
 
 private:
-    static constexpr std::size_t kPrzyczyn = 6;
+    static constexpr std::size_t kPrzyczyn = 7;
     std::vector<int> wiersze_[kPrzyczyn];
     int slotow_ = 0;  // the database's slots, for the record numbers out of range
 };
@@ -102,12 +102,13 @@ struct OpcjeProgramowania {
 //   - A text of more than kMaksWierszyTekstu lines is refused before anything is sent
 //     (PokazZaDuzoWierszy): BladPliku.
 //   - Every line is filled into the global goods record (comma form for amounts and quantities)
-//     and sent with KasaWriteDbRecord. A record the register refuses is skipped without a word.
+//     and sent with KasaWriteDbRecord. A record the register refuses is skipped, the run goes on.
 //     A record that cannot be sent is not sent: a number that does not convert, a forbidden
 //     byte (one that ends fields or frames, XON, XOFF), a name too long to recode, a frame over
 //     2047 bytes, or a record number outside 1..LiczbaSlotowBazy. The run goes on, and after
-//     the end steps one message lists the lines by cause, up to ten numbers each
-//     ("Nie zaprogramowano wierszy pliku." / "Niepoprawna liczba: 3, 7." ...).
+//     the end steps one message lists the lines by cause, up to ten numbers each, those the
+//     register refused last ("Nie zaprogramowano wierszy pliku." / "Niepoprawna liczba: 3, 7."
+//     ... "Odrzucone przez kasę: 5.").
 //   - A send that fails with the port closed ("Open port error." shown once) or a register that
 //     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy.
 //   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label.

@@ -19,6 +19,7 @@ enum class Przyczyna : std::uint8_t {
     ZaDlugiTekst,      // a name longer than the recoding takes whole
     ZaDlugaRamka,      // a frame over 2047 bytes
     NumerPozaZakresem, // a record number outside the database's slots (told by the caller)
+    OdmowaKasy,        // sent, and answered by the register with an error (told by the caller)
 };
 
 // Why a record cannot be sent or an answer cannot be taken, in the words the user sees.

@@ -254,13 +254,27 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–8: 9."_w);
 }
 
-TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaBezSlowa) {
+TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaINazywana) {
+    // The run goes on past a record the register refuses; the end names the refused lines, so
+    // that the end label never stands alone for records that did not go in.
     Kasa(1);
     peer.podBlokada([&] { baza->Odrzucaj(0, 2); });
     EXPECT_EQ(Baza(0, kTrzyOpakowania, 3), WynikPracy::Zakonczona);
     EXPECT_EQ(Numery(0), (std::vector<int>{1, 3}));
-    EXPECT_TRUE(rej.Komunikaty().empty());
     EXPECT_EQ(dialog.konce, 1);
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Odrzucone przez kasę: 2."_w);
+
+    // Goods the same way, after the lines the program itself would not send.
+    Kasa(1);
+    peer.podBlokada([&] { baza->Odrzucaj(5, 7); });
+    const std::string towary = "A\t1\t1.00\t0\tA\t1.000\t7\t\r\nB\t2\t2,x\t0\tA\t1.000\t8\t\r\n"
+                               "C\t3\t3.00\t0\tA\t1.000\t9\t\r\n";
+    EXPECT_EQ(ProgramowanieTowarowZTekstu(towary, 3, 1, dialog, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(5), std::vector<int>{9});
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Niepoprawna liczba: 2.\nOdrzucone przez kasę: 1."_w);
 }
 
 TEST_F(ProgramowanieTest, ZamknietyPortICichaKasaKoncza) {
