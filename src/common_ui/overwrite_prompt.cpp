@@ -28,5 +28,4 @@ TForm58::~TForm58() { formy::UstawPytanieONadpisanie(nullptr); }
 
 void TForm58::FormShow() {
     BitBtn4->setFocus(Qt::TabFocusReason);
-    setAttribute(Qt::WA_KeyboardFocusChange);  // the focus frame shows which button Enter presses
 }

@@ -110,6 +110,9 @@ void Formularz::showEvent(QShowEvent* e) {
             // a window shown again lower than at its first showing.
             if (obszar.isValid()) setGeometry(QRect(obszar.center() - rect().center(), size()));
         }
+        // The focus is drawn from the first showing, not only after the first Tab: a focused
+        // button takes Enter, so the person must see which one that is.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         FormShow();
     }
 }

@@ -387,6 +387,22 @@ TEST_F(Toolkit, EnterClicksOnlyTheFocusedButton) {
     o.hide();
 }
 
+// A focus the program gives (a question's NIE, the first field) is drawn from the first showing,
+// before any Tab: the person sees which button Enter would press.
+TEST_F(Toolkit, AFocusedButtonShowsItsFocusWithoutATabFirst) {
+    Proba o;
+    Pokaz(o);
+    o.BitBtn1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(o.BitBtn1->hasFocus());
+    const QImage zFokusem = o.BitBtn1->grab().toImage();
+    o.Edit1->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    const QImage bezFokusu = o.BitBtn1->grab().toImage();
+    EXPECT_NE(zFokusem, bezFokusu) << "the focused button looks the same as an unfocused one";
+    o.hide();
+}
+
 TEST_F(Toolkit, BindingRoundTripWithPolishLetters) {
     Proba o;
     QCheckBox* c = formy::PoleWyboru(&o, "CheckBox1", {300, 60, 100, 21}, "SZTYWNA");
