@@ -58,22 +58,40 @@ TEST_F(Wyswietlacz, VelmiraEachChoiceMakesItsOneCall) {
 
 // From the keyboard: OK shows the notes, their OK sends, and the information that follows takes
 // Enter itself; the focus then goes back to the window's OK, not to a control hidden before.
-TEST_F(Wyswietlacz, VelmiraInformationAfterSendingIsClosedByEnter) {
-    auto drukarka = DrukarkaVelmira();
-    Pokaz(*Form57);
-    Znajdz(Form57, "BitBtn1")->setFocus(Qt::TabFocusReason);
-    KlawiszWOknie(*Form57, Qt::Key_Return);
-    ASSERT_TRUE(Widoczny(Form57, "GroupBox1"));
-    Znajdz(Form57, "BitBtn3")->setFocus(Qt::TabFocusReason);
-    KlawiszWOknie(*Form57, Qt::Key_Return);
-    ASSERT_TRUE(Widoczny(Form57, "GroupBox2"));
-    EXPECT_EQ(QApplication::focusWidget(), Znajdz(Form57, "BitBtn5"));
-    KlawiszWOknie(*Form57, Qt::Key_Return);
-    EXPECT_FALSE(Widoczny(Form57, "GroupBox2"));
-    EXPECT_EQ(QApplication::focusWidget(), Znajdz(Form57, "BitBtn1"));
-    std::size_t wyslane = 0;
-    StanVelmira([&](sim::PersonaDrukarkiVelmira&) { wyslane = drukarka->stan->wyswietlacz.size(); });
-    EXPECT_EQ(wyslane, 1u);
+// After sending, the information page takes Enter, and its OK hands the focus back to the
+// window's OK (not to a control the pages covered).
+TEST_F(Wyswietlacz, InformationAfterSendingIsClosedByEnter) {
+    struct Przypadek {
+        bool korvan;
+        QWidget* okno;
+        const char* uwagi;
+        const char* informacja;
+    };
+    auto velmira = DrukarkaVelmira();
+    for (const Przypadek& p : {Przypadek{false, Form57, "GroupBox1", "GroupBox2"},
+                               Przypadek{true, Form78, "GroupBox2", "GroupBox3"}}) {
+        SCOPED_TRACE(p.okno->objectName().toStdString());
+        if (p.korvan) DrukarkaKorvan();
+        Pokaz(*p.okno);
+        Znajdz(p.okno, "BitBtn1")->setFocus(Qt::TabFocusReason);
+        KlawiszWOknie(*p.okno, Qt::Key_Return);
+        ASSERT_TRUE(Widoczny(p.okno, p.uwagi));
+        Znajdz(p.okno, "BitBtn3")->setFocus(Qt::TabFocusReason);
+        KlawiszWOknie(*p.okno, Qt::Key_Return);
+        ASSERT_TRUE(Widoczny(p.okno, p.informacja));
+        EXPECT_EQ(QApplication::focusWidget(), Znajdz(p.okno, "BitBtn5"));
+        KlawiszWOknie(*p.okno, Qt::Key_Return);
+        EXPECT_FALSE(Widoczny(p.okno, p.informacja));
+        EXPECT_EQ(QApplication::focusWidget(), Znajdz(p.okno, "BitBtn1"));
+        if (p.korvan) {
+            EXPECT_EQ(Zadania(), std::vector<std::string>{"dspcmd id=1 st=0"});
+        } else {
+            std::size_t wyslane = 0;
+            StanVelmira([&](sim::PersonaDrukarkiVelmira&) { wyslane = velmira->stan->wyswietlacz.size(); });
+            EXPECT_EQ(wyslane, 1u);
+        }
+        p.okno->close();
+    }
 }
 
 TEST_F(Wyswietlacz, VelmiraPagesAndTheLineCountByFirmware) {
