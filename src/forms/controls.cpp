@@ -96,6 +96,23 @@ void ListaRozwijana::paintEvent(QPaintEvent* e) {
     p.drawControl(QStyle::CE_ComboBoxLabel, o);
 }
 
+void ListaRozwijana::keyPressEvent(QKeyEvent* e) {
+    const bool strzalka = (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
+                          (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (strzalka && isEditable() && count() > 0 && (currentIndex() < 0 || currentText() != itemText(currentIndex()))) {
+        int i = 0;
+        while (i < count() && !(model()->flags(model()->index(i, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled)) ++i;
+        if (i < count()) {
+            setCurrentIndex(i);
+            setEditText(itemText(i));  // the index may not have changed, the text has to
+            emit activated(i);
+            e->accept();
+            return;
+        }
+    }
+    QComboBox::keyPressEvent(e);
+}
+
 void ListaRozwijana::hidePopup() {
     QComboBox::hidePopup();
     emit Zamkniecie();
@@ -177,14 +194,38 @@ QPushButton* Przycisk(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const 
     return Postaw(b, nazwa, miejsce);
 }
 
-QLineEdit* Pole(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, int maks) {
+namespace {
+// An edit given the focus by the program (a handler's "Edit1 gets the focus") selects what it
+// holds, as one entered by Tab does: the next number typed replaces the proposed one instead of
+// being added to it. A click places the cursor; the window coming back to the front keeps the
+// selection as it was.
+class ZaznaczeniePrzyFokusie : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(e)->reason() == Qt::OtherFocusReason)
+            static_cast<QLineEdit*>(o)->selectAll();
+        return false;
+    }
+};
+
+QLineEdit* NowePole(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce) {
     auto* e = Postaw(new QLineEdit(Rodzic(rodzic)), nazwa, miejsce);
+    e->installEventFilter(new ZaznaczeniePrzyFokusie(e));
+    return e;
+}
+}  // namespace
+
+QLineEdit* Pole(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, int maks) {
+    auto* e = NowePole(rodzic, nazwa, miejsce);
     if (maks > 0) OgraniczDlugosc(e, maks);
     return e;
 }
 
 QLineEdit* PoleMaski(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& maskaVcl) {
-    auto* e = Postaw(new QLineEdit(Rodzic(rodzic)), nazwa, miejsce);
+    auto* e = NowePole(rodzic, nazwa, miejsce);
     e->setInputMask(MaskaQt(maskaVcl));
     return e;
 }

@@ -29,6 +29,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // Up or Down in a list whose text is no item (emptied or typed over) choose the first item,
+    // as they do in a list with nothing chosen: the list's current item may still be the first,
+    // which the arrows would otherwise step over (Down) or never reach (Up).
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::function<QString(const QString&)> tekstPola_;

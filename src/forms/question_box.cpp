@@ -1,5 +1,6 @@
 #include "forms/question_box.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -63,11 +64,37 @@ PolePytania* PolePytania::Utworz(QWidget* rodzic, const Nazwa& nazwa, const std:
 }
 
 void PolePytania::Pokaz() {
+    if (QWidget* f = QApplication::focusWidget(); f && !isAncestorOf(f) && f->window() == window()) przedPokazaniem_ = f;
     if (QWidget* okno = parentWidget())
         move((okno->width() - width()) / 2, (okno->height() - height()) / 2);  // int division truncates
     raise();
     show();
     if (QPushButton* b = Przycisk(fokus_)) b->setFocus(Qt::OtherFocusReason);
+}
+
+bool PolePytania::focusNextPrevChild(bool nastepny) {
+    QWidget* f = QApplication::focusWidget();
+    if (!f || !isAncestorOf(f)) return QGroupBox::focusNextPrevChild(nastepny);
+    const auto mozeWziac = [](QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled(); };
+    if (!isVisible()) {
+        // Hiding with the focus inside: back where the focus was before the question.
+        QWidget* przed = przedPokazaniem_;
+        przedPokazaniem_ = nullptr;
+        if (przed && mozeWziac(przed)) {
+            przed->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        return QGroupBox::focusNextPrevChild(nastepny);
+    }
+    // Shown: round the box's own controls.
+    for (QWidget* w = nastepny ? f->nextInFocusChain() : f->previousInFocusChain(); w != f;
+         w = nastepny ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) && mozeWziac(w)) {
+            w->setFocus(nastepny ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            break;
+        }
+    }
+    return true;
 }
 
 QLabel* PolePytania::Linia(const QString& nazwa) const { return findChild<QLabel*>(nazwa); }

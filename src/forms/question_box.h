@@ -4,7 +4,11 @@
 // height - box height) / 2, left := (window width - box width) / 2, truncated), shows it over
 // the other controls and gives the named button the focus. Each button runs its action, then
 // hides the box (an action that throws leaves the box shown, as the rest of that handler is
-// skipped). The controls beside the box stay usable while it shows.
+// skipped). The controls beside the box stay usable with the mouse while it shows; Tab and
+// Shift+Tab go round the box's own buttons, never to a control the box covers. When the box
+// hides with the focus inside it (an answer that moved the focus nowhere), the control that had
+// the focus before the box showed gets it back, not the next one in the window's tab order
+// (often the window's close button).
 //
 //     formy::PolePytania::Utworz(this, KV(GroupBox1),
 //         {{"Label61", "Podane stawki są już zaprogramowane."}, {"Label10", "Czy powtórzyć programowanie?"}},
@@ -15,6 +19,7 @@
 //
 // The box sizes itself to its lines and buttons unless a size is given.
 #include <QGroupBox>
+#include <QPointer>
 #include <QSize>
 #include <functional>
 #include <vector>
@@ -50,9 +55,13 @@ public:
     QLabel* Linia(const QString& nazwa) const;
     QPushButton* Przycisk(const QString& nazwa) const;
 
+protected:
+    bool focusNextPrevChild(bool nastepny) override;
+
 private:
     PolePytania(QWidget* rodzic, const QString& fokus);
     QString fokus_;
+    QPointer<QWidget> przedPokazaniem_;  // the focus before the box showed
 };
 
 }  // namespace formy

@@ -203,6 +203,79 @@ TEST_F(Opakowania, EnterInTheNumberGoesToProgramAndEnterThereProgramsTheRecord) 
     EXPECT_EQ(wyjatki, std::vector<QString>{});
 }
 
+// Keyboard only, keys sent to the window as the keyboard sends them. The number proposed after a
+// write is selected when the focus comes back to it, so the number typed replaces it. Tab and
+// Shift+Tab stay among the question's buttons while it shows; ANULUJ there hands the focus back
+// to PROGRAMUJ, not on to the window's close button. After a delete the list's text is empty, and
+// Down chooses the first name, not the one after it.
+TEST_F(Opakowania, KeyboardOnlyProgramsAnswersAndChoosesWithTheArrows) {
+    Kasa(5);
+    Opakowanie(1, "Skrzynka");
+    Pokaz(*Form36);
+    ASSERT_EQ(QApplication::focusWidget(), Form36->Edit1);
+    ASSERT_EQ(Tekst(Form36, "Edit1"), "2");
+    Wpisz(Form36, "Edit2", "Kosz");
+    KlawiszWOknie(*Form36, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), Form36->Edit1);
+    KlawiszWOknie(*Form36, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Form36->BitBtn2);
+    KlawiszWOknie(*Form36, Qt::Key_Return);
+    ASSERT_EQ(Tekst(Form36, "Edit1"), "3") << "record 2 programmed";
+    ASSERT_EQ(QApplication::focusWidget(), Form36->Edit1);
+    KlawiszWOknie(*Form36, Qt::Key_1);
+    EXPECT_EQ(Tekst(Form36, "Edit1"), "1") << "the typed number replaces the proposed one";
+
+    KlawiszWOknie(*Form36, Qt::Key_Return);
+    KlawiszWOknie(*Form36, Qt::Key_Return);
+    formy::PolePytania* pytanie = Form36->PytanieStatystyk();
+    ASSERT_TRUE(pytanie->isVisible());
+    const std::vector<QWidget*> przyciski{pytanie->Przycisk("BitBtn3"), pytanie->Przycisk("BitBtn4"),
+                                          pytanie->Przycisk("BitBtn5")};
+    for (int i = 1; i <= 4; ++i) {
+        KlawiszWOknie(*Form36, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), przyciski[static_cast<std::size_t>(i % 3)]) << "Tab " << i;
+    }
+    KlawiszWOknie(*Form36, Qt::Key_Backtab);
+    KlawiszWOknie(*Form36, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), przyciski[2]);
+    CzyscRozkazy();
+    KlawiszWOknie(*Form36, Qt::Key_Return);
+    EXPECT_FALSE(pytanie->isVisible());
+    EXPECT_EQ(Dane("#p"), std::vector<std::string>{});
+    EXPECT_EQ(QApplication::focusWidget(), Form36->BitBtn2);
+    Form36->hide();
+
+    ASSERT_EQ(Odczytaj(0, 2)->at(0), "Kosz");
+    Opakowanie(3, "Butelka");
+    Pokaz(*Form38);
+    Form38->ComboBox1->setFocus(Qt::TabFocusReason);
+    KlawiszWOknie(*Form38, Qt::Key_Down);
+    ASSERT_EQ(Tekst(Form38, "Label7"), "2");
+    KlawiszWOknie(*Form38, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form38->BitBtn2);
+    KlawiszWOknie(*Form38, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), Form38->PytanieKasowania()->Przycisk("BitBtn3"));
+    KlawiszWOknie(*Form38, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Form38->PytanieKasowania()->Przycisk("BitBtn4"));
+    KlawiszWOknie(*Form38, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form38->PytanieKasowania()->Przycisk("BitBtn3"));
+    KlawiszWOknie(*Form38, Qt::Key_Return);
+    ASSERT_EQ(Odczytaj(0, 2), std::nullopt);
+    ASSERT_EQ(QApplication::focusWidget(), Form38->ComboBox1);
+    ASSERT_EQ(Tekst(Form38, "ComboBox1"), "");
+    KlawiszWOknie(*Form38, Qt::Key_Down);
+    EXPECT_EQ(Tekst(Form38, "ComboBox1"), "Skrzynka");
+    EXPECT_EQ(Tekst(Form38, "Label7"), "1");
+    KlawiszWOknie(*Form38, Qt::Key_Down);
+    EXPECT_EQ(Tekst(Form38, "Label7"), "3");
+    // A name typed over, then Up: the first name again.
+    Wpisz(Form38, "ComboBox1", "Kos");
+    KlawiszWOknie(*Form38, Qt::Key_Up);
+    EXPECT_EQ(Tekst(Form38, "ComboBox1"), "Skrzynka");
+    EXPECT_EQ(Tekst(Form38, "Label7"), "1");
+    EXPECT_EQ(wyjatki, std::vector<QString>{});
+}
+
 TEST_F(Opakowania, EqualNamesShowTheRecordWithTheHigherNumber) {
     Kasa(5);
     Opakowanie(2, "Skrzynka", "1.00");
