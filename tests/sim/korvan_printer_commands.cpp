@@ -1,5 +1,7 @@
 #include "sim/korvan_printer_commands.h"
 
+#include <cstdlib>
+
 #include "core/cp1250.h"
 
 namespace sim {
@@ -16,6 +18,8 @@ constexpr const char* kBezOdpowiedzi[] = {
 constexpr const char* kKodyStawek[7] = {"va", "vb", "vc", "vd", "ve", "vf", "vg"};
 // Position of rate A among the items of the "sfsk" answer.
 constexpr std::size_t kPierwszaStawkaSfsk = 4;
+// Position of the number of VAT-rate changes among the items of the "sfsk" answer.
+constexpr std::size_t kLiczbaZmianSfsk = 3;
 
 void Domyslne(PersonaKorvan& p) {
     auto ustaw = [&](const char* k, const std::string& v) { p.stan.emplace(k, v); };
@@ -76,7 +80,21 @@ void DodajPoleceniaDrukarkiKorvan(PersonaKorvan& p) {
     p.Dodaj("vatset", [](const ZapytanieKorvan& z, OdpowiedzKorvan&, PersonaKorvan& p) {
         auto& sfsk = p.dane["sfsk"];
         if (sfsk.size() < kPierwszaStawkaSfsk + 7) sfsk.resize(kPierwszaStawkaSfsk + 7);
-        for (int i = 0; i < 7; ++i) sfsk[kPierwszaStawkaSfsk + i] = {kKodyStawek[i], z.Wartosc(kKodyStawek[i])};
+        bool zmiana = false;
+        for (int i = 0; i < 7; ++i) {
+            const std::string stawka = z.Wartosc(kKodyStawek[i]);
+            zmiana = zmiana || sfsk[kPierwszaStawkaSfsk + i].wartosc != stawka;
+            sfsk[kPierwszaStawkaSfsk + i] = {kKodyStawek[i], stawka};
+            // The totals answer tells the rates in force too, without leading zeros ("8,00").
+            std::string bezZer = stawka;
+            while (bezZer.size() > 1 && bezZer[0] == '0' && bezZer[1] >= '0' && bezZer[1] <= '9') bezZer.erase(0, 1);
+            UstawPozycje(p.dane["stot"], kKodyStawek[i], bezZer);
+        }
+        // The fiscal memory counts each change of the rates.
+        if (zmiana && sfsk.size() > kLiczbaZmianSfsk) {
+            auto& liczba = sfsk[kLiczbaZmianSfsk].wartosc;
+            liczba = std::to_string(std::atoi(liczba.c_str()) + 1);
+        }
     });
     p.Dodaj("fiscalize", [](const ZapytanieKorvan& z, OdpowiedzKorvan&, PersonaKorvan& p) {
         p.stan["nip"] = z.Wartosc("ni");

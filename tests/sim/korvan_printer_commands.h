@@ -9,7 +9,8 @@
 //   "ec_bufor", "ec_nosnik", "ec_wolne"         electronic-copy buffer and medium
 //   "plu_vat", "plu_blokada"                    answer to the sale check
 //   "nip", "serwis_telefon", "serwis_data"      fiscalisation and service date
-// VAT rates go into the "sfsk" answer (rates A..G) so a status query reads them back. Every
+// VAT rates go into the "sfsk" and "stot" answers (rates A..G) so both queries read them back;
+// a change of the rates counts one more in the "sfsk" number of changes. Every
 // received frame with its items stays in PersonaKorvan::zapytania.
 #include "sim/korvan_persona.h"
 

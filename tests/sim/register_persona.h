@@ -36,7 +36,7 @@ struct StanKasy {
     std::array<std::string, 9> liczby{"100", "60", "8", "5", "20", "3000", "4", "12", "6"};
     std::array<std::string, 6> zegar{"24", "05", "07", "09", "03", "00"};
     std::array<std::string, 7> stawki{"2300", "800", "500", "0", "10000", "10100", "60000"};
-    std::array<std::string, 7> sumy{"12345", "100", "5", "0", "", "250", "7"};
+    std::array<std::string, 7> sumy{"12345", "100", "5", "0", "0", "250", "7"};
     std::array<std::string, 7> kursy{"0", "1", "2", "3", "4", "5", "6"};  // VAT digits of the fare items
     std::array<std::string, 5> linie{};         // Mazovia, as programmed
     std::array<std::string, 5> pogrubienie{"0", "0", "0", "0", "0"};

@@ -35,6 +35,16 @@ constexpr int kSprzedanych = 12;
 constexpr std::pair<const char*, int> kOpakowania[] = {{"BUTELKA", 50}, {"SKRZYNKA", 1200}, {"S\x9COIK", 30}};
 // Goods groups: name, sales value (hundredths); "NABIA\x9C" is dairy.
 constexpr std::pair<const char*, int> kGrupy[] = {{"PIECZYWO", 4188}, {"NABIA\x9C", 14736}, {"NAPOJE", 25176}};
+// Parking tickets of the portable register (model 6): registration number, make (Mazovia),
+// date and time of issue. "\x9CADA" is a Lada with its L with stroke.
+struct Kwit {
+    const char* numer;
+    const char* marka;
+    const char* czas[5];
+};
+constexpr Kwit kKwity[] = {{"KR 4521A", "FIAT", {"24", "05", "07", "08", "15"}},
+                           {"WA 90817", "SKODA", {"24", "05", "07", "08", "42"}},
+                           {"GD 3310C", "\x9C" "ADA", {"24", "05", "07", "09", "01"}}};
 // Cashiers (drivers on model 4): name, password.
 constexpr std::pair<const char*, const char*> kKasjerzy[] = {{"KIEROWNIK", "1234"}, {"ANNA", "1111"}, {"MAREK", "2222"}};
 
@@ -94,6 +104,17 @@ int WstawRekordyPoczatkowe(BazaDanychKasy& baza, StanKasy& stan) {
     if (const auto uklad = baza.Sygnatura(2, flaga)) {
         n = 0;
         for (const auto& [nazwa, haslo] : kKasjerzy) zapisz(2, ++n, PolaKasjera(*uklad, nazwa, haslo));
+    }
+    // Parking tickets are never programmed, so they go into the store as the register keeps
+    // them: every piece ended by TAB.
+    if (model == 6) {
+        n = 0;
+        for (const Kwit& k : kKwity) {
+            BazaDanychKasy::Rekord r{{k.numer, k.marka}, std::string(7, T)};
+            for (const char* c : k.czas) r.wartosci.push_back(c);
+            baza.Wstaw(8, ++n, std::move(r));
+        }
+        stan.liczby[8] = Nr(static_cast<int>(baza.Liczba(8)));
     }
     // packages, keys, cashiers, payment forms, discounts, goods, barcode formats, groups, tickets
     stan.liczby[0] = Nr(static_cast<int>(baza.Liczba(0)));

@@ -1,5 +1,7 @@
 #include "sim/velmira_printer_settings.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 namespace sim {
@@ -22,6 +24,22 @@ std::vector<std::string> Kawalki(const std::string& tekst, char sep) {
 std::string Dane(PersonaDrukarkiVelmira& d, const std::string& naglowek, const std::string& pola) {
     std::string w = PersonaDrukarkiVelmira::RamkaDanych(naglowek, pola);
     if (!d.bezZamkniecia) w += d.Zamkniecie();
+    return w;
+}
+
+// Position of rate A among the slots of the "23#s" answer.
+constexpr std::size_t kPierwszaStawka23 = 9;
+
+// A rate as the printer reports it: two decimals after a point ("8" and "8,00" read "8.00",
+// "100" reads "100.00"); a text that is no number is kept as sent.
+std::string StawkaWInformacji(std::string t) {
+    for (char& c : t)
+        if (c == ',') c = '.';
+    char* koniec = nullptr;
+    const double v = std::strtod(t.c_str(), &koniec);
+    if (t.empty() || koniec != t.c_str() + t.size()) return t;
+    char w[32];
+    std::snprintf(w, sizeof w, "%.2f", v);
     return w;
 }
 
@@ -61,7 +79,11 @@ std::shared_ptr<StanUstawienDrukarki> DodajObslugiUstawien(PersonaDrukarkiVelmir
     });
     p.UstawObsluge("7$p", [s](D d, R r) {
         const auto st = Kawalki(r.reszta, '/');
-        for (std::size_t i = 0; i < 7 && i < st.size(); ++i) s->stawki[i] = st[i];
+        for (std::size_t i = 0; i < 7 && i < st.size(); ++i) {
+            s->stawki[i] = st[i];
+            // The information answer ("23#s", slots 9 to 15) tells the rates now in force.
+            if (kPierwszaStawka23 + i < d.info23.size()) d.info23[kPierwszaStawka23 + i] = StawkaWInformacji(st[i]);
+        }
         return d.Zamkniecie();
     });
     p.UstawObsluge("#c", [s](D d, R) {

@@ -12,7 +12,8 @@
 //   "$E"   "$E" + free space + CR;
 //   "$F"   "$F" + medium flag ";" free space + CR;
 //   "22#s" "3#X" + invoice count, then the seven totals each preceded by "/", then "/".
-// Programming commands and printouts answer with the closing frame alone. Fiscalisation of a
+// Programming commands and printouts answer with the closing frame alone. Programmed VAT rates
+// read back in the information answer ("23#s"), with two decimals. Fiscalisation of a
 // printer that is not fiscal ("23#s" working mode other than "1") makes it fiscal for good. The display-mode
 // frame carries no check digits; it is recognised by its form and answered all the same.
 #include <array>

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cp1250.h"
 #include "core/port.h"
 #include "core/records.h"
 #include "sim/pty_peer.h"
@@ -85,6 +86,15 @@ TEST_P(StartingRecords, AreReadByTheProgramAtOnce) {
     EXPECT_EQ(nazwa(0, 3), "S\xA3OIK");   // packages
     EXPECT_EQ(Pole(*UkladDla(0, m), "Cena"), "0.30");
     EXPECT_EQ(nazwa(7, 2), "NABIA\xA3");  // goods groups
+    if (model == 6) {  // parking tickets, on the portable register only
+        EXPECT_EQ(StatusKasy.LiczbaKwitowParkingowychKasy(), "3");
+        auto& kwit = Rekord<S_K_DB_KWIT_PAR>;
+        EXPECT_EQ(OdczytRekorduBazy(true, 8, 3), 0);
+        EXPECT_EQ(kwit.NumerRejestracyjny(), "GD 3310C");
+        EXPECT_EQ(kwit.Marka(), "ŁADA"_w);
+        EXPECT_EQ(kwit.CzasWydania(1), "24");
+        EXPECT_EQ(kwit.CzasWydania(5), "01");
+    }
     EXPECT_TRUE(rej.Komunikaty().empty());
 }
 
@@ -100,6 +110,7 @@ TEST(StartingRecordsStore, AcceptsEveryRecordOnEveryModel) {
         EXPECT_EQ(baza.Liczba(2), 3u);
         EXPECT_EQ(baza.Liczba(0), 3u);
         EXPECT_EQ(baza.Liczba(7), 3u);
+        EXPECT_EQ(baza.Liczba(8), model == 6 ? 3u : 0u);
     }
 }
 

@@ -612,6 +612,29 @@ TEST(StandaloneSimulatorFiscal, KorvanPrinterBecomesFiscalWhenFiscalised) {
     EXPECT_NE(PytanieKorvan(s, "fmrecfisc").find("\tda2024-05-07 09:05\tniNIP 1234567890\t#"), std::string::npos);
 }
 
+TEST(StandaloneSimulatorReadBack, ProgrammedVatRatesAreTheRatesThePrinterReports) {
+    {
+        // The information answer's slots 9 to 15, as the printer writes rates: two decimals.
+        Symulator s({"velmira"});
+        ASSERT_TRUE(s.Otworz());
+        EXPECT_EQ(PytanieVelmira(s, "7$p22.00/8,00/5/0.00/100/101/101/001" + CR + "SERWIS" + CR), ESC + "P0#Z01" + KONIEC);
+        const auto info = PolaVelmira(PytanieVelmira(s, "23#s"), 3);
+        ASSERT_GE(info.size(), 16u);
+        EXPECT_EQ(std::vector<std::string>(info.begin() + 9, info.begin() + 16),
+                  (std::vector<std::string>{"22.00", "8.00", "5.00", "0.00", "100.00", "101.00", "101.00"}));
+    }
+    // The totals and the fiscal status both tell the rates; a change counts once.
+    Symulator s({"korvan"});
+    ASSERT_TRUE(s.Otworz());
+    const std::string stawki = "va22,00\tvb08,00\tvc05,00\tvd00,00\tve100,00\tvf101,00\tvg101,00\t";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(std::regex_match(PytanieKorvan(s, "vatset", stawki), std::regex(kPotwierdzenie)));
+        EXPECT_NE(PytanieKorvan(s, "stot").find("\tva22,00\tvb8,00\tvc5,00\tvd0,00\tve100,00\tvf101,00\tvg101,00\t"),
+                  std::string::npos);
+        EXPECT_NE(PytanieKorvan(s, "sfsk").find("\tvc4\t" + stawki), std::string::npos) << "programming " << i + 1;
+    }
+}
+
 TEST(StandaloneSimulatorFiscal, RegisterIsNotFiscalOnRequest) {
     // "$z": type code, mode, totalizers, fiscalisation year, month, day, NIP, ...
     auto pola = [](const std::string& odp) {

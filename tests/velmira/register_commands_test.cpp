@@ -221,6 +221,7 @@ TEST_F(KasaTest, StawkiProgramowaneIOdczytane) {
 }
 
 TEST_F(KasaTest, SumyKasy) {
+    Kasa([](sim::PersonaKasy& k) { k.Stan().sumy[4] = ""; });  // an empty totalizer stays empty
     OdczytajSumyKasy();
     EXPECT_EQ(OstatniLadunek(), "$t");
     EXPECT_EQ(SumyKasy.pola, (std::array<std::string, 7>{"123.45", "1.00", "0.05", "0.00", "", "2.50", "0.07"}));
