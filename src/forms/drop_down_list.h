@@ -31,7 +31,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     // Up or Down in a list whose text is no item (emptied or typed over) choose the first item,
     // as they do in a list with nothing chosen: the list's current item may still be the first,
-    // which the arrows would otherwise step over (Down) or never reach (Up).
+    // which the arrows would otherwise step over (Down) or never reach (Up). An arrow with no
+    // item further that way picks the item the text names.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

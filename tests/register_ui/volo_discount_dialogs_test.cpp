@@ -128,4 +128,28 @@ TEST_F(RabatyVolo, ListTextIsRecordOnesNameUntilItIsDeleted) {
     EXPECT_EQ(Dane("#d"), std::vector<std::string>{});
 }
 
+// Keyboard only: the window sets the list's text to record 1's name without showing it. With that
+// the only record, Down or Up in the list shows it (there is no other item to step to), and the
+// delete then takes it.
+TEST_F(RabatyVolo, ArrowInAListOfOneShowsItsRecord) {
+    Rabat(1, "Jedyny", "1.00", "2.00");
+    for (const Qt::Key klawisz : {Qt::Key_Down, Qt::Key_Up}) {
+        PokazPonownie(*Form50);
+        ASSERT_EQ(Tekst(Form50, "ComboBox1"), "Jedyny");
+        ASSERT_EQ(Tekst(Form50, "Label7"), "---");
+        Form50->ComboBox1->setFocus(Qt::TabFocusReason);
+        KlawiszWOknie(*Form50, klawisz);
+        EXPECT_EQ(Tekst(Form50, "ComboBox1"), "Jedyny");
+        EXPECT_EQ(Tekst(Form50, "Label7"), "1");
+        EXPECT_EQ(Tekst(Form50, "Label10"), "2.00");
+    }
+    KlawiszWOknie(*Form50, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Form50->BitBtn2);
+    KlawiszWOknie(*Form50, Qt::Key_Return);
+    CzyscRozkazy();
+    KlawiszWOknie(*Form50, Qt::Key_Return);
+    EXPECT_EQ(Dane("#d"), std::vector<std::string>{"4" + kFE + "1\t"});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+}
+
 }  // namespace
