@@ -99,34 +99,29 @@ void ListaRozwijana::paintEvent(QPaintEvent* e) {
 void ListaRozwijana::keyPressEvent(QKeyEvent* e) {
     const bool strzalka = (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) &&
                           (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!strzalka || !isEditable() || count() == 0) return QComboBox::keyPressEvent(e);
     const auto wlaczona = [this](int i) {
         return static_cast<bool>(model()->flags(model()->index(i, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled);
     };
-    if (strzalka && isEditable() && count() > 0 && (currentIndex() < 0 || currentText() != itemText(currentIndex()))) {
-        int i = 0;
-        while (i < count() && !wlaczona(i)) ++i;
-        if (i < count()) {
-            setCurrentIndex(i);
-            setEditText(itemText(i));  // the index may not have changed, the text has to
-            emit activated(i);
-            e->accept();
-            return;
-        }
-    }
-    // An arrow with no item further that way picks the item the text names, as choosing it in
-    // the open list does: a list of one record, whose name the window set as its text, shows
-    // that record on Down or Up instead of nothing.
-    if (strzalka && isEditable() && currentIndex() >= 0) {
-        const int krok = e->key() == Qt::Key_Down ? 1 : -1;
-        int i = currentIndex() + krok;
+    const auto pierwszaOd = [&](int i, int krok) {
         while (i >= 0 && i < count() && !wlaczona(i)) i += krok;
-        if (i < 0 || i >= count()) {
-            emit activated(currentIndex());
-            e->accept();
-            return;
-        }
-    }
-    QComboBox::keyPressEvent(e);
+        return i >= 0 && i < count() ? i : -1;
+    };
+    // The arrows pick an item where the plain list would pick none, as choosing it in the open
+    // list does: the first item when the text names none (emptied or typed over; the current
+    // item may still be the first, which Down would step over and Up never reach), and the item
+    // the text names when there is none further that way (a list of one record, whose name the
+    // window set as its text, shows that record).
+    int wybrana = -1;
+    if (currentIndex() < 0 || currentText() != itemText(currentIndex()))
+        wybrana = pierwszaOd(0, 1);
+    else if (pierwszaOd(currentIndex() + (e->key() == Qt::Key_Down ? 1 : -1), e->key() == Qt::Key_Down ? 1 : -1) < 0)
+        wybrana = currentIndex();
+    if (wybrana < 0) return QComboBox::keyPressEvent(e);
+    setCurrentIndex(wybrana);
+    setEditText(itemText(wybrana));  // the index may not have changed, the text has to
+    emit activated(wybrana);
+    e->accept();
 }
 
 void ListaRozwijana::hidePopup() {

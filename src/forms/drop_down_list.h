@@ -29,10 +29,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    // Up or Down in a list whose text is no item (emptied or typed over) choose the first item,
-    // as they do in a list with nothing chosen: the list's current item may still be the first,
-    // which the arrows would otherwise step over (Down) or never reach (Up). An arrow with no
-    // item further that way picks the item the text names.
+    // Up or Down in an editable list also pick an item where the plain list picks none: the first
+    // one when the text names no item, the one the text names when none lies further that way.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

@@ -82,10 +82,7 @@ TForm57::TForm57() : Dialog({"Form57", "Przełączenie w tryb kasowy", "STEROWAN
         {KV(Label10), ""},
         {"Label11", "2. Domyślny tryb wyświetlania, przywracamy po przez wybranie opcji TRYB KASOWY."},
     });
-    formy::Przyciski(GroupBox2, {220, 155}, {{KV(BitBtn5), "OK", [this] {
-                                                  GroupBox2->hide();
-                                                  BitBtn1->setFocus();
-                                              }}});
+    formy::Przyciski(GroupBox2, {220, 155}, {{KV(BitBtn5), "OK", [this] { SchowajStrone(GroupBox2, BitBtn1); }}});
 
 }
 
@@ -109,8 +106,5 @@ void TForm57::BitBtn3Click() {
     }
     // The information page comes after a failed check too.
     GroupBox1->hide();
-    PokazStrone(GroupBox2, {10, 130});
-    // The information takes Enter; the send button just hidden would leave the focus on a
-    // control under the page.
-    BitBtn5->setFocus();
+    PokazStrone(GroupBox2, {10, 130}, BitBtn5);
 }

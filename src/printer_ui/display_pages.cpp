@@ -28,8 +28,14 @@ void UwagiStrony(QGroupBox* strona, const std::vector<UwagaStrony>& uwagi) {
     }
 }
 
-void PokazStrone(QGroupBox* strona, QPoint miejsce) {
+void PokazStrone(QGroupBox* strona, QPoint miejsce, QWidget* fokus) {
     strona->move(miejsce);
     strona->show();
     strona->raise();
+    if (fokus) fokus->setFocus();
+}
+
+void SchowajStrone(QGroupBox* strona, QWidget* powrot) {
+    strona->hide();
+    powrot->setFocus();
 }

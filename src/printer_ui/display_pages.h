@@ -13,6 +13,7 @@
 #include "forms/name.h"
 
 class QGroupBox;
+class QWidget;
 namespace formy {
 class Formularz;
 }
@@ -27,5 +28,8 @@ struct UwagaStrony {
 QGroupBox* StronaOkna(formy::Formularz* okno, const formy::Nazwa& nazwa, QSize rozmiar, const QString& tytul);
 // The page's notes, one below the other, each wrapped to the page's width.
 void UwagiStrony(QGroupBox* strona, const std::vector<UwagaStrony>& uwagi);
-// Moves the page to its place in the window and shows it above the other controls.
-void PokazStrone(QGroupBox* strona, QPoint miejsce);
+// Moves the page to its place in the window and shows it above the other controls; `fokus`, when
+// given, takes the focus, so that Enter answers the page and not a control the page covers.
+void PokazStrone(QGroupBox* strona, QPoint miejsce, QWidget* fokus = nullptr);
+// Hides the page and gives the focus to `powrot`, not to the next control of the tab order.
+void SchowajStrone(QGroupBox* strona, QWidget* powrot);

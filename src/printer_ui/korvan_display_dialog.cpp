@@ -67,10 +67,7 @@ TForm78::TForm78() : Dialog({"Form78", "Przełączenie w tryb kasowy", "STEROWAN
         {"Label12", "1. Między dwoma raportami dobowymi można przesłać 40 różnych linii."},
         {"Label13", "2. Domyślny tryb wyświetlania, przywracamy po przez wybranie opcji TRYB KASOWY."},
     });
-    formy::Przyciski(GroupBox3, {220, 155}, {{KV(BitBtn5), "OK", [this] {
-                                                  GroupBox3->hide();
-                                                  BitBtn1->setFocus();
-                                              }}});
+    formy::Przyciski(GroupBox3, {220, 155}, {{KV(BitBtn5), "OK", [this] { SchowajStrone(GroupBox3, BitBtn1); }}});
 
 }
 
@@ -87,8 +84,5 @@ void TForm78::BitBtn3Click() {
         DfDspTxtLine(wyswietlacz, static_cast<std::uint8_t>(numer - 1), linie.at(numer - 1));
     if (RadioButton7->isChecked()) DfDspTxt(wyswietlacz, linie[0] + "\n" + linie[1] + "\n" + linie[2] + "\n" + linie[3] + "\n");
     GroupBox2->hide();
-    PokazStrone(GroupBox3, {10, 130});
-    // The information takes Enter; the send button just hidden would leave the focus on a
-    // control under the page.
-    BitBtn5->setFocus();
+    PokazStrone(GroupBox3, {10, 130}, BitBtn5);
 }
