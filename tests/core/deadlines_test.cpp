@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"MonthlySummary", Rodzina::DrukarkaVelmira, "07;3;1;07;3;31;7#o" + kKasjer, Klasa::Srednia},
         Przypadek{"TestLine", Rodzina::DrukarkaVelmira, "1;0$lCHLEB\r1\rA/0.01/0.01/0/", Klasa::Srednia},
         Przypadek{"TestReceipt", Rodzina::DrukarkaVelmira, "0;0;0;0;0;0;0;0;0;0;1$y" + kKasjer, Klasa::Srednia},
+        Przypadek{"TestDocumentStart", Rodzina::DrukarkaVelmira, "1;0;1;2;0;0;0;0;0;0$h123", Klasa::Srednia},
+        Przypadek{"TestDocumentEnd", Rodzina::DrukarkaVelmira, "0$e", Klasa::Srednia},
         Przypadek{"Fiscalisation", Rodzina::DrukarkaVelmira, "1$f1234567890\xFF", Klasa::Srednia},
         Przypadek{"VatRates", Rodzina::DrukarkaVelmira, "7$p23.00/8.00/", Klasa::Srednia},
         Przypadek{"CurrencyChange", Rodzina::DrukarkaVelmira, "24;05;07;12;30;00$CEUR\r", Klasa::Srednia},
@@ -97,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         Przypadek{"KorvanDailyReport", Rodzina::DrukarkaKorvan, "dailyrep", Klasa::Srednia},
         Przypadek{"KorvanVatRates", Rodzina::DrukarkaKorvan, "vatset", Klasa::Srednia},
         Przypadek{"KorvanTestLine", Rodzina::DrukarkaKorvan, "trline", Klasa::Srednia},
+        Przypadek{"KorvanFiscalisation", Rodzina::DrukarkaKorvan, "fiscalize", Klasa::Srednia},
+        Przypadek{"KorvanDatabaseCheck", Rodzina::DrukarkaKorvan, "dbchkline", Klasa::Srednia},
+        Przypadek{"KorvanMonthly", Rodzina::DrukarkaKorvan, "monthlyrep", Klasa::Dluga},
         Przypadek{"KorvanPeriodic", Rodzina::DrukarkaKorvan, "periodicrepbydates", Klasa::Dluga},
         Przypadek{"KorvanCashState", Rodzina::DrukarkaKorvan, "cashstaterep", Klasa::Dluga}),
     [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -14,8 +15,10 @@
 #include "core/device_wait.h"
 #include "forms/device_wait_events.h"
 #include "forms/focus.h"
+#include "forms/handlers.h"
 #include "forms/seams.h"
 #include "support/qt_app.h"
+#include "support/recorder.h"
 
 namespace {
 
@@ -87,6 +90,53 @@ TEST(CzekanieOkien, AClickWhosePressLeavesAFieldThatWaitsStillClicks) {
     QTest::mouseClick(w, Qt::LeftButton, {}, srodek);
     EXPECT_FALSE(pudelko->isChecked()) << "the next click takes the tick off";
     formy::PodlaczCzekanieOkien(false);
+}
+
+// Input the window system queued during a wait too short for the windows to be served (under
+// 0.5 s) is dropped when the wait ends, not replayed once the windows take input again.
+TEST(CzekanieOkien, InputQueuedDuringAShortWaitIsDroppedAtItsEnd) {
+    testy::Aplikacja();
+    formy::PodlaczCzekanieOkien(true);
+    QPushButton przycisk("przycisk");
+    int klikniecia = 0;
+    QObject::connect(&przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
+    przycisk.show();
+    const auto spacja = [&] {
+        QCoreApplication::postEvent(&przycisk, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
+        QCoreApplication::postEvent(&przycisk, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " "));
+    };
+    {
+        kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku);
+        ASSERT_FALSE(czekanie.Pominiete());
+        spacja();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(klikniecia, 0) << "a key pressed during the wait";
+    spacja();
+    QApplication::processEvents();
+    EXPECT_EQ(klikniecia, 1) << "the same key after the wait";
+    formy::PodlaczCzekanieOkien(false);
+}
+
+// A handler run from inside another (the outer one clicks a button) belongs to its action: once
+// the inner one met a silent device, the outer one may send nothing more, and the silence is told
+// once.
+TEST(CzekanieOkien, AHandlerRunFromInsideAnotherEndsTheOuterAction) {
+    testy::Aplikacja();
+    RejestratorPowiadomien rejestrator;
+    QPushButton wewnetrzny("wewnetrzny"), zewnetrzny("zewnetrzny");
+    bool moznaWyslacPotem = true;
+    formy::Obsluz(&wewnetrzny, [] { kv::ZakonczAkcje(kv::Czekanie::Termin); });
+    formy::Obsluz(&zewnetrzny, [&] {
+        wewnetrzny.click();
+        moznaWyslacPotem = kv::MoznaWyslac();
+        kv::ZakonczAkcje(kv::Czekanie::Termin);
+    });
+    zewnetrzny.click();
+    EXPECT_FALSE(moznaWyslacPotem);
+    ASSERT_EQ(rejestrator.Komunikaty().size(), 1u);
+    EXPECT_EQ(rejestrator.Komunikaty()[0].komunikat, kv::kKomunikatCisza);
+    EXPECT_TRUE(kv::MoznaWyslac()) << "the next action starts afresh";
 }
 
 }  // namespace

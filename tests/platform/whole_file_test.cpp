@@ -169,6 +169,7 @@ TEST(PlikZapisywany, NastepnyZapisUsuwaTylkoStareResztkiZabitegoZapisu) {
         {"baza.txt.tmp-ABC", 3600, false},         // not our pattern: too short
         {"baza.txt.tmp-Qw_rty", 3600, false},      // not our pattern: a character mkstemp never puts
         {"baza.txt.tmp-Ab12Cd.bak", 3600, false},  // not our pattern: more after it
+        {"baza.txt.tmp-Ab12Cd7", 3600, false},     // not our pattern: a seventh letter
         {"inna.txt.tmp-Ab12Cd", 3600, false},      // another target's
         {"baza.txt.tmp-Ab12C", 3600, false},
     };

@@ -306,6 +306,28 @@ TEST_F(TowaryProgramowanie, AnotherNumberLoadsItsSlot) {
     EXPECT_EQ(Tekst(Form28, "Edit2"), "");
 }
 
+// Leaving the number again with nothing changed reads its record again; a pick in a list alone
+// counts as a change, which leaving the same number keeps instead of loading the record over it.
+TEST_F(TowaryProgramowanie, LeavingTheSameNumberAgainKeepsAPickInAList) {
+    Kasa(5);
+    Zajety();
+    Otworz();
+    Wpisz(Form28, "Edit1", "4");
+    CzyscRozkazy();
+    OpuscNumer();
+    ASSERT_EQ(Tekst(Form28, "ComboBox2"), "B");
+    const auto wczytanie = Mnemoniki();
+    ASSERT_FALSE(wczytanie.empty());
+    CzyscRozkazy();
+    OpuscNumer();
+    EXPECT_EQ(Mnemoniki(), wczytanie) << "nothing changed: the record is read again";
+    Wybierz(Form28, "ComboBox2", "C");
+    CzyscRozkazy();
+    OpuscNumer();
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "the slot is not loaded again";
+    EXPECT_EQ(Tekst(Form28, "ComboBox2"), "C");
+}
+
 TEST_F(TowaryProgramowanie, ASilentRegisterFailsTheCheckAndLeavingTheNumberClosesTheWindow) {
     Kasa(5);
     Otworz();
