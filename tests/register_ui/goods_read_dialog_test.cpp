@@ -147,6 +147,15 @@ TEST_F(TowaryOdczyt, ARegisterFallingSilentAtThePackageLookupIsNotSaidToLackTheP
     Kliknij(Form29, "BitBtn2");
     EXPECT_EQ(Tekst(Form29, "Label17"), "2 - Butelka");
     EXPECT_EQ(Tekst(Form29, "Label25"), "4 - Napoje");
+    // The delete dialog shows the record it would delete the same way.
+    Pokaz(*Form27);
+    komunikaty.Czysc();
+    MilczNa("$r", 2);
+    Kliknij(Form27, "BitBtn2");
+    EXPECT_EQ(Tekst(Form27, "Label12"), "Woda źródlana");
+    EXPECT_EQ(Tekst(Form27, "Label17"), "---");
+    EXPECT_EQ(Tekst(Form27, "Label24"), "---");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
 }
 
 TEST_F(TowaryOdczyt, AnEmptyDatabaseLeavesTheNumberAndFocusesClose) {
