@@ -328,6 +328,31 @@ TEST_F(TowaryProgramowanie, LeavingTheSameNumberAgainKeepsAPickInAList) {
     EXPECT_EQ(Tekst(Form28, "ComboBox2"), "C");
 }
 
+TEST_F(TowaryProgramowanie, ARegisterSilentToTheNameLookupsIsNotSaidToLackThePackageOrGroup) {
+    // Record 4 names package 3 and group 2, both in the register; it stops answering at the
+    // package name when the record is loaded, and at a group name when the list picks one.
+    Kasa(5);
+    Wstaw(0, 3, {"Skrzynka", "1.50", "0.00", "0.00"});
+    Wstaw(7, 2, {"Napoje", "0.00"});
+    Wstaw(5, 4, Towar({{Czlon::Nazwa, "Mleko"}, {Czlon::Grupa, "2"}, {Czlon::Opakowanie, "3"}, {Czlon::Stawka, "B"}}));
+    Otworz();
+    Wpisz(Form28, "Edit1", "4");
+    komunikaty.Czysc();
+    MilczNa("$r", 3);
+    OpuscNumer();
+    EXPECT_EQ(Tekst(Form28, "Edit2"), "Mleko");
+    EXPECT_EQ(Tekst(Form28, "Label12"), "-");
+    EXPECT_EQ(Tekst(Form28, "Label15"), "-");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    komunikaty.Czysc();
+    MilczNa("$r", 5);
+    Wybierz(Form28, "ComboBox3", "5");
+    EXPECT_EQ(Tekst(Form28, "Label15"), "-");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    Wybierz(Form28, "ComboBox1", "3");
+    EXPECT_EQ(Tekst(Form28, "Label12"), "Skrzynka");
+}
+
 TEST_F(TowaryProgramowanie, ASilentRegisterFailsTheCheckAndLeavingTheNumberClosesTheWindow) {
     Kasa(5);
     Otworz();

@@ -125,6 +125,39 @@ TEST_F(TowaryOdczyt, AnEmptyNumberReadsRecordOneAndAFailedReadShowsDashesEverywh
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
 }
 
+TEST_F(TowaryOdczyt, ARegisterFallingSilentAtThePackageLookupIsNotSaidToLackThePackageOrGroup) {
+    // The goods record is read, then the register says nothing to the package name: the label
+    // tells nothing known rather than "no such package", the group is not asked and not denied,
+    // and the silence is told once.
+    Kasa(5);
+    Baza();
+    Pokaz(*Form29);
+    komunikaty.Czysc();
+    MilczNa("$r", 2);
+    CzyscRozkazy();
+    Kliknij(Form29, "BitBtn2");
+    EXPECT_EQ(Tekst(Form29, "Label12"), "Woda źródlana");
+    EXPECT_EQ(Tekst(Form29, "Label17"), "---");
+    EXPECT_EQ(Tekst(Form29, "Label25"), "---");
+    EXPECT_EQ(Tekst(Form29, "Label26"), "2024/06/30");
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$b", "$r"}));
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    // Answering again: the same record names its package and group.
+    Wpisz(Form29, "Edit1", "3");
+    Kliknij(Form29, "BitBtn2");
+    EXPECT_EQ(Tekst(Form29, "Label17"), "2 - Butelka");
+    EXPECT_EQ(Tekst(Form29, "Label25"), "4 - Napoje");
+    // The delete dialog shows the record it would delete the same way.
+    Pokaz(*Form27);
+    komunikaty.Czysc();
+    MilczNa("$r", 2);
+    Kliknij(Form27, "BitBtn2");
+    EXPECT_EQ(Tekst(Form27, "Label12"), "Woda źródlana");
+    EXPECT_EQ(Tekst(Form27, "Label17"), "---");
+    EXPECT_EQ(Tekst(Form27, "Label24"), "---");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+}
+
 TEST_F(TowaryOdczyt, AnEmptyDatabaseLeavesTheNumberAndFocusesClose) {
     Kasa(3);
     Pokaz(*Form29);

@@ -95,11 +95,15 @@ std::span<std::string> OknoBazy::Rekord() const {
 
 Odczyt OknoBazy::CzytajCicho(int n) { return CzytajCichoZBazy(baza_.numer, n); }
 
-Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) {
-    if (OdczytRekorduBazy(false, baza, n) == 0) return Odczyt::Jest;
+Odczyt Nieprzeczytany() {
     // The reader says whether an answer came to this very request; a request that was not sent
     // (closed port) has no answer either, whatever the previous one had.
     return PortKomunikacyjny.IsOpen() && OdpowiedzNadeszla() ? Odczyt::Brak : Odczyt::Cisza;
+}
+
+Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) {
+    if (OdczytRekorduBazy(false, baza, n) == 0) return Odczyt::Jest;
+    return Nieprzeczytany();
 }
 
 void OknoBazy::ZglosCisze() {

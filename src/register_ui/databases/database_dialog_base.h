@@ -101,6 +101,9 @@ PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza:
 // A quiet read of one record: read into the global record, refused (the number is free), or no
 // answer.
 enum class Odczyt { Jest, Brak, Cisza };
+// What a quiet read that did not fill the record met: a refusal (Brak), or no answer to this very
+// request (Cisza; also when nothing was sent, the port being closed), which is not a refusal.
+Odczyt Nieprzeczytany();
 
 // How the last free-number scan ended: a free number found, every number in use (1 proposed), or
 // the register fell silent (nothing proposed).

@@ -3,9 +3,7 @@
 
 #include "core/cp1250.h"
 #include "core/notify.h"
-#include "core/port.h"
 #include "core/records.h"
-#include "velmira/answer_readers.h"
 #include "velmira/db_record_io.h"
 #include "velmira/db_catalogue.h"
 #include "velmira/db_records.h"
@@ -54,15 +52,14 @@ bool ZDataIGrupa(int typKasy) { return Pole(Czlon::Grupa, typKasy) != kBrak; }
 
 bazy::Odczyt CzytajCicho(int n) {
     if (OdczytRekorduTowaru(false, n, ModelKasy.TypKasy) == 0) return bazy::Odczyt::Jest;
-    // No answer to this very request (or nothing sent: the port is closed) is not a free number.
-    return PortKomunikacyjny.IsOpen() && OdpowiedzNadeszla() ? bazy::Odczyt::Brak : bazy::Odczyt::Cisza;
+    return bazy::Nieprzeczytany();
 }
 
-std::optional<std::string> NazwaZBazy(std::uint8_t baza, int numer) {
-    if (OdczytRekorduBazy(false, baza, numer) != 0) return std::nullopt;
+NazwaRekordu NazwaZBazy(std::uint8_t baza, int numer) {
+    if (OdczytRekorduBazy(false, baza, numer) != 0) return {bazy::Nieprzeczytany(), {}};
     const kv::baza::UkladRekordu* u = kv::baza::UkladDla(baza, ModelKasy.TypKasy);
-    if (!u || u->rekord().empty()) return std::nullopt;
-    return u->rekord()[0];
+    if (!u || u->rekord().empty()) return {bazy::Odczyt::Brak, {}};
+    return {bazy::Odczyt::Jest, u->rekord()[0]};
 }
 
 bool StawkaDoWyslania(const QString& stawka) {

@@ -8,7 +8,6 @@
 //     if (f != towary::kBrak) ... towary::Rekord()[f] ...
 #include <QString>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
@@ -72,9 +71,15 @@ bool ZDataIGrupa(int typKasy);
 // (a free number) or no answer.
 bazy::Odczyt CzytajCicho(int n);
 
-// Field 0 (the name) of record n of database 0 (packages) or 7 (goods groups), read quietly;
-// nullopt when the register refuses it or does not answer.
-std::optional<std::string> NazwaZBazy(std::uint8_t baza, int numer);
+// Field 0 (the name) of record n of database 0 (packages) or 7 (goods groups), read quietly:
+// Jest with the name, Brak when the register refuses the number, Cisza when it did not answer
+// (the wait said so). A silent register has not said that it lacks the record, so a label shows
+// no "no such package" for it.
+struct NazwaRekordu {
+    bazy::Odczyt odczyt;
+    std::string nazwa;
+};
+NazwaRekordu NazwaZBazy(std::uint8_t baza, int numer);
 // A VAT text the register takes: "A" to "G". Any other (an empty list, a typed "X") is refused
 // with a message, since the register would set a rate nobody chose.
 bool StawkaDoWyslania(const QString& stawka);

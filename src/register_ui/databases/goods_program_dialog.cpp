@@ -47,6 +47,14 @@ void Dodaj(formy::Wiazanie& w, Czlon c, QWidget* k, const QString& domyslny = {}
     if (const int f = towary::Pole(c); f != towary::kBrak) w.Dodaj({k, static_cast<std::size_t>(f), domyslny, p});
 }
 
+// The name of the package or goods group numbered `numer`; `brak` when the register has no such
+// record; "-" (nothing known) when it did not answer.
+QString Nazwa(std::uint8_t baza, const QString& numer, const char* brak) {
+    const auto n = towary::NazwaZBazy(baza, formy::Calkowita(numer));
+    if (n.odczyt == bazy::Odczyt::Cisza) return QStringLiteral("-");
+    return n.odczyt == bazy::Odczyt::Jest ? formy::DoQt(n.nazwa) : QString::fromUtf8(brak);
+}
+
 }  // namespace
 
 TForm28::TForm28()
@@ -167,12 +175,9 @@ void TForm28::Wczytany() {
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
         Label16->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
                                      towary::Wartosc(Czlon::Dzien)));
-    const auto opakowanie = towary::NazwaZBazy(0, formy::Calkowita(formy::DoQt(towary::Wartosc(Czlon::Opakowanie))));
-    Label12->setText(opakowanie ? formy::DoQt(*opakowanie) : QStringLiteral("Brak opakowania"));
-    if (towary::ZDataIGrupa(ModelKasy.TypKasy)) {
-        const auto grupa = towary::NazwaZBazy(7, formy::Calkowita(formy::DoQt(towary::Wartosc(Czlon::Grupa))));
-        Label15->setText(grupa ? formy::DoQt(*grupa) : QStringLiteral("Brak grupy towarowej"));
-    }
+    Label12->setText(Nazwa(0, formy::DoQt(towary::Wartosc(Czlon::Opakowanie)), "Brak opakowania"));
+    if (towary::ZDataIGrupa(ModelKasy.TypKasy))
+        Label15->setText(Nazwa(7, formy::DoQt(towary::Wartosc(Czlon::Grupa)), "Brak grupy towarowej"));
 }
 
 void TForm28::Wolny() {
@@ -189,15 +194,9 @@ void TForm28::Wolny() {
     for (int typ : {1, 2, 3, 5, 7}) towary::Rekord(typ)[0].clear();
 }
 
-void TForm28::PokazOpakowanie() {
-    const auto nazwa = towary::NazwaZBazy(0, formy::Calkowita(ComboBox1->currentText()));
-    Label12->setText(nazwa ? formy::DoQt(*nazwa) : QStringLiteral("Brak opakowania"));
-}
+void TForm28::PokazOpakowanie() { Label12->setText(Nazwa(0, ComboBox1->currentText(), "Brak opakowania")); }
 
-void TForm28::PokazGrupe() {
-    const auto nazwa = towary::NazwaZBazy(7, formy::Calkowita(ComboBox3->currentText()));
-    Label15->setText(nazwa ? formy::DoQt(*nazwa) : QStringLiteral("Brak grupy towarowej"));
-}
+void TForm28::PokazGrupe() { Label15->setText(Nazwa(7, ComboBox3->currentText(), "Brak grupy towarowej")); }
 
 void TForm28::BitBtn1Click() {
     SprawdzKase();  // its messages tell a silent register; the window closes all the same

@@ -56,17 +56,23 @@ int OknoOdczytuTowaru::NumerDoKasowania(int n) {
     return ok ? v : n;
 }
 
+namespace {
+// "number - name" of the package or goods group the record names; "number - <brak>" when the
+// register has no such record; "---" when it did not answer (nothing is known of the name).
+QString NumerINazwa(std::uint8_t baza, const std::string& numer, const char* brak) {
+    const auto n = towary::NazwaZBazy(baza, formy::Calkowita(formy::DoQt(numer)));
+    if (n.odczyt == bazy::Odczyt::Cisza) return QStringLiteral("---");
+    return formy::DoQt(numer + " - ") + (n.odczyt == bazy::Odczyt::Jest ? formy::DoQt(n.nazwa) : QString::fromUtf8(brak));
+}
+}  // namespace
+
 bool OknoOdczytuTowaru::PokazTowar() {
     const std::string opakowanie = towary::Wartosc(Czlon::Opakowanie);
     if (opakowanie.empty()) return false;
     Etykiety().Pokaz(towary::Rekord());
-    const auto nazwa = towary::NazwaZBazy(0, formy::Calkowita(formy::DoQt(opakowanie)));
-    e_.opakowanie->setText(formy::DoQt(opakowanie + " - ") +
-                           (nazwa ? formy::DoQt(*nazwa) : QStringLiteral("Brak opakowania.")));
+    e_.opakowanie->setText(NumerINazwa(0, opakowanie, "Brak opakowania."));
     if (towary::ZDataIGrupa(ModelKasy.TypKasy)) {
-        const std::string grupa = towary::Wartosc(Czlon::Grupa);
-        const auto g = towary::NazwaZBazy(7, formy::Calkowita(formy::DoQt(grupa)));
-        e_.grupa->setText(formy::DoQt(grupa + " - ") + (g ? formy::DoQt(*g) : QStringLiteral("Brak grupy towarowej.")));
+        e_.grupa->setText(NumerINazwa(7, towary::Wartosc(Czlon::Grupa), "Brak grupy towarowej."));
         e_.data->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
                                      towary::Wartosc(Czlon::Dzien)));
     }
