@@ -32,9 +32,10 @@ bool KasaOdpowiada() {
 
 // A read without an answer: a stop asked for meanwhile (the wait ended on it) stops the run;
 // otherwise the register is silent, which is told once (a closed port was told by the send step).
+// A register that answered the check with its error has told that error, not silence.
 WynikPracy Milczenie() {
     if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
-    if (PortKomunikacyjny.IsOpen()) kv::PowiedzOBrakuOdpowiedzi();
+    if (PortKomunikacyjny.IsOpen() && !OdpowiedzNadeszla()) kv::PowiedzOBrakuOdpowiedzi();
     return WynikPracy::KasaMilczy;
 }
 

@@ -181,6 +181,19 @@ TEST_F(ZapisBazyTest, CichaKasaZostawiaStaryPlik) {
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
 }
 
+// A register that answers the check with an error has answered: its error is told, not silence,
+// and the old file stays.
+TEST_F(ZapisBazyTest, BladKasyPrzySprawdzeniuNieJestCisza) {
+    Kasa(1);
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
+    peer.podBlokada([&] { kasa->BladNastepnego("3", "$c"); });
+    EXPECT_EQ(Zapisz(0, 15), WynikPracy::KasaMilczy);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), "stary");
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_NE(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
+    EXPECT_EQ(Rozkazy(), std::vector<std::string>{"$c"});
+}
+
 // A stop asked for while the worker waits for a silent register ends the wait there, not at the
 // bound: the run stops as after any stop, and the silence is not told.
 TEST_F(ZapisBazyTest, ZatrzymanieKonczyCzekanieNaCichaKase) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 
+#include "core/device_wait.h"
 #include "korvan/exchange.h"
 #include "korvan/records.h"
 #include "korvan_fixture.h"
@@ -186,6 +187,26 @@ TEST_F(Wymiana, ClosedLinkSendsNothingAndSaysNothing) {
     EXPECT_FALSE(o.wyslano);
     EXPECT_FALSE(o.Odpowiedziala());
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
+// A printer that holds the line with XOFF until nothing more can be written: the frame that
+// cannot go out is told as a printer that does not answer, and the commands after it go nowhere.
+TEST_F(Wymiana, FrameTheLinkCannotWriteIsToldAsSilence) {
+    kv::UstawSkaleTerminow(0.02);
+    peer.WyslijPo("\x13");
+    for (int i = 0; i < 200 && !peer.WszystkoWyslane(); ++i) PortKomunikacyjny.Urzadzenie().CzekajNaDane(10);
+    ASSERT_TRUE(peer.WszystkoWyslane());
+    const std::string zapas(2000, ' ');
+    int zapis = 0;
+    for (int i = 0; i < 64 && zapis == 0; ++i) zapis = PortKomunikacyjny.Write(2000, zapas.data());
+    ASSERT_NE(zapis, 0);
+    kv::AkcjaUrzadzenia akcja;
+    EXPECT_FALSE(DfWymiana("sid", "", 4, true).wyslano);
+    EXPECT_TRUE(kv::AkcjaZakonczona());
+    EXPECT_FALSE(DfWymiana("scomm", "", 6, true).wyslano);
+    const auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);
 }
 
 TEST_F(Wymiana, SimulatorAnswersBadCrcWithFrameError5) {

@@ -178,6 +178,19 @@ TEST_F(InformacjeODrukarce, ElectronicCopyValues) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
+TEST_F(InformacjeODrukarce, InvoiceTotalsThatWereNotReadLeaveTheirLabels) {
+    DrukarkaVelmira("KORVAN Velmira", "4.01");
+    AtrapaUrzadzenia& a = Atrapa();
+    a.Zwroc("InvoiceTotGet", STATUS_POS_CMD_ERR);
+    a.sumyFaktur[8] = "9";
+    a.sumyFaktur[1] = "1.00";
+    Form3_df->Label58->setText("stare");
+    Form3_df->Faktury[0]->setText("stare");
+    const auto w = Pokaz(Form1, {"Label58"});
+    EXPECT_EQ(w.at("Label58"), "stare");
+    EXPECT_EQ(Form3_df->Faktury[0]->text(), "stare");
+}
+
 TEST_F(InformacjeODrukarce, ElectronicCopyFailuresAreToldAndTheWindowStillShows) {
     const std::string bufor = "Błąd podczas odczytu danych o buforze kopii elektronicznej."_w;
     const std::string nosnik = "Błąd podczas odczytu danych o nośniku kopii elektronicznej."_w;

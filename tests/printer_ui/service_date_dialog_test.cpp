@@ -211,17 +211,21 @@ TEST_F(DataPrzegladu, VelmiraCountThatIsNoNumber) {
     EXPECT_TRUE(Wyslane().empty());
 }
 
-// A printer whose clock gives no date: said once at opening (as silence when it is silent), the
-// picker shows no date, typing the count raises no box, and the count alone is programmed.
+// A printer whose clock gives no date: said once at opening (as silence when it is silent, by the
+// printer's own error when it refuses the read), the picker shows no date, typing the count
+// raises no box, and the count alone is programmed.
 TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
-    for (bool cisza : {false, true}) {
-        SCOPED_TRACE(cisza ? "silent" : "no date in the answer");
+    for (const std::string przypadek : {"no date in the answer", "silent", "error answer"}) {
+        SCOPED_TRACE(przypadek);
+        const bool cisza = przypadek == "silent", blad = przypadek == "error answer";
         Velmira();
         Rekord<S_D_CLK> = {};
         komunikaty.Czysc();
         if (cisza) {
             Cisza();
             Peer().UstawZachowanie({.cisza = true});
+        } else if (blad) {
+            StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { d.bledy.push_back("5"); });
         } else {
             StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) {
                 d.UstawObsluge("#c", [](sim::PersonaDrukarkiVelmira& p, const sim::RozkazVelmira&) { return p.Zamkniecie(); });
@@ -231,8 +235,12 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
         Peer().UstawZachowanie({});
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
-        EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{cisza ? kv::kKomunikatCisza
-                                                                       : "Nie odczytano zegara drukarki."_w});
+        const auto teksty = TekstyKomunikatow();
+        ASSERT_EQ(teksty.size(), 1u);
+        if (blad)
+            EXPECT_EQ(teksty[0].rfind("Id: ", 0), 0u) << teksty[0];
+        else
+            EXPECT_EQ(teksty[0], cisza ? kv::kKomunikatCisza : "Nie odczytano zegara drukarki."_w);
         auto* data = Znajdz<QDateEdit>(Form8, "DateTimePicker1");
         EXPECT_FALSE(data->isEnabled());
         EXPECT_EQ(data->text(), "nieznana");
@@ -242,7 +250,7 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
         EXPECT_FALSE(Czerwony(Form8));
         EXPECT_EQ(Okienka().size(), okienka);  // no box for any key
         EXPECT_EQ(data->text(), "nieznana");
-        Zdjecie(*Form8, cisza ? "data-przegladu-cisza" : "data-przegladu-bez-zegara");
+        Zdjecie(*Form8, cisza ? "data-przegladu-cisza" : blad ? "data-przegladu-blad-zegara" : "data-przegladu-bez-zegara");
         if (!cisza) {
             Kliknij(Form8, "BitBtn1");
             ASSERT_FALSE(Wyslane().empty());
@@ -331,6 +339,29 @@ TEST_F(DataPrzegladuKorvan, ThePickedDateAlwaysFollowsTheCountAndTheLimits) {
     });
     ASSERT_EQ(Maintenance().size(), 1u);
     EXPECT_EQ(Maintenance()[0].second, kDataDrukarki.addDays(20).toString("yyyy-MM-dd").toStdString());
+}
+
+TEST_F(DataPrzegladuKorvan, ShowsNoSuccessWithoutThePrintersNoerr) {
+    for (const bool cisza : {false, true}) {
+        SCOPED_TRACE(cisza ? "silent" : "command error");
+        Korvan();
+        StanKorvan([&](sim::PersonaKorvan& p) {
+            if (cisza)
+                p.milczace.insert("maintenance");
+            else
+                p.bledyPolecen["maintenance"] = 33;
+        });
+        Cisza(cisza ? kCiszaMs : 0);
+        komunikaty.Czysc();
+        Otworz([&](QWidget& o) {
+            Kliknij(&o, "BitBtn1");
+            EXPECT_EQ(Panel(&o), "");
+        });
+        EXPECT_FALSE(Maintenance().empty());
+        const auto teksty = TekstyKomunikatow();
+        ASSERT_EQ(teksty.size(), 1u);
+        if (cisza) EXPECT_EQ(teksty[0], kv::kKomunikatCisza);
+    }
 }
 
 TEST_F(DataPrzegladuKorvan, WithoutThePrintersDateNothingIsSent) {

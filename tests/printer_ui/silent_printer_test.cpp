@@ -92,6 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(Form79->Label6->text(), TForm79::kBrakOdpowiedzi);
                       EXPECT_EQ(Form79->Label8->text(), "-----");
                   }},
+        Przypadek{"KorvanStatusWindowMechanism", true, [](CichaDrukarka& t) { t.Przycisk(Form79, "BitBtn1"); }, {},
+                  [] {
+                      EXPECT_EQ(Form79->Label1->text(), TForm79::kBrakOdpowiedzi);
+                      EXPECT_EQ(Form79->Label9->text(), "-----");
+                  }},
         Przypadek{"KorvanTestReceipt", true, [](CichaDrukarka& t) { t.Przycisk(Form16, "BitBtn1"); }, {}},
         Przypadek{"KorvanDisplay", true,
                   [](CichaDrukarka& t) {

@@ -118,6 +118,16 @@ TEST_F(PolecenieDrukarkiTest, ClockAfterErrorOrSilenceIsTheDefaultAndTheRecordSt
     EXPECT_EQ(Rekord<S_D_CLK>[0], "99");
     ASSERT_EQ(Komunikaty().size(), 2u);
     EXPECT_EQ(Komunikaty()[1].komunikat, kv::kKomunikatCisza);
+
+    // A closing frame with the code "0" and no data frame: no clock is taken from it.
+    peer.UstawZachowanie({});
+    kv::UstawSkaleTerminow(1.0);
+    Drukarka([](sim::PersonaDrukarkiVelmira& d) {
+        d.UstawObsluge("#c", [](sim::PersonaDrukarkiVelmira& p, const sim::RozkazVelmira&) { return p.Zamkniecie(); });
+    });
+    EXPECT_EQ(OdczytajZegarDrukarki(), "0000-00-00 00:00:00");
+    EXPECT_EQ(Rekord<S_D_CLK>[0], "99");
+    EXPECT_EQ(Komunikaty().size(), 2u);
 }
 
 TEST_F(PolecenieDrukarkiTest, InspectionDateJudgedByItsOwnAnswer) {
