@@ -145,7 +145,7 @@ TEST_F(Przeliczenie, FailedReadKeepsTheDialogClosedAndIsToldUnlessThePrinterTold
         Kliknij(Form1, "Przeliczanie1");
         EXPECT_TRUE(modalne.empty());
         EXPECT_EQ(TekstyKomunikatow(), p.komunikaty);
-        if (!p.komunikaty.empty()) {
+        if (!p.komunikaty.empty() && !komunikaty.Komunikaty().empty()) {
             EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, OpisStatusu(p.status));
         }
     }

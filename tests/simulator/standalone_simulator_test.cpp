@@ -546,11 +546,13 @@ INSTANTIATE_TEST_SUITE_P(EveryDevice, StandaloneSimulator, ::testing::ValuesIn(U
 
 // The data frame of a VELMIRA query, or the closing frame, or nothing.
 std::string PytanieVelmira(Symulator& s, const std::string& payload, int ms = kOdpowiedzMs) {
-    return Ramki(s.Wymiana(ZbudujRamke(kRamkaDrukarki, payload), KoniecVelmira(Odpowiedz::Zamkniecie), ms)).front();
+    const auto ramki = Ramki(s.Wymiana(ZbudujRamke(kRamkaDrukarki, payload), KoniecVelmira(Odpowiedz::Zamkniecie), ms));
+    return ramki.empty() ? std::string{} : ramki.front();
 }
 // The fields of a VELMIRA data frame after its header of `naglowek` characters, cut at ";" and "/".
 std::vector<std::string> PolaVelmira(const std::string& ramka, std::size_t naglowek) {
     std::vector<std::string> w(1);
+    if (ramka.size() < 6 + naglowek) return {};  // no data frame: no fields
     for (char c : ramka.substr(2 + naglowek, ramka.size() - 6 - naglowek)) {
         if (c == ';' || c == '/')
             w.emplace_back();
