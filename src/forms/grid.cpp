@@ -51,11 +51,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         auto* edytor = qobject_cast<QWidget*>(o);
         if (edytor && e->type() == QEvent::KeyPress && WidokSiatki::KlawiszWyjscia(static_cast<QKeyEvent*>(e))) {
-            const bool naprzod = static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab &&
-                                 !(static_cast<QKeyEvent*>(e)->modifiers() & Qt::ShiftModifier);
             emit commitData(edytor);
             emit closeEditor(edytor, QAbstractItemDelegate::NoHint);
-            widok_->WyjdzZSiatki(naprzod);
+            widok_->WyjdzZSiatki(static_cast<QKeyEvent*>(e));
             return true;
         }
         return QStyledItemDelegate::eventFilter(o, e);
@@ -266,14 +264,14 @@ bool WidokSiatki::KlawiszWyjscia(const QKeyEvent* e) {
     return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) && (e->modifiers() & Qt::ControlModifier);
 }
 
-void WidokSiatki::WyjdzZSiatki(bool naprzod) {
-    // The window's focus chain, past the view's own move between cells.
-    QWidget::focusNextPrevChild(naprzod);
+void WidokSiatki::WyjdzZSiatki(const QKeyEvent* e) {
+    // The window's focus chain, past the view's own move between cells; Shift goes back.
+    QWidget::focusNextPrevChild(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
 }
 
 void WidokSiatki::keyPressEvent(QKeyEvent* e) {
     if (KlawiszWyjscia(e)) {
-        WyjdzZSiatki(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+        WyjdzZSiatki(e);
         e->accept();
         return;
     }

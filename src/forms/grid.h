@@ -155,7 +155,7 @@ public:
     // window, also from a cell's editor (whose text is kept): Tab alone moves between cells,
     // so without them the window's buttons could not be reached from the keyboard.
     static bool KlawiszWyjscia(const QKeyEvent* e);
-    void WyjdzZSiatki(bool naprzod);
+    void WyjdzZSiatki(const QKeyEvent* e);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

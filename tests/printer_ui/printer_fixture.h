@@ -172,17 +172,12 @@ protected:
         StanKorvan([&](sim::PersonaKorvan& p) { z = p.zapytania; });
         return z;
     }
-    // The payloads of the VELMIRA command frames received, in order (status bytes are not frames).
-    std::vector<std::string> Ladunki() {
-        std::vector<std::string> l;
-        for (const auto& r : RozkazyVelmira()) l.push_back(r.payload);
-        return l;
-    }
-    // The same for the frames of one command ("$c").
-    std::vector<std::string> Ladunki(const std::string& mnemonik) {
+    // The payloads of the VELMIRA command frames received, in order (status bytes are not frames);
+    // given a command ("$c"), those of its frames only.
+    std::vector<std::string> Ladunki(const std::string& mnemonik = {}) {
         std::vector<std::string> l;
         for (const auto& r : RozkazyVelmira())
-            if (r.mnemonik == mnemonik) l.push_back(r.payload);
+            if (mnemonik.empty() || r.mnemonik == mnemonik) l.push_back(r.payload);
         return l;
     }
     // The KORVAN command words received, in order ("!sprn" keeps its "!").

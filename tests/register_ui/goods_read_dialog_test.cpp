@@ -142,6 +142,7 @@ TEST_F(TowaryOdczyt, ARegisterFallingSilentAtThePackageLookupIsNotSaidToLackTheP
     EXPECT_EQ(Tekst(Form29, "Label26"), "2024/06/30");
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$b", "$r"}));
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+    Zdjecie(*Form29, "towary-odczyt-cisza-przy-nazwie");
     // Answering again: the same record names its package and group.
     Wpisz(Form29, "Edit1", "3");
     Kliknij(Form29, "BitBtn2");
