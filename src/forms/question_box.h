@@ -4,7 +4,8 @@
 // height - box height) / 2, left := (window width - box width) / 2, truncated), shows it over
 // the other controls and gives the named button the focus. Each button runs its action, then
 // hides the box (an action that throws leaves the box shown, as the rest of that handler is
-// skipped). The controls beside the box stay usable with the mouse while it shows; Tab and
+// skipped). Ukryj() takes the question down unanswered: its buttons run no action until Pokaz()
+// asks again. The controls beside the box stay usable with the mouse while it shows; Tab and
 // Shift+Tab go round the box's own buttons, never to a control the box covers. When the box
 // hides with the focus inside it (an answer that moved the focus nowhere), the control that had
 // the focus before the box showed gets it back, not the next one in the window's tab order
@@ -50,7 +51,11 @@ public:
 
     // Centres the box, shows it above the other controls and focuses the named button.
     void Pokaz();
-    void Ukryj() { hide(); }
+    // Hides the box unanswered.
+    void Ukryj() {
+        otwarte_ = false;
+        hide();
+    }
 
     QLabel* Linia(const QString& nazwa) const;
     QPushButton* Przycisk(const QString& nazwa) const;
@@ -61,6 +66,7 @@ protected:
 private:
     PolePytania(QWidget* rodzic, const QString& fokus);
     QString fokus_;
+    bool otwarte_ = false;  // shown by Pokaz() and neither answered nor taken down since
     QPointer<QWidget> przedPokazaniem_;  // the focus before the box showed
 };
 

@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
 
+#include "cashier_fixture.h"
 #include "forms/controls.h"
 #include "forms/drop_down_list.h"
+#include "forms/question_box.h"
 #include "register_fixture.h"
 #include "register_ui/databases/cashier_delete_dialog.h"
 #include "register_ui/databases/cashier_program_dialog.h"
@@ -29,9 +33,12 @@
 #include "register_ui/databases/goods_group_delete_dialog.h"
 #include "register_ui/databases/goods_group_program_dialog.h"
 #include "register_ui/databases/goods_group_read_dialog.h"
+#include "register_ui/databases/goods_members.h"
+#include "register_ui/databases/goods_program_dialog.h"
 #include "register_ui/databases/goods_read_dialog.h"
 #include "register_ui/databases/key_delete_dialog.h"
 #include "register_ui/databases/key_program_dialog.h"
+#include "register_ui/databases/key_program_dialog_jx.h"
 #include "register_ui/databases/key_read_dialog.h"
 #include "register_ui/databases/package_delete_dialog.h"
 #include "register_ui/databases/package_program_dialog.h"
@@ -45,6 +52,7 @@
 #include "register_ui/databases/volo_discount_program_dialog.h"
 #include "register_ui/databases/volo_discount_read_dialog.h"
 #include "register_ui/databases/volo_goods_delete_dialog.h"
+#include "register_ui/databases/volo_goods_program_dialog.h"
 #include "register_ui/databases/volo_goods_read_dialog.h"
 
 namespace {
@@ -280,13 +288,16 @@ TEST_F(BazaZListy, SilenceInTheScanEndsItWithTheMessage) {
 }
 
 // A register that passes the check but stays silent on the record read when the number field is
-// left: the silence is told once, and nothing typed is lost nor anything written. One row per
-// kind of program dialog of the family (with the statistics question, zeroing without it, no
-// question, the question in another box).
+// left: the silence is told once, and nothing typed is lost nor anything written. PROGRAMUJ then
+// says that the register's answer for the number is not known, puts the focus on the number and
+// sends nothing: the slot may hold a record the question would protect. One row per kind of
+// program dialog of the family (with the statistics question, zeroing without it, no question,
+// the question in another box, the register's own free-number answer).
 struct CichyOdczyt {
     const char* nazwa;
     int model;
     std::function<formy::Formularz*()> okno;
+    const char* odczyt = "$r";  // the record read the register is silent to
 };
 
 class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {};
@@ -306,7 +317,7 @@ TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
     }
     ASSERT_FALSE(wpisane.empty());
     const QString inny = numer->text() == "2" ? "3" : "2";
-    MilczNa("$r", inny.toInt());
+    MilczNa(GetParam().odczyt, inny.toInt());
     komunikaty.Czysc();
     CzyscRozkazy();
     Wpisz(okno, "Edit1", inny);
@@ -317,6 +328,26 @@ TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
     EXPECT_EQ(Tekst(okno, "Edit1"), inny);
     const auto m = Mnemoniki();
     EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
+
+    // PROGRAMUJ, the focus on it already (a field's exit may look a name up).
+    auto* programuj = Znajdz<QPushButton>(okno, "BitBtn2");
+    programuj->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    komunikaty.Czysc();
+    CzyscRozkazy();
+    Kliknij(okno, "BitBtn2");
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kNieznanyNumer});
+    EXPECT_EQ(QApplication::focusWidget(), numer);
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "nothing sent";
+    for (const auto* p : okno->findChildren<formy::PolePytania*>()) EXPECT_FALSE(p->isVisible()) << "no question";
+    for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
+
+    // Read again with an answer, the number is programmed as usual.
+    komunikaty.Czysc();
+    Opusc(numer, programuj);
+    Kliknij(okno, "BitBtn2");
+    const auto k = Komunikaty();
+    EXPECT_EQ(std::count(k.begin(), k.end(), kNieznanyNumer), 0);
     okno->hide();
 }
 
@@ -329,7 +360,208 @@ INSTANTIATE_TEST_SUITE_P(
                       CichyOdczyt{"PaymentForms", 5, [] { return static_cast<formy::Formularz*>(Form39.get()); }},
                       CichyOdczyt{"Keys", 5, [] { return static_cast<formy::Formularz*>(Form42.get()); }},
                       CichyOdczyt{"Drivers", 4, [] { return static_cast<formy::Formularz*>(Form45.get()); }},
-                      CichyOdczyt{"VoloDiscounts", 4, [] { return static_cast<formy::Formularz*>(Form48.get()); }}),
+                      CichyOdczyt{"VoloDiscounts", 4, [] { return static_cast<formy::Formularz*>(Form48.get()); }},
+                      CichyOdczyt{"Goods", 5, [] { return static_cast<formy::Formularz*>(Form28.get()); }, "$b"},
+                      CichyOdczyt{"VoloGoods", 4, [] { return static_cast<formy::Formularz*>(Form51.get()); }, "$b"},
+                      CichyOdczyt{"KeysJx", 7, [] { return static_cast<formy::Formularz*>(Form42_jx.get()); }}),
     [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The program dialogs with the statistics question, each with a record of its own in use at
+// number 2 on the current model.
+struct ZPytaniem {
+    const char* nazwa;
+    std::uint8_t baza;
+    std::function<bazy::OknoProgramowaniaBazy*()> okno;
+    const char* rodzaj = nullptr;  // the kind a record needs to be written (payment forms)
+};
+
+class ProgramowanieZPytaniem : public testy::TestKasjerow, public ::testing::WithParamInterface<ZPytaniem> {
+protected:
+    bazy::OknoProgramowaniaBazy* Okno() const { return GetParam().okno(); }
+    // Record 2 in use, named `nazwa`: a goods item of the model, or the database's record.
+    void Zajmij(const char* nazwa) {
+        if (GetParam().baza != 5) {
+            std::vector<std::string> r = RekordBazy(GetParam().baza, nazwa);
+            if (GetParam().rodzaj) r[static_cast<std::size_t>(kv::baza::Pole(*kv::baza::UkladDla(3, ModelKasy.TypKasy), "Typ"))] = "1";
+            return Wstaw(GetParam().baza, 2, r);
+        }
+        using towary::Czlon;
+        const std::pair<Czlon, std::string> czlony[] = {{Czlon::Nazwa, nazwa},   {Czlon::Cena, "1.99"},
+                                                        {Czlon::Ilosc, "1.000"}, {Czlon::Wartosc, "1.99"},
+                                                        {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "A"},
+                                                        {Czlon::Grupa, "1"}};
+        std::vector<std::string> r(towary::Rekord().size());
+        for (const auto& [c, v] : czlony)
+            if (const int f = towary::Pole(c); f != towary::kBrak) r[static_cast<std::size_t>(f)] = v;
+        Wstaw(5, 2, r);
+    }
+    // Opens the dialog as the main window does and loads number 2.
+    void OtworzNumer2() {
+        Okno()->Otworz();
+        Pokaz(*Okno());
+        Wpisz(Okno(), "Edit1", "2");
+        Opusc(Znajdz<QLineEdit>(Okno(), "Edit1"), Znajdz<QPushButton>(Okno(), "BitBtn2"));
+    }
+};
+
+// A question left open when the dialog is closed with its own ANULUJ: the next showing starts
+// without it, and its TAK (as a click held during a wait would press it) writes nothing.
+TEST_P(ProgramowanieZPytaniem, ClosingTheDialogTakesTheQuestionDownUnanswered) {
+    Kasa(5);
+    Zajmij("Stary");
+    OtworzNumer2();
+    Kliknij(Okno(), "BitBtn2");
+    formy::PolePytania* pytanie = Okno()->PytanieStatystyk();
+    ASSERT_TRUE(pytanie->isVisible()) << "a number in use asks";
+    Kliknij(Okno(), "BitBtn1");
+    ASSERT_FALSE(Okno()->isVisible());
+    EXPECT_TRUE(pytanie->isHidden());
+
+    OtworzNumer2();  // the same number loaded again
+    EXPECT_FALSE(pytanie->isVisible());
+    const auto przed = Odczytaj(GetParam().baza, 2);
+    CzyscRozkazy();
+    pytanie->Przycisk("BitBtn3")->click();
+    pytanie->Przycisk("BitBtn4")->click();
+    EXPECT_EQ(Dane("#p"), std::vector<std::string>{}) << "no answer is taken";
+    EXPECT_EQ(Odczytaj(GetParam().baza, 2), przed);
+
+    // Asked again in this showing, the question writes as usual.
+    Kliknij(Okno(), "BitBtn2");
+    ASSERT_TRUE(pytanie->isVisible());
+    Kliknij(Okno(), "BitBtn4");
+    EXPECT_EQ(Dane("#p").size(), 1u);
+    Okno()->hide();
+}
+
+// A record of model 7 loaded, then a fresh model 5 whose slot 2 is free: no name of the model-7
+// record is left to make the free slot look used, so PROGRAMUJ writes at once.
+TEST_P(ProgramowanieZPytaniem, AFreeSlotAfterAnotherModelsRecordAsksNothing) {
+    Kasa(7);
+    Zajmij("Siedem");
+    OtworzNumer2();
+    ASSERT_EQ(Tekst(Okno(), "Edit2"), "Siedem");
+    Okno()->hide();
+
+    Kasa(5);
+    OtworzNumer2();
+    Wpisz(Okno(), "Edit2", "Nowy");
+    if (GetParam().rodzaj) Wybierz(Okno(), "ComboBox1", GetParam().rodzaj);
+    CzyscRozkazy();
+    Kliknij(Okno(), "BitBtn2");
+    EXPECT_FALSE(Okno()->PytanieStatystyk()->isVisible()) << "a free slot is not asked about";
+    EXPECT_EQ(Dane("#p").size(), 1u);
+    Okno()->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KazdeOkno, ProgramowanieZPytaniem,
+    ::testing::Values(ZPytaniem{"Packages", 0, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form36.get()); }},
+                      ZPytaniem{"Cashiers", 2, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form30.get()); }},
+                      ZPytaniem{"PaymentForms", 3, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form39.get()); }, "KARTA"},
+                      ZPytaniem{"Discounts", 4, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form33.get()); }},
+                      ZPytaniem{"Goods", 5, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form28.get()); }},
+                      ZPytaniem{"GoodsGroups", 7, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form60.get()); }}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+// What the technician changes after a load counts as typed, as a pick in a list does (the goods
+// dialog's test): leaving the same number again keeps it instead of loading the record over it.
+// One row per kind of change.
+struct Zmiana {
+    const char* nazwa;
+    std::function<formy::Formularz*()> okno;
+    std::function<void(formy::Formularz*)> zmien;
+    std::function<void(formy::Formularz*)> sprawdz;  // the change is still there
+};
+
+class ZmianaPoWczytaniu : public testy::TestOknaKasy, public ::testing::WithParamInterface<Zmiana> {};
+
+TEST_P(ZmianaPoWczytaniu, LeavingTheSameNumberAgainKeepsTheChange) {
+    Kasa(5);
+    // Record 2: a goods item with both flags off; a discount, markdown by percent.
+    Wstaw(5, 2, {"Woda", "590", "1.99", "1.000", "0.00", "0", "0", "1", "24", "06", "30", "0", "A"});
+    Wstaw(4, 2, {"Rabat", "5.00", "0", "0", "0.00"});
+    formy::Formularz* okno = GetParam().okno();
+    dynamic_cast<bazy::OknoBazy*>(okno)->Otworz();
+    Pokaz(*okno);
+    auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
+    auto* programuj = Znajdz<QPushButton>(okno, "BitBtn2");
+    Wpisz(okno, "Edit1", "2");
+    Opusc(numer, programuj);
+    GetParam().zmien(okno);
+    CzyscRozkazy();
+    Opusc(numer, programuj);
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "the number is not loaded again";
+    GetParam().sprawdz(okno);
+    okno->hide();
+}
+
+// A click on the box or circle, as a person gives it: the press takes the focus, the release
+// clicks.
+void Klik(QAbstractButton* b) {
+    b->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    QApplication::processEvents();
+}
+void Klucz(QWidget* w, Qt::Key k) {
+    w->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w, k);
+    QApplication::processEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KazdyRodzaj, ZmianaPoWczytaniu,
+    ::testing::Values(
+        Zmiana{"CheckBoxClicked", [] { return static_cast<formy::Formularz*>(Form28.get()); },
+               [](formy::Formularz*) { Klik(Form28->CheckBox1); },
+               [](formy::Formularz*) { EXPECT_TRUE(Form28->CheckBox1->isChecked()); }},
+        Zmiana{"CheckBoxBySpace", [] { return static_cast<formy::Formularz*>(Form28.get()); },
+               [](formy::Formularz*) { Klucz(Form28->CheckBox2, Qt::Key_Space); },
+               [](formy::Formularz*) { EXPECT_TRUE(Form28->CheckBox2->isChecked()); }},
+        Zmiana{"RadioButtonClicked", [] { return static_cast<formy::Formularz*>(Form33.get()); },
+               [](formy::Formularz*) { Klik(Form33->RadioButton2); },
+               [](formy::Formularz*) { EXPECT_TRUE(Form33->RadioButton2->isChecked()); }},
+        Zmiana{"RadioButtonByArrow", [] { return static_cast<formy::Formularz*>(Form33.get()); },
+               [](formy::Formularz*) { Klucz(Form33->RadioButton3, Qt::Key_Down); },
+               [](formy::Formularz*) { EXPECT_TRUE(Form33->RadioButton4->isChecked()); }}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+// Typing into one record, then loading another: the load starts "typed since" afresh, so leaving
+// the new number twice loads it twice, and nothing typed into the first record comes back.
+class PamiecWczytaniaNumeru : public testy::TestOknaKasy {};
+
+TEST_F(PamiecWczytaniaNumeru, TypedIntoOneRecordThenAnotherLoadedIsLoadedAgain) {
+    const struct {
+        formy::Formularz* okno;
+        std::uint8_t baza;
+        const char* odczyt;
+    } okna[] = {{Form36.get(), 0, "$r"}, {Form28.get(), 5, "$b"}};
+    Kasa(5);
+    Wstaw(0, 5, RekordBazy(0, "Piec"));
+    Wstaw(0, 6, RekordBazy(0, "Szesc"));
+    Wstaw(5, 5, {"Piec", "590", "1.99", "1.000", "0.00", "0", "0", "1", "24", "06", "30", "0", "A"});
+    Wstaw(5, 6, {"Szesc", "590", "1.99", "1.000", "0.00", "0", "0", "1", "24", "06", "30", "0", "A"});
+    for (const auto& o : okna) {
+        SCOPED_TRACE(o.okno->objectName().toStdString());
+        dynamic_cast<bazy::OknoBazy*>(o.okno)->Otworz();
+        Pokaz(*o.okno);
+        auto* numer = Znajdz<QLineEdit>(o.okno, "Edit1");
+        auto* programuj = Znajdz<QPushButton>(o.okno, "BitBtn2");
+        Wpisz(o.okno, "Edit1", "5");
+        Opusc(numer, programuj);
+        ASSERT_EQ(Tekst(o.okno, "Edit2"), "Piec");
+        Wpisz(o.okno, "Edit2", "Zmieniony");
+        Wpisz(o.okno, "Edit1", "6");
+        Opusc(numer, programuj);
+        EXPECT_EQ(Tekst(o.okno, "Edit2"), "Szesc");
+        for (int i = 0; i < 2; ++i) {
+            CzyscRozkazy();
+            Opusc(numer, programuj);
+            EXPECT_EQ(Dane(o.odczyt).size(), 1u) << "leaving " << i + 1 << " loads record 6";
+            EXPECT_EQ(Tekst(o.okno, "Edit2"), "Szesc");
+        }
+        o.okno->hide();
+    }
+}
 
 }  // namespace

@@ -361,6 +361,14 @@ TEST_F(TowaryProgramowanie, ASilentRegisterFailsTheCheckAndLeavingTheNumberClose
     OpuscNumer();
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
     EXPECT_FALSE(Form28->isVisible());
+
+    // A click on PROGRAMUJ whose press left the number and whose release reaches the closed
+    // window: the number was never read, so nothing is sent.
+    komunikaty.Czysc();
+    CzyscRozkazy();
+    Form28->BitBtn2->click();
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kNieznanyNumer});
 }
 
 }  // namespace

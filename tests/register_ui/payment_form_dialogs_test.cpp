@@ -229,18 +229,19 @@ TEST_F(FormyPlatnosci, FormWithoutAKindIsRefused) {
     EXPECT_EQ(Dane("#p"), std::vector<std::string>{"3" + kFE + "1" + kFE + "2\tCzek\n2" + kFE + "0\t"});
 }
 
-TEST_F(FormyPlatnosci, NameLeftInTheRecordOfAnotherModelAsksForAFreeSlotToo) {
+TEST_F(FormyPlatnosci, NameLeftInTheRecordOfAnotherModelDoesNotMakeAFreeSlotAsk) {
     Kasa(1);
     Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.Nazwa() = "Karta";  // read from a register of model 5 earlier
     Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.Nazwa() = "Czek";     // and of model 7
     OtworzProgramowanie();
-    OpuscNumer();  // slot 1 is free: the short record's name and model 5's are emptied, not model 7's
+    OpuscNumer();  // slot 1 is free: the name of every payment-form record is emptied
     EXPECT_TRUE(Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.Nazwa().empty());
+    EXPECT_TRUE(Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.Nazwa().empty());
     Wybierz(Form39, "ComboBox1", "KARTA");
     CzyscRozkazy();
     Kliknij(Form39, "BitBtn2");
-    EXPECT_TRUE(Widoczny(Form39, "GroupBox1"));
-    EXPECT_EQ(Dane("#p"), std::vector<std::string>{});
+    EXPECT_FALSE(Widoczny(Form39, "GroupBox1"));
+    EXPECT_EQ(Dane("#p").size(), 1u);
 }
 
 TEST_F(FormyPlatnosci, ListShowsTheHigherOfEqualNamesAndLeavesTheKindOfAnUnknownCode) {

@@ -58,6 +58,9 @@ protected:
     // What a silent register's action says, once (as Komunikaty() lists it).
     static inline const std::string kBrakOdpowiedzi =
         "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
+    // PROGRAMUJ on a number whose record the register has not told.
+    static inline const std::string kNieznanyNumer =
+        "Nieznana odpowiedź kasy dla tego numeru rekordu. | Opuść pole numeru rekordu, aby odczytać rekord ponownie.";
     static QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
     // A name in the register's letters.
     static std::string Mazovia(const char* utf8) {

@@ -115,12 +115,15 @@ TEST_F(TowaryVolo, RefusesAnEmptyOrUnknownVatAndANonNumber) {
         EXPECT_TRUE(Zapisy().empty());
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie wybrano stawki PTU. | Wybierz stawkę od A do G."});
     }
+    // A number that is not one: leaving it for PROGRAMUJ fails at the conversion, and the
+    // number, never read, is not written.
     Wybierz(Form51, "ComboBox2", "A");
-    Form51->Edit1->setText("x");
+    Wpisz(Form51, "Edit1", "x");
+    komunikaty.Czysc();
     CzyscRozkazy();
     Kliknij(Form51, "BitBtn2");
-    ASSERT_FALSE(wyjatki.empty());
-    EXPECT_EQ(wyjatki.back(), "'x' is not a valid integer value");
+    EXPECT_EQ(wyjatki, std::vector<QString>{"'x' is not a valid integer value"});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kNieznanyNumer});
     EXPECT_TRUE(Zapisy().empty());
 }
 

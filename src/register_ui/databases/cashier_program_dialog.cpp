@@ -145,10 +145,10 @@ formy::Wiazanie TForm30::Pola() const {
     return p;
 }
 
-bool TForm30::Zajety() const {
-    for (std::uint8_t m : kModeleTypow)
-        if (!kv::baza::UkladDla(2, m)->rekord()[0].empty()) return true;
-    return false;
+std::vector<std::span<std::string>> TForm30::RekordyZajetosci() const {
+    std::vector<std::span<std::string>> r;
+    for (std::uint8_t m : kModeleTypow) r.push_back(kv::baza::UkladDla(2, m)->rekord());
+    return r;
 }
 
 void TForm30::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
@@ -185,7 +185,6 @@ void TForm30::Wolny() {
     ComboBox2->setEditText("1");
     ComboBox1->setEditText(kasjerzy::TekstListy(0));
     for (int k = 1; k <= kasjerzy::kEdytowaneUprawnienia; ++k) EtykietaSlotu(k)->setText("---");
-    for (std::uint8_t m : kModeleTypow) kv::baza::UkladDla(2, m)->rekord()[0].clear();
 }
 
 void TForm30::PoZapisie() {

@@ -46,7 +46,8 @@ public:
 
 protected:
     formy::Wiazanie Pola() const override;
-    bool Zajety() const override;
+    // The cashier record of every model that has one.
+    std::vector<std::span<std::string>> RekordyZajetosci() const override;
     bool PytaOStatystyki() const override { return true; }
     void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
     void Wczytany() override;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QTextDocument>
 #include <QTextOption>
@@ -175,6 +176,8 @@ void PamiecWczytania::Wczytano(const QLineEdit* numer) {
     wpisano_ = false;
 }
 
+bool PamiecWczytania::Wczytany(const QLineEdit* numer) const { return wczytany_ && *wczytany_ == numer->text(); }
+
 void PamiecWczytania::Zapomnij() {
     wczytany_.reset();
     wpisano_ = false;
@@ -217,8 +220,8 @@ std::size_t OknoProgramowaniaBazy::PoleZapisu(std::string_view nazwa) const {
 }
 
 bool OknoProgramowaniaBazy::Zajety() const {
-    const auto r = Rekord();
-    return !r.empty() && !r[0].empty();
+    const auto rekordy = RekordyZajetosci();
+    return std::any_of(rekordy.begin(), rekordy.end(), [](std::span<std::string> r) { return !r.empty() && !r[0].empty(); });
 }
 
 void OknoProgramowaniaBazy::Wczytany() {
@@ -239,8 +242,18 @@ void OknoProgramowaniaBazy::PoZapisie() {
 }
 
 void OknoProgramowaniaBazy::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) wczytanie_.Zapomnij();
+    if (!e->spontaneous()) {
+        wczytanie_.Zapomnij();
+        if (pytanie_) pytanie_->Ukryj();
+    }
     OknoBazy::showEvent(e);
+}
+
+void OknoProgramowaniaBazy::hideEvent(QHideEvent* e) {
+    // Closed with the question up: the next showing starts without it, and its answer, which
+    // would write what that showing's controls hold, is not taken.
+    if (!e->spontaneous() && pytanie_) pytanie_->Ukryj();
+    OknoBazy::hideEvent(e);
 }
 
 void OknoProgramowaniaBazy::FormShow() {
@@ -266,6 +279,7 @@ void OknoProgramowaniaBazy::ProponujNumer(bool poZapisie) {
 
 void OknoProgramowaniaBazy::Edit1Exit() {
     if (!wczytanie_.Wczytac()) return;  // the same number, typed into since it was loaded
+    wczytanie_.Zapomnij();  // until the register tells
     if (!SprawdzKase()) {
         opis_.numer->setFocus(Qt::OtherFocusReason);
         close();
@@ -279,15 +293,28 @@ void OknoProgramowaniaBazy::Edit1Exit() {
             break;
         case Odczyt::Brak:
             Wolny();
+            if (pytanie_)
+                for (std::span<std::string> r : RekordyZajetosci())
+                    if (!r.empty()) r[0].clear();
             wczytanie_.Wczytano(opis_.numer);
             break;
         // Whether the number is free is not known: the controls and the record stay, so a
-        // record in use is never overwritten without the question.
+        // record in use is never overwritten without the question, and nothing is written
+        // until the number is read again.
         case Odczyt::Cisza: ZglosCisze(); break;
     }
 }
 
+bool OknoProgramowaniaBazy::NumerZnany() {
+    if (wczytanie_.Wczytany(opis_.numer)) return true;
+    PokazBlad("Nieznana odpowiedź kasy dla tego numeru rekordu."_w,
+              "Opuść pole numeru rekordu, aby odczytać rekord ponownie."_w);
+    opis_.numer->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void OknoProgramowaniaBazy::BitBtn2Click() {
+    if (!NumerZnany()) return;
     if (!SprawdzKase()) return;
     if (!MoznaZapisac()) return;
     if (Zajety() && PytaOStatystyki() && pytanie_) return pytanie_->Pokaz();
@@ -297,6 +324,7 @@ void OknoProgramowaniaBazy::BitBtn2Click() {
 }
 
 void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
+    if (!NumerZnany()) return;  // the number was changed while the question showed
     if (sprawdz && !SprawdzKase()) return;
     if (!MoznaZapisac()) return;
     if (opis_.stanZKasy) {

@@ -44,7 +44,9 @@
 //   was typed, only when the number changed since; PamiecWczytania); the program
 //   button writes a free number at once and asks the statistics question for one in use; yes
 //   writes the statistics zeroed, no as shown, cancel nothing; after a write the next free
-//   number is proposed.
+//   number is proposed. A number the register has not told about (not loaded since it was
+//   typed or proposed, or its read got no answer) is refused, nothing sent. Closing or showing
+//   the window takes the question down unanswered.
 // - Read and delete from a list: a picked or typed name shows the element of that name (the
 //   highest number of equal names); delete asks, then deletes the number the number label
 //   shows; a label reading "---" or an empty list text names no record and is refused.
@@ -180,8 +182,11 @@ public:
     bool Wczytac() const;
     // The number's record was loaded, or the number found free.
     void Wczytano(const QLineEdit* numer);
-    // The next leaving loads, whatever was typed (a new showing, a record written).
+    // The next leaving loads, whatever was typed (a new showing, a record written, a read that
+    // got no answer).
     void Zapomnij();
+    // Whether the number the edit holds is the one loaded last (its record read, or found free).
+    bool Wczytany(const QLineEdit* numer) const;
 
 private:
     void Sledz(const QLineEdit* numer);
@@ -241,8 +246,12 @@ protected:
     virtual formy::Wiazanie Statystyki() const { return {}; }
     // The model code given to the writer; its record type is the record filled and sent.
     virtual std::uint8_t ModelZapisu() const { return ModelKasy.TypKasy; }
-    // Whether the number held a record when it was loaded: the name of the model's record.
-    virtual bool Zajety() const;
+    // The records whose names tell whether the number held a record when it was loaded: the
+    // model's record, or every record type a member's in-use test reads. Loading a free number
+    // empties the name of each of them, so that no record of another model keeps it in use.
+    virtual std::vector<std::span<std::string>> RekordyZajetosci() const { return {Rekord()}; }
+    // Whether the number held a record when it was loaded: a name in one of those records.
+    bool Zajety() const;
     // Whether a number in use asks the statistics question on this model.
     virtual bool PytaOStatystyki() const { return !Statystyki().Pola().empty(); }
     // Fields no control is bound to (codes the window keeps, statistics it does not show),
@@ -265,8 +274,14 @@ protected:
     virtual void PoZapisie();        // after a successful write and the next proposal
 
     void FormShow() override;
+    // Showing and hiding the window take the statistics question down unanswered.
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void Edit1Exit();
+    // Whether the register has told what the number in the edit holds (its record loaded or the
+    // number found free). If not (never read, or read without an answer), it says so, gives the
+    // number edit the focus and nothing may be written.
+    bool NumerZnany();
     void BitBtn2Click();
     // Writes the record from the controls, the statistics zeroed or as shown; the register is
     // checked first unless the caller has just checked it.

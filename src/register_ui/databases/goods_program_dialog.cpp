@@ -125,10 +125,10 @@ formy::Wiazanie TForm28::Statystyki() const {
 
 bazy::Odczyt TForm28::CzytajCicho(int n) { return towary::CzytajCicho(n); }
 
-bool TForm28::Zajety() const {
-    for (int typ : {1, 2, 3, 5, 7})
-        if (!towary::Rekord(typ)[0].empty()) return true;
-    return false;
+std::vector<std::span<std::string>> TForm28::RekordyZajetosci() const {
+    std::vector<std::span<std::string>> r;
+    for (int typ : {1, 2, 3, 5, 7}) r.push_back(towary::Rekord(typ));
+    return r;
 }
 
 bool TForm28::MoznaZapisac() { return towary::StawkaDoWyslania(ComboBox2->currentText()); }
@@ -183,15 +183,13 @@ void TForm28::Wczytany() {
 void TForm28::Wolny() {
     Resetuj();
     if (towary::ZDataIGrupa(ModelKasy.TypKasy)) Label16->setText("2000/01/01");
-    // The date of both fifteen-member records starts as "no sale yet"; no record was found, so
-    // the program click writes at once.
+    // The date of both fifteen-member records starts as "no sale yet".
     for (int typ : {5, 7}) {
         const auto r = towary::Rekord(typ);
         r[static_cast<std::size_t>(towary::Pole(Czlon::Rok, typ))] = "00";
         r[static_cast<std::size_t>(towary::Pole(Czlon::Miesiac, typ))] = "01";
         r[static_cast<std::size_t>(towary::Pole(Czlon::Dzien, typ))] = "01";
     }
-    for (int typ : {1, 2, 3, 5, 7}) towary::Rekord(typ)[0].clear();
 }
 
 void TForm28::PokazOpakowanie() { Label12->setText(Nazwa(0, ComboBox1->currentText(), "Brak opakowania")); }

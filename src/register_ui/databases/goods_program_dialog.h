@@ -38,8 +38,8 @@ protected:
     formy::Wiazanie Pola() const override;
     formy::Wiazanie Statystyki() const override;
     bazy::Odczyt CzytajCicho(int n) override;
-    // A record in one of the goods records: the last load found one.
-    bool Zajety() const override;
+    // The goods record of every model: the last load found a record when one holds a name.
+    std::vector<std::span<std::string>> RekordyZajetosci() const override;
     bool MoznaZapisac() override;
     // The date of the last sale starts again when the statistics are zeroed.
     void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;

@@ -60,9 +60,9 @@ formy::Wiazanie TForm39::Statystyki() const {
 
 std::uint8_t TForm39::ModelZapisu() const { return Waluty() ? ModelKasy.TypKasy : 0; }
 
-bool TForm39::Zajety() const {
-    return !::Rekord<S_K_DB_FORM_PLAT>.Nazwa().empty() || !::Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.Nazwa().empty() ||
-           !::Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.Nazwa().empty();
+std::vector<std::span<std::string>> TForm39::RekordyZajetosci() const {
+    return {::Rekord<S_K_DB_FORM_PLAT>.pola, ::Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.pola,
+            ::Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.pola};
 }
 
 bool TForm39::MoznaZapisac() {
@@ -103,12 +103,6 @@ void TForm39::Wolny() {
     }
     OknoProgramowaniaBazy::Wolny();
     ComboBox1->setEditText("");
-    // The short record's name and the long one's of this kind of model: the slot is free.
-    ::Rekord<S_K_DB_FORM_PLAT>.Nazwa().clear();
-    if (ModelKasy.TypKasy == 7)
-        ::Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.Nazwa().clear();
-    else
-        ::Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.Nazwa().clear();
 }
 
 void TForm39::PoZapisie() {

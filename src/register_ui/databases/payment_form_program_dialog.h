@@ -39,7 +39,7 @@ protected:
     // Models 1 to 3 pass 0, which selects the short record.
     std::uint8_t ModelZapisu() const override;
     // A name left in any of the three payment-form records counts.
-    bool Zajety() const override;
+    std::vector<std::span<std::string>> RekordyZajetosci() const override;
     void UzupelnijRekord(std::span<std::string> rekord) const override;
     // A kind text naming no kind of the model is refused.
     bool MoznaZapisac() override;

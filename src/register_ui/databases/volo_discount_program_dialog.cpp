@@ -25,7 +25,9 @@ TForm48::TForm48()
     // Every program asks for the service jumper first; continuing writes.
     GroupBox1 = PytanieZwory("GroupBox1", QString::fromUtf8("Czy kontynuować programowanie rabatu?"),
                              [this] { Zapisz(false); });
-    formy::Obsluz(BitBtn2, [this] { GroupBox1->Pokaz(); });
+    formy::Obsluz(BitBtn2, [this] {
+        if (NumerZnany()) GroupBox1->Pokaz();
+    });
     Programowanie({.numer = Edit1, .programuj = nullptr, .zPytaniem = false});
 }
 
