@@ -524,6 +524,25 @@ std::vector<Powiazanie> Powiazania() {
              EXPECT_EQ(t.KomunikatyOd(p).size(), 1u);
              EXPECT_EQ(Nazwa(t.Fokus()), "BitBtn1");
          }},
+        // The goods program dialog binds nothing to Enter in its number: a number left once
+        // (its slot loaded) and come back to is neither loaded again nor programmed, and stays as
+        // typed, the focus in it.
+        {"Form28", "Edit1",
+         [](KlawiszEnter&, formy::Formularz& o) {
+             auto* numer = o.findChild<QLineEdit*>("Edit1");
+             numer->setText("6");
+             o.findChild<QLineEdit*>("Edit2")->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+             numer->setFocus(Qt::TabFocusReason);
+             QApplication::processEvents();
+         },
+         [](KlawiszEnter& t, formy::Formularz& o, const Przed& p) {
+             t.BezSkutkowUbocznych(o, p);
+             EXPECT_EQ(t.RozkazyOd(p), std::vector<std::string>{});
+             EXPECT_EQ(t.BajtyOd(p), "");
+             EXPECT_EQ(Nazwa(t.Fokus()), "Edit1");
+             EXPECT_EQ(o.findChild<QLineEdit*>("Edit1")->text(), "6");
+         }},
         FokusNa("Form36", "Edit1", "BitBtn2", wczytanie),
         FokusNa("Form30", "Edit1", "BitBtn2", wczytanie),
         FokusNa("Form33", "Edit1", "BitBtn2", wczytanie),
