@@ -62,7 +62,8 @@ Programowanie Programuj(int liczba, const std::string& plik) {
     peer.CzyscOdebrane();
     const std::size_t wyslane = peer.Wyslane();
     WynikPracy w{};
-    p.sekundy = Sekundy([&] { w = WatekProgramowaniaBazy(BuforBazy[0], 5, linie, kv::BezPostepu(), kv::BezPostepu()); });
+    const auto tekst = KopiaBuforaBazy();
+    p.sekundy = Sekundy([&] { w = WatekProgramowaniaBazy(*tekst, 5, linie, kv::BezPostepu(), kv::BezPostepu()); });
     p.bajty = peer.Odebrane().size() + peer.Wyslane() - wyslane;
     PortKomunikacyjny.Close();
     std::size_t zapisane = 0;

@@ -20,6 +20,7 @@
 #include "velmira/status_bytes.h"
 
 ZawartoscBufora ZawartoscBuforaBazy;
+int PierwszyWierszBufora = 1;
 
 int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
     std::string tekst;
@@ -33,13 +34,17 @@ int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc) {
         return 0;
     }
     const std::string_view bez = kv::plik::BezNaglowka(tekst);
-    if (bez.size() != tekst.size()) tekst.erase(0, tekst.size() - bez.size());
+    const bool bezNaglowka = bez.size() != tekst.size();
+    if (bezNaglowka) tekst.erase(0, tekst.size() - bez.size());
     BuforBazy[0] = std::move(tekst);
+    PierwszyWierszBufora = bezNaglowka ? 2 : 1;
     ZawartoscBuforaBazy = zawartosc;
     return static_cast<int>(kv::plik::LiczbaLinii(BuforBazy[0]));
 }
 
-std::shared_ptr<const std::string> KopiaBuforaBazy() { return std::make_shared<const std::string>(BuforBazy[0]); }
+std::shared_ptr<const TekstPliku> KopiaBuforaBazy() {
+    return std::make_shared<const TekstPliku>(TekstPliku{BuforBazy[0], PierwszyWierszBufora});
+}
 
 void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja) {
     const std::string co = konwersja ? "przekonwertować"_w : "zaprogramować"_w;
@@ -59,6 +64,12 @@ std::string ListaWierszy(const std::vector<int>& wiersze) {
 int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
     const int n = kv::baza::LiczbaSlotow(baza, typKasy);
     return n > 0 ? n : kv::baza::NajwiecejSlotow(baza);
+}
+
+int NajwiekszyNumerZPliku(std::uint8_t baza, std::uint8_t typKasy) {
+    constexpr int kNumerTowaruVolo = 99999;
+    if (baza == kv::baza::kTowary && typKasy == 4) return kNumerTowaruVolo;
+    return LiczbaSlotowBazy(baza, typKasy);
 }
 
 namespace {
@@ -177,7 +188,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
     dialog.Maksimum(rekordy);
     const bool ffJakoTab = z.towary && z.model == 4;
     const std::uint8_t typKasy = ModelKasy.TypKasy;
-    const int slotow = LiczbaSlotowBazy(z.baza, typKasy);
+    const int slotow = NajwiekszyNumerZPliku(z.baza, typKasy);
     std::vector<std::string> pola;
     for (int i = 0; i < rekordy; ++i) {
         if (ZatrzymanieZadane()) {
@@ -232,16 +243,17 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
     return Uruchom({tekst, liczba, false, baza, ModelKasy.TypKasy}, dialog, archiwum, opcje);
 }
 
-WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+WynikPracy WatekProgramowaniaBazy(const TekstPliku& tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
                                   kv::Postep& archiwum) {
+    const OpcjeProgramowania opcje{tekst.pierwszyWiersz};
     switch (rodzajBazy) {
-        case 5: return ProgramowanieTowarowZTekstu(tekst, liczba, ModelKasy.TypKasy, dialog, archiwum);
+        case 5: return ProgramowanieTowarowZTekstu(tekst.tekst, liczba, ModelKasy.TypKasy, dialog, archiwum, opcje);
         case 0:
         case 1:
         case 2:
         case 3:
         case 4:
-        case 7: return ProgramowanieBazyZTekstu(tekst, liczba, rodzajBazy, dialog, archiwum);
+        case 7: return ProgramowanieBazyZTekstu(tekst.tekst, liczba, rodzajBazy, dialog, archiwum, opcje);
         default: return WynikPracy::Zakonczona;
     }
 }

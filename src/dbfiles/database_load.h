@@ -38,16 +38,26 @@ struct ZawartoscBufora {
 };
 // Set by WczytaniePlikuBazy when it replaces BuforBazy; window thread.
 extern ZawartoscBufora ZawartoscBuforaBazy;
+// The number in its file of the first line BuforBazy holds: 2 when the loader dropped the
+// header line, else 1. Set with BuforBazy; window thread.
+extern int PierwszyWierszBufora;
 
 // Loads the file into BuforBazy (the hourglass shown while it is read), less its header line
-// ("@DEVICEVER:"), and marks it as `zawartosc`. The result is the number of record lines (the CR
-// characters of what was kept). A file that cannot be read: "Błąd odczytu z pliku." with an
-// empty hint, result 0, BuforBazy and its mark as they were. Window thread.
+// ("@DEVICEVER:", PierwszyWierszBufora then 2), and marks it as `zawartosc`. The result is the
+// number of record lines (the CR characters of what was kept). A file that cannot be read:
+// "Błąd odczytu z pliku." with an empty hint, result 0, BuforBazy and its mark as they were.
+// Window thread.
 int WczytaniePlikuBazy(const std::string& plik, ZawartoscBufora zawartosc);
 
-// The text of BuforBazy as a worker's own copy, taken on the window thread when the worker is
-// started: a later load replaces BuforBazy, never the text a worker reads.
-std::shared_ptr<const std::string> KopiaBuforaBazy();
+// Record lines with the number in their file of the first one, so that a message names the
+// lines a text editor shows.
+struct TekstPliku {
+    std::string tekst;
+    int pierwszyWiersz = 1;
+};
+// BuforBazy and PierwszyWierszBufora as a worker's own copy, taken on the window thread when the
+// worker is started: a later load replaces BuforBazy, never the text a worker reads.
+std::shared_ptr<const TekstPliku> KopiaBuforaBazy();
 
 // ---- Programming ----
 
@@ -64,6 +74,10 @@ std::string ListaWierszy(const std::vector<int>& wiersze);
 // and where it is not known (keys of a register not recognised, goods of an unknown model) the
 // most any register has.
 int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy);
+// The highest record number a line may name when a file or an archive is programmed:
+// LiczbaSlotowBazy, but 99999 for VOLO goods (model 4), whose record numbers have up to five
+// digits; their 255 is only the count the save is preset with.
+int NajwiekszyNumerZPliku(std::uint8_t baza, std::uint8_t typKasy);
 
 // The lines of a run that were not sent, by cause, with the numbers of the lines in their file.
 class OdrzuconeWiersze {
@@ -105,12 +119,14 @@ struct OpcjeProgramowania {
 //     and sent with KasaWriteDbRecord. A record the register refuses is skipped, the run goes on.
 //     A record that cannot be sent is not sent: a number that does not convert, a forbidden
 //     byte (one that ends fields or frames, XON, XOFF), a name too long to recode, a frame over
-//     2047 bytes, or a record number outside 1..LiczbaSlotowBazy. The run goes on, and after
+//     2047 bytes, or a record number outside 1..NajwiekszyNumerZPliku. The run goes on, and after
 //     the end steps one message lists the lines by cause, up to ten numbers each, those the
 //     register refused last ("Nie zaprogramowano wierszy pliku." / "Niepoprawna liczba: 3, 7."
 //     ... "Odrzucone przez kasę: 5.").
 //   - A send that fails with the port closed ("Open port error." shown once) or a register that
-//     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy.
+//     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy. That
+//     message is the run's only one: the lines refused before it are not listed, since the lines
+//     after it went unprogrammed as well and the run is to be made again.
 //   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label.
 WynikPracy ProgramowanieTowarowZTekstu(std::string_view tekst, int liczba, std::uint8_t model, kv::Postep& dialog,
                                        kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
@@ -122,10 +138,11 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
                                     kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
 
 // The worker of the programming dialog: `tekst` (the worker's copy of BuforBazy, kept alive by
-// the caller for the run) into database `rodzajBazy` (5 goods of model TypKasy; 0, 1, 2, 3, 4, 7
-// the others), at most `liczba` records. Any other value programs nothing and gives Zakonczona.
+// the caller for the run; the refused lines named by their lines in the file) into database
+// `rodzajBazy` (5 goods of model TypKasy; 0, 1, 2, 3, 4, 7 the others), at most `liczba`
+// records. Any other value programs nothing and gives Zakonczona.
 // Whether BuforBazy holds a file of that database (ZawartoscBuforaBazy) is the dialog's check.
-WynikPracy WatekProgramowaniaBazy(std::string_view tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
+WynikPracy WatekProgramowaniaBazy(const TekstPliku& tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
                                   kv::Postep& archiwum);
 
 // kNieZaprogramowanoWierszy with OdrzuconeWiersze::Opis; nothing when no line was refused.

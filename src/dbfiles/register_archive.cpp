@@ -144,7 +144,7 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
     return sekcje;
 }
 
-WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum) {
+WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum, int pierwszyWiersz) {
     kv::AkcjaUrzadzenia akcja;
     const std::uint8_t m = Model();
     if (!DosycWierszy(liczbaWierszy, m, m == 4 ? 0 : KluczeKasy())) {
@@ -166,7 +166,7 @@ WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::P
 
     OdrzuconeWiersze odrzucone;
     for (const SekcjaArchiwum& s : sekcje) {
-        const OpcjeProgramowania opcje{s.pierwszyWiersz, &odrzucone};
+        const OpcjeProgramowania opcje{pierwszyWiersz - 1 + s.pierwszyWiersz, &odrzucone};
         const WynikPracy w = s.baza == 5
                                  ? ProgramowanieTowarowZTekstu(s.tekst, s.liczba, m, kv::BezPostepu(), archiwum, opcje)
                                  : ProgramowanieBazyZTekstu(s.tekst, s.liczba, s.baza, kv::BezPostepu(), archiwum, opcje);

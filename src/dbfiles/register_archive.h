@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "dbfiles/database_load.h"
 #include "dbfiles/worker_result.h"
 
 // Shortcut-key lines of an archive by model code and register name: 1 "QRT" 60;
@@ -64,20 +65,25 @@ struct SekcjaArchiwum {
 std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWierszy);
 
 // The restore: `tekst` (the worker's copy of an archive loaded by WczytaniePlikuBazy,
-// `liczbaWierszy` lines, kept alive by the caller for the run) cut into its sections and programmed section by section (ProgramowanieBazyZTekstu,
-// ProgramowanieTowarowZTekstu), `archiwum` given the maximum (the line count; on model 4 the
-// goods lines + 111) and a step per record. End steps: PingKasy, `archiwum` to 0 and its end
-// label; then one message listing the lines not sent, by cause (as the programmers refuse them),
-// with their line numbers in the archive file.
+// `liczbaWierszy` lines, kept alive by the caller for the run) cut into its sections and
+// programmed section by section (ProgramowanieBazyZTekstu, ProgramowanieTowarowZTekstu),
+// `archiwum` given the maximum (the line count; on model 4 the goods lines + 111) and a step per
+// record. End steps: PingKasy, `archiwum` to 0 and its end label; then one message listing the
+// lines not sent, by cause (as the programmers refuse them), with their line numbers in the
+// archive file (`pierwszyWiersz`: the file's line of the text's first, 2 when the loader dropped
+// a header line).
 //   Przerwana   a stop: the sections before it stay programmed; no end steps.
-//   KasaMilczy  the register did not answer: "Urządzenie nie odpowiada.", no end steps.
+//   KasaMilczy  the register did not answer: "Urządzenie nie odpowiada." and nothing more (the
+//               lines refused before it are not listed: the run did not end, and its lines
+//               after the silence were not programmed either); no end steps.
 //   BladPliku   the text is too short for its sections (as ArchiwumDoPrzywrocenia):
 //               "Błąd odczytu z pliku.", nothing programmed.
 //               A section of more than kMaksWierszyTekstu lines: PokazZaDuzoWierszy, nothing
 //               programmed.
-WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum);
+WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum,
+                                int pierwszyWiersz = 1);
 
 // The restore dialog's worker.
-inline WynikPracy WatekPrzywracania(std::string_view tekst, int liczbaWierszyArchiwum, kv::Postep& archiwum) {
-    return PrzywrocenieArchiwum(tekst, liczbaWierszyArchiwum, archiwum);
+inline WynikPracy WatekPrzywracania(const TekstPliku& tekst, int liczbaWierszyArchiwum, kv::Postep& archiwum) {
+    return PrzywrocenieArchiwum(tekst.tekst, liczbaWierszyArchiwum, archiwum, tekst.pierwszyWiersz);
 }

@@ -34,11 +34,19 @@ void CzekajObslugujac(Warunek trwa) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
+
+void PokazTrwaPraca() { PokazBlad("Trwa operacja na bazie danych."_w, "Zaczekaj na jej zakończenie."_w); }
 }  // namespace
 
 bool BezPracyBazy() {
     if (!g_pracujeBaza.load()) return true;
-    PokazBlad("Trwa operacja na bazie danych."_w, "Zaczekaj na jej zakończenie."_w);
+    PokazTrwaPraca();
+    return false;
+}
+
+bool BezPracyBazy(const OperacjaOkna& operacja) {
+    if (!operacja.Trwa()) return BezPracyBazy();
+    PokazTrwaPraca();
     return false;
 }
 

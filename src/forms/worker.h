@@ -52,6 +52,10 @@ namespace formy {
 // True when no database worker runs. While one runs: false, after the message "Trwa operacja
 // na bazie danych." / "Zaczekaj na jej zakończenie." (PokazBlad).
 bool BezPracyBazy();
+class OperacjaOkna;
+// The same, and false (with the message) also while `operacja` has not ended: its worker may have
+// let go of the link, but its end, which hands over what the worker made, is still to run.
+bool BezPracyBazy(const OperacjaOkna& operacja);
 
 // The menu items of `okno` (its actions, those of its submenus included) that talk to the
 // device or load a file: each one connected through formy::Obsluz is refused by BezPracyBazy

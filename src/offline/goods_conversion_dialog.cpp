@@ -96,7 +96,8 @@ void TForm74::Start() {
 
     Timer1->start();
     pasek_->Maksimum(LiczbaLinii);
-    auto tekst = std::make_shared<const std::string>(LiczbaLinii > 0 ? BuforBazy[0] : std::string());
+    // Nothing read: no text, not the one an earlier load left.
+    auto tekst = LiczbaLinii > 0 ? KopiaBuforaBazy() : std::make_shared<const TekstPliku>();
     auto wiersze = std::make_shared<std::optional<std::vector<WierszTowarow>>>();
     auto niepelne = std::make_shared<std::vector<int>>();
     const int cel = ModelCelu, zrodlo = ModelZrodla;
@@ -104,7 +105,7 @@ void TForm74::Start() {
     operacja_.Uruchom(
         [this, tekst, wiersze, niepelne, cel, zrodlo, liczba] {
             *wiersze = KonwertujBazeTowarow(
-                *tekst, liczba, cel, zrodlo,
+                tekst->tekst, liczba, cel, zrodlo,
                 [this](std::size_t k, std::size_t n) {
                     if (k == 0) pasek_->Maksimum(static_cast<int>(n));
                     if (ZatrzymanieZadane()) return false;
@@ -112,6 +113,8 @@ void TForm74::Start() {
                     return true;
                 },
                 niepelne.get());
+            // Named by their lines in the file, the header line counted.
+            for (int& n : *niepelne) n += tekst->pierwszyWiersz - 1;
             pasek_->Pozycja(pasek_->Maks());
             pasek_->Pozycja(0);
         },

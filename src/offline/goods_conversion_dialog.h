@@ -31,6 +31,8 @@ public:
     void Start();
     // The timer: shows the goods editor once a conversion has filled it.
     void Timer1Timer();
+    // The conversion's run: from its start until its rows are in the goods editor.
+    const formy::OperacjaOkna& Operacja() const { return operacja_; }
 
     QGroupBox* GroupBox1;
     QGroupBox* GroupBox2;

@@ -12,6 +12,7 @@
 #include "forms/controls.h"
 #include "forms/menus.h"
 #include "forms/text_bridge.h"
+#include "forms/worker.h"
 #include "offline/goods_conversion_dialog.h"
 #include "offline/offline_cashier_editor.h"
 #include "offline/offline_discount_editor.h"
@@ -65,6 +66,12 @@ std::function<void()> Edytor(const formy::OknoGlobalne<E>& okno, bool (*maBaze)(
     };
 }
 
+// The goods editor and the conversion wait while a conversion runs: its end puts its rows into
+// the editor's grid, over whatever the editor holds then.
+bool BezKonwersji() {
+    return Form74.Zbudowane() ? formy::BezPracyBazy(Form74->Operacja()) : formy::BezPracyBazy();
+}
+
 }  // namespace
 
 TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
@@ -89,6 +96,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
             {KV(Bazatowarw1), NazwaBazy(Towary), [] {
                  if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
+                 if (!BezKonwersji()) return;
                  formy::OtworzModalnie(Form67);
              }},
             // The VOLO model keeps drivers, which this editor has no columns for.
@@ -113,7 +121,9 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
                  Form73->ShowModal();
              }},
             formy::Separator("N1"),
-            {KV(Konwersja1), "Konwersja", [] { formy::OtworzModalnie(Form74); }},
+            {KV(Konwersja1), "Konwersja", [] {
+                 if (BezKonwersji()) formy::OtworzModalnie(Form74);
+             }},
         }},
         // The error list, diagrams and about box of the cash registers; no register to ask here.
         {KV(Wykazbdw1), "Wykaz błędów", [] { Form24_jx->ShowModal(); }},

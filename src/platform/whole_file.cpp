@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <dirent.h>
+#include <functional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,6 +38,8 @@ mode_t MaskaTworzenia() {
     ::umask(maska);
     return maska;
 }
+
+std::function<void(const std::string&)> g_przedZamiana;
 
 constexpr std::string_view kWstawka = ".tmp-";
 constexpr std::size_t kLiterWzoru = 6;  // what mkostemp puts in place of XXXXXX
@@ -73,6 +76,8 @@ bool UsunJesliStary(int katalog, const char* nazwa, long long wiek) {
 }
 
 }  // namespace
+
+void UstawPrzedZamiana(std::function<void(const std::string& tymczasowa)> przed) { g_przedZamiana = std::move(przed); }
 
 int UsunStarePlikiTymczasowe(const std::string& sciezka, long long wiek) {
     const std::size_t ukosnik = sciezka.rfind('/');
@@ -115,13 +120,16 @@ bool PlikZapisywanyCaly::Dopisz(std::string_view bajty) {
 
 bool PlikZapisywanyCaly::Zatwierdz() {
     if (fd_ < 0) return false;
+    // The file stays open, and so locked, until it has the target's name: another save's
+    // clean-up of stale temporary files never takes it between its last byte and the rename.
     bool dobrze = !blad_ && ::fsync(fd_) == 0;
+    // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
+    if (dobrze) dobrze = ::fchmod(fd_, 0666 & ~MaskaTworzenia()) == 0;
+    if (dobrze && g_przedZamiana) g_przedZamiana(tymczasowa_);
+    if (dobrze) dobrze = std::rename(tymczasowa_.c_str(), sciezka_.c_str()) == 0;
+    if (!dobrze) ::unlink(tymczasowa_.c_str());
     if (::close(fd_) != 0) dobrze = false;
     fd_ = -1;
-    // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
-    if (dobrze) dobrze = ::chmod(tymczasowa_.c_str(), 0666 & ~MaskaTworzenia()) == 0;
-    if (dobrze && std::rename(tymczasowa_.c_str(), sciezka_.c_str()) != 0) dobrze = false;
-    if (!dobrze) ::unlink(tymczasowa_.c_str());
     tymczasowa_.clear();
     return dobrze;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Files that are written whole or not at all, and read whole.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,13 +10,13 @@ bool ZapiszWszystko(int fd, const char* dane, std::size_t n);
 
 // A file that replaces its target whole but is written as it goes: the bytes go to a temporary
 // file beside the target, appended piece by piece (each piece in one write), and only
-// Zatwierdz puts it in the target's place (flushed to the disk, closed, ordinary permissions,
-// renamed over the target). Dropped without Zatwierdz (Porzuc, or the object's end), the
+// Zatwierdz puts it in the target's place (flushed to the disk, ordinary permissions, renamed
+// over the target, then closed). Dropped without Zatwierdz (Porzuc, or the object's end), the
 // temporary file is removed and the target keeps its old bytes, or stays absent.
 //
 // The temporary file is the target's name + ".tmp-" + six letters or digits, and it is locked
-// (flock) while it is open. A save killed mid-way leaves it behind; the next Otworz of the same
-// target removes such leftovers first (UsunStarePlikiTymczasowe).
+// (flock) while it is open, up to its rename. A save killed mid-way leaves it behind; the next
+// Otworz of the same target removes such leftovers first (UsunStarePlikiTymczasowe).
 //
 //     PlikZapisywanyCaly plik(sciezka);
 //     if (!plik.Otworz() || !plik.Dopisz(naglowek)) ...   // the target is untouched
@@ -35,8 +36,11 @@ public:
     // Appends the bytes. False when the file is not open or the write failed; after a failed
     // write every later one fails too and Zatwierdz refuses.
     bool Dopisz(std::string_view bajty);
-    // Puts the file in the target's place. False (the temporary file removed, the target as it
-    // was) when the file is not open, a write failed, or syncing, closing or renaming fails.
+    // Puts the file in the target's place: synced, given ordinary permissions and renamed over
+    // the target while still open (and locked), then closed. False (the temporary file removed,
+    // the target as it was) when the file is not open, a write failed, or syncing or renaming
+    // fails; false too when the close after the rename fails, the target then holding the
+    // synced new bytes.
     bool Zatwierdz();
     // Removes the temporary file; the target stays as it was.
     void Porzuc();
@@ -55,6 +59,10 @@ private:
 // modified for `wiek` seconds, and never one that a running save still holds (its lock). The
 // number removed.
 int UsunStarePlikiTymczasowe(const std::string& sciezka, long long wiek = 600);
+
+// For tests: called by Zatwierdz with the temporary file's path just before the rename, the file
+// synced, with its permissions, still open and locked. Empty (the default): nothing is called.
+void UstawPrzedZamiana(std::function<void(const std::string& tymczasowa)> przed);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only
 // when every byte was written and the file was closed. On failure the old file stays as it was,

@@ -2,10 +2,13 @@
 // of every database: saved, programmed into a fresh register, saved again, byte for byte.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dbfiles/database_file.h"
 #include "core/deadlines.h"
 #include "dbfiles/database_load.h"
 #include "dbfiles/database_save.h"
+#include "dbfiles/register_archive.h"
 #include "register_db_line.h"
 #include "support/file_contents.h"
 #include "velmira/register_info.h"
@@ -125,6 +128,37 @@ TEST_F(ProgramowanieTest, TowaryVoloZFFJakZTabulatorem) {
     Kasa(4);
     ASSERT_EQ(ProgramowanieTowarowZTekstu(tab, 1, 4, dialog, archiwum), WynikPracy::Zakonczona);
     EXPECT_EQ(WKasie(5), zFF);
+}
+
+// VOLO goods name their record numbers with up to five digits: a file is programmed whole past
+// the 255 the save is preset with, and only numbers outside 1..99999 are refused.
+TEST_F(ProgramowanieTest, TowaryVoloPonad255) {
+    auto linia = [](const std::string& numer) { return numer + "\tMleko\t12\tA\t3.50\t1.000\t3.50\t0.000\xFF\r\n"; };
+    const struct {
+        std::vector<std::string> numery;
+        std::vector<int> wKasie;
+        std::string odmowa;  // the hint of the message naming the file's lines; none when empty
+    } przypadki[] = {
+        {{"300", "1", "256", "99999"}, {1, 256, 300, 99999}, ""},
+        {{"0", "300", "100000"}, {300}, "Numer rekordu spoza 1–99999: 2, 4."_w},  // the header is line 1
+    };
+    for (const auto& p : przypadki) {
+        Kasa(4);
+        std::string plik = kv::plik::NaglowekPliku("2.01");
+        for (const std::string& n : p.numery) plik += linia(n);
+        ASSERT_TRUE(ZapiszPlikCaly(Plik("volo.txt"), plik));
+        const int linie = WczytaniePlikuBazy(Plik("volo.txt"), ZawartoscBufora::DlaBazy(5));
+        ASSERT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), 5, linie, dialog, archiwum), WynikPracy::Zakonczona);
+        EXPECT_EQ(Numery(5), p.wKasie);
+        EXPECT_EQ(dialog.konce, 1);
+        if (p.odmowa.empty()) {
+            EXPECT_TRUE(rej.Komunikaty().empty());
+            continue;
+        }
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, p.odmowa);
+    }
 }
 
 TEST_F(ProgramowanieTest, ZatrzymanieTowarowWysylaJednoZapytanie) {
@@ -308,6 +342,38 @@ TEST_F(ProgramowanieTest, ZamknietyPortICichaKasaKoncza) {
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
 }
 
+// A line refused before the register falls silent is not listed after "Urządzenie nie
+// odpowiada.": the silence is the run's one message, since the lines after it went unprogrammed
+// as well and the run is to be made again.
+TEST_F(ProgramowanieTest, OdrzuconyWierszPrzedCiszaNieJestWymieniany) {
+    std::string pakiety = "Kubek\t1,x\t0\t0\t\r\n";  // line 1: a price that is no number
+    for (int n = 2; n <= 15; ++n) pakiety += "Op" + std::to_string(n) + "\t1.00\t0\t0\t\r\n";
+    // The same packages as the first section of an archive with no key section, one goods line after the fixed ones.
+    std::string archiwumTekst = pakiety;
+    for (int n = 16; n <= 35; ++n) archiwumTekst += "\t\r\n";
+    archiwumTekst += "Chleb\t590\t1.00\t0\tA\t1.000\t7\t\r\n";
+    const struct {
+        const char* opis;
+        std::function<WynikPracy()> uruchom;
+    } przypadki[] = {
+        {"programming", [&] { return Baza(0, pakiety, 15); }},
+        {"restore", [&] { return PrzywrocenieArchiwum(archiwumTekst, 36, archiwum); }},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kasa(1, "Lirso X");
+        archiwum.przyKroku = [&](int k) {
+            if (k != 2) return;  // line 2 answered, line 3 meets the silence
+            peer.podBlokada([&] { kasa->MilknijPo(0); });
+            kv::UstawSkaleTerminow(0.002);
+        };
+        EXPECT_EQ(p.uruchom(), WynikPracy::KasaMilczy);
+        EXPECT_EQ(Numery(0), std::vector<int>{2});
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatBrakOdpowiedzi);
+    }
+}
+
 // ---- Round trips ----
 
 class ObiegBazyTest : public ProgramowanieTest {
@@ -338,7 +404,7 @@ TEST_F(ObiegBazyTest, ZapisProgramowanieZapisDajaTenSamPlik) {
             ASSERT_EQ(WatekZapisuBazy(b, Plik("przed.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
             Kasa(model);  // a fresh register of the model
             const int linie = WczytaniePlikuBazy(Plik("przed.txt"), ZawartoscBufora::DlaBazy(b));
-            ASSERT_EQ(WatekProgramowaniaBazy(BuforBazy[0], b, linie, dialog, archiwum), WynikPracy::Zakonczona);
+            ASSERT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), b, linie, dialog, archiwum), WynikPracy::Zakonczona);
             EXPECT_EQ(WKasie(b), wzor);
             ASSERT_EQ(WatekZapisuBazy(b, Plik("po.txt"), Licznik(b, model), dialog, archiwum), WynikPracy::Zakonczona);
             EXPECT_EQ(Czytaj(Plik("po.txt")), Czytaj(Plik("przed.txt")));

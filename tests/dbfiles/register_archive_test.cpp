@@ -240,18 +240,63 @@ TEST_F(ArchiwumTest, OdrzuconeWierszeZCalegoArchiwumWJednymKomunikacie) {
     peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(5), 1u); });
 }
 
-TEST_F(ArchiwumTest, ZbytDlugaSekcjaOdrzucaCaleArchiwumPrzedWyslaniem) {
-    Kasa(1, "Lirso X");  // no key section: every line after the discounts is goods
-    std::string tekst;
-    for (int i = 1; i <= 35; ++i) tekst += "Kubek\t1.00\t0\t0\t\r\n";
-    for (int n = 1; n <= 3501; ++n) tekst += "T" + std::to_string(n) + "\t590\t1.00\t0\tA\t1.000\t" + std::to_string(n) + "\t\r\n";
-    BuforBazy[0] = tekst;
-    EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], 35 + 3501, archiwum), WynikPracy::BladPliku);
-    EXPECT_TRUE(Rozkazy().empty());
-    EXPECT_EQ(archiwum.konce, 0);
+TEST_F(ArchiwumTest, SekcjaTowarowNajwyzej3500Wierszy) {
+    // The largest goods database is restored; one line more refuses the whole archive before
+    // anything is sent.
+    const struct {
+        int towary;
+        WynikPracy wynik;
+    } przypadki[] = {{3500, WynikPracy::Zakonczona}, {3501, WynikPracy::BladPliku}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.towary);
+        Kasa(1, "Lirso X");  // no key section: every line after the discounts is goods
+        std::string tekst;
+        // Fifteen packages, then the other fixed sections' slots empty (not sent).
+        for (int i = 1; i <= 35; ++i) tekst += i <= 15 ? "Kubek\t1.00\t0\t0\t\r\n" : "\t\r\n";
+        for (int n = 1; n <= p.towary; ++n)
+            tekst += "T" + std::to_string(n) + "\t590\t1.00\t0\tA\t1.000\t" + std::to_string(n) + "\t\r\n";
+        BuforBazy[0] = tekst;
+        EXPECT_EQ(PrzywrocenieArchiwum(BuforBazy[0], 35 + p.towary, archiwum), p.wynik);
+        if (p.wynik == WynikPracy::Zakonczona) {
+            EXPECT_EQ(archiwum.konce, 1);
+            EXPECT_EQ(archiwum.kroki, 35 + p.towary);
+            EXPECT_TRUE(rej.Komunikaty().empty());
+            peer.podBlokada([&] {
+                EXPECT_EQ(baza->Liczba(0), 15u);
+                EXPECT_EQ(baza->Liczba(5), 3500u);
+                ASSERT_NE(baza->Pobierz(5, 3500), nullptr);
+                EXPECT_EQ(baza->Pobierz(5, 3500)->wartosci[0], "T3500");
+            });
+            continue;
+        }
+        EXPECT_TRUE(Rozkazy().empty());
+        EXPECT_EQ(archiwum.konce, 0);
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Plik ma zbyt wiele wierszy."_w);
+        peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(0), 0u); });
+    }
+}
+
+TEST_F(ArchiwumTest, TowaryVoloPonad255SaPrzywracaneIWierszePlikuNazwane) {
+    // The restore takes VOLO goods numbers past the 255 its archive run walks; a refused line is
+    // named by its line in the file, a header line that the loader dropped counted.
+    Kasa(4, "Volo");
+    std::string plik = kv::plik::NaglowekPliku("2.01");
+    for (int i = 1; i <= 32; ++i) plik += "\t\r\n";  // drivers and discounts: empty slots, not sent
+    plik += Linia(5, 300) + Linia(5, 1) + Linia(5, 0);   // file lines 34, 35 and 36
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("archiwum.txt"), plik));
+    const int t = WczytaniePlikuBazy(Plik("archiwum.txt"), {ZawartoscBufora::Archiwum});
+    ASSERT_EQ(t, 35);
+    ASSERT_EQ(WatekPrzywracania(*KopiaBuforaBazy(), t, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(archiwum.konce, 1);
+    peer.podBlokada([&] {
+        EXPECT_EQ(baza->Liczba(5), 2u);
+        EXPECT_NE(baza->Pobierz(5, 300), nullptr);
+        EXPECT_NE(baza->Pobierz(5, 1), nullptr);
+    });
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Plik ma zbyt wiele wierszy."_w);
-    peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(0), 0u); });
+    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–99999: 36."_w);
 }
 
 }  // namespace

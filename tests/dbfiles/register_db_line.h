@@ -29,6 +29,7 @@ protected:
         StatusKasy.Wyczysc();
         BuforBazy.Wyczysc();
         ZawartoscBuforaBazy = {};
+        PierwszyWierszBufora = 1;
         PrzerwijOperacje = false;
         for (const kv::baza::UkladRekordu* u : kv::baza::WszystkieUklady())
             for (auto& p : u->rekord()) p.clear();

@@ -17,6 +17,9 @@ protected:
     void Wczytaj(std::uint8_t b, int ile) {
         std::string tresc = Naglowek();
         for (int n = 1; n <= ile; ++n) tresc += Linia(b, n);
+        Wczytaj(b, tresc);
+    }
+    void Wczytaj(std::uint8_t b, const std::string& tresc) {
         Utworz("plik.txt", tresc);
         RodzajBazy = b;
         Form56->Otworz(WczytaniePlikuBazy(Plik("plik.txt"), ZawartoscBufora::DlaBazy(b)));
@@ -99,6 +102,30 @@ TEST_F(ProgramowanieBazyOkno, QuestionOnlyBeforeTheDiscountsOfTheVolo) {
         EXPECT_FALSE(Widoczny(Form56, "GroupBox1"));
         ASSERT_TRUE(Koniec());
         EXPECT_EQ(Ile("#p"), 2u);
+    }
+}
+
+// The lines not programmed are named as a text editor numbers the file's lines, a saved file's
+// header line included.
+TEST_F(ProgramowanieBazyOkno, RefusedLinesAreNamedByTheirLinesInTheFile) {
+    const struct {
+        const char* opis;
+        bool naglowek;
+        const char* wiersze;
+    } przypadki[] = {{"saved with its header", true, "3, 5."}, {"without a header", false, "2, 4."}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kasa(5);
+        komunikaty.Czysc();
+        std::string tresc = p.naglowek ? Naglowek() : "";
+        for (int n = 1; n <= 4; ++n) tresc += n % 2 ? Linia(0, n) : "\x11" + Linia(0, n);  // XON before the name
+        Wczytaj(0, tresc);
+        Kliknij(Form56, "BitBtn1");
+        ASSERT_TRUE(Koniec());
+        EXPECT_EQ(Ile("#p"), 2u);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{std::string("Nie zaprogramowano wierszy pliku. | Niedozwolony "
+                                                                     "znak (NUL, ESC, XON, XOFF, 0xFE): ") +
+                                                         p.wiersze});
     }
 }
 

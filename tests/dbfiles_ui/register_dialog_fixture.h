@@ -37,6 +37,7 @@ protected:
         TestOknaKasy::TearDown();
         BuforBazy.Wyczysc();
         ZawartoscBuforaBazy = {};
+        PierwszyWierszBufora = 1;
         RodzajBazy = 0;
     }
 

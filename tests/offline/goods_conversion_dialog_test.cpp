@@ -6,6 +6,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
+#include <thread>
 
 #include "core/cp1250.h"
 #include "offline/goods_conversion_dialog.h"
@@ -183,10 +185,50 @@ TEST_F(Konwersja, LinesWithMissingFieldsAreToldNotTurnedSilentlyIntoZeros) {
     ASSERT_EQ(M()->LiczbaWierszy(), 4);
     EXPECT_EQ(M()->WierszSiatki(1), (formy::ModelSiatki::Wiersz{"0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(M()->WierszSiatki(3), (formy::ModelSiatki::Wiersz{"4", "Ser", "0", "5,00", "0", "A", "1,000"}));
-    // ... and the technician is told which lines lacked fields.
+    // ... and the technician is told which lines lacked fields, numbered as a text editor shows
+    // them (the header is line 1).
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{
                                 "W pliku są wiersze z brakującymi polami.|Brakujące pola wypełniono zerami w "
-                                "wierszach: 2, 3. Popraw te wiersze w edytorze przed zapisem."_w});
+                                "wierszach: 3, 4. Popraw te wiersze w edytorze przed zapisem."_w});
+}
+
+// A conversion goes on after its window is closed, and its end puts its rows into the goods
+// editor: until then the main window's goods editor and conversion items are refused, so no row
+// typed meanwhile is replaced.
+TEST_F(Konwersja, WhileAConversionRunsTheGoodsEditorAndConversionItemsAreRefused) {
+    Model(1, "QRT");
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3)));
+    // Started and closed with no event served in between, and the worker done with its lines:
+    // its end, which hands the rows over on the window thread, cannot have come yet.
+    Form74->BitBtn2->click();
+    Form74->BitBtn1->click();
+    const auto dokad = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (formy::OperacjaOkna::TrwaJakakolwiek() && std::chrono::steady_clock::now() < dokad)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_FALSE(formy::OperacjaOkna::TrwaJakakolwiek());
+    ASSERT_TRUE(Form74->Operacja().Trwa());
+    ASSERT_FALSE(Form74->isVisible());
+    for (const char* pozycja : {"Bazatowarw1", "Konwersja1"}) {
+        komunikaty.Czysc();
+        Kliknij(Form66, pozycja);
+        EXPECT_TRUE(modalne.empty()) << pozycja;
+        EXPECT_EQ(Komunikaty(),
+                  std::vector<std::string>{"Trwa operacja na bazie danych.|Zaczekaj na jej zakończenie."_w})
+            << pozycja;
+    }
+    // The conversion ends: its rows in the editor, which the timer shows.
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    EXPECT_EQ(M()->LiczbaWierszy(), 3);
+    EXPECT_EQ(M()->Komorka(2, 1), "TOWAR 3");
+    // From then on both items open their windows.
+    Form67->hide();
+    komunikaty.Czysc();
+    Kliknij(Form66, "Konwersja1");
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(modalne, (std::vector<QString>{"Form74", "Form67"}));
+    EXPECT_TRUE(Komunikaty().empty());
 }
 
 }  // namespace

@@ -327,7 +327,8 @@ TEST_F(EdytorKasjerow, SavedFileProgrammedIntoARegisterAndSavedBack) {
     StatusKasy.WersjaUrzadzenia() = "2.01";
     const int wczytane = WczytaniePlikuBazy(Sciezka("kasjerzy.txt"), ZawartoscBufora::DlaBazy(2));
     ASSERT_EQ(wczytane, 3);
-    ASSERT_EQ(WatekProgramowaniaBazy(BuforBazy[0], 2, wczytane, kv::BezPostepu(), kv::BezPostepu()), WynikPracy::Zakonczona);
+    ASSERT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), 2, wczytane, kv::BezPostepu(), kv::BezPostepu()),
+              WynikPracy::Zakonczona);
     ASSERT_EQ(WatekZapisuBazy(2, Sciezka("z-kasy.txt"), 3, kv::BezPostepu(), kv::BezPostepu()), WynikPracy::Zakonczona);
 
     // Written by hand from the cashier line of models 5 and 7: the five hidden permission slots

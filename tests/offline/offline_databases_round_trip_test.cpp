@@ -96,7 +96,8 @@ TEST_F(ObiegBazOffline, TypedProgrammedAndSavedBackWhole) {
         OdczytajInformacjeKasy();
         EXPECT_EQ(ModelKasy.TypKasy, p.typ);
         const int linie = WczytaniePlikuBazy(Sciezka(plik), ZawartoscBufora::DlaBazy(p.baza));
-        EXPECT_EQ(WatekProgramowaniaBazy(BuforBazy[0], p.baza, linie, kv::BezPostepu(), kv::BezPostepu()), WynikPracy::Zakonczona);
+        EXPECT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), p.baza, linie, kv::BezPostepu(), kv::BezPostepu()),
+                  WynikPracy::Zakonczona);
         const int n = LiczbaSlotowBazy(p.baza, static_cast<std::uint8_t>(p.typ));
         EXPECT_EQ(WatekZapisuBazy(p.baza, Sciezka("z-" + plik), n, kv::BezPostepu(), kv::BezPostepu()), WynikPracy::Zakonczona);
         EXPECT_TRUE(komunikaty.Komunikaty().empty());

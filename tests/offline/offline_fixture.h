@@ -35,6 +35,7 @@ protected:
         formy::WyczyscRejestrOkien();
         zapamietanyModel_ = ModelKasy;
         ZawartoscBuforaBazy = {};
+        PierwszyWierszBufora = 1;
     }
     void TearDown() override {
         formy::ZatrzymajWatki();
@@ -44,6 +45,7 @@ protected:
         }
         ModelKasy = zapamietanyModel_;
         ZawartoscBuforaBazy = {};
+        PierwszyWierszBufora = 1;
         TestOkien::TearDown();
     }
 

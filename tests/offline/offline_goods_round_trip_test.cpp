@@ -138,7 +138,7 @@ TEST_F(ObiegTowarowOffline, TypedSavedProgrammedAndSavedFromTheRegister) {
     const int linie = WczytaniePlikuBazy(plik, ZawartoscBufora::DlaBazy(5));
     ASSERT_EQ(linie, 3);
     RejestratorPostepu dialog;
-    ASSERT_EQ(WatekProgramowaniaBazy(BuforBazy[0], 5, linie, dialog, kv::BezPostepu()), WynikPracy::Zakonczona);
+    ASSERT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), 5, linie, dialog, kv::BezPostepu()), WynikPracy::Zakonczona);
     std::size_t wKasie = 0;
     Peer().podBlokada([&] { wKasie = baza->Rekordy(5).size(); });
     ASSERT_EQ(wKasie, 3u);

@@ -208,7 +208,8 @@ TEST_F(EdytorKlawiszy, FileSavedOfflineProgramsARegisterThatSavesItBack) {
     StatusKasy.WersjaUrzadzenia() = "3.01";
 
     ASSERT_EQ(WczytaniePlikuBazy(Sciezka("offline.txt"), ZawartoscBufora::DlaBazy(1)), 3);
-    EXPECT_EQ(WatekProgramowaniaBazy(BuforBazy[0], 1, 3, kv::BezPostepu(), kv::BezPostepu()), WynikPracy::Zakonczona);
+    EXPECT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), 1, 3, kv::BezPostepu(), kv::BezPostepu()),
+              WynikPracy::Zakonczona);
     EXPECT_EQ(WatekZapisuBazy(1, Sciezka("z-kasy.txt"), 4, kv::BezPostepu(), kv::BezPostepu()),
               WynikPracy::Zakonczona);
     // Key 4 was never programmed: the register-side writer gives its default line.

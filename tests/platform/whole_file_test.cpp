@@ -209,4 +209,28 @@ TEST(PlikZapisywany, NastepnyZapisUsuwaTylkoStareResztkiZabitegoZapisu) {
     EXPECT_EQ(UsunStarePlikiTymczasowe(cel), 0);
 }
 
+TEST(PlikZapisywany, SprzatanieNieBierzePlikuCzekajacegoNaZamiane) {
+    // The saver stopped just before its rename, its temporary file aged past the clean-up's age:
+    // another save's clean-up leaves it (the file is still open and locked), and the save ends whole.
+    KatalogTymczasowy kat;
+    const std::string cel = kat.Sciezka() + "/baza.txt";
+    ASSERT_TRUE(ZapiszPlikCaly(cel, "stara baza"));
+    struct Zwolnij {
+        ~Zwolnij() { UstawPrzedZamiana(nullptr); }
+    } zwolnij;
+    std::string tymczasowa;
+    int usuniete = -1;
+    UstawPrzedZamiana([&](const std::string& t) {
+        tymczasowa = t;
+        Postarz(t, 3600);
+        usuniete = UsunStarePlikiTymczasowe(cel);
+    });
+    PlikZapisywanyCaly plik(cel);
+    ASSERT_TRUE(plik.Otworz() && plik.Dopisz("nowa baza"));
+    ASSERT_TRUE(plik.Zatwierdz());
+    ASSERT_FALSE(tymczasowa.empty()) << "the saver never reached its rename";
+    EXPECT_EQ(usuniete, 0);
+    EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"baza.txt", "nowa baza"}}));
+}
+
 }  // namespace
