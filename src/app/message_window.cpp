@@ -63,6 +63,9 @@ QString Linie(const std::string& cp1250) {
 
 TMessageBlox::TMessageBlox()
     : Formularz("MessageBlox", "MessageBlox", {350, 250}, {.bezRamki = true, .srodekWlasciciela = true}) {
+    // The window has no caption to show; task switchers and the window list show its title,
+    // which is the program's name there, not the window's.
+    setWindowTitle(QCoreApplication::applicationName());
     GroupBox1 = formy::Grupa(this, "GroupBox1", {0, 0, 350, 250});
     Image1 = formy::Obraz(GroupBox1, "Image1", GroupBox1->rect(), QColor(222, 226, 240), QColor(150, 160, 200));
     Label2 = Naglowek(GroupBox1, "Label2");

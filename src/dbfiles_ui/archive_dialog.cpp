@@ -53,7 +53,7 @@ void TForm59::Archiwizuj() {
     const int towary = formy::Calkowita(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
     MaksimumPostepu = MaksimumPostepuArchiwum(towary);
     Postep().Maksimum(MaksimumPostepu);
-    Operacja().Uruchom([this, plik = NazwaPliku, towary] { WatekArchiwizacji(plik, towary, Postep()); });
+    Uruchom([this, plik = NazwaPliku, towary] { return WatekArchiwizacji(plik, towary, Postep()); });
 }
 
 void TForm59::Przywroc() {
@@ -70,7 +70,7 @@ void TForm59::Przywroc() {
 }
 
 void TForm59::UruchomPrzywracanie() {
-    Operacja().Uruchom([this, tekst = KopiaBuforaBazy(), wiersze = LiczbaWierszyArchiwum] {
-        WatekPrzywracania(*tekst, wiersze, Postep());
+    Uruchom([this, tekst = KopiaBuforaBazy(), wiersze = LiczbaWierszyArchiwum] {
+        return WatekPrzywracania(*tekst, wiersze, Postep());
     });
 }

@@ -64,7 +64,7 @@ void TForm56::Start() {
 }
 
 void TForm56::Programuj() {
-    Operacja().Uruchom([this, tekst = KopiaBuforaBazy(), rodzaj = RodzajBazy, liczba = LiczbaRekordowDoProgramowania] {
-        WatekProgramowaniaBazy(*tekst, rodzaj, liczba, Postep(), kv::BezPostepu());
+    Uruchom([this, tekst = KopiaBuforaBazy(), rodzaj = RodzajBazy, liczba = LiczbaRekordowDoProgramowania] {
+        return WatekProgramowaniaBazy(*tekst, rodzaj, liczba, Postep(), kv::BezPostepu());
     });
 }

@@ -68,7 +68,7 @@ void TForm55::Start() {
     if (rodzaj == 6 || rodzaj > 7) return;
     LiczbaRekordow = formy::Calkowita(Edit1);
     Postep().Maksimum(LiczbaRekordow);
-    Operacja().Uruchom([this, rodzaj, plik = NazwaPliku, liczba = LiczbaRekordow] {
-        WatekZapisuBazy(rodzaj, plik, liczba, Postep(), kv::BezPostepu());
+    Uruchom([this, rodzaj, plik = NazwaPliku, liczba = LiczbaRekordow] {
+        return WatekZapisuBazy(rodzaj, plik, liczba, Postep(), kv::BezPostepu());
     });
 }

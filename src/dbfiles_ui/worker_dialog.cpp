@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <memory>
 
 #include "forms/colours.h"
 #include "forms/controls.h"
@@ -40,6 +41,17 @@ void DialogPracy::PrzyciskiStartStop(int y, std::function<void()> start, OpisSto
                       {KV(BitBtn2), "ZAMKNIJ", [this] { Zamknij(); }}}, kPrzycisk, kOdstep);
     stop_ = std::move(stop);
     operacja_.Blokuj({BitBtn1});
+}
+
+void DialogPracy::Uruchom(std::function<WynikPracy()> praca) {
+    // Written by the worker before it ends; read on the window thread after it has ended.
+    auto wynik = std::make_shared<WynikPracy>(WynikPracy::Zakonczona);
+    operacja_.Uruchom([praca = std::move(praca), wynik] { *wynik = praca(); },
+                      [this, wynik] {
+                          if (*wynik != WynikPracy::KasaMilczy) return;
+                          postep_->Pozycja(0);
+                          koniec_->hide();
+                      });
 }
 
 void DialogPracy::Zatrzymaj() {

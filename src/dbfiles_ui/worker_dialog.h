@@ -12,7 +12,7 @@
 //         if (!MoznaZaczac() || !SprawdzKase()) return;   // no device call while a worker runs
 //         ...
 //         Postep().Maksimum(n);
-//         Operacja().Uruchom([this, ...] { WatekZapisuBazy(..., Postep(), kv::BezPostepu()); });
+//         Uruchom([this, ...] { return WatekZapisuBazy(..., Postep(), kv::BezPostepu()); });
 //     }
 //
 // The worker is given Postep(), which lives as long as the dialog; the dialog waits for its
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "dbfiles/worker_result.h"
 #include "forms/dialog.h"
 #include "forms/name.h"
 #include "forms/worker.h"
@@ -60,6 +61,9 @@ protected:
     // False while a database worker runs anywhere: a start then does nothing at all (no device
     // call may meet the running worker on the serial link).
     static bool MoznaZaczac() { return !formy::OperacjaOkna::TrwaJakakolwiek(); }
+    // Starts the dialog's worker on the run. A run that ended on a silent register leaves the
+    // bar at 0, as the end step of a finished run does, and the end label hidden.
+    void Uruchom(std::function<WynikPracy()> praca);
     formy::PostepPaska& Postep() { return *postep_; }
     formy::OperacjaOkna& Operacja() { return operacja_; }
     QLabel* EtykietaKonca() const { return koniec_; }

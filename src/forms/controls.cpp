@@ -373,8 +373,37 @@ QLabel* Obraz(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QColor gora, Q
     return l;
 }
 
+namespace {
+
+// A date or time edit walked as the designs' pickers are: Left and Right select the section
+// before or after (staying at the first and the last), Tab and Shift+Tab leave the control as
+// they leave any other. Qt's own edit walks its sections with Tab, so a Tab meant for the next
+// field stayed in the date and the digits typed after it changed the date.
+template <class Edycja>
+class PoleSekcji : public Edycja {
+public:
+    using Edycja::Edycja;
+
+protected:
+    bool focusNextPrevChild(bool dalej) override { return QWidget::focusNextPrevChild(dalej); }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool strzalka = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+        if (!strzalka || (e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return Edycja::keyPressEvent(e);
+        e->accept();
+        if (!this->specialValueText().isEmpty() && this->dateTime() == this->minimumDateTime()) return;
+        const int i = std::clamp(this->currentSectionIndex() + (e->key() == Qt::Key_Right ? 1 : -1), 0,
+                                 this->sectionCount() - 1);
+        this->setCurrentSectionIndex(i);
+        this->setSelectedSection(this->sectionAt(i));
+    }
+};
+
+}  // namespace
+
 QDateEdit* Data(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QDate data, const QString& format) {
-    auto* d = Postaw(new QDateEdit(data, Rodzic(rodzic)), nazwa, miejsce);
+    auto* d = Postaw(new PoleSekcji<QDateEdit>(data, Rodzic(rodzic)), nazwa, miejsce);
     d->setCalendarPopup(true);
     d->setDisplayFormat(format);
     EnterNicNieZmienia(d);
@@ -382,7 +411,7 @@ QDateEdit* Data(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QDate data, 
 }
 
 QTimeEdit* Czas(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, const QString& format) {
-    auto* t = Postaw(new QTimeEdit(Rodzic(rodzic)), nazwa, miejsce);
+    auto* t = Postaw(new PoleSekcji<QTimeEdit>(Rodzic(rodzic)), nazwa, miejsce);
     t->setDisplayFormat(format);
     EnterNicNieZmienia(t);
     return t;

@@ -89,6 +89,7 @@ QPlainTextEdit* Notatka(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce);
 // A picture of our own: a vertical gradient between two colours.
 QLabel* Obraz(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QColor gora, QColor dol);
 // A date picker (the designs' DateTimePicker): a drop-down calendar, shown as "yyyy-MM-dd".
+// Left and Right select the year, month or day; Tab and Shift+Tab leave it (so does a time edit).
 QDateEdit* Data(QWidget* rodzic, const Nazwa& nazwa, QRect miejsce, QDate data = QDate::currentDate(),
                 const QString& format = "yyyy-MM-dd");
 // A time edit, shown as "HH:mm:ss".

@@ -1,5 +1,6 @@
 #include "forms/focus.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -82,6 +83,10 @@ protected:
         return false;
     }
 
+public:
+    // A release is being handled by the control (a click it makes now is the mouse's).
+    bool WObsludze() const { return wObsludze_; }
+
 private:
     Rodzaj rodzaj_;
     std::function<void()> obsluga_;
@@ -100,6 +105,15 @@ void PrzyKlawiszu(QWidget* k, int klawisz, std::function<void()> o) {
     new Filtr(k, Rodzaj::Klawisz, std::move(o), klawisz);
 }
 void PoPuszczeniuMyszy(QWidget* k, std::function<void()> o) { new Filtr(k, Rodzaj::PuszczenieMyszy, std::move(o)); }
+void PoWyborze(QAbstractButton* k, std::function<void()> o) {
+    auto* mysz = new Filtr(k, Rodzaj::PuszczenieMyszy, o);
+    // A click the mouse's release makes is handled by the filter after it; any other click of
+    // the person's (a key) runs the handler at once.
+    QObject::connect(k, &QAbstractButton::clicked, mysz, [mysz, o = std::move(o)] {
+        if (!mysz->WObsludze()) Bezpiecznie(o);
+    });
+}
+
 void PoPuszczeniuKlawisza(QWidget* k, std::function<void()> o) {
     new Filtr(k, Rodzaj::PuszczenieKlawisza, std::move(o));
 }

@@ -8,6 +8,7 @@
 //     formy::PrzyKlawiszu(Edit1, Qt::Key_Down, [this] { Edit2->setFocus(); });  // OnKeyDown, one key
 //     formy::PoPuszczeniuMyszy(CheckBox1, [this] { CheckBox1MouseUp(); });   // OnMouseUp
 //     formy::PoPuszczeniuKlawisza(RadioButton1, [this] { RadioButton1KeyUp(); });  // OnKeyUp
+//     formy::PoWyborze(RadioButton1, [this] { RadioButton1MouseUp(); });  // OnMouseUp, keys too
 //     formy::EnterJakTab(Edit2);                          // Enter moves on like Tab
 //     formy::PrzyZmianieListy(ComboBox1, [this] { ComboBox1Change(); });  // OnChange
 //     formy::PrzyKliknieciu(Label2, [this] { Start(); }); // a label's OnClick
@@ -22,6 +23,7 @@
 
 #include "forms/colours.h"
 
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -37,6 +39,12 @@ void PrzyKlawiszu(QWidget* kontrolka, int klawisz, std::function<void()> obsluga
 // A mouse button released over the control (or after pressing it there), run after the control
 // has handled the release: a check box has changed its state by then. Keys do not count.
 void PoPuszczeniuMyszy(QWidget* kontrolka, std::function<void()> obsluga);
+// A choice of a radio button or check box, by the mouse or by the keyboard: the handler of a
+// mouse release (as PoPuszczeniuMyszy) that also runs when a key makes the same choice (Space,
+// the arrows of a radio group), after the control has changed its state. A handler that only a
+// mouse release ran left a choice made with the keyboard half done (the fields it enables still
+// disabled).
+void PoWyborze(QAbstractButton* kontrolka, std::function<void()> obsluga);
 // A key released in the control (an auto-repeated release does not count), run after the control
 // has handled it: arrows have moved the choice of radio buttons by then.
 void PoPuszczeniuKlawisza(QWidget* kontrolka, std::function<void()> obsluga);

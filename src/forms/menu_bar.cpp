@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOption>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
@@ -29,6 +30,21 @@ public:
         return {std::min(s.width(), tekst + 2 * kMargines), s.height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    // Raised only while the pointer is over the item or the item's menu is open. The item can be
+    // told the pointer is on it when it is not: an open menu holds the pointer, and an entry that
+    // ran a dialog did so inside the item's own press, after which moves of the pointer may still
+    // be sent to the item wherever the pointer is.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton o;
+        initStyleOption(&o);
+        const QMenu* menu = defaultAction() ? defaultAction()->menu() : nullptr;
+        if (!(menu && menu->isVisible()) && !rect().contains(mapFromGlobal(QCursor::pos())))
+            o.state &= ~QStyle::State_MouseOver;
+        p.drawComplexControl(QStyle::CC_ToolButton, o);
+    }
 };
 }  // namespace
 
@@ -206,6 +222,11 @@ bool PasekMenu::eventFilter(QObject* obiekt, QEvent* e) {
                 w.front()->setFocus(Qt::ShortcutFocusReason);
             }
         }
+        return false;
+    }
+    if (e->type() == QEvent::Show && qobject_cast<QMenu*>(obiekt)) {
+        // Another menu opens: every other item is drawn as the pointer finds it.
+        for (QToolButton* b : przyciski_) b->update();
         return false;
     }
     if (e->type() == QEvent::Hide && qobject_cast<QMenu*>(obiekt)) {

@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/pc_clock.h"
 #include "core/pos_device.h"
 #include "forms/controls.h"
+#include "forms/dates.h"
 #include "forms/edit_mask.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
@@ -22,6 +24,8 @@ formy::OknoGlobalne<TZmianaWalutyEwidencyjnej> ZmianaWalutyEwidencyjnej;
 namespace {
 constexpr QSize kRamka = {380, 210};
 constexpr const char* kZeroCzas = "00-00-00 00:00:00";
+const std::string kBladDatyZmiany = "Niewłaściwa data, godzina zmiany"_w;
+const std::string kFormatDatyZmiany = "Format: ROK - MIESIĄC - DZIEŃ   GODZINA:MINUTA:SEKUNDA"_w;
 }  // namespace
 
 TZmianaWalutyEwidencyjnej::TZmianaWalutyEwidencyjnej()
@@ -62,7 +66,9 @@ void TZmianaWalutyEwidencyjnej::Otworz() {
 void TZmianaWalutyEwidencyjnej::Timer1Timer() { Label3->setText(formy::DoQt(CzasKomputera())); }
 
 void TZmianaWalutyEwidencyjnej::BitBtn3Click() {
-    // Sent as typed: an incomplete moment is for the printer (or its device object) to refuse.
+    // A moment the printer cannot read (not typed whole, or no real date and time) would set the
+    // accounting currency to change at an unknown time: refused here, and nothing is sent.
+    if (!formy::PelnaDataICzas(MaskEdit1)) return PokazBlad(kBladDatyZmiany, kFormatDatyZmiany);
     const int status = PosDevice->CurrSet(formy::ZQt(formy::TekstMaski(MaskEdit1)), formy::ZQt(Edit1->text()));
     if (ZglosWynikPos(status, kBladCurrSet)) PokazInformacje(kSukcesCurrSet);
 }

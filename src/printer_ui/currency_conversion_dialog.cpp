@@ -26,6 +26,9 @@ namespace {
 
 constexpr QSize kRamka = {420, 300};
 constexpr std::uint32_t kTloPol = 15383225;
+// Disabled captions: the grey of disabled text on the desktops this program came from, which
+// reads on the whole background, its darker lower end too.
+constexpr std::uint32_t kSzaryTekst = 0x6D6D6D;
 
 // The palette's button face as a colour number (the design's clBtnFace).
 std::uint32_t KolorPrzycisku() {
@@ -53,13 +56,20 @@ TPrzeliczanie::TPrzeliczanie() : Formularz("Przeliczanie", kTytulDialoguWaluty, 
     formy::Wiersze w(Panel1, {.x = 20, .y = 82, .krok = 28, .podpis = 90, .pole = 100});
     w.Pole("Label2", KV(Edit1), "Symbol:", {.maks = 3, .szerokosc = 50, .wielkie = true});
     w.PoleMaski("Label3", KV(MaskEdit1), "Przelicznik:", "9999,999999;1;0");
+    // Greyed, every caption of the panel (its group, its radio buttons, "Symbol:", "Przelicznik:")
+    // shows the one disabled grey, readable where the panel lies on the background's darker part.
+    QPalette szary = Panel1->palette();
+    for (auto rola : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        szary.setColor(QPalette::Disabled, rola, formy::KolorVcl(kSzaryTekst));
+    Panel1->setPalette(szary);
     formy::Przyciski(GroupBox1, {100, 256},
                      {{KV(BitBtn3), "OK", [this] { BitBtn3Click(); }},
                       {KV(BitBtn4), "ANULUJ", [this] { BitBtn4Click(); }}});
     UaktywnijPola();
 
-    formy::PoPuszczeniuMyszy(RadioButton1, [this] { RadioButton1MouseUp(); });
-    formy::PoPuszczeniuMyszy(RadioButton2, [this] { RadioButton2MouseUp(); });
+    // The choice made with the keyboard enables or greys the fields as the click does.
+    formy::PoWyborze(RadioButton1, [this] { RadioButton1MouseUp(); });
+    formy::PoWyborze(RadioButton2, [this] { RadioButton2MouseUp(); });
 }
 
 void TPrzeliczanie::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }

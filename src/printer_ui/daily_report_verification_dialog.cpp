@@ -7,6 +7,7 @@
 
 #include "core/pos_device.h"
 #include "forms/controls.h"
+#include "forms/dates.h"
 #include "forms/edit_mask.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
@@ -62,7 +63,7 @@ void TWeryfikacjaRaportuDobowego::FormCreate() { UstawRozmiarKlienta(GroupBox1->
 void TWeryfikacjaRaportuDobowego::Otworz() {}
 
 bool TWeryfikacjaRaportuDobowego::PolaKompletne() {
-    std::vector<SprawdzanePole> pola = {{formy::MaskaPusta(MaskEdit1), kBrakDaty}};
+    std::vector<SprawdzanePole> pola = {{!formy::PelnaDataICzas(MaskEdit1), kBrakDaty}};
     for (int i = 0; i < 7; ++i)
         pola.push_back({Sprzedaz[i]->text().isEmpty(), "Brak wartości SP. PTU "_w + char('A' + i)});
     for (int i = 0; i < 7; ++i)

@@ -64,10 +64,10 @@ TForm4_df::TForm4_df() : Dialog({"Form4_df", "Programowanie nagłówka", "PROGRA
         formy::Obsluz(Edit[k], &QLineEdit::textChanged, [this, k] { EditChange(k); });
         formy::PrzyWyjsciu(Edit[k], [this, n] { LiczbaZnakowSpr(n, true); });
         for (QCheckBox* b : {CheckBox[kB * 10 + k], CheckBox[kW * 10 + k]}) {
-            // The mark follows every change of the box, by mouse or key; a mouse release also
-            // tells an over-long line.
+            // The mark follows every change of the box, also the program's; the person's choice,
+            // by the mouse or by Space, also tells an over-long line.
             formy::Obsluz(b, &QCheckBox::toggled, [this, n] { LiczbaZnakowSpr(n, false); });
-            formy::PoPuszczeniuMyszy(b, [this, n] { LiczbaZnakowSpr(n, true); });
+            formy::PoWyborze(b, [this, n] { LiczbaZnakowSpr(n, true); });
         }
     }
 }

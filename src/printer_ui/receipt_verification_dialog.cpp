@@ -12,6 +12,7 @@
 #include "core/text.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/dates.h"
 #include "forms/drop_down_list.h"
 #include "forms/edit_mask.h"
 #include "forms/focus.h"
@@ -89,7 +90,7 @@ void TWeryfikacjaParagonu::Label3Click() {
 
 bool TWeryfikacjaParagonu::PolaKompletne() {
     return SprawdzPola({
-        {formy::MaskaPusta(MaskEdit1), kBrakDaty},
+        {!formy::PelnaDataICzas(MaskEdit1), kBrakDaty},
         {formy::MaskaPusta(MaskEdit2), kBrakNumeruUnikatowego},
         {Edit7->text().isEmpty(), "Brak wartości PTU"_w},
         {Edit8->text().isEmpty(), kBrakBrutto},

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QWindow>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -104,6 +105,21 @@ TEST_F(MessageWindow, InformationGroupTakesTheWindowsSize) {
     // The error group comes back whole after the information group.
     PokazBlad("A", "B");
     EXPECT_EQ(pokazania[1].rozmiar, QSize(350, 250));
+}
+
+// The window shows no caption, but task switchers and window lists still name it by its title:
+// the program's name, not the window's.
+TEST_F(MessageWindow, TheWindowSystemKnowsItByTheProgramsName) {
+    QString tytul;
+    wTrakcie = [&] {
+        MessageBlox->show();
+        QApplication::processEvents();
+        tytul = MessageBlox->windowHandle() ? MessageBlox->windowHandle()->title() : QString();
+        MessageBlox->hide();
+    };
+    PokazInformacje("Operacja zakończona."_w);
+    EXPECT_EQ(tytul, "Kalvaro");
+    EXPECT_TRUE(MessageBlox->windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(MessageWindow, ACallWhileShownDoesNothing) {

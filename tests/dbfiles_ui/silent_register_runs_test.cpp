@@ -1,7 +1,10 @@
 // A register that falls silent in the middle of a save, an archive or a programming run: the run
-// ends there, says "Urządzenie nie odpowiada." once, keeps the old file and claims no end.
+// ends there, says "Urządzenie nie odpowiada." once, keeps the old file and claims no end: the
+// progress bar goes back to 0, as at the end of a finished run, and the end label stays hidden.
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <algorithm>
 #include <functional>
 
 #include "dbfiles_ui/archive_dialog.h"
@@ -60,10 +63,17 @@ TEST_P(CichaKasaWTrakcie, EndsThereSaysSoOnceAndKeepsTheOldFile) {
     Kasa(1);
     Utworz("stary.txt", "stara linia\t\r\n");
     nadpisz = true;
+    auto* pasek = Znajdz<QProgressBar>(p.okno(), "ProgressBar1");
+    ASSERT_NE(pasek, nullptr);
+    int najdalej = 0;
+    QObject::connect(pasek, &QProgressBar::valueChanged, pasek, [&](int v) { najdalej = std::max(najdalej, v); });
     p.uruchom(*this);
     ASSERT_TRUE(Czekaj([&] { return !p.trwa(); }));
+    QApplication::processEvents();
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
     EXPECT_EQ(Czytaj(Plik("stary.txt")), "stara linia\t\r\n");
+    EXPECT_GT(najdalej, 0) << "the bar moved before the register fell silent";
+    EXPECT_EQ(pasek->value(), 0);
     EXPECT_FALSE(Widoczny(p.okno(), p.etykietaKonca));
     EXPECT_EQ(wyjatki, std::vector<QString>{});
 }

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QCursor>
+#include <QDialog>
+#include <QTest>
 #include <QImage>
 #include <QTimer>
 #include <QToolButton>
@@ -142,6 +144,7 @@ TEST_F(MenuBar, AnItemIsDrawnPlainAgainOnceItsMenuClosesWithThePointerElsewhere)
     QToolButton* raporty = Pasek(o)->Przycisk(o.raporty->menuAction());
     ASSERT_NE(raporty, nullptr);
     const QImage zwykla = raporty->grab().toImage();
+    QCursor::setPos(raporty->mapToGlobal(raporty->rect().center()));
     raporty->setAttribute(Qt::WA_UnderMouse, true);  // the pointer on the item as it opens
     ASSERT_NE(raporty->grab().toImage(), zwykla) << "a raised item looks as a plain one";
     QTimer::singleShot(0, [&] {
@@ -152,6 +155,58 @@ TEST_F(MenuBar, AnItemIsDrawnPlainAgainOnceItsMenuClosesWithThePointerElsewhere)
     QApplication::processEvents();
     EXPECT_FALSE(raporty->underMouse());
     EXPECT_FALSE(raporty->isDown());
+    EXPECT_EQ(raporty->grab().toImage(), zwykla);
+}
+
+// An entry that runs a dialog: the dialog runs inside the item's own press, after its menu has
+// closed, and once it is closed the window system may still send the pointer's moves to the item
+// wherever the pointer is, so the item hears the pointer enter. While another menu is open, and
+// after it, the item is drawn plain.
+TEST_F(MenuBar, AnItemWhoseEntryRanADialogIsPlainWhileAnotherMenuIsOpen) {
+    Okno o;
+    o.show();
+    QApplication::processEvents();
+    formy::PasekMenu* pasek = Pasek(o);
+    QToolButton* raporty = pasek->Przycisk(o.raporty->menuAction());
+    QToolButton* dane = pasek->Przycisk(o.dane->menuAction());
+    const QImage zwykla = raporty->grab().toImage();
+    QAction* dobowy = formy::ZnajdzAkcje(&o, "Raportdobowy1");
+    int dialogi = 0;
+    QObject::connect(dobowy, &QAction::triggered, [&] {
+        QDialog d(&o);
+        QTimer::singleShot(0, &d, [&] {
+            ++dialogi;
+            d.reject();
+        });
+        d.exec();
+    });
+    // The pointer on the item opens its menu, then picks the entry below it.
+    QCursor::setPos(raporty->mapToGlobal(raporty->rect().center()));
+    raporty->setAttribute(Qt::WA_UnderMouse, true);
+    QTimer::singleShot(0, [&] {
+        QCursor::setPos(o.raporty->mapToGlobal(o.raporty->actionGeometry(dobowy).center()));
+        o.raporty->hide();
+        dobowy->trigger();
+    });
+    raporty->click();  // returns when the menu and the dialog are closed
+    ASSERT_EQ(dialogi, 1);
+    // The pointer goes to the data item; the window system tells the report item it entered.
+    QCursor::setPos(dane->mapToGlobal(dane->rect().center()));
+    raporty->setAttribute(Qt::WA_UnderMouse, true);
+    QEvent wejscie(QEvent::Enter);
+    QApplication::sendEvent(raporty, &wejscie);
+    QImage wTrakcie;
+    bool otwarte = false;
+    QTimer::singleShot(0, [&] {
+        QApplication::processEvents();
+        otwarte = o.dane->isVisible();
+        wTrakcie = raporty->grab().toImage();
+        o.dane->close();
+    });
+    dane->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(wTrakcie, zwykla) << "the item is drawn raised while another menu is open";
     EXPECT_EQ(raporty->grab().toImage(), zwykla);
 }
 

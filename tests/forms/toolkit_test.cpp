@@ -13,8 +13,10 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <initializer_list>
 #include <map>
 
@@ -25,6 +27,7 @@
 #include "forms/binding.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
+#include "forms/dates.h"
 #include "forms/dialog.h"
 #include "forms/drop_down_list.h"
 #include "forms/focus.h"
@@ -538,6 +541,59 @@ TEST_F(Toolkit, FactoriesTheDesignsNeed) {
     EXPECT_EQ(formy::TekstKontrolki(m), "24-05-17 12:30");
     Zdjecie(o, "toolkit-kontrolki");
     o.hide();
+}
+
+// A date picker is walked as a person expects: Left and Right select the year, month or day (and
+// stop at the ends), digits change the selected part, Tab and Shift+Tab leave it at once.
+TEST_F(Toolkit, ADatePickerWalksItsPartsWithTheArrowsAndTabLeavesIt) {
+    formy::Formularz o("Form98", "x", {400, 200});
+    QLineEdit* przed = formy::Pole(&o, "Edit1", {10, 10, 60, 21});
+    QDateEdit* d = formy::Data(&o, "DateTimePicker1", {10, 40, 120, 21}, QDate(2024, 5, 17));
+    QLineEdit* po = formy::Pole(&o, "Edit2", {10, 70, 60, 21});
+    Pokaz(o);
+    const auto wcisnij = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(o.windowHandle(), k, m);
+        QApplication::processEvents();
+    };
+    d->setFocus(Qt::TabFocusReason);
+    d->setCurrentSection(QDateTimeEdit::YearSection);
+    wcisnij(Qt::Key_Right);
+    EXPECT_EQ(d->currentSection(), QDateTimeEdit::MonthSection);
+    wcisnij(Qt::Key_Right);
+    wcisnij(Qt::Key_Right);  // stays on the last part
+    EXPECT_EQ(d->currentSection(), QDateTimeEdit::DaySection);
+    EXPECT_EQ(QApplication::focusWidget(), d);
+    wcisnij(Qt::Key_Left);
+    wcisnij(Qt::Key_0);
+    wcisnij(Qt::Key_9);
+    EXPECT_EQ(d->date(), QDate(2024, 9, 17));
+    wcisnij(Qt::Key_Left);
+    wcisnij(Qt::Key_Left);
+    wcisnij(Qt::Key_Left);
+    EXPECT_EQ(d->currentSection(), QDateTimeEdit::YearSection);
+    EXPECT_EQ(QApplication::focusWidget(), d);
+    wcisnij(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), po);
+    wcisnij(Qt::Key_Backtab, Qt::ShiftModifier);
+    wcisnij(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), przed);
+    EXPECT_EQ(d->date(), QDate(2024, 9, 17));
+    o.hide();
+}
+
+TEST(DatesOfMasks, OnlyAWholeRealMomentPasses) {
+    const struct {
+        const char* tekst;
+        bool pelna;
+    } przypadki[] = {
+        {"24-05-17 12:30:15", true},  {"24-05-17 12:30", true},    {"24-02-29 23:59:59", true},
+        {"00-02-29 00:00:00", true},  // 2000 was a leap year
+        {"25-02-29 12:00:00", false}, {"24-13-01 12:00:00", false}, {"24-00-10 12:00:00", false},
+        {"24-04-31 12:00:00", false}, {"24-05-17 24:00:00", false}, {"24-05-17 12:60:00", false},
+        {"24-05-17 12:30:60", false}, {"24-05-17 12:30:1 ", false}, {"25-01-     :  :  ", false},
+        {"  -  -     :  :  ", false}, {"24-05-17", false},          {"", false},
+    };
+    for (const auto& p : przypadki) EXPECT_EQ(formy::PelnaDataICzas(QString::fromUtf8(p.tekst)), p.pelna) << p.tekst;
 }
 
 // The program has eighty-odd windows: a word's icon is decoded once and shared by every button

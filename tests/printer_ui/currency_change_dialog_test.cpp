@@ -134,7 +134,7 @@ TEST_F(ZmianaWaluty, CurrencyReadFailureIsToldUnlessThePrinterToldItAndTheDialog
     }
 }
 
-TEST_F(ZmianaWaluty, OkSendsAnIncompleteMomentUncheckedAndReportsByStatus) {
+TEST_F(ZmianaWaluty, OkSendsTheMomentAndReportsByStatus) {
     const struct {
         int status;
         std::vector<std::string> komunikaty;
@@ -142,7 +142,7 @@ TEST_F(ZmianaWaluty, OkSendsAnIncompleteMomentUncheckedAndReportsByStatus) {
     AtrapaUrzadzenia& a = Atrapa();
     O().Otworz();
     Pokaz(O());
-    Wpisz(&O(), "MaskEdit1", "2501");
+    Wpisz(&O(), "MaskEdit1", "250101000000");  // an empty symbol still goes
     Wpisz(&O(), "Edit1", "");
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.status);
@@ -150,7 +150,7 @@ TEST_F(ZmianaWaluty, OkSendsAnIncompleteMomentUncheckedAndReportsByStatus) {
         komunikaty.Czysc();
         Kliknij(&O(), "BitBtn3");
         EXPECT_EQ(a.wywolania.back().operacja, "CurrSet");
-        EXPECT_EQ(a.wywolania.back().argumenty, "25-01-     :  :  |");
+        EXPECT_EQ(a.wywolania.back().argumenty, "25-01-01 00:00:00|");
         EXPECT_EQ(TekstyKomunikatow(), p.komunikaty);
         EXPECT_TRUE(O().isVisible());
     }

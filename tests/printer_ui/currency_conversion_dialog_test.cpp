@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFrame>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <algorithm>
+#include <utility>
 
 #include "core/cp1250.h"
 #include "core/device_wait.h"
@@ -168,17 +172,55 @@ TEST_F(Przeliczenie, MouseReleaseRecoloursAndTheRadiosDecideWhatIsSent) {
     EXPECT_EQ(a.wywolania.back().argumenty, "0|1|EUR|0004300000");
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kSukces});
 
-    // A change by key keeps the look; the value sent follows the radio.
-    O().RadioButton1->setFocus();
+    // A change the program makes keeps the look; the value sent follows the radio.
     O().RadioButton1->setChecked(true);
-    QTest::keyClick(O().RadioButton1, Qt::Key_Space);
-    EXPECT_TRUE(O().RadioButton1->isChecked());
     EXPECT_TRUE(PolaWygaszone());
     QTest::mouseClick(O().RadioButton1, Qt::LeftButton);
     EXPECT_TRUE(PolaAktywne());
     QTest::mouseClick(O().RadioButton3, Qt::LeftButton);
     Kliknij(&O(), "BitBtn3");
     EXPECT_EQ(a.wywolania.back().argumenty, "1|0|EUR|0004300000");
+}
+
+// Greyed, "Symbol:" and "Przelicznik:" look as the panel's other disabled captions do, and can be
+// read on the background's darker end where they lie: the darkest point of each caption's text
+// (luminance 0-255) is as dark as that of a disabled radio caption and well apart from the
+// brightest point of its background.
+TEST_F(Przeliczenie, GreyedCaptionsHaveTheDisabledLookOfTheOthersAndCanBeRead) {
+    Pokaz(O());
+    O().WygasPola();
+    QApplication::processEvents();
+    const QImage obraz = QImage(Zdjecie(O(), "przeliczanie-szare-podpisy"));
+    ASSERT_FALSE(obraz.isNull());
+    // The darkest and the brightest point of a caption's text area (a radio button's without its
+    // circle).
+    const auto jasnosci = [&](const char* nazwa) {
+        QWidget* w = Znajdz(&O(), nazwa);
+        QRect tekst = w->rect();
+        if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(r);
+            tekst = r->style()->subElementRect(QStyle::SE_RadioButtonContents, &o, r);
+        }
+        const QRect r(w->mapTo(&O(), tekst.topLeft()), tekst.size());
+        int najciemniej = 255, najjasniej = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int l = qGray(obraz.pixel(x, y));
+                najciemniej = std::min(najciemniej, l);
+                najjasniej = std::max(najjasniej, l);
+            }
+        return std::pair{najciemniej, najjasniej};
+    };
+    const auto [opcja, tloOpcji] = jasnosci("RadioButton4");
+    for (const char* podpis : {"Label2", "Label3"}) {
+        SCOPED_TRACE(podpis);
+        EXPECT_FALSE(Znajdz(&O(), podpis)->isEnabled());
+        const auto [tekst, tlo] = jasnosci(podpis);
+        EXPECT_NEAR(tekst, opcja, 20);
+        EXPECT_GE(tlo - tekst, 70);
+    }
+    EXPECT_GE(tloOpcji - opcja, 70);
 }
 
 TEST_F(Przeliczenie, FailedProgrammingIsToldWithTheStatusAndSilenceIsNoSuccess) {

@@ -114,7 +114,8 @@ TEST_F(NaglowekKorvan, BoldBoxCheckedByKeyMarksTheLineAndOkRefusesIt) {
     EXPECT_TRUE(Pole(b, 1)->isChecked());
     EXPECT_TRUE(okno->ZaDluga[0]);
     EXPECT_TRUE(Czerwona(1));
-    EXPECT_TRUE(komunikaty.Komunikaty().empty());  // a key tells nothing yet
+    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kDlugosc});  // as a click tells it
+    komunikaty.Czysc();
     Kliknij(okno.get(), "BitBtn1");
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kBlad});
     EXPECT_EQ(Wyslane("hdrset"), 0);

@@ -20,7 +20,6 @@ const std::string kBladParametru = "Błąd parametru."_w;
 const std::string kBladStartu = "Błąd rozpoczęcia weryfikacji."_w;
 const std::string kBladLinii = "Błąd dodania linii weryfikacji."_w;
 const std::string kBladKonca = "Błąd zakończenia weryfikacji."_w;
-const std::string kStatus3 = "STATUS_REGEXPARSER_ERR Błąd paresera (składnia wyrażenia)."_w;
 
 class WeryfikacjaParagonuTest : public testy::TestDrukarki {
 protected:
@@ -261,20 +260,6 @@ TEST_F(WeryfikacjaParagonuTest, ListGrowsPastItsRowsClearsBackAndSendsCellsAsEdi
     EXPECT_EQ(O().LiczbaLinii(), 1);
     EXPECT_EQ(M().Komorka(0, 0), "");
     EXPECT_EQ(M().Komorka(0, 1), "F");
-}
-
-TEST_F(WeryfikacjaParagonuTest, DateTypedOnlyToTheYearPassesAndTheDeviceRefusesIt) {
-    auto drukarka = DrukarkaVelmira();
-    Otworz();
-    Wypelnij();
-    Wpisz(&O(), "MaskEdit1", "24");
-    Kliknij(&O(), "BitBtn3");
-    // Start sent; the end is refused by the device object before the printer sees it.
-    const std::vector<std::string> payloady = Ladunki();
-    EXPECT_EQ(payloady, std::vector<std::string>{"0$j"});
-    ASSERT_EQ(komunikaty.Komunikaty().size(), 1u);
-    EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, kBladKonca);
-    EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, kStatus3);
 }
 
 TEST_F(WeryfikacjaParagonuTest, AnulujHidesAndEverythingStaysForTheNextShowing) {
