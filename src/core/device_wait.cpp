@@ -102,7 +102,9 @@ CzekanieNaUrzadzenie::~CzekanieNaUrzadzenie() {
         // The windows' last round (input that came meanwhile is dropped) still counts as the
         // link's wait: nothing run from it may start an exchange.
         --g_czekaniaOkien;
-        if (OpiekaCzekania* o = g_opieka.load()) o->Koniec();
+        // Bytes that came before the bound are not silence, however the reader judged them.
+        const Czekanie jak = wynik_ == Czekanie::Termin && odebrano_ ? Czekanie::Dane : wynik_;
+        if (OpiekaCzekania* o = g_opieka.load()) o->Koniec(jak);
     }
     --g_czekania;
     --t_czekania;

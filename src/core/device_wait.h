@@ -116,9 +116,10 @@ public:
     // Called on the window thread between short slices of the wait, with the time since it
     // began; true when the person asked to end the wait (Escape).
     virtual bool Obsluz(int msOdPoczatku) = 0;
-    // The wait on the window thread ended: input that came meanwhile is discarded, held timers,
+    // The wait on the window thread ended, as jak says (Termin: silence; Dane: bytes came, or the
+    // reader ended it before its bound): input that came meanwhile is discarded, held timers,
     // queued calls and close requests go on.
-    virtual void Koniec() = 0;
+    virtual void Koniec(Czekanie jak) = 0;
 };
 // Installs the window layer (nullptr: none; every wait then behaves as on a worker thread).
 void UstawOpiekeCzekania(OpiekaCzekania* opieka);

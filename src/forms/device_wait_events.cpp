@@ -9,8 +9,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <vector>
 
 #include "forms/application.h"
@@ -72,6 +73,20 @@ QWidget* OknoZ(QObject* o) {
     return nullptr;
 }
 
+class OpiekaOkien;
+OpiekaOkien* g_opieka = nullptr;
+
+// The open actions of modal levels outside the one of depth `glebokosc` (the actions of that
+// level and deeper come after them).
+std::size_t AkcjeZewnetrzne(int glebokosc) {
+    std::size_t i = 0;
+    while (i < t_akcje.size() && t_akcje[i] < glebokosc) ++i;
+    return i;
+}
+
+// The control can take a click now: shown and enabled, in a shown window.
+bool Dostepny(const QWidget* w) { return w->isVisible() && w->isEnabled() && w->window()->isVisible(); }
+
 class OpiekaOkien final : public QObject, public kv::OpiekaCzekania {
 public:
     bool NaWatkuOkien() const override {
@@ -89,7 +104,7 @@ public:
         return escape_;
     }
 
-    void Koniec() override {
+    void Koniec(kv::Czekanie jak) override {
         // Input that came during the wait is taken and discarded here, so that nothing of it is
         // replayed once the windows take input again.
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -98,11 +113,13 @@ public:
         std::vector<std::function<void()>> wstrzymane;
         wstrzymane.swap(wstrzymane_);
         for (auto& p : wstrzymane) NaWatkuOkienPozniej(std::move(p));
+        // A held release goes on after the press has reached its control; it may click only
+        // when the wait got its answer (after Escape, silence or a stop the action has ended).
         std::vector<Puszczenie> puszczenia;
         puszczenia.swap(puszczenia_);
         for (auto& p : puszczenia) {
             if (!p.cel) continue;
-            ponowione_.insert(p.zdarzenie.get());
+            ponowione_[p.zdarzenie.get()] = p.poOdpowiedzi && jak == kv::Czekanie::Dane;
             QCoreApplication::postEvent(p.cel, p.zdarzenie.release());
         }
         ZwolnijZamkniecia();
@@ -111,21 +128,33 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         const QEvent::Type t = e->type();
         if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) {
-            if (const bool ponowione = ponowione_.erase(e) > 0; ponowione || !filtruj_) {
-                if (ponowione && filtruj_) return Wstrzymaj(o, static_cast<QMouseEvent*>(e));
-                const auto przycisk = static_cast<QMouseEvent*>(e)->button();
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (auto p = ponowione_.find(e); p != ponowione_.end()) {
+                const bool poOdpowiedzi = p->second;
+                ponowione_.erase(p);
+                // Posted again into another wait: held once more, and judged by that one too.
+                if (filtruj_) return Wstrzymaj(o, m, poOdpowiedzi);
+                return Dostarcz(o, m, poOdpowiedzi);
+            }
+            if (t == QEvent::MouseButtonRelease && rozstrzygane_ && o->isWidgetType()) {
+                // The held release of a window has reached the control that took the press.
+                const bool poOdpowiedzi = *rozstrzygane_;
+                rozstrzygane_.reset();
+                return Rozstrzygnij(static_cast<QWidget*>(o), m, poOdpowiedzi);
+            }
+            if (!filtruj_) {
                 if (t == QEvent::MouseButtonPress)
-                    wcisniete_ |= przycisk;
+                    wcisniete_ |= m->button();
                 else
-                    wcisniete_ &= ~przycisk;
+                    wcisniete_ &= ~m->button();
                 return false;
             }
             // The release of a press taken before the wait began (the press that moved the focus
             // out of a field whose exit talks to the device) comes once the wait is over: dropped,
-            // it would leave the pressed control down and unclicked.
-            if (t == QEvent::MouseButtonRelease && (wcisniete_ & static_cast<QMouseEvent*>(e)->button())) {
-                wcisniete_ &= ~static_cast<QMouseEvent*>(e)->button();
-                return Wstrzymaj(o, static_cast<QMouseEvent*>(e));
+            // it would leave the pressed control down.
+            if (t == QEvent::MouseButtonRelease && (wcisniete_ & m->button())) {
+                wcisniete_ &= ~m->button();
+                return Wstrzymaj(o, m, true);
             }
         }
         if (!filtruj_) return false;
@@ -141,31 +170,24 @@ public:
         // system's own timers of a window (update requests) keep the painting going.
         if (t == QEvent::Timer) return qobject_cast<QWindow*>(o) == nullptr;
         if (t == QEvent::Close) {
-            if (QWidget* w = OknoZ(o)) zamkniecia_.push_back({w, t_akcje.size()});
+            if (QWidget* w = OknoZ(o)) zamkniecia_.push_back({w, glebokosc_, AkcjeZewnetrzne(glebokosc_)});
             e->ignore();
             return true;
         }
         return false;
     }
 
-    // Holds a release back until the wait has ended.
-    bool Wstrzymaj(QObject* o, QMouseEvent* e) {
-        puszczenia_.push_back({o, std::unique_ptr<QMouseEvent>(e->clone())});
-        return true;
-    }
-
     bool Filtruje() const { return filtruj_; }
     void Wstrzymaj(std::function<void()> praca) { wstrzymane_.push_back(std::move(praca)); }
 
-    // Close requests held during a wait go on once the action that waited has returned (at
-    // once when the wait was outside any action).
+    // Close requests held during a wait go on once the action of the window's modal level that
+    // waited has returned (at once when the wait was outside any action of that level), and
+    // never while a window run modally since then is open: the message an action shows after
+    // its wait is read with the window still there.
     void ZwolnijZamkniecia() {
-        if (filtruj_) return;
         for (auto it = zamkniecia_.begin(); it != zamkniecia_.end();) {
-            if (it->akcje > t_akcje.size() || it->akcje == 0) {
-                NaWatkuOkienPozniej([okno = it->okno] {
-                    if (okno) okno->close();
-                });
+            if (MoznaZamknac(*it)) {
+                NaWatkuOkienPozniej([z = *it] { Zamknij(z); });
                 it = zamkniecia_.erase(it);
             } else {
                 ++it;
@@ -176,23 +198,70 @@ public:
 private:
     struct Zamkniecie {
         QPointer<QWidget> okno;
-        std::size_t akcje;  // open actions when it came
+        int glebokosc;      // modal runs open when it came
+        std::size_t akcje;  // open actions of the modal levels outside
     };
     struct Puszczenie {
         QPointer<QObject> cel;
         std::unique_ptr<QMouseEvent> zdarzenie;
+        bool poOdpowiedzi;  // every wait it was held through got its answer
     };
+
+    bool MoznaZamknac(const Zamkniecie& z) const {
+        return !filtruj_ && t_akcje.size() <= z.akcje && g_glebokoscModalna <= z.glebokosc;
+    }
+
+    // A released close runs from the window thread's queue; a modal window opened meanwhile (or
+    // an action begun) holds it again.
+    static void Zamknij(const Zamkniecie& z) {
+        if (g_opieka && !g_opieka->MoznaZamknac(z)) {
+            g_opieka->zamkniecia_.push_back(z);
+            return;
+        }
+        if (z.okno) z.okno->close();
+    }
+
+    // Holds a release back until the wait has ended.
+    bool Wstrzymaj(QObject* o, QMouseEvent* e, bool poOdpowiedzi) {
+        puszczenia_.push_back({o, std::unique_ptr<QMouseEvent>(e->clone()), poOdpowiedzi});
+        return true;
+    }
+
+    // A held release, posted again once the wait is over. Posted to a window, it is let through
+    // and judged where the window hands it, at the control that took the press.
+    bool Dostarcz(QObject* o, QMouseEvent* e, bool poOdpowiedzi) {
+        if (o->isWidgetType()) return Rozstrzygnij(static_cast<QWidget*>(o), e, poOdpowiedzi);
+        wcisniete_ &= ~e->button();
+        const std::unique_ptr<QMouseEvent> kopia(e->clone());
+        rozstrzygane_ = poOdpowiedzi;
+        QCoreApplication::sendEvent(o, kopia.get());
+        rozstrzygane_.reset();
+        return true;
+    }
+
+    // The control that took the press gets the release as it came when it may still be clicked;
+    // otherwise it gets it away from itself, so that it is let go without a click.
+    bool Rozstrzygnij(QWidget* w, QMouseEvent* e, bool poOdpowiedzi) {
+        wcisniete_ &= ~e->button();
+        if (poOdpowiedzi && Dostepny(w)) return false;
+        const QPointF obok(-1, -1);
+        QMouseEvent puszczenie(e->type(), obok, e->scenePosition() + (obok - e->position()),
+                               e->globalPosition() + (obok - e->position()), e->button(), e->buttons(), e->modifiers(),
+                               e->pointingDevice());
+        QCoreApplication::sendEvent(w, &puszczenie);
+        return true;
+    }
+
     bool filtruj_ = false;
     bool escape_ = false;
     Qt::MouseButtons wcisniete_;  // pressed outside a wait and not yet released
     std::vector<Puszczenie> puszczenia_;
-    std::set<const QEvent*> ponowione_;  // held releases posted again, not yet delivered
-    int glebokosc_ = 0;  // modal runs open when the wait began
+    std::map<const QEvent*, bool> ponowione_;  // held releases posted again, not yet delivered
+    std::optional<bool> rozstrzygane_;         // a held release on its way from a window to its control
+    int glebokosc_ = 0;                        // modal runs open when the wait began
     std::vector<std::function<void()>> wstrzymane_;
     std::vector<Zamkniecie> zamkniecia_;
 };
-
-OpiekaOkien* g_opieka = nullptr;
 
 }  // namespace
 
@@ -236,7 +305,9 @@ PoziomModalny::PoziomModalny() {
 }
 
 PoziomModalny::~PoziomModalny() {
-    if (NaWatkuOkien()) --g_glebokoscModalna;
+    if (!NaWatkuOkien()) return;
+    --g_glebokoscModalna;
+    if (g_opieka) g_opieka->ZwolnijZamkniecia();
 }
 
 void PoCzekaniu(std::function<void()> praca) {

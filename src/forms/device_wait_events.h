@@ -3,11 +3,15 @@
 // one action of the person begins and ends.
 //
 // During a wait only painting goes on: from 0.5 s into it the windows repaint, expose and resize;
-// mouse and key input is discarded (not replayed afterwards) except Escape, which ends the wait;
-// timers and the program's queued calls wait until the exchange has ended; a close request of a
-// window takes effect once the action that waited has returned. A window run modally during the
-// wait (the message telling of the silence) takes input as always. The program installs this at
-// start-up, window tests in their fixture:
+// mouse and key input is discarded (not replayed afterwards) except Escape, which ends the wait.
+// The release of a press taken before the wait (the press that left a field whose exit talks to
+// the device) clicks its control afterwards only when the wait got its answer and the control is
+// still shown and enabled; otherwise the control is let go without a click. Timers and the
+// program's queued calls wait until the exchange has ended; a close request of a window takes
+// effect once the action of its modal level that waited has returned (a message that action
+// shows is read with the window still there). A window run modally during the wait (the message
+// telling of the silence) takes input as always. The program installs this at start-up, window
+// tests in their fixture:
 //
 //     formy::PodlaczCzekanieOkien(true);
 //

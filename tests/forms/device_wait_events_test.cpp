@@ -1,18 +1,29 @@
-// The windows during a device wait on the window thread: the person's input is dropped, but a
-// window run modally meanwhile (the message that tells of the silence) takes keys and clicks,
-// so it can be read and closed. A click whose press set off the wait (leaving a field that talks
-// to the device) still clicks.
+// The windows during a device wait on the window thread, in a dialog run modally as the program
+// runs its dialogs: the person's input is dropped, but a window run modally meanwhile (the
+// message that tells of the silence) takes keys and clicks, so it can be read and closed. A click
+// whose press set off the wait (leaving a field that talks to the device) still clicks when the
+// wait got its answer, and only then. A close request waits for the action, and an action of a
+// modal window opened inside another is an action of its own.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTest>
+#include <functional>
+#include <map>
 
 #include "core/device_wait.h"
+#include "core/port.h"
 #include "forms/device_wait_events.h"
 #include "forms/focus.h"
 #include "forms/handlers.h"
@@ -22,81 +33,218 @@
 
 namespace {
 
-TEST(CzekanieOkien, AWindowRunModallyDuringAWaitTakesInputAndNoOtherWindowDoes) {
-    testy::Aplikacja();
-    formy::PrzywrocSzwy();
-    formy::PodlaczCzekanieOkien(true);
-    QPushButton obok("obok");  // a button of a window that was there before the wait
-    int obokKlikniecia = 0;
-    QObject::connect(&obok, &QPushButton::clicked, [&] { ++obokKlikniecia; });
-    obok.show();
-    QDialog komunikat;
-    auto* ok = new QPushButton("OK", &komunikat);
-    int klikniecia = 0;
-    QObject::connect(ok, &QPushButton::clicked, [&] { ++klikniecia; });
-    {
-        kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku);
-        ASSERT_FALSE(czekanie.Pominiete());
-        QTest::mouseClick(&obok, Qt::LeftButton);
-        EXPECT_EQ(obokKlikniecia, 0) << "input during a wait is dropped";
-        formy::UstawObslugeModalna([&](QDialog& d) {
+class CzekanieOkien : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testy::Aplikacja();
+        formy::PrzywrocSzwy();
+        formy::PodlaczCzekanieOkien(true);
+        // A modal run shows its dialog, does what the test set for it, and takes it down.
+        formy::UstawObslugeModalna([this](QDialog& d) {
             d.show();
-            QTest::mouseClick(ok, Qt::LeftButton);
-            ok->setFocus();
-            QTest::keyClick(ok, Qt::Key_Space);
+            if (auto a = przyModalnym_.find(&d); a != przyModalnym_.end()) a->second();
+            d.hide();
             return 0;
         });
-        formy::UruchomModalnie(komunikat);
-        EXPECT_EQ(klikniecia, 2) << "the modal window's click and key";
-        QTest::mouseClick(&obok, Qt::LeftButton);
-        EXPECT_EQ(obokKlikniecia, 0) << "once it has closed, the wait drops input again";
     }
-    QTest::mouseClick(&obok, Qt::LeftButton);
-    EXPECT_EQ(obokKlikniecia, 1) << "after the wait, input counts";
-    formy::PodlaczCzekanieOkien(false);
-    formy::PrzywrocSzwy();
+    void TearDown() override {
+        formy::PodlaczCzekanieOkien(false);
+        formy::PrzywrocSzwy();
+    }
+
+    void PrzyModalnym(QDialog& d, std::function<void()> co) { przyModalnym_[&d] = std::move(co); }
+
+    static void Obsluz(int razy = 5) {
+        for (int i = 0; i < razy; ++i) QApplication::processEvents();
+    }
+
+    // A window with a field whose exit reads from the device and a check box beside it; the
+    // test presses the box's middle with the focus in the field.
+    struct OknoZPolem {
+        OknoZPolem() {
+            okno.resize(200, 100);
+            pole = new QLineEdit(&okno);
+            pudelko = new QCheckBox("SZTYWNA", &okno);
+            pudelko->setGeometry(10, 50, 120, 22);
+            inne = new QCheckBox("CAŁKOWITA", &okno);
+            inne->setGeometry(10, 75, 120, 22);
+            okno.show();
+            okno.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
+            pole->setFocus();
+        }
+        QWindow* Okno() { return okno.windowHandle(); }
+        QPoint Srodek() const { return pudelko->geometry().center(); }
+        void Wcisnij() {
+            QTest::mousePress(Okno(), Qt::LeftButton, {}, Srodek());
+            QTest::qWait(50);
+        }
+
+        QWidget okno;
+        QLineEdit* pole;
+        QCheckBox* pudelko;
+        QCheckBox* inne;
+    };
+
+private:
+    std::map<QDialog*, std::function<void()>> przyModalnym_;
+};
+
+// A control that counts the double-clicks it gets (a grid's cell opens its editor on one).
+class Podwojne : public QWidget {
+public:
+    using QWidget::QWidget;
+    int ile = 0;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override { ++ile; }
+};
+
+TEST_F(CzekanieOkien, AWindowRunModallyDuringAWaitTakesInputAndNoOtherWindowDoes) {
+    // The window whose action waits, run modally: a button, and a menu with an item that has an
+    // accelerator.
+    QDialog okno;
+    auto* przycisk = new QPushButton("obok", &okno);
+    przycisk->move(0, 40);
+    auto* podwojne = new Podwojne(&okno);
+    podwojne->setGeometry(0, 80, 100, 30);
+    auto* menu = new QMenuBar(&okno);
+    QMenu* plik = menu->addMenu("&Plik");
+    QAction* zapisz = plik->addAction("Zapisz");
+    zapisz->setShortcut(Qt::CTRL | Qt::Key_S);
+    int klikniecia = 0, wybrania = 0, rozwiniecia = 0;
+    QObject::connect(przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
+    QObject::connect(zapisz, &QAction::triggered, [&] { ++wybrania; });
+    QObject::connect(plik, &QMenu::aboutToShow, [&] {
+        ++rozwiniecia;
+        QMetaObject::invokeMethod(plik, &QMenu::close, Qt::QueuedConnection);
+    });
+    // What the person does to it, and what shows that it got through.
+    struct Wejscie {
+        const char* nazwa;
+        std::function<void()> zrob;
+        const int& skutek;
+    };
+    const std::vector<Wejscie> wejscia = {
+        {"a click", [&] { QTest::mouseClick(przycisk, Qt::LeftButton); }, klikniecia},
+        {"a double-click",
+         [&] {
+             QTest::mouseDClick(podwojne, Qt::LeftButton);
+             QTest::mouseRelease(podwojne, Qt::LeftButton);
+         },
+         podwojne->ile},
+        {"the item's accelerator", [&] { QTest::keyClick(&okno, Qt::Key_S, Qt::ControlModifier); }, wybrania},
+        {"the menu's letter", [&] { QTest::keyClick(&okno, Qt::Key_P, Qt::AltModifier); }, rozwiniecia},
+    };
+    const auto nicNieDoszlo = [&](const char* kiedy) {
+        for (const Wejscie& w : wejscia) {
+            const int przed = w.skutek;
+            w.zrob();
+            Obsluz();
+            EXPECT_EQ(w.skutek, przed) << w.nazwa << ": " << kiedy;
+        }
+    };
+    QDialog komunikat;
+    auto* ok = new QPushButton("OK", &komunikat);
+    int okKlikniecia = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++okKlikniecia; });
+    PrzyModalnym(komunikat, [&] {
+        QTest::mouseClick(ok, Qt::LeftButton);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    });
+    PrzyModalnym(okno, [&] {
+        okno.activateWindow();
+        QApplication::setActiveWindow(&okno);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        {
+            kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku);
+            ASSERT_FALSE(czekanie.Pominiete());
+            nicNieDoszlo("during the wait");
+            formy::UruchomModalnie(komunikat);
+            EXPECT_EQ(okKlikniecia, 2) << "the modal window's click and key";
+            nicNieDoszlo("once the modal window has closed, the wait drops input again");
+        }
+        QApplication::setActiveWindow(&okno);
+        for (const Wejscie& w : wejscia) {
+            const int przed = w.skutek;
+            w.zrob();
+            Obsluz();
+            EXPECT_GT(w.skutek, przed) << w.nazwa << " after the wait";
+        }
+    });
+    formy::UruchomModalnie(okno);
 }
 
-TEST(CzekanieOkien, AClickWhosePressLeavesAFieldThatWaitsStillClicks) {
-    testy::Aplikacja();
-    formy::PodlaczCzekanieOkien(true);
-    QWidget okno;
-    okno.resize(200, 100);
-    auto* pole = new QLineEdit(&okno);
-    auto* pudelko = new QCheckBox("SZTYWNA", &okno);
-    pudelko->setGeometry(10, 50, 120, 22);
-    auto* inne = new QCheckBox("CAŁKOWITA", &okno);
-    inne->setGeometry(10, 75, 120, 22);
-    okno.show();
-    okno.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
-    pole->setFocus();
-    QWindow* w = okno.windowHandle();
-    const QPoint srodek = pudelko->geometry().center();
+TEST_F(CzekanieOkien, AClickWhosePressLeavesAFieldThatWaitsStillClicks) {
+    OknoZPolem o;
     int wyjscia = 0;
     // The field's exit reads from the device; the button is let go while it waits.
-    formy::PrzyWyjsciu(pole, [&] {
+    formy::PrzyWyjsciu(o.pole, [&] {
         ++wyjscia;
         kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku);
-        QTest::mouseRelease(w, Qt::LeftButton, {}, srodek);
-        QTest::mouseClick(w, Qt::LeftButton, {}, inne->geometry().center());
+        QTest::mouseRelease(o.Okno(), Qt::LeftButton, {}, o.Srodek());
+        QTest::mouseClick(o.Okno(), Qt::LeftButton, {}, o.inne->geometry().center());
     });
-    QTest::mousePress(w, Qt::LeftButton, {}, srodek);
-    QTest::qWait(50);
+    o.Wcisnij();
     EXPECT_EQ(wyjscia, 1);
-    EXPECT_TRUE(pudelko->isChecked()) << "the click ticks the box";
-    EXPECT_FALSE(pudelko->isDown()) << "the box is not left pressed";
-    EXPECT_FALSE(inne->isChecked()) << "a whole click during the wait is dropped";
-    QTest::mouseClick(w, Qt::LeftButton, {}, srodek);
-    EXPECT_FALSE(pudelko->isChecked()) << "the next click takes the tick off";
-    formy::PodlaczCzekanieOkien(false);
+    EXPECT_TRUE(o.pudelko->isChecked()) << "the click ticks the box";
+    EXPECT_FALSE(o.pudelko->isDown()) << "the box is not left pressed";
+    EXPECT_FALSE(o.inne->isChecked()) << "a whole click during the wait is dropped";
+    QTest::mouseClick(o.Okno(), Qt::LeftButton, {}, o.Srodek());
+    EXPECT_FALSE(o.pudelko->isChecked()) << "the next click takes the tick off";
 }
+
+// The release held during the wait clicks nothing when the wait ended without its answer, or
+// when the exit, after a wait that got its answer, disabled the control that took the press or
+// closed its window; the control is let go all the same.
+enum class PoWyjsciu { Escape, Cisza, PudelkoWylaczone, OknoZamkniete };
+struct Puszczenie {
+    const char* nazwa;
+    PoWyjsciu co;
+};
+
+class PuszczeniePoCzekaniu : public CzekanieOkien, public ::testing::WithParamInterface<Puszczenie> {};
+
+TEST_P(PuszczeniePoCzekaniu, IsDroppedAndTheControlLetGo) {
+    OknoZPolem o;
+    const PoWyjsciu co = GetParam().co;
+    formy::PrzyWyjsciu(o.pole, [&] {
+        {
+            Port lacze;  // not open: a wait on it gets no answer
+            kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku, lacze);
+            QTest::mouseRelease(o.Okno(), Qt::LeftButton, {}, o.Srodek());
+            if (co == PoWyjsciu::Escape) {
+                QTest::keyClick(o.Okno(), Qt::Key_Escape);
+                EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Przerwano);
+            } else if (co == PoWyjsciu::Cisza) {
+                EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Termin);
+            }
+        }
+        // What the exit does after a wait that got its answer.
+        if (co == PoWyjsciu::PudelkoWylaczone) o.pudelko->setEnabled(false);
+        if (co == PoWyjsciu::OknoZamkniete) o.okno.close();
+    });
+    o.Wcisnij();
+    EXPECT_FALSE(o.pudelko->isChecked());
+    EXPECT_FALSE(o.pudelko->isDown());
+    // The next click of the person counts.
+    o.pudelko->setEnabled(true);
+    o.okno.show();
+    QTest::mouseClick(o.Okno(), Qt::LeftButton, {}, o.Srodek());
+    EXPECT_TRUE(o.pudelko->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Konce, PuszczeniePoCzekaniu,
+                         ::testing::Values(Puszczenie{"Escape", PoWyjsciu::Escape},
+                                           Puszczenie{"Silence", PoWyjsciu::Cisza},
+                                           Puszczenie{"ControlDisabled", PoWyjsciu::PudelkoWylaczone},
+                                           Puszczenie{"WindowClosed", PoWyjsciu::OknoZamkniete}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
 
 // Input the window system queued during a wait too short for the windows to be served (under
 // 0.5 s) is dropped when the wait ends, not replayed once the windows take input again.
-TEST(CzekanieOkien, InputQueuedDuringAShortWaitIsDroppedAtItsEnd) {
-    testy::Aplikacja();
-    formy::PodlaczCzekanieOkien(true);
+TEST_F(CzekanieOkien, InputQueuedDuringAShortWaitIsDroppedAtItsEnd) {
     QPushButton przycisk("przycisk");
     int klikniecia = 0;
     QObject::connect(&przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
@@ -115,28 +263,120 @@ TEST(CzekanieOkien, InputQueuedDuringAShortWaitIsDroppedAtItsEnd) {
     spacja();
     QApplication::processEvents();
     EXPECT_EQ(klikniecia, 1) << "the same key after the wait";
-    formy::PodlaczCzekanieOkien(false);
 }
 
 // A handler run from inside another (the outer one clicks a button) belongs to its action: once
 // the inner one met a silent device, the outer one may send nothing more, and the silence is told
-// once.
-TEST(CzekanieOkien, AHandlerRunFromInsideAnotherEndsTheOuterAction) {
-    testy::Aplikacja();
+// once. One run in a modal window the outer one opens is an action of its own: its silence does
+// not end the outer one.
+struct Wewnetrzna {
+    const char* nazwa;
+    bool wOknieModalnym;
+    bool zewnetrznaTrwa;
+    std::size_t powiedziano;
+};
+
+class AkcjaWewnetrzna : public CzekanieOkien, public ::testing::WithParamInterface<Wewnetrzna> {};
+
+TEST_P(AkcjaWewnetrzna, EndsTheOuterActionOnlyWhenRunFromItsOwnWindow) {
+    const Wewnetrzna& p = GetParam();
     RejestratorPowiadomien rejestrator;
-    QPushButton wewnetrzny("wewnetrzny"), zewnetrzny("zewnetrzny");
-    bool moznaWyslacPotem = true;
-    formy::Obsluz(&wewnetrzny, [] { kv::ZakonczAkcje(kv::Czekanie::Termin); });
+    QDialog modalne;
+    auto* wewnetrzny = new QPushButton("wewnetrzny", &modalne);
+    QPushButton zewnetrzny("zewnetrzny");
+    bool moznaWyslacPotem = !p.zewnetrznaTrwa;
+    formy::Obsluz(wewnetrzny, [] { kv::ZakonczAkcje(kv::Czekanie::Termin); });
+    PrzyModalnym(modalne, [&] { wewnetrzny->click(); });
     formy::Obsluz(&zewnetrzny, [&] {
-        wewnetrzny.click();
+        if (p.wOknieModalnym)
+            formy::UruchomModalnie(modalne);
+        else
+            wewnetrzny->click();
         moznaWyslacPotem = kv::MoznaWyslac();
         kv::ZakonczAkcje(kv::Czekanie::Termin);
     });
     zewnetrzny.click();
-    EXPECT_FALSE(moznaWyslacPotem);
-    ASSERT_EQ(rejestrator.Komunikaty().size(), 1u);
-    EXPECT_EQ(rejestrator.Komunikaty()[0].komunikat, kv::kKomunikatCisza);
+    EXPECT_EQ(moznaWyslacPotem, p.zewnetrznaTrwa);
+    ASSERT_EQ(rejestrator.Komunikaty().size(), p.powiedziano);
+    for (const auto& k : rejestrator.Komunikaty()) EXPECT_EQ(k.komunikat, kv::kKomunikatCisza);
     EXPECT_TRUE(kv::MoznaWyslac()) << "the next action starts afresh";
 }
+
+INSTANTIATE_TEST_SUITE_P(Miejsca, AkcjaWewnetrzna,
+                         ::testing::Values(Wewnetrzna{"SameWindow", false, false, 1},
+                                           Wewnetrzna{"ModalWindow", true, true, 2}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+// A close request during the first wait of the work, which then shows a message: the window stays
+// while the message is read, and closes once the work has returned. The work is a button's
+// action; a handler run from inside it, which waits, after which the action serves the window
+// thread's queue (as one waiting for a worker does); or the showing of the window (no action of
+// its own), in a dialog a menu item runs modally.
+enum class Praca { Akcja, HandlerWAkcji, Pokazanie };
+struct Zamkniecie {
+    const char* nazwa;
+    Praca praca;
+};
+
+class ZamkniecieWCzekaniu : public CzekanieOkien, public ::testing::WithParamInterface<Zamkniecie> {};
+
+class OknoZPokazaniem : public QDialog {
+public:
+    std::function<void()> przyPokazaniu;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        if (!e->spontaneous() && przyPokazaniu) przyPokazaniu();
+    }
+};
+
+TEST_P(ZamkniecieWCzekaniu, TakesEffectWhenTheWorkReturnsNotWhileItsMessageShows) {
+    const Praca praca = GetParam().praca;
+    OknoZPokazaniem okno;
+    auto* przycisk = new QPushButton("PROGRAMUJ", &okno);
+    auto* wewnetrzny = new QPushButton("wewnetrzny", &okno);
+    QDialog komunikat;
+    const auto czekaj = [&] {
+        kv::CzekanieNaUrzadzenie czekanie(0, kv::OdPoczatku);
+        ASSERT_FALSE(czekanie.Pominiete());
+        QCoreApplication::postEvent(&okno, new QCloseEvent);  // comes in at the wait's end
+    };
+    formy::Obsluz(wewnetrzny, czekaj);
+    formy::Obsluz(przycisk, [&] {
+        if (praca == Praca::HandlerWAkcji) {
+            wewnetrzny->click();
+            Obsluz();
+        } else {
+            czekaj();
+        }
+        formy::UruchomModalnie(komunikat);
+    });
+    if (praca == Praca::Pokazanie) okno.przyPokazaniu = [&] {
+        czekaj();
+        formy::UruchomModalnie(komunikat);
+    };
+    std::vector<bool> otwartePrzyKomunikacie;
+    PrzyModalnym(komunikat, [&] {
+        Obsluz();  // the message's own modal run serves the queue
+        otwartePrzyKomunikacie.push_back(okno.isVisible());
+    });
+    bool zamknietePoPracy = false;
+    PrzyModalnym(okno, [&] {
+        okno.przyPokazaniu = nullptr;
+        if (praca != Praca::Pokazanie) przycisk->click();
+        Obsluz();
+        zamknietePoPracy = !okno.isVisible();
+    });
+    formy::Bezpiecznie([&] { formy::UruchomModalnie(okno); });  // as a menu item opens it
+    EXPECT_EQ(otwartePrzyKomunikacie, std::vector<bool>{true});
+    EXPECT_TRUE(zamknietePoPracy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prace, ZamkniecieWCzekaniu,
+                         ::testing::Values(Zamkniecie{"ButtonAction", Praca::Akcja},
+                                           Zamkniecie{"HandlerRunInsideTheAction", Praca::HandlerWAkcji},
+                                           Zamkniecie{"ShowingTheWindow", Praca::Pokazanie}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

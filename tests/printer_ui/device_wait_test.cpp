@@ -22,6 +22,7 @@
 #include "core/device_wait.h"
 #include "core/records.h"
 #include "forms/application.h"
+#include "forms/global_window.h"
 #include "printer_ui/daily_report_dialog.h"
 #include "printer_ui/printer_fixture.h"
 #include "printer_ui/printer_tests_dialog.h"
@@ -100,19 +101,25 @@ private:
     std::thread osoba_;
 };
 
+// Each window below is opened as the program opens it, run modally: a wait inside it is one of
+// a modal run, and still drops input, ends at Escape and holds a close request.
+
 TEST_F(CzekanieNaDrukarke, EscapeEndsTheWaitAtOnceWithItsOwnMessage) {
     MilczacaNa("#r");
     kv::UstawTerminyKlas(60000);  // the daily report would be waited for a minute
-    Pokaz(*Form10);
-    WTrakcieCzekania("#r", [escape = Klawisz(Form10, Qt::Key_Escape)] { Wyslij(escape); });
-    const auto start = Zegar::now();
-    Kliknij(Form10, "BitBtn1");
-    EXPECT_LT(MsOd(start), 30000);
+    PrzyOknie("Form10", [&](QDialog& okno) {
+        WTrakcieCzekania("#r", [escape = Klawisz(&okno, Qt::Key_Escape)] { Wyslij(escape); });
+        const auto start = Zegar::now();
+        Kliknij(&okno, "BitBtn1");
+        EXPECT_LT(MsOd(start), 30000);
+        EXPECT_FALSE(okno.isVisible());  // the report window closes as after any answer
+    });
+    formy::OtworzModalnie(Form10);
+    EXPECT_EQ(modalne, std::vector<QString>{"Form10"});
     const auto k = komunikaty.Komunikaty();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0].komunikat, kv::kKomunikatPrzerwano);
     EXPECT_EQ(Cp1250DoUtf8(k[0].komunikat), "Przerwano oczekiwanie na odpowiedź urządzenia.");
-    EXPECT_FALSE(Form10->isVisible());  // the report window closes as after any answer
 }
 
 TEST_F(CzekanieNaDrukarke, WindowsRepaintDuringALongWaitAndTimersAndQueuedCallsWaitForItsEnd) {
@@ -125,13 +132,15 @@ TEST_F(CzekanieNaDrukarke, WindowsRepaintDuringALongWaitAndTimersAndQueuedCallsW
     QTimer zegar;
     zegar.setInterval(10);
     QObject::connect(&zegar, &QTimer::timeout, [&] { tykniecia.push_back(kv::CzekanieNaWatkuOkien()); });
-    Pokaz(*Form10);
-    WTrakcieCzekania("#r", [&] {
-        QCoreApplication::postEvent(&sonda, new QResizeEvent(QSize(130, 60), QSize(120, 60)));
-        formy::NaWatkuOkienPozniej([&] { wywolania.push_back(kv::CzekanieNaWatkuOkien()); });
+    PrzyOknie("Form10", [&](QDialog& okno) {
+        WTrakcieCzekania("#r", [&] {
+            QCoreApplication::postEvent(&sonda, new QResizeEvent(QSize(130, 60), QSize(120, 60)));
+            formy::NaWatkuOkienPozniej([&] { wywolania.push_back(kv::CzekanieNaWatkuOkien()); });
+        });
+        zegar.start();
+        Kliknij(&okno, "BitBtn1");
     });
-    zegar.start();
-    Kliknij(Form10, "BitBtn1");
+    formy::OtworzModalnie(Form10);
     // The window was painted while the printer was awaited; the timer did not fire inside the
     // wait, nor did the queued call run there, but both went on after it.
     EXPECT_NE(std::find(sonda.malowania.begin(), sonda.malowania.end(), true), sonda.malowania.end());
@@ -159,32 +168,34 @@ TEST_F(CzekanieNaDrukarke, ClickDuringTheWaitSendsNothingAndTheActionStopsAtItsS
     int klikniecia = 0;
     QObject::connect(przycisk, &QPushButton::clicked, [&] { ++klikniecia; });
     Pokaz(inne);
-    Pokaz(*Form16);
-    Wpisz(Form16, "Edit1", "Chleb");
-    QWidget* ok = Znajdz(Form16, "BitBtn1");
-    std::vector<Wejscie> wejscie = Klik(ok);
-    for (int k : {Qt::Key_Return, Qt::Key_Space})
-        for (const Wejscie& w : Klawisz(ok, k)) wejscie.push_back(w);
-    for (const Wejscie& w : Klik(przycisk)) wejscie.push_back(w);
-    for (const Wejscie& w : Klawisz(pole, Qt::Key_A)) wejscie.push_back(w);
-    WTrakcieCzekania("0$e", [wejscie] { Wyslij(wejscie); });
-    Kliknij(Form16, "BitBtn1");
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    PrzyOknie("Form16", [&](QDialog& okno) {
+        Wpisz(&okno, "Edit1", "Chleb");
+        QWidget* ok = Znajdz(&okno, "BitBtn1");
+        std::vector<Wejscie> wejscie = Klik(ok);
+        for (int k : {Qt::Key_Return, Qt::Key_Space})
+            for (const Wejscie& w : Klawisz(ok, k)) wejscie.push_back(w);
+        for (const Wejscie& w : Klik(przycisk)) wejscie.push_back(w);
+        for (const Wejscie& w : Klawisz(pole, Qt::Key_A)) wejscie.push_back(w);
+        WTrakcieCzekania("0$e", [wejscie] { Wyslij(wejscie); });
+        Kliknij(&okno, "BitBtn1");
+        for (int i = 0; i < 10; ++i) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        EXPECT_TRUE(okno.isVisible());
+    });
+    formy::OtworzModalnie(Form16);
     EXPECT_EQ(klikniecia, 0);
     EXPECT_EQ(pole->text(), "");
     EXPECT_EQ(Ladunki(), std::vector<std::string>{"0$e"});
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kv::kKomunikatCisza});
-    EXPECT_TRUE(Form16->isVisible());
 }
 
 // Something run from a window served during the wait cannot start another exchange on the link,
-// and a close request for a window waits until the action has returned.
+// and a close request for the window waits until the action has returned.
 TEST_F(CzekanieNaDrukarke, SecondExchangeIsRefusedAndACloseRequestWaitsForTheAction) {
-    MilczacaNa("#r");
-    kv::UstawTerminyKlas(2000);
+    MilczacaNa("$e");
+    kv::UstawTerminyKlas(1500);
     Sonda sonda;
     Pokaz(sonda);
     std::vector<bool> otwartePodczas;
@@ -194,19 +205,21 @@ TEST_F(CzekanieNaDrukarke, SecondExchangeIsRefusedAndACloseRequestWaitsForTheAct
         VlmMonthlyReport();  // refused: nothing goes out, nothing is shown
         otwartePodczas.push_back(Form16->isVisible());
     };
-    Pokaz(*Form16);
-    Pokaz(*Form10);
-    WTrakcieCzekania("#r", [&] {
-        QCoreApplication::postEvent(Form16, new QCloseEvent);
-        QCoreApplication::postEvent(&sonda, new QResizeEvent(QSize(130, 60), QSize(120, 60)));
+    PrzyOknie("Form16", [&](QDialog& okno) {
+        Wpisz(&okno, "Edit1", "Chleb");
+        WTrakcieCzekania("0$e", [&] {
+            QCoreApplication::postEvent(&okno, new QCloseEvent);
+            QCoreApplication::postEvent(&sonda, new QResizeEvent(QSize(130, 60), QSize(120, 60)));
+        });
+        Kliknij(&okno, "BitBtn1");
+        EXPECT_FALSE(otwartePodczas.empty());
+        EXPECT_EQ(std::find(otwartePodczas.begin(), otwartePodczas.end(), false), otwartePodczas.end());
+        for (int i = 0; i < 10 && okno.isVisible(); ++i) QApplication::processEvents();
+        EXPECT_FALSE(okno.isVisible()) << "closed once the action has returned";
     });
-    Kliknij(Form10, "BitBtn1");
-    EXPECT_FALSE(otwartePodczas.empty());
-    EXPECT_EQ(std::find(otwartePodczas.begin(), otwartePodczas.end(), false), otwartePodczas.end());
-    EXPECT_EQ(Ladunki(), std::vector<std::string>{"#r001\rSERWIS\r"});
+    formy::OtworzModalnie(Form16);
+    EXPECT_EQ(Ladunki(), std::vector<std::string>{"0$e"});
     EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kv::kKomunikatCisza});
-    for (int i = 0; i < 10 && Form16->isVisible(); ++i) QApplication::processEvents();
-    EXPECT_FALSE(Form16->isVisible());
 }
 
 }  // namespace
