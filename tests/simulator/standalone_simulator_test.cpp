@@ -21,6 +21,7 @@
 #include "korvan/frame.h"
 #include "sim/simulator_options.h"
 #include "support/case_name.h"
+#include "support/program_folder.h"
 #include "velmira/db_record_io.h"
 #include "velmira/frame.h"
 
@@ -41,12 +42,13 @@ public:
         posix_spawn_file_actions_t akcje;
         ::posix_spawn_file_actions_init(&akcje);
         ::posix_spawn_file_actions_adddup2(&akcje, rura[1], 1);
-        std::vector<std::string> a{KALVARO_SIM_PROGRAM};
+        const std::string program = testy::FolderProgramu() + "/" + KALVARO_SIM_PROGRAM;
+        std::vector<std::string> a{program};
         a.insert(a.end(), argumenty.begin(), argumenty.end());
         std::vector<char*> argv;
         for (auto& s : a) argv.push_back(s.data());
         argv.push_back(nullptr);
-        if (::posix_spawn(&pid_, KALVARO_SIM_PROGRAM, &akcje, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        if (::posix_spawn(&pid_, program.c_str(), &akcje, nullptr, argv.data(), environ) != 0) pid_ = -1;
         ::posix_spawn_file_actions_destroy(&akcje);
         ::close(rura[1]);
         wyjscie_ = rura[0];
