@@ -32,6 +32,7 @@ namespace {
 using Zegar = std::chrono::steady_clock;
 constexpr int kOdpowiedzMs = 5000;  // an answer that should come: generous, the machine is shared
 constexpr int kCiszaMs = 400;       // how long a silent device is listened to
+constexpr int kStartMs = 30000;     // its start and first line: a sanitized program on a loaded machine
 
 // kalvaro-sim as a child process: its standard output on a pipe, its port opened raw.
 class Symulator {
@@ -98,7 +99,7 @@ public:
 
     // Reads the port from the first line and opens it raw.
     bool Otworz() {
-        const std::string sciezka = Linia();
+        const std::string sciezka = Linia(kStartMs);
         if (sciezka.empty()) return false;
         port_ = ::open(sciezka.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (port_ < 0) return false;
