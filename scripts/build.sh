@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder. Usage: build.sh <folder> [cmake options...]
+# The build runs as many jobs as CMAKE_BUILD_PARALLEL_LEVEL says when it is set, else one per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
@@ -11,4 +12,8 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+if [ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
+  cmake --build "$dir"  # CMake takes the job count from CMAKE_BUILD_PARALLEL_LEVEL
+else
+  cmake --build "$dir" -j "$(nproc)"
+fi

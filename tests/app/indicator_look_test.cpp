@@ -18,6 +18,7 @@
 
 #include "all_windows_fixture.h"
 #include "forms/form.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ protected:
             z.b->setChecked(zaznaczone);
             z.b->setEnabled(wlaczone);
         }
-        const QString plik = QString(KALVARO_OBRAZY "/znaczniki-") + okno->objectName() + "-" + stan + ".png";
+        const QString plik = testy::KatalogZdjec() + "/znaczniki-" + okno->objectName() + "-" + stan + ".png";
         EXPECT_TRUE(okno->grab().save(plik)) << plik.toStdString();
         return QImage(plik).convertToFormat(QImage::Format_RGB32);
     }

@@ -155,7 +155,7 @@ TEST_F(SettingsWindow, ALongPortPathShowsBothEndsAndTheOpenListShowsWholeEntries
     EXPECT_FALSE(pole.contains('|')) << pole.toStdString();
     EXPECT_LE(o->ComboBox1->fontMetrics().horizontalAdvance(pole), o->ComboBox1->width());
     EXPECT_EQ(o->ComboBox1->width(), 87);
-    const QString zdjecie = QString(KALVARO_OBRAZY "/ustawienia-dlugi-port.png");
+    const QString zdjecie = testy::KatalogZdjec() + "/ustawienia-dlugi-port.png";
     EXPECT_TRUE(o->grab().save(zdjecie));
 
     // A short entry fits whole, without its description.

@@ -1,6 +1,9 @@
 // Start values of the shared records.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/records.h"
 
 namespace {
@@ -12,21 +15,35 @@ bool WszystkiePuste(const R& r) {
     return true;
 }
 
+// The values every shared record has before anything fills it. Other tests of this program fill
+// them, so they are read in a fresh copy of the program (a death test of the "threadsafe" style
+// starts the program anew and runs only this statement), whatever ran before and in any order.
+// The copy tells each value that differs and ends with code 1.
+bool StartoweWartosci() {
+    bool dobrze = true;
+    auto sprawdz = [&](bool warunek, const char* co) {
+        if (!warunek) std::fprintf(stderr, "not at its start value: %s\n", co), dobrze = false;
+    };
+    sprawdz(WszystkiePuste(BladUrzadzenia), "BladUrzadzenia");
+    sprawdz(WszystkiePuste(StatusUrzadzenia), "StatusUrzadzenia");
+    sprawdz(StatusUrzadzenia.LiczbaPol == 31u, "StatusUrzadzenia.LiczbaPol");
+    for (const auto& p : CzasPC.pola) sprawdz(p == "00", "CzasPC");
+    for (const auto& p : WyszukanyBlad.OpisyBledow) sprawdz(p.empty(), "WyszukanyBlad.OpisyBledow");
+    sprawdz(WszystkiePuste(TekstyDLE), "TekstyDLE");
+    sprawdz(WszystkiePuste(TekstyENQ), "TekstyENQ");
+    sprawdz(ModelKasy.TypKasy == 0, "ModelKasy.TypKasy");
+    sprawdz(ModelKasy.LiczbaKlawiszySkrotu == 0, "ModelKasy.LiczbaKlawiszySkrotu");
+    sprawdz(WszystkiePuste(StatusKasy), "StatusKasy");
+    sprawdz(StatusKasy.LiczbaPol == 17u, "StatusKasy.LiczbaPol");
+    sprawdz(RodzajBazy == 0, "RodzajBazy");
+    sprawdz(CyfryHex == "0123456789ABCDEF", "CyfryHex");
+    sprawdz(!PrzerwijOperacje.load(), "PrzerwijOperacje");
+    return dobrze;
+}
+
 TEST(SharedRecords, StartValues) {
-    EXPECT_TRUE(WszystkiePuste(BladUrzadzenia));
-    EXPECT_TRUE(WszystkiePuste(StatusUrzadzenia));
-    EXPECT_EQ(StatusUrzadzenia.LiczbaPol, 31u);
-    for (const auto& p : CzasPC.pola) EXPECT_EQ(p, "00");
-    for (const auto& p : WyszukanyBlad.OpisyBledow) EXPECT_TRUE(p.empty());
-    EXPECT_TRUE(WszystkiePuste(TekstyDLE));
-    EXPECT_TRUE(WszystkiePuste(TekstyENQ));
-    EXPECT_EQ(ModelKasy.TypKasy, 0);
-    EXPECT_EQ(ModelKasy.LiczbaKlawiszySkrotu, 0);
-    EXPECT_TRUE(WszystkiePuste(StatusKasy));
-    EXPECT_EQ(StatusKasy.LiczbaPol, 17u);
-    EXPECT_EQ(RodzajBazy, 0);
-    EXPECT_EQ(CyfryHex, "0123456789ABCDEF");
-    EXPECT_FALSE(PrzerwijOperacje.load());
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(StartoweWartosci() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SharedRecords, NamedFieldsAndNumbersAreTheSame) {

@@ -21,6 +21,7 @@
 #include "korvan/frame.h"
 #include "sim/simulator_options.h"
 #include "support/case_name.h"
+#include "support/program_folder.h"
 #include "velmira/db_record_io.h"
 #include "velmira/frame.h"
 
@@ -31,6 +32,7 @@ namespace {
 using Zegar = std::chrono::steady_clock;
 constexpr int kOdpowiedzMs = 5000;  // an answer that should come: generous, the machine is shared
 constexpr int kCiszaMs = 400;       // how long a silent device is listened to
+constexpr int kStartMs = 30000;     // its start and first line: a sanitized program on a loaded machine
 
 // kalvaro-sim as a child process: its standard output on a pipe, its port opened raw.
 class Symulator {
@@ -41,12 +43,13 @@ public:
         posix_spawn_file_actions_t akcje;
         ::posix_spawn_file_actions_init(&akcje);
         ::posix_spawn_file_actions_adddup2(&akcje, rura[1], 1);
-        std::vector<std::string> a{KALVARO_SIM_PROGRAM};
+        const std::string program = testy::FolderProgramu() + "/" + KALVARO_SIM_PROGRAM;
+        std::vector<std::string> a{program};
         a.insert(a.end(), argumenty.begin(), argumenty.end());
         std::vector<char*> argv;
         for (auto& s : a) argv.push_back(s.data());
         argv.push_back(nullptr);
-        if (::posix_spawn(&pid_, KALVARO_SIM_PROGRAM, &akcje, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        if (::posix_spawn(&pid_, program.c_str(), &akcje, nullptr, argv.data(), environ) != 0) pid_ = -1;
         ::posix_spawn_file_actions_destroy(&akcje);
         ::close(rura[1]);
         wyjscie_ = rura[0];
@@ -96,7 +99,7 @@ public:
 
     // Reads the port from the first line and opens it raw.
     bool Otworz() {
-        const std::string sciezka = Linia();
+        const std::string sciezka = Linia(kStartMs);
         if (sciezka.empty()) return false;
         port_ = ::open(sciezka.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (port_ < 0) return false;

@@ -5,15 +5,16 @@
 #include <QString>
 #include <QWidget>
 
-#ifndef KALVARO_OBRAZY
-#define KALVARO_OBRAZY "."
-#endif
+#include "support/program_folder.h"
 
 namespace testy {
 
+// The folder of the pictures: the test program's own.
+inline QString KatalogZdjec() { return QString::fromStdString(FolderProgramu()); }
+
 inline QString PlikZdjecia(const QWidget& okno, const QString& co) {
     const QString nazwa = okno.window()->objectName();
-    return QString::fromUtf8(KALVARO_OBRAZY) + "/" + (nazwa.isEmpty() ? QString() : nazwa + "-") + co + ".png";
+    return KatalogZdjec() + "/" + (nazwa.isEmpty() ? QString() : nazwa + "-") + co + ".png";
 }
 
 }  // namespace testy
