@@ -124,7 +124,13 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
             continue;
         }
         const std::string odp = it->second(*this, r);
-        if (!odp.empty()) peer.Odpowiedz(odp);
+        if (odp.empty()) continue;
+        auto d = opoznienia.find(r.parametry + r.mnemonik);
+        if (d == opoznienia.end()) d = opoznienia.find(r.mnemonik);
+        if (d != opoznienia.end())
+            peer.Odpowiedz(odp, {.opoznienieMs = d->second});
+        else
+            peer.Odpowiedz(odp);
     }
 }
 

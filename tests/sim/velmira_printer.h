@@ -63,6 +63,9 @@ public:
     std::deque<std::string> bledy;
     // Data frame without the closing "#Z" frame (a printer that stops half-way).
     bool bezZamkniecia = false;
+    // Key (parameters + mnemonic, or the mnemonic) -> ms its answer comes after (a printer that
+    // prints first); the peer's behaviour does not shape that answer.
+    std::map<std::string, int> opoznienia;
 
     std::string model = "KORVAN Velmira-A";
     std::string wersja = "4.01";
