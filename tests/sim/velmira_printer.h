@@ -57,6 +57,7 @@ public:
     unsigned char bajtDLE = 0x04;
     unsigned char bajtENQ = 0x0C;
     bool ciszaNaStatus = false;
+    bool ciszaNaEnq = false;  // DLE answered, ENQ not
     std::string idZamkniecia = "01";
     // Each command frame takes the first pending error: answered by ESC "P" code "#Z" id ESC "\"
     // alone (no data frame).
