@@ -54,13 +54,19 @@ protected:
         testy::TestDrukarki::TearDown();
     }
     // The person presses Escape once the printer has received `bajty` and the windows are served.
+    // The key events are made here, on the window thread, as input events are.
     void EscapePo(const std::string& bajty) {
-        osoba_ = std::thread([this, bajty] {
-            if (!Peer().CzekajNa([&](const std::string& s) { return s.find(bajty) != std::string::npos; }, 20000))
+        auto* wcisniecie = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        auto* puszczenie = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        osoba_ = std::thread([this, bajty, wcisniecie, puszczenie] {
+            if (!Peer().CzekajNa([&](const std::string& s) { return s.find(bajty) != std::string::npos; }, 20000)) {
+                delete wcisniecie;
+                delete puszczenie;
                 return;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            QCoreApplication::postEvent(Form1, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-            QCoreApplication::postEvent(Form1, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+            QCoreApplication::postEvent(Form1, wcisniecie);
+            QCoreApplication::postEvent(Form1, puszczenie);
         });
     }
     std::vector<std::string> Wyslane(bool korvan) {
