@@ -27,7 +27,7 @@ constexpr WierszKlasy kTabela[] = {
     // VELMIRA-protocol printers: status, identity, information, clock, header, service date,
     // display, goods lock and the device object's queries and verification lines are short.
     {R::DrukarkaVelmira, "#r", K::Srednia, "daily report: the printer prints it before it answers"},
-    {R::DrukarkaVelmira, "7#o", K::Srednia, "monthly summary: a short printout"},
+    {R::DrukarkaVelmira, "7#o", K::Dluga, "monthly summary: read from a month of records, like the other summaries"},
     {R::DrukarkaVelmira, "6#o", K::Dluga, "full monthly report: a long printout, nothing sent meanwhile"},
     {R::DrukarkaVelmira, "0#o", K::Dluga, "full periodic report by dates: a long printout"},
     {R::DrukarkaVelmira, "1#o", K::Dluga, "periodic summary by dates: may cover many months of records"},
@@ -41,11 +41,13 @@ constexpr WierszKlasy kTabela[] = {
     {R::DrukarkaVelmira, "1$f", K::Srednia, "fiscalisation: the printer prints the fiscal record"},
     {R::DrukarkaVelmira, "$p", K::Srednia, "VAT-rate programming: the printer prints the change"},
     {R::DrukarkaVelmira, "$C", K::Srednia, "accounting-currency change: the printer prints the change"},
+    {R::DrukarkaVelmira, "$j", K::Srednia, "receipt verification: the printer searches its electronic copy"},
+    {R::DrukarkaVelmira, "$m", K::Srednia, "daily-report verification: the printer searches its electronic copy"},
     // Cash registers: every query, setting and single database record is short; the limited
     // reads keep their poll counts. VAT rates: a fiscal register prints the change.
     {R::Kasa, "#s", K::Srednia, "VAT-rate programming: a fiscal register prints the change"},
-    // KORVAN-protocol printers: the driver's commands. (The device object's reads, the currency
-    // change among them, keep their 5000 ms.)
+    // KORVAN-protocol printers: the driver's commands and the device object's (whose queries keep
+    // the link's 5000 ms).
     {R::DrukarkaKorvan, "dailyrep", K::Srednia, "daily report: the printer prints it before it answers"},
     {R::DrukarkaKorvan, "vatset", K::Srednia, "VAT-rate programming: the printer prints the change"},
     {R::DrukarkaKorvan, "fiscalize", K::Srednia, "fiscalisation: the printer prints the fiscal record"},
@@ -61,6 +63,9 @@ constexpr WierszKlasy kTabela[] = {
     {R::DrukarkaKorvan, "periodicrepbydates", K::Dluga, "periodic report by dates: a long printout"},
     {R::DrukarkaKorvan, "periodicrepbynumbers", K::Dluga, "periodic report by numbers: a long printout"},
     {R::DrukarkaKorvan, "cashstaterep", K::Dluga, "cash-state report: a long printout"},
+    {R::DrukarkaKorvan, "currset", K::Srednia, "accounting-currency change: the printer prints the change"},
+    {R::DrukarkaKorvan, "trfvverend", K::Srednia, "receipt verification: the printer searches its electronic copy"},
+    {R::DrukarkaKorvan, "dailyrepver", K::Srednia, "daily-report verification: the printer searches its electronic copy"},
 };
 
 static_assert(kTerminKrotkiMs == 15000 && kTerminSredniMs == 180000 && kTerminDlugiMs >= 1800000);
@@ -131,5 +136,10 @@ void UstawPolecenie(Rodzina rodzina, std::string_view polecenie) {
 
 Klasa KlasaPolecenia() { return KlasaDla(t_rodzina, t_polecenie); }
 int TerminPolecenia() { return TerminKlasy(KlasaPolecenia()); }
+
+TerminCzekania TerminKrotkiegoCzekania(int ms) {
+    if (KlasaPolecenia() == Klasa::Krotka) return {Termin(ms), false};
+    return {TerminPolecenia(), true};
+}
 
 }  // namespace kv

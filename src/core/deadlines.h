@@ -43,7 +43,7 @@ int TerminPolli(int liczbaPolli, int msNaPoll);
 
 enum class Klasa : std::uint8_t {
     Krotka,   // 15 s: a working device answers at once
-    Srednia,  // 3 min: the device prints a short document first
+    Srednia,  // 3 min: the device prints a short document, or searches its records, first
     Dluga,    // 30 min: the device prints a long report first and sends nothing meanwhile
 };
 
@@ -91,5 +91,15 @@ void UstawPolecenie(Rodzina rodzina, std::string_view polecenie);
 // on model 4 last at least that model's limited read).
 Klasa KlasaPolecenia();
 int TerminPolecenia();
+
+// The wait for the answer to that command where its protocol fixes a short wait of ms (counted
+// from the start, scaled): a command of the medium or long class waits by its class instead,
+// counted from the last byte, so that a printout made before the answer is not taken for
+// silence. The queries keep the short wait.
+struct TerminCzekania {
+    int ms;
+    bool odOstatniegoBajtu;
+};
+TerminCzekania TerminKrotkiegoCzekania(int ms);
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/cp1250.h"
+#include "core/deadlines.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -34,10 +35,12 @@ std::atomic<int> g_czekaniaOkien{0};
 struct StanBiezacejAkcji {
     KoniecAkcji koniec = KoniecAkcji::Trwa;
     bool powiedziano = false;
+    bool bezZamykania = false;  // Escape or a stop ended a closing command's wait
 };
 thread_local int t_akcje = 0;     // open AkcjaUrzadzenia on this thread
 thread_local StanBiezacejAkcji t_stan;
 thread_local int t_sondy = 0;
+thread_local int t_zamykajace = 0;  // open PolecenieZamykajace on this thread
 thread_local int t_czekania = 0;  // waits on this thread (a nested one is refused)
 
 // Microseconds: a bound of whole milliseconds is never cut short by rounding.
@@ -57,6 +60,12 @@ bool NaWatkuOkien() {
 }
 
 bool XonXoff(char c) { return c == '\x11' || c == '\x13'; }
+
+// A closing command of an action that ended by silence or Escape still goes out.
+bool ZamykanieMimoKonca() {
+    return t_zamykajace > 0 && t_akcje > 0 && !t_stan.bezZamykania &&
+           (t_stan.koniec == KoniecAkcji::Cisza || t_stan.koniec == KoniecAkcji::Przerwano);
+}
 
 void Powiedz(KoniecAkcji koniec) {
     if (t_stan.powiedziano) return;
@@ -79,12 +88,14 @@ CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(int terminMs, bool odOstatniegoBajtu,
     // meanwhile), or while another thread waits on the link, would take that wait's bytes: it
     // does not run; nor does one of an action that has ended.
     if (t_akcje == 0) t_stan = {};
-    pominiete_ = AkcjaZakonczona() || t_czekania > 0 || g_czekania.load() > 0;
+    const bool zamykanie = ZamykanieMimoKonca();
+    pominiete_ = (AkcjaZakonczona() && !zamykanie) || t_czekania > 0 || g_czekania.load() > 0;
     if (pominiete_) {
         zakonczone_ = true;
         wynik_ = Czekanie::Termin;
         return;
     }
+    if (zamykanie) terminMs_ = std::min(terminMs_, TerminKlasy(Klasa::Krotka));
     ++t_czekania;
     ++g_czekania;
     naWatkuOkien_ = NaWatkuOkien();
@@ -199,13 +210,14 @@ void UstawOpiekeCzekania(OpiekaCzekania* opieka) { g_opieka.store(opieka); }
 AkcjaUrzadzenia::AkcjaUrzadzenia(Rodzaj rodzaj) : wlasna_(rodzaj == Nowa || t_akcje == 0) {
     koniec_ = t_stan.koniec;
     powiedziano_ = t_stan.powiedziano;
+    bezZamykania_ = t_stan.bezZamykania;
     if (wlasna_) t_stan = {};
     ++t_akcje;
 }
 
 AkcjaUrzadzenia::~AkcjaUrzadzenia() {
     --t_akcje;
-    if (wlasna_) t_stan = {koniec_, powiedziano_};
+    if (wlasna_) t_stan = {koniec_, powiedziano_, bezZamykania_};
 }
 
 bool MoznaWyslac() {
@@ -214,7 +226,7 @@ bool MoznaWyslac() {
         t_stan = {};
         return true;
     }
-    return t_stan.koniec == KoniecAkcji::Trwa;
+    return t_stan.koniec == KoniecAkcji::Trwa || ZamykanieMimoKonca();
 }
 
 // Outside an action nothing has an end to look at: each command stands alone.
@@ -233,6 +245,7 @@ void ZakonczAkcje(Czekanie powod) {
         case Czekanie::Dane:
         default: return;
     }
+    if (t_zamykajace > 0 && koniec != KoniecAkcji::Cisza) t_stan.bezZamykania = true;
     if (t_stan.koniec == KoniecAkcji::Trwa) t_stan.koniec = koniec;
     Powiedz(t_stan.koniec);
 }
@@ -249,6 +262,9 @@ bool PauzaUrzadzenia(int ms) {
     ZakonczAkcje(czekanie.Wynik());
     return false;
 }
+
+PolecenieZamykajace::PolecenieZamykajace() { ++t_zamykajace; }
+PolecenieZamykajace::~PolecenieZamykajace() { --t_zamykajace; }
 
 Sonda::Sonda() { ++t_sondy; }
 Sonda::~Sonda() { --t_sondy; }

@@ -139,6 +139,7 @@ private:
     bool wlasna_;
     KoniecAkcji koniec_;
     bool powiedziano_;
+    bool bezZamykania_;
 };
 
 // Asked by every send step. False (nothing may go out, nothing is shown) when the current action
@@ -160,6 +161,22 @@ void PowiedzOBrakuOdpowiedzi();
 // A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
 // (the action then ends).
 bool PauzaUrzadzenia(int ms);
+
+// A command that closes or undoes what its own action opened (a document cancelled, a check
+// ended, the invoice totals switched off again) runs in this scope. It is still sent after an
+// earlier command of the action got no answer or was ended with Escape, and waits for its answer
+// no longer than the short class bound; silence is still told once per action, and the window
+// still claims nothing (AkcjaZakonczona stays true). Escape (or a stop) during a closing
+// command's wait ends the closing too: the action's later closing commands are not sent.
+//
+//     { kv::PolecenieZamykajace zamykajace; DfPrnCancel(); }
+class PolecenieZamykajace {
+public:
+    PolecenieZamykajace();
+    ~PolecenieZamykajace();
+    PolecenieZamykajace(const PolecenieZamykajace&) = delete;
+    PolecenieZamykajace& operator=(const PolecenieZamykajace&) = delete;
+};
 
 // Inside a probe (device detection) silence is expected: it neither ends the action nor is told.
 class Sonda {

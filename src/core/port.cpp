@@ -118,8 +118,9 @@ int Port::ReadByteTimed(int ms, unsigned char* bajt) {
 std::string Port::ReadAnswer() {
     std::string tekst;
     char bufor[kRozmiarBufora];
-    // The link's own bound: 5 s from the start, whatever the command.
-    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(5000), kv::OdPoczatku, *this);
+    // The link's own bound: 5 s from the start; a command that prints first waits by its class.
+    const kv::TerminCzekania termin = kv::TerminKrotkiegoCzekania(5000);
+    kv::CzekanieNaUrzadzenie czekanie(termin.ms, termin.odOstatniegoBajtu, *this);
     if (czekanie.Pominiete()) return tekst;
     for (;;) {
         int wKolejce = fd_.WInkolejce();

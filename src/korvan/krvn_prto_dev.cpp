@@ -6,6 +6,7 @@
 
 #include "core/conversion.h"
 #include "core/cp1250.h"
+#include "core/deadlines.h"
 #include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/port.h"
@@ -50,6 +51,7 @@ std::vector<std::string> Wymiana(const std::string& slowo, const Parametry& para
     std::string odpowiedz;
     {
         KursorZajety kursor;
+        kv::UstawPolecenie(kv::Rodzina::DrukarkaKorvan, slowo);
         PortKomunikacyjny.PurgeRx();
         std::memcpy(PortKomunikacyjny.BuforNadawczy(), ramka.data(), ramka.size());
         (void)PortKomunikacyjny.Write(static_cast<unsigned>(ramka.size()), PortKomunikacyjny.BuforNadawczy());

@@ -1,5 +1,6 @@
 #include "korvan/report_commands.h"
 
+#include "core/device_wait.h"
 #include "korvan/code_page.h"
 #include "korvan/command_params.h"
 #include "korvan/exchange.h"
@@ -70,7 +71,11 @@ int DfDbChkLine(const std::string& vat, const std::string& nazwa) {
     return Noerr("dbchkline", DbChkLineParams(vat, DoStronyDrukarki(nazwa)));
 }
 
-int DfDbChkEnd() { return Noerr("dbchkend"); }
+// Ends a check the action started, also after silence or Escape.
+int DfDbChkEnd() {
+    kv::PolecenieZamykajace zamykajace;
+    return Noerr("dbchkend");
+}
 
 int DfDbChkPlu(std::string& vat, std::string& nazwa) {
     nazwa = DoStronyDrukarki(nazwa);
@@ -85,5 +90,9 @@ int DfTrInit(const std::string& rodzaj) { return Noerr("trinit", TrInitParams(ro
 int DfTrFvInit(const S_D_KRATO_DF_TRFVINIT& faktura) { return Noerr("trfvinit", DoStronyDrukarki(TrFvInitParams(faktura))); }
 int DfTrLine(const S_D_KRATO_DF_TRLINE& linia) { return Noerr("trline", DoStronyDrukarki(TrLineParams(linia))); }
 int DfTrEnd(const S_D_KRATO_DF_TREND& koniec) { return Noerr("trend", DoStronyDrukarki(TrEndParams(koniec))); }
-int DfPrnCancel() { return Noerr("prncancel"); }
+// Cancels the document the action opened, also after silence or Escape.
+int DfPrnCancel() {
+    kv::PolecenieZamykajace zamykajace;
+    return Noerr("prncancel");
+}
 int DfOpenDrwr() { return Noerr("opendrwr"); }

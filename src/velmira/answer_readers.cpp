@@ -115,11 +115,13 @@ int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
     t_zDanymi = false;
 
     // The short wait keeps its own bound (400 ms, eleven polls of 50 ms, each up to the 5 s of a
-    // link read); the long wait ends by the class of the command sent.
+    // link read) for a query; a command that prints first, and the long wait, end by the class of
+    // the command sent.
     std::string zebrane;
-    if (krotkieCzekanie)
-        Zbieraj(zebrane, kv::Termin(400 + 11 * 50 + 5000), kv::OdPoczatku, true, OdpowiedzDrukarkiPelna);
-    else
+    if (krotkieCzekanie) {
+        const kv::TerminCzekania t = kv::TerminKrotkiegoCzekania(400 + 11 * 50 + 5000);
+        Zbieraj(zebrane, t.ms, t.odOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
+    } else
         Zbieraj(zebrane, kv::TerminPolecenia(), kv::OdOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
 
     const std::vector<std::string> seg = SegmentyDrukarki(BezSzumu(zebrane));

@@ -27,7 +27,8 @@
 #include <vector>
 
 // 0 no device error (silence included), 1 the printer reported an error.
-// Short wait: about 6 s in all; long wait: until 5 minutes pass without a byte.
+// Short wait: about 6 s in all for a query (a command that prints first waits by its class);
+// long wait: by the class of the command sent, counted from the last byte.
 int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie);
 
 // 0 answer without error, 1 error answer with a code other than "0", 2 no answer.

@@ -1,6 +1,9 @@
 #include "velmira/printer_reports.h"
 
+#include <optional>
+
 #include "core/cp1250.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/text.h"
 #include "velmira/answer_readers.h"
@@ -80,5 +83,8 @@ void VlmDbControl() {
                   "Wybierz rodzaj kontroli bazy i powtórz operację. Nic nie zostało wysłane."_w);
         return;
     }
+    // The end step closes the check the action started, also after silence or Escape.
+    std::optional<kv::PolecenieZamykajace> zamykajace;
+    if (krok == "2") zamykajace.emplace();
     RozkazDrukarki(payload, 0);
 }

@@ -80,6 +80,11 @@ bool SprawdzDrukarke() {
         kv::PowiedzOBrakuOdpowiedzi();  // told once, by the wait or here
         return false;
     }
-    (void)StatusENQ();
-    return true;
+    // The transaction status only refreshes its texts: its silence is neither told nor the end
+    // of the action (Escape during its wait still ends it, and then nothing more goes out).
+    {
+        kv::Sonda enqBezOdpowiedzi;
+        (void)StatusENQ();
+    }
+    return !kv::AkcjaZakonczona();
 }

@@ -22,6 +22,8 @@ std::uint8_t StatusENQ();
 std::uint8_t StatusDLE();
 
 // Port open and DLE answered ("Urządzenie nie odpowiada." otherwise); refreshes both records.
+// A silent ENQ leaves its texts "-----" and is not told; only Escape during its wait makes the
+// check false.
 bool SprawdzDrukarke();
 
 // Port open and the register answered the clock query (PingKasy did not return 1).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/conversion.h"
+#include "core/device_wait.h"
 #include "core/text.h"
 #include "core/notify.h"
 #include "core/records.h"
@@ -190,8 +191,13 @@ int VlmraPrtoDev::InvoiceTotGet(S_D_STOT& sumy) {
             }
         }
     }
-    // The invoice totals are switched off again whatever happened before.
-    const int koniec = StatusWymiany(Wymien("243;0$r"));
+    // The invoice totals are switched off again whatever happened before, also after silence or
+    // Escape.
+    int koniec;
+    {
+        kv::PolecenieZamykajace zamykajace;
+        koniec = StatusWymiany(Wymien("243;0$r"));
+    }
     if (koniec == STATUS_ANSWER_ERR || (koniec != STATUS_OK && status == STATUS_OK)) status = koniec;
     return Ustaw(status);
 }

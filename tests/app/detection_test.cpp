@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(KazdyModel, WykrywanieKasy,
                          [](const auto& i) { return "Model" + std::to_string(i.param.kod); });
 
 TEST_F(Wykrywanie, RegisterThatAnswersTheClockButNotTheInformationDoesNotHoldTheProgram) {
-    kv::UstawSkaleTerminow(0.05);
+    kv::UstawSkaleTerminow(0.2);  // the clock's answer still has 1.5 s
     kv::UstawTerminyKlas(60000);  // a wait without a bound of its own would last a minute
     auto kasa = std::make_shared<sim::PersonaKasy>(5);
     kasa->DodajObsluge("$z", [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {});

@@ -224,7 +224,7 @@ class SettingsWindowConfirm : public SettingsWindow {
 protected:
     void SetUp() override {
         SettingsWindow::SetUp();
-        kv::UstawSkaleTerminow(0.25);
+        kv::UstawSkaleTerminow(1.0);  // the printer answers: its status byte has its real 2 s
         ::setenv("KALVARO_PORTS", peer.Sciezka().c_str(), 1);
         formy::UstawKatalogPortow(sysfs);
         peer.UstawPersone(std::make_shared<sim::PersonaDrukarkiVelmira>());

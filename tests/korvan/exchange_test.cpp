@@ -67,7 +67,7 @@ TEST(DfParseAnswerFile, CutsAStoredFrameWithItsStx) {
 using Wymiana = KorvanNaSymulatorze;
 
 TEST_F(Wymiana, SendsTheFrameByteByByteAndCutsTheAnswer) {
-    const OdpowiedzDf o = DfWymiana("sid", "", 4, true);
+    const OdpowiedzDf o = DfWymiana("sid", "", 4, false);
     ASSERT_TRUE(o.Odpowiedziala());
     EXPECT_EQ(o.pola, (PolaDf{"sid", "KRATO DF FV", "2.03", "1.10"}));
     const auto z = Zapytania();
@@ -88,7 +88,7 @@ TEST_F(Wymiana, AnswerWithoutItemsIsNoerr) {
 
 TEST_F(Wymiana, CommandErrorIsShownWithItsText) {
     Persona([](sim::PersonaKorvan& p) { p.bledyPolecen["scomm"] = 2035; });
-    const OdpowiedzDf o = DfWymiana("scomm", "", 6, true);
+    const OdpowiedzDf o = DfWymiana("scomm", "", 6, false);
     EXPECT_FALSE(o.wynik);
     EXPECT_FALSE(o.Odpowiedziala());
     const auto k = komunikaty.Komunikaty();
@@ -137,7 +137,7 @@ TEST_F(Wymiana, GarbageBeforeTheFrameIsSkipped) {
     sim::Zachowanie z;
     z.smieciPrzed = "\x55\x03\xff";
     peer.UstawZachowanie(z);
-    const OdpowiedzDf o = DfWymiana("sid", "", 4, true);
+    const OdpowiedzDf o = DfWymiana("sid", "", 4, false);
     ASSERT_TRUE(o.Odpowiedziala());
     EXPECT_EQ(o.pola[1], "KRATO DF FV");
 }
@@ -213,7 +213,7 @@ TEST_F(Wymiana, SimulatorAnswersBadCrcWithFrameError5) {
     std::string ramka = "\x02sid\t@0\t#0000\x03";
     ASSERT_EQ(DfSendFrame(0, ramka, static_cast<std::int32_t>(ramka.size())), 0);
     PolaDf pola;
-    EXPECT_EQ(DfReadAnswer(pola, 4, 1, "sid"), nullptr);
+    EXPECT_EQ(DfReadAnswer(pola, 4, 0, "sid"), nullptr);  // the normal wait: this is about the CRC
     const auto k = komunikaty.Komunikaty();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0].komunikat, "Błąd ramki (kod błędu: #5)\r\npolecenie: sid"_w);
@@ -236,7 +236,7 @@ TEST_F(Wymiana, PersonaIgnoresVelmiraAndCashRegisterProbes) {
     EXPECT_TRUE(Zapytania().empty());
     kv::UstawSkaleTerminow(1.0);
     // And it still answers a frame afterwards.
-    EXPECT_TRUE(DfWymiana("sid", "", 4, true).Odpowiedziala());
+    EXPECT_TRUE(DfWymiana("sid", "", 4, false).Odpowiedziala());
 }
 
 }  // namespace
@@ -254,7 +254,7 @@ TEST_F(WymianaDalej, AnswerLongerThanTheBufferIsNoAnswer) {
     EXPECT_FALSE(o.Odpowiedziala());
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
     // The rest of the long answer was emptied out: the next exchange is clean.
-    EXPECT_TRUE(DfWymiana("sid", "", 4, true).Odpowiedziala());
+    EXPECT_TRUE(DfWymiana("sid", "", 4, false).Odpowiedziala());
 }
 
 TEST_F(WymianaDalej, StrayByteLongBeforeTheAnswerDoesNotCutTheWait) {

@@ -183,6 +183,8 @@ void PersonaKorvan::Obsluz(const std::string& ramka, PtyPeer& peer) {
     if (!o.surowa.empty()) return peer.Odpowiedz(o.surowa);
     if (o.bladPolecenia != 0)
         return peer.Odpowiedz(Ramka(z.komenda, token, {{"?", std::to_string(o.bladPolecenia)}}));
+    if (auto d = opoznienia.find(slowo); d != opoznienia.end())
+        return peer.Odpowiedz(Ramka(z.komenda, token, o.pozycje), {.opoznienieMs = d->second});
     peer.Odpowiedz(Ramka(z.komenda, token, o.pozycje));
 }
 

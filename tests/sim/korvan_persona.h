@@ -83,6 +83,9 @@ public:
     std::optional<BladRamki> bladRamki;
     // Command words (without "!") that get no answer.
     std::set<std::string> milczace;
+    // Command word (without "!") -> ms its answer comes after (a printer that prints first); the
+    // peer's behaviour does not shape that answer.
+    std::map<std::string, int> opoznienia;
     // Whether answers carry the "@" item of the request.
     bool echoTokenu = true;
     // Free state for handlers of other commands.

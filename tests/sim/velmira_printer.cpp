@@ -93,7 +93,7 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
         const unsigned char b = static_cast<unsigned char>(wejscie[0]);
         if (b == 0x10 || b == 0x05) {
             wejscie.erase(0, 1);
-            if (!ciszaNaStatus) peer.Odpowiedz(std::string(1, static_cast<char>(b == 0x10 ? bajtDLE : bajtENQ)));
+            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) peer.Odpowiedz(std::string(1, static_cast<char>(b == 0x10 ? bajtDLE : bajtENQ)));
             continue;
         }
         if (b != 0x1B) {  // line noise outside a frame
@@ -124,7 +124,13 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
             continue;
         }
         const std::string odp = it->second(*this, r);
-        if (!odp.empty()) peer.Odpowiedz(odp);
+        if (odp.empty()) continue;
+        auto d = opoznienia.find(r.parametry + r.mnemonik);
+        if (d == opoznienia.end()) d = opoznienia.find(r.mnemonik);
+        if (d != opoznienia.end())
+            peer.Odpowiedz(odp, {.opoznienieMs = d->second});
+        else
+            peer.Odpowiedz(odp);
     }
 }
 

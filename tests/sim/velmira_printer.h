@@ -57,12 +57,16 @@ public:
     unsigned char bajtDLE = 0x04;
     unsigned char bajtENQ = 0x0C;
     bool ciszaNaStatus = false;
+    bool ciszaNaEnq = false;  // DLE answered, ENQ not
     std::string idZamkniecia = "01";
     // Each command frame takes the first pending error: answered by ESC "P" code "#Z" id ESC "\"
     // alone (no data frame).
     std::deque<std::string> bledy;
     // Data frame without the closing "#Z" frame (a printer that stops half-way).
     bool bezZamkniecia = false;
+    // Key (parameters + mnemonic, or the mnemonic) -> ms its answer comes after (a printer that
+    // prints first); the peer's behaviour does not shape that answer.
+    std::map<std::string, int> opoznienia;
 
     std::string model = "KORVAN Velmira-A";
     std::string wersja = "4.01";

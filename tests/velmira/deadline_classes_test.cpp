@@ -12,7 +12,9 @@
 #include "velmira/db_record_io.h"
 #include "velmira/printer_queries.h"
 #include "velmira/printer_reports.h"
+#include "velmira/printer_settings.h"
 #include "velmira/printer_test_prints.h"
+#include "printer_settings_fixture.h"
 #include "velmira_fixture.h"
 
 namespace {
@@ -79,9 +81,12 @@ TEST_F(KlasyTerminow, RegisterOfModel4WaitsAtLeastItsLimitedRead) {
 }
 
 // A byte that comes during the wait starts the bound anew (a printer that has begun to answer).
+// The clock starts before the byte is scheduled, so the byte comes 200 ms after it at the earliest.
 TEST_F(KlasyTerminow, BoundCountsFromTheLastByte) {
+    const auto start = std::chrono::steady_clock::now();
     peer.WyslijPo("x", 200);
-    EXPECT_GE(Czas([] { OdczytajDatyDrukarki(); }), 200 + kKrotka);
+    OdczytajDatyDrukarki();
+    EXPECT_GE(MsOd(start), 200 + kKrotka);
     EXPECT_TRUE(Teksty().empty());  // something came: not silence
 }
 
@@ -97,6 +102,65 @@ TEST_F(KlasyTerminow, ActionEndsAtItsFirstSilentCommand) {
     TestParagonu("Chleb", "A");
     EXPECT_EQ(Rozkazy().size(), 5u);
 }
+
+// A command that prints before it answers waits by its class, counted from the last byte, even
+// where its protocol names the short wait of a query; the queries keep that wait. Deadlines and
+// the printer's delays are scaled alike: the short wait ends 1.19 s after the send, the medium
+// bound is 36 s, a fiscalisation printed for 8 s is answered after 1.6 s.
+constexpr double kSkala = 0.2;
+
+struct PoznaOdpowiedz {
+    const char* nazwa;
+    const char* klucz;      // the command the printer answers late
+    int opoznienieMs;       // its delay before scaling
+    std::function<void()> akcja;
+    bool przeczytana;                 // the answer is read (else: silence, told once)
+    std::vector<std::string> wyslane;  // the commands that reach the printer
+};
+
+class KrotkieCzekanie : public UstawieniaDrukarkiTest, public ::testing::WithParamInterface<PoznaOdpowiedz> {};
+
+TEST_P(KrotkieCzekanie, AnswerAfterTheShortWait) {
+    const PoznaOdpowiedz& p = GetParam();
+    kv::UstawSkaleTerminow(kSkala);
+    Rekord<S_D_NIP>.Nip() = "NIP 1234567890";
+    Drukarka([&](sim::PersonaDrukarkiVelmira& d) { d.opoznienia[p.klucz] = static_cast<int>(p.opoznienieMs * kSkala); });
+    {
+        kv::AkcjaUrzadzenia akcja;
+        p.akcja();
+    }
+    std::vector<std::string> wyslane;
+    for (const auto& r : Rozkazy()) wyslane.push_back(r.parametry + r.mnemonik);
+    EXPECT_EQ(wyslane, p.wyslane);
+    std::vector<std::string> teksty;
+    for (const auto& k : Komunikaty()) teksty.push_back(k.komunikat);
+    // Read: nothing to tell, the error status that follows answered too.
+    EXPECT_EQ(teksty, p.przeczytana ? std::vector<std::string>{} : std::vector<std::string>{kv::kKomunikatCisza});
+    Rekord<S_D_NIP> = S_D_NIP{};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Velmira, KrotkieCzekanie,
+    ::testing::Values(PoznaOdpowiedz{"Fiscalisation", "1$f", 8000,
+                                     [] {
+                                         VlmFiscalize();
+                                         OdczytajKodBledu();
+                                     },
+                                     true, {"1$f", "3#e"}},
+                      // The queries' answers come long after their wait, so no load can read them.
+                      PoznaOdpowiedz{"Identity", "#v", 20000,
+                                     [] {
+                                         IdentyfikacjaDrukarki();
+                                         OdczytajInformacjeDrukarki();
+                                     },
+                                     false, {"#v"}},
+                      PoznaOdpowiedz{"Information", "23#s", 20000,
+                                     [] {
+                                         OdczytajInformacjeDrukarki();
+                                         OdczytajDatyDrukarki();
+                                     },
+                                     false, {"23#s"}}),
+    [](const ::testing::TestParamInfo<PoznaOdpowiedz>& i) { return std::string(i.param.nazwa); });
 
 TEST(CzekanieNaUrzadzenie, XonAndXoffAreNoAnswer) {
     kv::CzekanieNaUrzadzenie czekanie(100, kv::OdOstatniegoBajtu);

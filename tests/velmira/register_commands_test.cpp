@@ -66,10 +66,12 @@ TEST_F(KasaTest, PingWysylaRamkeZegaraIWypelniaZegar) {
 TEST_F(KasaTest, PingCiszaIBladIZamknietyPort) {
     ZegarKasy[0] = "99";
     peer.UstawZachowanie({.cisza = true});
+    kv::UstawCisze(300);  // nothing is answered: the limited read need not last its 7.8 s
     EXPECT_EQ(PingKasy(), 1);
     OczekujKomunikatu(kv::kKomunikatCisza);
     EXPECT_EQ(ZegarKasy[0], "99");
 
+    kv::UstawCisze(0);
     peer.UstawZachowanie({});
     Kasa([](sim::PersonaKasy& k) { k.BladNastepnego("70"); });
     EXPECT_EQ(PingKasy(), 1);

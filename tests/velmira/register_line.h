@@ -21,6 +21,8 @@ protected:
     void TearDown() override {
         PortKomunikacyjny.Close();
         kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
+        kv::UstawCisze(0);
         WyczyscRekordy();
     }
     virtual void WyczyscRekordy() = 0;
@@ -29,7 +31,10 @@ protected:
     // A register of the model code on the line; ModelKasy as detection would leave it.
     void Polacz(int typ) {
         PortKomunikacyjny.Close();
-        kv::UstawSkaleTerminow(0.05);
+        // The fixed deadlines are the real ones, so an answer meets them however loaded the
+        // machine; a silent register is waited out for the class bound of 1 s.
+        kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(1000);
         WyczyscRekordy();
         kasa = std::make_shared<sim::PersonaKasy>(typ);
         PrzygotujKase(*kasa);

@@ -161,7 +161,9 @@ TEST_F(UrzadzenieVelmiraTest, SilenceIsNeverSuccessNorAnOldAnswer) {
     Cisza();
     const std::size_t wyslane = Tresci().size();
     {
-        // One action: the first silent operation is told, the later ones are not even sent.
+        // One action: the first silent operation is told, the later ones are not even sent, but
+        // for the command that switches the invoice totals off again, which closes what its
+        // operation would have opened.
         kv::AkcjaUrzadzenia akcja;
         for (const auto& op : Operacje()) {
             PosStatus = STATUS_OK;
@@ -172,7 +174,10 @@ TEST_F(UrzadzenieVelmiraTest, SilenceIsNeverSuccessNorAnOldAnswer) {
         pos.EcBufInfoGet(wolne);
         EXPECT_EQ(wolne, "bez zmian");
     }
-    EXPECT_LE(Tresci().size(), wyslane + 1);
+    ASSERT_TRUE(peer.CzekajNa([](const std::string& s) { return s.find("243;0$r") != std::string::npos; }, 5000));
+    const auto t = Tresci();
+    EXPECT_EQ(std::vector<std::string>(t.begin() + static_cast<long>(wyslane), t.end()),
+              (std::vector<std::string>{"$D", "243;0$r"}));
     const auto k = Komunikaty();
     ASSERT_EQ(k.size(), 1u);
     EXPECT_EQ(k[0].komunikat, kv::kKomunikatCisza);

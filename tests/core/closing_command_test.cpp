@@ -1,0 +1,122 @@
+// A closing command (PolecenieZamykajace) of an action that ended by silence or Escape still goes
+// out and is waited for no longer than the short bound, without a second message; Escape during
+// its wait ends the closing too. Waits run on a silent line, Escape comes from a window layer
+// that answers as the test says.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/deadlines.h"
+#include "core/device_wait.h"
+#include "core/port.h"
+#include "sim/pty_peer.h"
+#include "support/recorder.h"
+
+namespace {
+
+class EscapeNaZyczenie : public kv::OpiekaCzekania {
+public:
+    bool NaWatkuOkien() const override { return true; }
+    void Poczatek() override {}
+    bool Obsluz(int) override { return escape; }
+    void Koniec() override {}
+    bool escape = false;
+};
+
+constexpr int kKrotka = 100;
+
+class PolecenieZamykajace : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
+        kv::UstawOpiekeCzekania(&opieka);
+        kv::UstawTerminyKlas(kKrotka, 60000, 60000);
+    }
+    void TearDown() override {
+        kv::UstawOpiekeCzekania(nullptr);
+        kv::UstawTerminyKlas(0);
+        PortKomunikacyjny.Close();
+    }
+    // One command as the send steps and readers run it on a line that stays silent: false when it
+    // did not go out. Its bound is a minute unless given; ms says how long the wait lasted.
+    bool Polecenie(long long* ms = nullptr, int terminMs = 60000) {
+        if (!kv::MoznaWyslac()) return false;
+        const auto start = std::chrono::steady_clock::now();
+        kv::CzekanieNaUrzadzenie czekanie(terminMs, kv::OdOstatniegoBajtu);
+        if (czekanie.Pominiete()) return false;
+        while (czekanie.NaBajty() == kv::Czekanie::Dane) {
+        }
+        czekanie.Zakoncz();
+        if (ms) *ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        return true;
+    }
+    std::vector<std::string> Teksty() {
+        std::vector<std::string> t;
+        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat);
+        return t;
+    }
+
+    sim::PtyPeer peer;
+    EscapeNaZyczenie opieka;
+    RejestratorPowiadomien komunikaty;
+};
+
+TEST_F(PolecenieZamykajace, GoesOutAfterSilenceOrEscapeWithTheShortBound) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "silence");
+        komunikaty.Czysc();
+        kv::AkcjaUrzadzenia akcja;
+        opieka.escape = escape;
+        ASSERT_TRUE(Polecenie(nullptr, escape ? 60000 : kKrotka));  // the step: no answer, or Escape
+        opieka.escape = false;
+        EXPECT_TRUE(kv::AkcjaZakonczona());
+        EXPECT_FALSE(Polecenie());  // new work is not sent
+        {
+            kv::PolecenieZamykajace zamykajace;
+            long long ms = 0;
+            EXPECT_TRUE(Polecenie(&ms));  // the closing command goes out, silent too
+            EXPECT_LT(ms, 30000);         // not the medium command's minute
+        }
+        EXPECT_TRUE(kv::AkcjaZakonczona());
+        EXPECT_FALSE(Polecenie());
+        EXPECT_EQ(Teksty(), std::vector<std::string>{escape ? kv::kKomunikatPrzerwano : kv::kKomunikatCisza});
+    }
+}
+
+// Escape during a closing command's wait: the action's later closing commands are not sent.
+TEST_F(PolecenieZamykajace, SecondEscapeSkipsTheRest) {
+    kv::AkcjaUrzadzenia akcja;
+    opieka.escape = true;
+    ASSERT_TRUE(Polecenie());
+    {
+        kv::PolecenieZamykajace zamykajace;
+        EXPECT_TRUE(Polecenie());  // Escape again during its wait
+    }
+    opieka.escape = false;
+    kv::PolecenieZamykajace zamykajace;
+    EXPECT_FALSE(Polecenie());
+    EXPECT_EQ(Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+}
+
+// While the action goes on a closing command is an ordinary one: Escape during its wait ends the
+// action and every later command. The next action starts afresh.
+TEST_F(PolecenieZamykajace, EscapedClosingEndsARunningActionAndTheNextStartsAfresh) {
+    {
+        kv::AkcjaUrzadzenia akcja;
+        kv::PolecenieZamykajace zamykajace;
+        EXPECT_TRUE(kv::MoznaWyslac());
+        opieka.escape = true;
+        EXPECT_TRUE(Polecenie());
+        opieka.escape = false;
+        EXPECT_FALSE(kv::MoznaWyslac());  // Escaped closing: nothing more, closing included
+    }
+    kv::AkcjaUrzadzenia nastepna;
+    EXPECT_TRUE(kv::MoznaWyslac());
+    opieka.escape = true;
+    ASSERT_TRUE(Polecenie());
+    opieka.escape = false;
+    kv::PolecenieZamykajace zamykajace;
+    EXPECT_TRUE(kv::MoznaWyslac());
+}
+
+}  // namespace
