@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "core/cp1250.h"
+#include "core/deadlines.h"
 #include "core/notify.h"
 #include "core/port.h"
 #include "core/records.h"
@@ -185,6 +186,19 @@ Czekanie CzekanieNaUrzadzenie::Zakoncz() {
     else if (!odebrano_ && lacze_.IsOpen())  // a closed port was told by the send step
         ZakonczAkcje(wynik_ = Czekanie::Termin);
     return wynik_;
+}
+
+void CzekanieNaUrzadzenie::BezOdpowiedzi(Port::KoniecOdpowiedzi koniec) {
+    if (pominiete_ || !lacze_.IsOpen()) return;
+    const bool przerwana = wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano;
+    if (!przerwana && t_sondy > 0) return;  // a probe's silence: another kind of device
+    lacze_.ZapiszZalegla(std::move(koniec));
+}
+
+WynikWymiany CzekanieNaUrzadzenie::WynikBezOdpowiedzi() const {
+    if (pominiete_) return WynikWymiany::NieWyslano;
+    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano) return WynikWymiany::Porzucona;
+    return odebrano_ ? WynikWymiany::Nieczytelna : WynikWymiany::Cisza;
 }
 
 bool CzekanieTrwa() { return g_czekania.load() > 0; }

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/exchange_result.h"
 #include "core/notify.h"
 #include "core/port.h"
 
@@ -80,6 +81,12 @@ public:
     // Ends the wait. A wait the person ended or a stop ended, or one that got no byte before its
     // bound, ends the action; silence and Escape are told (silence not inside a probe).
     Czekanie Zakoncz();
+    // The wait ends without its answer: the link owes it until the next command has drained it
+    // (kv::OdbierzZalegla). Not over a closed link, nor for silence inside a probe.
+    void BezOdpowiedzi(Port::KoniecOdpowiedzi koniec);
+    // How an exchange whose answer did not come whole ended: abandoned (Escape, a stop), garbled
+    // (bytes came), silent, or not run at all.
+    WynikWymiany WynikBezOdpowiedzi() const;
 
 private:
     int MsOdPoczatku() const;
