@@ -132,4 +132,7 @@ void UstawPolecenie(Rodzina rodzina, std::string_view polecenie) {
 Klasa KlasaPolecenia() { return KlasaDla(t_rodzina, t_polecenie); }
 int TerminPolecenia() { return TerminKlasy(KlasaPolecenia()); }
 
+int TerminCiszyZaleglej() { return Termin(kCiszaZaleglejMs); }
+int TerminZaleglej() { return TerminKlasy(Klasa::Krotka); }
+
 }  // namespace kv

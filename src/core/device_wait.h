@@ -87,6 +87,8 @@ public:
     // How an exchange whose answer did not come whole ended: abandoned (Escape, a stop), garbled
     // (bytes came), silent, or not run at all.
     WynikWymiany WynikBezOdpowiedzi() const;
+    // A worker's stop does not end this wait (the drain of an owed answer: short by itself).
+    void BezStopu() { bezStopu_ = true; }
 
 private:
     int MsOdPoczatku() const;
@@ -103,6 +105,7 @@ private:
     bool pominiete_ = false;
     bool zakonczone_ = false;
     bool naWatkuOkien_ = false;
+    bool bezStopu_ = false;
     Czekanie wynik_ = Czekanie::Dane;
     std::optional<KursorZajety> kursor_;
 };
@@ -162,6 +165,13 @@ void ZakonczAkcje(Czekanie powod);
 // Tells why the device gave nothing, once per action, by how the action ended (silence when it
 // has not ended yet, which ends it).
 void PowiedzOBrakuOdpowiedzi();
+
+// Asked by every send step after MoznaWyslac: when the link owes an earlier command's answer,
+// reads and drops what comes until that answer has ended or the line has been quiet for
+// TerminCiszyZaleglej(), at most TerminZaleglej() (deadlines.h), so that it is not taken for
+// the answer of the command about to go. False when Escape ended the drain: the action ends
+// (told) and nothing may go out; the answer is still owed. A worker's stop does not end it.
+bool OdbierzZalegla(Port& lacze = PortKomunikacyjny);
 
 // A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
 // (the action then ends).

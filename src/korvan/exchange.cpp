@@ -136,7 +136,7 @@ CiecieDf DfTnijOdpowiedz(const std::string& bajty, PolaDf& pola) {
 }
 
 int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlugosc) {
-    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac()) return -1;
+    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac() || !kv::OdbierzZalegla()) return -1;
     const std::size_t n = dlugosc < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(dlugosc), ramka.size());
     for (std::size_t i = 0; i < n; ++i)
         if (PortKomunikacyjny.WriteByte(static_cast<unsigned char>(ramka[i])) != 0) return -1;
@@ -250,8 +250,9 @@ std::string DfPozycja(const std::string& kod, const std::string& wartosc) { retu
 OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, std::size_t n, bool szybko) {
     OdpowiedzDf o;
     o.pola.assign(n, std::string());
-    // A later command of an action that ended by silence or Escape goes nowhere and says nothing.
-    if (!kv::MoznaWyslac()) return o;
+    // A later command of an action that ended by silence or Escape goes nowhere and says nothing;
+    // an earlier command's answer still owed is drained first.
+    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) return o;
     TransportDf.Rodzaj = 0;
     // A frame that cannot go out as it is takes no number and sends nothing.
     const std::string powod = DfPowodOdmowyRamki(komenda, parametry, DfToken(std::to_string(LicznikRamek)));
