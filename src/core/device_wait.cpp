@@ -254,6 +254,12 @@ void PowiedzOBrakuOdpowiedzi() {
     Powiedz(t_stan.koniec);
 }
 
+void PowiedzRaz(const std::string& komunikat, const std::string& sposob) {
+    if (t_stan.powiedziano) return;
+    t_stan.powiedziano = true;
+    PokazBlad(komunikat, sposob);
+}
+
 bool OdbierzZalegla(Port& lacze) {
     if (!lacze.JestZalegla()) return true;
     Port::KoniecOdpowiedzi koniec = lacze.WezZalegla();

@@ -166,6 +166,10 @@ void ZakonczAkcje(Czekanie powod);
 // has not ended yet, which ends it).
 void PowiedzOBrakuOdpowiedzi();
 
+// Tells something once per action, as silence and Escape are told (a later PowiedzOBrakuOdpowiedzi
+// of the same action then says nothing more).
+void PowiedzRaz(const std::string& komunikat, const std::string& sposob);
+
 // Asked by every send step after MoznaWyslac: when the link owes an earlier command's answer,
 // reads and drops what comes until that answer has ended or the line has been quiet for
 // TerminCiszyZaleglej(), at most TerminZaleglej() (deadlines.h), so that it is not taken for

@@ -98,9 +98,14 @@ Odczyt OknoBazy::CzytajCicho(int n) { return CzytajCichoZBazy(baza_.numer, n); }
 Odczyt OdczytZWymiany(kv::WynikWymiany w) {
     switch (w) {
         case kv::WynikWymiany::Odpowiedz: return Odczyt::Jest;
+        // Only the register's error says that the number is free.
         case kv::WynikWymiany::Odmowa: return Odczyt::Brak;
-        default: return Odczyt::Cisza;
+        // An answer that came but cannot be read (one changed byte on a noisy line) says nothing
+        // of the slot: told once, and taken as silence is.
+        case kv::WynikWymiany::Nieczytelna: kv::PowiedzRaz(kKomunikatZlaOdpowiedzKasy, kSposobZlaOdpowiedzKasy); break;
+        default: break;
     }
+    return Odczyt::Cisza;
 }
 
 Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) { return OdczytZWymiany(CzytajRekordBazy(baza, n)); }

@@ -104,7 +104,8 @@ PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza:
 enum class Odczyt { Jest, Brak, Cisza };
 // A quiet read as the dialogs take it: read (Jest); the register's error, the sign of a free
 // number (Brak); anything else leaves the slot's state unknown (Cisza): no answer to this very
-// request, Escape, nothing sent (the port being closed), or an answer that cannot be read.
+// request, Escape, nothing sent (the port being closed), or an answer that cannot be read (told
+// here, once: "Nieprawidłowa odpowiedź kasy.").
 Odczyt OdczytZWymiany(kv::WynikWymiany w);
 
 // How the last free-number scan ended: a free number found, every number in use (1 proposed), or
