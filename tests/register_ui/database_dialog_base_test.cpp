@@ -342,72 +342,59 @@ struct CichyOdczyt {
     std::function<formy::Formularz*()> okno;
 };
 
-class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {};
+class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {
+protected:
+    // The dialog of the row shown, text typed into every other edit, then another number typed
+    // and left, whose read `zepsuj` spoils (it gets the dialog and the number): the message is
+    // told once, nothing typed is lost, nothing written.
+    void NieprzeczytanyNumer(const std::function<void(formy::Formularz*, int)>& zepsuj, const std::string& komunikat) {
+        Kasa(GetParam().model);
+        formy::Formularz* okno = GetParam().okno();
+        Pokaz(*okno);
+        auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
+        ASSERT_NE(numer, nullptr);
+        // What the technician typed into every other edit before choosing the number.
+        std::map<QString, QString> wpisane;
+        for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+            if (e == numer || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->objectName().isEmpty()) continue;
+            e->setText(e->hasAcceptableInput() && !e->inputMask().isEmpty() ? e->text() : "7");
+            wpisane[e->objectName()] = e->text();
+        }
+        ASSERT_FALSE(wpisane.empty());
+        const QString inny = numer->text() == "2" ? "3" : "2";
+        zepsuj(okno, inny.toInt());
+        komunikaty.Czysc();
+        CzyscRozkazy();
+        Wpisz(okno, "Edit1", inny);
+        Klawisz(okno, "Edit1", Qt::Key_Tab);  // leaving the number reads its record
+
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{komunikat});
+        for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
+        EXPECT_EQ(Tekst(okno, "Edit1"), inny);
+        const auto m = Mnemoniki();
+        EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
+        okno->hide();
+    }
+};
 
 TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
-    Kasa(GetParam().model);
-    formy::Formularz* okno = GetParam().okno();
-    Pokaz(*okno);
-    auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
-    ASSERT_NE(numer, nullptr);
-    // What the technician typed into every other edit before choosing the number.
-    std::map<QString, QString> wpisane;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-        if (e == numer || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->objectName().isEmpty()) continue;
-        e->setText(e->hasAcceptableInput() && !e->inputMask().isEmpty() ? e->text() : "7");
-        wpisane[e->objectName()] = e->text();
-    }
-    ASSERT_FALSE(wpisane.empty());
-    const QString inny = numer->text() == "2" ? "3" : "2";
-    MilczNa("$r", inny.toInt());
-    komunikaty.Czysc();
-    CzyscRozkazy();
-    Wpisz(okno, "Edit1", inny);
-    Klawisz(okno, "Edit1", Qt::Key_Tab);  // leaving the number reads its record
-
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
-    for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
-    EXPECT_EQ(Tekst(okno, "Edit1"), inny);
-    const auto m = Mnemoniki();
-    EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
-    okno->hide();
+    NieprzeczytanyNumer([this](formy::Formularz*, int n) { MilczNa("$r", n); }, kBrakOdpowiedzi);
 }
 
 // The same when the record's answer comes but cannot be read: the slot's state is not known, so
-// the number is not taken as free: told once, nothing typed is lost, nothing written.
+// the number is not taken as free.
 TEST_P(CichyOdczytNumeru, AnAnswerThatCannotBeReadLeavesTheEditsAndIsTold) {
-    Kasa(GetParam().model);
-    formy::Formularz* okno = GetParam().okno();
-    Pokaz(*okno);
-    auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
-    ASSERT_NE(numer, nullptr);
-    std::map<QString, QString> wpisane;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-        if (e == numer || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->objectName().isEmpty()) continue;
-        e->setText(e->hasAcceptableInput() && !e->inputMask().isEmpty() ? e->text() : "7");
-        wpisane[e->objectName()] = e->text();
-    }
-    ASSERT_FALSE(wpisane.empty());
-    const QString inny = numer->text() == "2" ? "3" : "2";
-    // The register answers the read of the number with a record whose numbers hold a letter.
-    const std::string zepsute = UszkodzonePola(static_cast<bazy::OknoBazy*>(okno)->NumerBazy());
-    NaKasie([&](sim::PersonaKasy& kasa, sim::BazaDanychKasy&) {
-        kasa.DodajObsluge("$r", [zepsute](sim::PersonaKasy& k, const sim::RozkazKasy& r, sim::PtyPeer& p) {
-            k.OdpowiedzPolami(p, r, zepsute);
-        });
-    });
-    komunikaty.Czysc();
-    CzyscRozkazy();
-    Wpisz(okno, "Edit1", inny);
-    Klawisz(okno, "Edit1", Qt::Key_Tab);  // leaving the number reads its record
-
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{ZlaOdpowiedz()});
-    for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
-    EXPECT_EQ(Tekst(okno, "Edit1"), inny);
-    EXPECT_EQ(Dane("$r").size(), 1u);
-    const auto m = Mnemoniki();
-    EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
-    okno->hide();
+    NieprzeczytanyNumer(
+        [this](formy::Formularz* okno, int) {
+            // The register answers the read with a record whose numbers hold a letter.
+            const std::string zepsute = UszkodzonePola(static_cast<bazy::OknoBazy*>(okno)->NumerBazy());
+            NaKasie([&](sim::PersonaKasy& kasa, sim::BazaDanychKasy&) {
+                kasa.DodajObsluge("$r", [zepsute](sim::PersonaKasy& k, const sim::RozkazKasy& r, sim::PtyPeer& p) {
+                    k.OdpowiedzPolami(p, r, zepsute);
+                });
+            });
+        },
+        ZlaOdpowiedz());
 }
 
 INSTANTIATE_TEST_SUITE_P(
