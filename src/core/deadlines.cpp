@@ -142,4 +142,7 @@ TerminCzekania TerminKrotkiegoCzekania(int ms) {
     return {TerminPolecenia(), true};
 }
 
+int TerminCiszyZaleglej() { return Termin(kCiszaZaleglejMs); }
+int TerminZaleglej() { return TerminKlasy(Klasa::Krotka); }
+
 }  // namespace kv

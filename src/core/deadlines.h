@@ -102,4 +102,13 @@ struct TerminCzekania {
 };
 TerminCzekania TerminKrotkiegoCzekania(int ms);
 
+// ---- An answer owed ----
+
+// Before a command, while an earlier command's answer is owed, the line is drained: until that
+// answer has ended, or the line has been quiet this long (scaled), and at most for the short
+// class bound.
+inline constexpr int kCiszaZaleglejMs = 1000;
+int TerminCiszyZaleglej();
+int TerminZaleglej();
+
 }  // namespace kv

@@ -127,7 +127,7 @@ int CzekanieNaUrzadzenie::MsOdPoczatku() const { return static_cast<int>((Teraz(
 // its record; the worker stops before the next one), then the wait ends: seen within one slice,
 // a stop ends a worker's wait within 0.2 s. Elsewhere a stop flag left set ends no wait.
 bool CzekanieNaUrzadzenie::Zatrzymac() {
-    if (!StopPrzerywaCzekanie()) return false;
+    if (bezStopu_ || !StopPrzerywaCzekanie()) return false;
     if (stopOd_ < 0) stopOd_ = Teraz();
     return Teraz() - stopOd_ >= kLaskaStopuMs * 1000LL;
 }
@@ -200,6 +200,19 @@ Czekanie CzekanieNaUrzadzenie::Zakoncz() {
     return wynik_;
 }
 
+void CzekanieNaUrzadzenie::BezOdpowiedzi(Port::KoniecOdpowiedzi koniec) {
+    if (pominiete_ || !lacze_.IsOpen()) return;
+    const bool przerwana = wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano;
+    if (!przerwana && t_sondy > 0) return;  // a probe's silence: another kind of device
+    lacze_.ZapiszZalegla(std::move(koniec));
+}
+
+WynikWymiany CzekanieNaUrzadzenie::WynikBezOdpowiedzi() const {
+    if (pominiete_) return WynikWymiany::NieWyslano;
+    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano) return WynikWymiany::Porzucona;
+    return odebrano_ ? WynikWymiany::Nieczytelna : WynikWymiany::Cisza;
+}
+
 bool CzekanieTrwa() { return g_czekania.load() > 0; }
 bool CzekanieNaWatkuOkien() { return g_czekaniaOkien.load() > 0; }
 
@@ -253,6 +266,55 @@ void ZakonczAkcje(Czekanie powod) {
 void PowiedzOBrakuOdpowiedzi() {
     if (t_stan.koniec == KoniecAkcji::Trwa) t_stan.koniec = KoniecAkcji::Cisza;
     Powiedz(t_stan.koniec);
+}
+
+void PowiedzRaz(const std::string& komunikat, const std::string& sposob) {
+    if (t_stan.powiedziano) return;
+    t_stan.powiedziano = true;
+    PokazBlad(komunikat, sposob);
+}
+
+bool OdbierzZalegla(Port& lacze) {
+    if (!lacze.JestZalegla()) return true;
+    Port::KoniecOdpowiedzi koniec = lacze.WezZalegla();
+    if (!lacze.IsOpen()) return true;
+    CzekanieNaUrzadzenie czekanie(TerminZaleglej(), OdPoczatku, lacze);
+    czekanie.BezStopu();
+    if (czekanie.Pominiete()) {
+        lacze.ZapiszZalegla(std::move(koniec));
+        return false;
+    }
+    const int cisza = TerminCiszyZaleglej();
+    std::string zebrane;
+    long long ostatni = Teraz();
+    char bufor[Port::kRozmiarBufora];
+    for (;;) {
+        const int zostalo = MsDo(ostatni + cisza * 1000LL);
+        if (zostalo <= 0) return true;  // quiet long enough: nothing more is coming
+        const Czekanie c = czekanie.NaBajty(zostalo);
+        if (c == Czekanie::Przerwano) {
+            lacze.ZapiszZalegla(std::move(koniec));
+            czekanie.Zakoncz();
+            return false;
+        }
+        if (c != Czekanie::Dane) {
+            if (czekanie.MinalTermin() || !lacze.IsOpen()) return true;  // the cap: go on
+            continue;
+        }
+        const int wKolejce = lacze.Urzadzenie().WInkolejce();
+        unsigned n = 0;
+        if (wKolejce > 0 &&
+            lacze.Read(std::min<unsigned>(static_cast<unsigned>(wKolejce), Port::kRozmiarBufora), &n, bufor) != 0)
+            return true;
+        if (n == 0) {
+            // A line that reports a hang-up answers the poll at once: do not spin on it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        zebrane.append(bufor, n);
+        ostatni = Teraz();
+        if (koniec(zebrane)) return true;  // the owed answer has ended: dropped with its bytes
+    }
 }
 
 bool PauzaUrzadzenia(int ms) {

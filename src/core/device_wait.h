@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/exchange_result.h"
 #include "core/notify.h"
 #include "core/port.h"
 
@@ -80,6 +81,14 @@ public:
     // Ends the wait. A wait the person ended or a stop ended, or one that got no byte before its
     // bound, ends the action; silence and Escape are told (silence not inside a probe).
     Czekanie Zakoncz();
+    // The wait ends without its answer: the link owes it until the next command has drained it
+    // (kv::OdbierzZalegla). Not over a closed link, nor for silence inside a probe.
+    void BezOdpowiedzi(Port::KoniecOdpowiedzi koniec);
+    // How an exchange whose answer did not come whole ended: abandoned (Escape, a stop), garbled
+    // (bytes came), silent, or not run at all.
+    WynikWymiany WynikBezOdpowiedzi() const;
+    // A worker's stop does not end this wait (the drain of an owed answer: short by itself).
+    void BezStopu() { bezStopu_ = true; }
 
 private:
     int MsOdPoczatku() const;
@@ -96,6 +105,7 @@ private:
     bool pominiete_ = false;
     bool zakonczone_ = false;
     bool naWatkuOkien_ = false;
+    bool bezStopu_ = false;
     Czekanie wynik_ = Czekanie::Dane;
     std::optional<KursorZajety> kursor_;
 };
@@ -157,6 +167,17 @@ void ZakonczAkcje(Czekanie powod);
 // Tells why the device gave nothing, once per action, by how the action ended (silence when it
 // has not ended yet, which ends it).
 void PowiedzOBrakuOdpowiedzi();
+
+// Tells something once per action, as silence and Escape are told (a later PowiedzOBrakuOdpowiedzi
+// of the same action then says nothing more).
+void PowiedzRaz(const std::string& komunikat, const std::string& sposob);
+
+// Asked by every send step after MoznaWyslac: when the link owes an earlier command's answer,
+// reads and drops what comes until that answer has ended or the line has been quiet for
+// TerminCiszyZaleglej(), at most TerminZaleglej() (deadlines.h), so that it is not taken for
+// the answer of the command about to go. False when Escape ended the drain: the action ends
+// (told) and nothing may go out; the answer is still owed. A worker's stop does not end it.
+bool OdbierzZalegla(Port& lacze = PortKomunikacyjny);
 
 // A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
 // (the action then ends).

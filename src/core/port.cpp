@@ -34,6 +34,7 @@ Port::~Port() {
 int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
     if (sciezka == nullptr || *sciezka == '\0') return -1;
     if (IsOpen()) Close();
+    zalegla_ = nullptr;
     if (!fd_.Otworz(sciezka)) return -4;
     if (!fd_.Konfiguruj(trybPrzeplywu, predkosc)) {
         Release();
@@ -53,6 +54,7 @@ int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
 int Port::IsOpen() const { return fd_.Otwarty() ? 1 : 0; }
 
 void Port::Release() {
+    zalegla_ = nullptr;  // nothing comes over a closed link
     delete[] bufOdb_;
     delete[] bufNad_;
     bufOdb_ = bufNad_ = nullptr;
@@ -137,8 +139,14 @@ std::string Port::ReadAnswer() {
         if (tekst.find(koniec) != std::string::npos) break;
         if (!IsOpen() || czekanie.NaBajty() != kv::Czekanie::Dane) break;
     }
-    // One pass over the queue (mode 2) waits for nothing and tells nothing.
-    if (RodzinaUrzadzenia == 0 || RodzinaUrzadzenia == 1) czekanie.Zakoncz();
+    // One pass over the queue (mode 2) waits for nothing and tells nothing. An answer that did
+    // not reach its end is owed: the next command drains it.
+    if (RodzinaUrzadzenia == 0 || RodzinaUrzadzenia == 1) {
+        czekanie.Zakoncz();
+        const char koniec = RodzinaUrzadzenia == 0 ? '\\' : '\x03';
+        if (tekst.find(koniec) == std::string::npos)
+            czekanie.BezOdpowiedzi([koniec](const std::string& t) { return t.find(koniec) != std::string::npos; });
+    }
     return tekst;
 }
 

@@ -2,7 +2,9 @@
 // The serial link to the device and its byte trace. One instance, PortKomunikacyjny.
 // Results: 0 success, negative codes as listed at each operation.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/serial_fd.h"
 #include "platform/trace_mirror.h"
@@ -53,6 +55,14 @@ public:
     // Answer-end mode: 0 VELMIRA printer, 1 KORVAN printer, 2 cash register.
     std::uint8_t RodzinaUrzadzenia = 0;
 
+    // An answer owed: a command's wait ended without its answer (Escape, its bound, a stop), so
+    // the device may still send it. The function says when what came holds its end. The next
+    // command drains it first (kv::OdbierzZalegla); opening or closing the link forgets it.
+    using KoniecOdpowiedzi = std::function<bool(const std::string&)>;
+    void ZapiszZalegla(KoniecOdpowiedzi koniec) { zalegla_ = std::move(koniec); }
+    bool JestZalegla() const { return static_cast<bool>(zalegla_); }
+    KoniecOdpowiedzi WezZalegla() { return std::exchange(zalegla_, nullptr); }
+
 private:
     void WylaczSlad();
 
@@ -65,6 +75,7 @@ private:
     std::uint8_t kierunek_ = 1;
     unsigned liczbaWLinii_ = 0;
     unsigned char linia_[16] = {};
+    KoniecOdpowiedzi zalegla_;
 };
 
 extern Port PortKomunikacyjny;

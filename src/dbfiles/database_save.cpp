@@ -24,18 +24,22 @@ using kv::baza::Baza;
 using kv::plik::UkladLinii;
 
 // After a failed read: does the register still answer? An answer (an empty slot's refusal)
-// says so; a read that got none has ended the run's action.
-bool KasaOdpowiada() {
+// says so; a read that got none has ended the run's action; otherwise the clock query asks.
+// When it does not, `w` becomes the exchange that decided.
+bool KasaOdpowiada(kv::WynikWymiany& w) {
     if (!PortKomunikacyjny.IsOpen()) return false;
-    return OdpowiedzNadeszla() || (!kv::AkcjaZakonczona() && PingKasy() == 0);
+    if (kv::Odpowiedziala(w)) return true;
+    if (kv::AkcjaZakonczona()) return false;
+    w = ZapytajZegarKasy();
+    return w == kv::WynikWymiany::Odpowiedz;
 }
 
 // A read without an answer: a stop asked for meanwhile (the wait ended on it) stops the run;
 // otherwise the register is silent, which is told once (a closed port was told by the send step).
 // A register that answered the check with its error has told that error, not silence.
-WynikPracy Milczenie() {
+WynikPracy Milczenie(kv::WynikWymiany w) {
     if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
-    if (PortKomunikacyjny.IsOpen() && !OdpowiedzNadeszla()) kv::PowiedzOBrakuOdpowiedzi();
+    if (PortKomunikacyjny.IsOpen() && !kv::Odpowiedziala(w)) kv::PowiedzOBrakuOdpowiedzi();
     return WynikPracy::KasaMilczy;
 }
 
@@ -47,7 +51,7 @@ WynikPracy BladZapisu() {
 // Steps every writer takes before its first record: the register check, the file, the header.
 // Zakonczona when the records may follow.
 WynikPracy Poczatek(int bezNaglowka, PlikZapisywanyCaly& plik) {
-    if (!SprawdzKase()) return Milczenie();
+    if (!SprawdzKase()) return Milczenie(OstatniaWymiana());
     if (!plik.Otworz()) return BladZapisu();
     if (!bezNaglowka && !plik.Dopisz(kv::plik::NaglowekPliku(StatusKasy.WersjaUrzadzenia()))) return BladZapisu();
     return WynikPracy::Zakonczona;
@@ -77,10 +81,10 @@ WynikPracy ZapisSlotow(std::uint8_t baza, const UkladLinii* uklad, int limit, in
         if (limit >= 0 && liczba > limit) break;
         dialog.Pozycja(n);
         archiwum.Krok();
-        if (OdczytRekorduBazy(false, baza, n) == 0) {
+        if (kv::WynikWymiany w = CzytajRekordBazy(baza, n); w == kv::WynikWymiany::Odpowiedz) {
             if (uklad && !LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;
         } else {
-            if (!KasaOdpowiada()) return Milczenie();
+            if (!KasaOdpowiada(w)) return Milczenie(w);
             if (uklad) linia = kv::plik::LiniaDomyslna(*uklad, uklad->rekord->rekord());
         }
         if (uklad && !plik.Dopisz(linia)) return BladZapisu();
@@ -117,7 +121,7 @@ WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCal
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
         dialog.Pozycja(przebieg++);
         archiwum.Krok();
-        if (OdczytRekorduTowaru(false, numer, model) == 0) {
+        if (kv::WynikWymiany w = CzytajRekordTowaru(numer, model); w == kv::WynikWymiany::Odpowiedz) {
             porazki = 0;
             if (!uklad) break;  // a model without goods lines: nothing is written
             const auto rekord = uklad->rekord->rekord();
@@ -128,7 +132,7 @@ WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCal
             if (!plik.Dopisz(linia)) return BladZapisu();
             numer = nastepny;
         } else {
-            if (!KasaOdpowiada()) return Milczenie();
+            if (!KasaOdpowiada(w)) return Milczenie(w);
             if (zapisane.empty()) break;  // no first record: the header only
             if (++porazki == 3) {
                 koniec = {numer, static_cast<int>(zapisane.size())};
@@ -146,8 +150,8 @@ WynikPracy NumerowaneTowary(const UkladLinii* uklad, int liczba, PlikZapisywanyC
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
         dialog.Pozycja(n);
         archiwum.Krok();
-        if (OdczytRekorduTowaru(false, n, 4) != 0) {
-            if (!KasaOdpowiada()) return Milczenie();
+        if (kv::WynikWymiany w = CzytajRekordTowaru(n, 4); w != kv::WynikWymiany::Odpowiedz) {
+            if (!KasaOdpowiada(w)) return Milczenie(w);
             continue;  // a missing record leaves no line
         }
         if (!LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;

@@ -23,13 +23,14 @@ constexpr char kEtx = '\x03';
 // The frame inside the gathered bytes: what follows the STX that starts the first complete
 // STX..ETX run (a later STX before the ETX starts it again, so garbage before a frame does not
 // count). False when no complete frame is there.
-bool WytnijRamke(const std::string& dane, std::string& tresc) {
+bool WytnijRamke(const std::string& dane, std::string& tresc, std::size_t* etx = nullptr) {
     std::size_t start = std::string::npos;
     for (std::size_t i = 0; i < dane.size(); ++i) {
         if (dane[i] == kStx) {
             start = i + 1;
         } else if (dane[i] == kEtx && start != std::string::npos) {
             tresc = dane.substr(start, i - start);
+            if (etx) *etx = i;
             return true;
         }
     }
@@ -135,16 +136,16 @@ CiecieDf DfTnijOdpowiedz(const std::string& bajty, PolaDf& pola) {
 }
 
 int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlugosc) {
-    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac()) return -1;
+    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac() || !kv::OdbierzZalegla()) return -1;
     const std::size_t n = dlugosc < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(dlugosc), ramka.size());
     for (std::size_t i = 0; i < n; ++i)
         if (PortKomunikacyjny.WriteByte(static_cast<unsigned char>(ramka[i])) != 0) return -1;
     return n > 0 ? 0 : -1;
 }
 
-PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std::string& komenda) {
+kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std::string& komenda) {
     pola.resize(n);
-    if (!PortKomunikacyjny.IsOpen()) return &pola;
+    if (!PortKomunikacyjny.IsOpen()) return kv::WynikWymiany::NieWyslano;
     if (char* b = PortKomunikacyjny.BuforNadawczy()) std::memset(b, 0, Port::kRozmiarBufora);
     if (char* b = PortKomunikacyjny.BuforOdbiorczy()) std::memset(b, 0, Port::kRozmiarBufora);
 
@@ -153,7 +154,13 @@ PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std
     // before it answers).
     kv::CzekanieNaUrzadzenie czekanie(szybko ? kv::Termin(kDfPierwszyBajtSzybkoMs) : kv::TerminPolecenia(),
                                       kv::OdOstatniegoBajtu);
-    if (czekanie.Pominiete()) return &pola;
+    if (czekanie.Pominiete()) return kv::WynikWymiany::NieWyslano;
+    // A wait that ends without the whole frame leaves it owed: the next command drains it.
+    const auto bezOdpowiedzi = [&czekanie] {
+        czekanie.Zakoncz();
+        czekanie.BezOdpowiedzi(RamkaKompletna);
+        return czekanie.WynikBezOdpowiedzi();
+    };
     std::string dane;
     while (dane.empty()) {
         if (czekanie.NaBajty(szybko ? -1 : kv::Termin(kDfKrokCzekaniaMs)) == kv::Czekanie::Dane) {
@@ -163,56 +170,68 @@ PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std
             czekanie.Odebrano(bajt);
             if (czekanie.CosOdebrano()) dane = bajt;  // XON and XOFF are not the answer
         } else if (czekanie.Wynik() != kv::Czekanie::Dane) {
-            czekanie.Zakoncz();  // silence, Escape or a stop: the action ends
-            return &pola;
+            return bezOdpowiedzi();  // silence, Escape or a stop: the action ends
         }
     }
 
     // The rest: gathered until the frame is complete, the buffer is full or the line falls
     // silent. Once the frame has begun (STX), a pause longer than przerwa ends it; stray bytes
-    // before the STX do not shorten the wait for the frame itself.
+    // before the STX do not shorten the wait for the frame itself. A whole frame that names
+    // another command (a late answer) is dropped and the gathering goes on.
     const int przerwa = kv::Termin(szybko ? kDfPrzerwaSzybkoMs : kDfPrzerwaMs);
     char bufor[Port::kRozmiarBufora];
-    while (dane.size() < Port::kRozmiarBufora && !RamkaKompletna(dane)) {
-        // Before the STX: up to the command's bound; inside the frame: the gap.
-        const int krok = dane.find(kStx) == std::string::npos ? -1 : przerwa;
-        if (czekanie.NaBajty(krok) != kv::Czekanie::Dane) break;
-        unsigned przeczytano = 0;
-        const unsigned miejsce = static_cast<unsigned>(Port::kRozmiarBufora - dane.size());
-        if (PortKomunikacyjny.Read(miejsce, &przeczytano, bufor) != 0) break;
-        dane.append(bufor, przeczytano);
-        czekanie.Odebrano(std::string_view(bufor, przeczytano));
+    std::string tresc;
+    std::size_t etx = 0;
+    CiecieDf c;
+    for (;;) {
+        while (dane.size() < Port::kRozmiarBufora && !RamkaKompletna(dane)) {
+            // Before the STX: up to the command's bound; inside the frame: the gap.
+            const int krok = dane.find(kStx) == std::string::npos ? -1 : przerwa;
+            if (czekanie.NaBajty(krok) != kv::Czekanie::Dane) break;
+            unsigned przeczytano = 0;
+            const unsigned miejsce = static_cast<unsigned>(Port::kRozmiarBufora - dane.size());
+            if (PortKomunikacyjny.Read(miejsce, &przeczytano, bufor) != 0) break;
+            dane.append(bufor, przeczytano);
+            czekanie.Odebrano(std::string_view(bufor, przeczytano));
+        }
+        // Escape or a stop in the middle of an answer ends the action all the same.
+        if (czekanie.Wynik() == kv::Czekanie::Przerwano || czekanie.Wynik() == kv::Czekanie::Zatrzymano ||
+            !WytnijRamke(dane, tresc, &etx)) {
+            PortKomunikacyjny.PurgeRx();
+            return bezOdpowiedzi();  // silence after garbage, a cut answer, Escape, a stop
+        }
+        Wyczysc(pola);
+        c = DfTnijOdpowiedz(tresc, pola);
+        const std::string echo = c.pozycje.empty() ? std::string() : c.pozycje[0];
+        const bool blad = echo == "ERR" || (c.pozycje.size() > 1 && !c.pozycje[1].empty() && c.pozycje[1][0] == '?');
+        if (!c.doKrzyzyka || blad || komenda.empty() || echo.empty() || ToSamoPolecenie(echo, komenda)) break;
+        Wyczysc(pola);
+        dane.erase(0, etx + 1);
     }
     PortKomunikacyjny.PurgeRx();
-    // Escape or a stop in the middle of an answer ends the action all the same.
-    if (czekanie.Wynik() == kv::Czekanie::Przerwano || czekanie.Wynik() == kv::Czekanie::Zatrzymano) {
-        czekanie.Zakoncz();
-        return &pola;
-    }
 
-    std::string tresc;
-    if (!WytnijRamke(dane, tresc)) return &pola;  // silence after garbage, or a cut answer
-    Wyczysc(pola);
-    const CiecieDf c = DfTnijOdpowiedz(tresc, pola);
     if (!c.doKrzyzyka) {
         Wyczysc(pola);
-        return &pola;
+        return kv::WynikWymiany::Nieczytelna;
     }
     if (!c.pozycje.empty() && c.pozycje[0] == "ERR") {
         PokazBladRamki(c);
-        return nullptr;
+        return kv::WynikWymiany::Odmowa;
     }
     if (c.pozycje.size() > 1 && !c.pozycje[1].empty() && c.pozycje[1][0] == '?') {
         PokazBladPolecenia(c.pozycje[1]);
-        return nullptr;
+        return kv::WynikWymiany::Odmowa;
     }
-    const std::string echo = c.pozycje.empty() ? std::string() : c.pozycje[0];
-    if (echo.empty() || (!komenda.empty() && !ToSamoPolecenie(echo, komenda))) {
+    if (c.pozycje.empty() || c.pozycje[0].empty()) {
         Wyczysc(pola);
-        return &pola;
+        return kv::WynikWymiany::Nieczytelna;
     }
     if (c.liczbaPol < 2 && !pola.empty()) pola[0] = "NOERR";
-    return &pola;
+    return kv::WynikWymiany::Odpowiedz;
+}
+
+PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std::string& komenda) {
+    return DfCzytajOdpowiedz(pola, n, szybko, komenda) == kv::WynikWymiany::Odmowa ? nullptr : &pola;
 }
 
 PolaDf* DfParseAnswerFile(PolaDf& pola) {
@@ -231,8 +250,9 @@ std::string DfPozycja(const std::string& kod, const std::string& wartosc) { retu
 OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, std::size_t n, bool szybko) {
     OdpowiedzDf o;
     o.pola.assign(n, std::string());
-    // A later command of an action that ended by silence or Escape goes nowhere and says nothing.
-    if (!kv::MoznaWyslac()) return o;
+    // A later command of an action that ended by silence or Escape goes nowhere and says nothing;
+    // an earlier command's answer still owed is drained first.
+    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) return o;
     TransportDf.Rodzaj = 0;
     // A frame that cannot go out as it is takes no number and sends nothing.
     const std::string powod = DfPowodOdmowyRamki(komenda, parametry, DfToken(std::to_string(LicznikRamek)));
@@ -249,7 +269,8 @@ OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, 
     // A frame the link could not write (the device gone from the port) gets no answer either.
     if (!o.wyslano && PortKomunikacyjny.IsOpen()) kv::ZakonczAkcje(kv::Czekanie::Termin);
     if (!o.wyslano) return o;
-    o.wynik = DfReadAnswer(o.pola, n, szybko ? 1 : 0, komenda) != nullptr;
+    o.wymiana = DfCzytajOdpowiedz(o.pola, n, szybko ? 1 : 0, komenda);
+    o.wynik = o.wymiana != kv::WynikWymiany::Odmowa;
     return o;
 }
 

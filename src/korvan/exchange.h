@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange_result.h"
+
 using PolaDf = std::vector<std::string>;
 
 // How the cutting of an answer ended.
@@ -32,9 +34,13 @@ CiecieDf DfTnijOdpowiedz(const std::string& bajty, PolaDf& pola);
 int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlugosc);
 
 // Waits for the answer, gathers it until ETX, empties the input and cuts it into pola (n
-// fields). Returns &pola, or nullptr after an error answer (already shown). When komenda is
-// given, an answer counts only when its field 0 is that word (with or without "!"); anything
-// else (silence, garbage, a cut answer) leaves every field empty.
+// fields); how the exchange ended. An error answer ("ERR", "?code") is shown and is Odmowa,
+// whatever command it names. When komenda is given, a whole frame whose field 0 is another
+// word is a late answer to another command: it is dropped and the wait goes on. Anything else
+// that is not an answer (silence, garbage, a cut answer) leaves every field empty; a wait that
+// ended without a whole frame leaves it owed on the link (drained before the next command).
+kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std::string& komenda = {});
+// The same as &pola, or nullptr after an error answer.
 PolaDf* DfReadAnswer(PolaDf& pola, std::size_t n, std::uint8_t szybko, const std::string& komenda = {});
 
 // Cuts the frame stored in the file named by pola[0] (STX stays in field 0). nullptr when the
@@ -46,6 +52,7 @@ struct OdpowiedzDf {
     PolaDf pola;               // n fields, all empty without an answer
     bool wynik = false;        // the reader gave a result (no error answer)
     bool wyslano = false;      // the frame went out
+    kv::WynikWymiany wymiana = kv::WynikWymiany::NieWyslano;  // how the exchange ended
     bool Odpowiedziala() const { return wynik && !pola.empty() && !pola[0].empty(); }
 };
 

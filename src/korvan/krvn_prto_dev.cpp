@@ -43,8 +43,9 @@ std::vector<std::string> Wymiana(const std::string& slowo, const Parametry& para
         PosStatus = STATUS_REGEXPARSER_ERR;
         return {};
     }
-    // A later command of an action that ended by silence or Escape goes nowhere and says nothing.
-    if (!kv::MoznaWyslac()) {
+    // A later command of an action that ended by silence or Escape goes nowhere and says nothing;
+    // an earlier command's answer still owed is drained first.
+    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) {
         PosStatus = STATUS_REGEXPARSER_ERR;
         return {};
     }

@@ -52,13 +52,13 @@ std::optional<QDate> TForm8::DataBazowa() const {
 QWidget* TForm8::FokusPoZamknieciu() const { return Edit1; }
 
 void TForm8::Otworz() {
-    OdczytajZegarDrukarki();
+    kv::WynikWymiany odczyt = kv::WynikWymiany::NieWyslano;
+    OdczytajZegarDrukarki(&odczyt);
     DataZLiczby();
     if (DataBazowa()) return;
     // No reading of the printer's clock ever gave a date: said once, unless the printer's
     // silence or its own error answer has been told already.
-    const bool bladDrukarki = OdpowiedzNadeszla() && BladUrzadzenia.KodBledu() != "0";
-    if (!kv::AkcjaZakonczona() && !bladDrukarki) PokazBlad(kBrakZegara, kBrakZegaraSposob);
+    if (!kv::AkcjaZakonczona() && odczyt != kv::WynikWymiany::Odmowa) PokazBlad(kBrakZegara, kBrakZegaraSposob);
 }
 
 void TForm8::DateTimePicker1Exit() {

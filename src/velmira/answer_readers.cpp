@@ -21,9 +21,9 @@ using Zegar = std::chrono::steady_clock;
 
 const std::string kKoniecRamki = "\x1B\\";
 
-// Per thread: the register reader also runs on the database-file workers.
-thread_local bool t_nadeszla = false;
-thread_local bool t_zDanymi = false;
+// The last reader call on this thread (the register reader also runs on the database-file
+// workers), for OstatniaWymiana().
+thread_local OdpowiedzDrukarki t_ostatnia{kv::WynikWymiany::NieWyslano, false};
 
 // Appends what is queued on the link (traced by the link). False when the link is closed or
 // the read failed.
@@ -46,12 +46,24 @@ std::string BezSzumu(const std::string& tekst) {
     return p == std::string::npos ? std::string() : tekst.substr(p);
 }
 
+// What a reader gathered, and how the gathering ended: Odpowiedz when the answer came whole,
+// otherwise as its wait ended (Cisza, Nieczytelna when bytes came, Porzucona, NieWyslano).
+struct Zebrane {
+    std::string tekst;
+    kv::WynikWymiany wynik = kv::WynikWymiany::NieWyslano;
+};
+
 // Gathers until gotowe() holds on the noise-free text or the wait ends (its bound, Escape, a
-// stop). True when gotowe() held. A wait that got no byte at all ends the action (told once).
+// stop). A wait that got no byte at all ends the action (told once); one that ended without the
+// whole answer leaves it owed on the link, to be drained before the next command.
 template <class Warunek>
-bool Zbieraj(std::string& tekst, int ms, bool odOstatniegoBajtu, bool usunXonXoff, Warunek gotowe) {
+void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff, Warunek gotowe) {
+    std::string& tekst = zebrane.tekst;
     kv::CzekanieNaUrzadzenie czekanie(ms, odOstatniegoBajtu);
-    if (czekanie.Pominiete()) return false;
+    if (czekanie.Pominiete()) {
+        zebrane.wynik = kv::WynikWymiany::NieWyslano;
+        return;
+    }
     bool jest = false;
     for (;;) {
         std::string kawalek;
@@ -69,8 +81,13 @@ bool Zbieraj(std::string& tekst, int ms, bool odOstatniegoBajtu, bool usunXonXof
             break;
         }
     }
-    if (!jest) czekanie.Zakoncz();
-    return jest;
+    if (jest) {
+        zebrane.wynik = kv::WynikWymiany::Odpowiedz;
+        return;
+    }
+    czekanie.Zakoncz();
+    czekanie.BezOdpowiedzi([gotowe](const std::string& t) { return gotowe(BezSzumu(t)); });
+    zebrane.wynik = czekanie.WynikBezOdpowiedzi();
 }
 
 // The first two segments of a printer answer: each up to and including ESC "\", or, when none
@@ -110,27 +127,27 @@ void ZakonczOdczyt(const std::string& opisy) {
 
 }  // namespace
 
-int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
-    t_nadeszla = false;
-    t_zDanymi = false;
-
+OdpowiedzDrukarki OdbierzDrukarki(std::uint8_t krotkieCzekanie) {
     // The short wait keeps its own bound (400 ms, eleven polls of 50 ms, each up to the 5 s of a
     // link read) for a query; a command that prints first, and the long wait, end by the class of
     // the command sent.
-    std::string zebrane;
+    Zebrane zebrane;
     if (krotkieCzekanie) {
         const kv::TerminCzekania t = kv::TerminKrotkiegoCzekania(400 + 11 * 50 + 5000);
         Zbieraj(zebrane, t.ms, t.odOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
     } else
         Zbieraj(zebrane, kv::TerminPolecenia(), kv::OdOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
 
-    const std::vector<std::string> seg = SegmentyDrukarki(BezSzumu(zebrane));
+    const std::vector<std::string> seg = SegmentyDrukarki(BezSzumu(zebrane.tekst));
     std::string ramka;
     std::size_t ktora = 0;
     for (std::size_t i = 0; i < seg.size() && ramka.empty(); ++i)
         if (seg[i].find("#Z") != std::string::npos) ramka = seg[i], ktora = i;
 
-    int wynik = 0;
+    // A whole answer whose closing frame cannot be read is garbled; one that did not come whole
+    // ended as its wait did.
+    OdpowiedzDrukarki wynik{zebrane.wynik == kv::WynikWymiany::Odpowiedz ? kv::WynikWymiany::Nieczytelna : zebrane.wynik,
+                            false};
     std::string opisy;
     if (!ramka.empty()) {
         const std::size_t z = ramka.find("#Z");
@@ -142,41 +159,42 @@ int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
             BladUrzadzenia.OdpowiedzUrzadzenia() = seg[0];
             BladUrzadzenia.KodBledu() = kod;
             BladUrzadzenia.IdBledu() = id;
-            t_nadeszla = true;
-            t_zDanymi = ktora == 1;
+            wynik = {kv::WynikWymiany::Odpowiedz, ktora == 1};
             if (kod != "0") {
                 OpisBledu(wartosc, kBladDrukarki);
                 opisy = OpisyBledowRazem();
-                wynik = 1;
+                wynik.wynik = kv::WynikWymiany::Odmowa;
             }
         }
     }
     ZakonczOdczyt(opisy);
+    t_ostatnia = wynik;
     return wynik;
 }
 
-int OdbierzOdpowiedzKasy(std::uint8_t limit) {
-    t_nadeszla = false;
-    t_zDanymi = false;
+int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
+    return OdbierzDrukarki(krotkieCzekanie).wynik == kv::WynikWymiany::Odmowa ? 1 : 0;
+}
 
+kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
     // The answer ends at the pair ESC "\" found after its first character.
     auto pelna = [](const std::string& t) { return t.size() > 1 && t.find(kKoniecRamki, 1) != std::string::npos; };
     // The limited read keeps its poll count; the unlimited one ends by the class of the command
     // sent, on model 4 not before that model's limited read would.
-    std::string zebrane;
+    Zebrane zebrane;
     const int limitowany = kv::TerminPolli(ModelKasy.TypKasy == 4 ? 6000 : 500, 2);
-    bool jest;
     if (limit)
-        jest = Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna);
+        Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna);
     else
-        jest = Zbieraj(zebrane,
-                       ModelKasy.TypKasy == 4 ? std::max(kv::TerminPolecenia(), limitowany) : kv::TerminPolecenia(),
-                       kv::OdOstatniegoBajtu, false, pelna);
+        Zbieraj(zebrane,
+                ModelKasy.TypKasy == 4 ? std::max(kv::TerminPolecenia(), limitowany) : kv::TerminPolecenia(),
+                kv::OdOstatniegoBajtu, false, pelna);
 
     std::string opisy;
-    int wynik = 2;
-    if (jest) {
-        std::string odp = BezSzumu(zebrane);
+    kv::WynikWymiany wynik = zebrane.wynik;
+    bool zDanymi = false;
+    if (wynik == kv::WynikWymiany::Odpowiedz) {
+        std::string odp = BezSzumu(zebrane.tekst);
         odp.resize(odp.find(kKoniecRamki, 1) + 2);  // bytes after the end belong to no answer
         if (odp.size() >= 4 && odp[2] == '#' && odp[3] == 'Z') {
             const std::size_t k = odp.find(kKoniecRamki);
@@ -189,24 +207,33 @@ int OdbierzOdpowiedzKasy(std::uint8_t limit) {
                 BladUrzadzenia.IdBledu() = czescId.substr(0, 2);
                 OpisBledu(wartosc, kBladKasy);
                 opisy = OpisyBledowRazem();
-                wynik = kod == "0" ? 0 : 1;
-                t_nadeszla = true;
+                wynik = kod == "0" ? kv::WynikWymiany::Odpowiedz : kv::WynikWymiany::Odmowa;
+            } else {
+                wynik = kv::WynikWymiany::Nieczytelna;
             }
         } else {
             BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
             BladUrzadzenia.KodBledu() = "0";
             BladUrzadzenia.IdBledu().clear();
-            wynik = 0;
-            t_nadeszla = true;
-            t_zDanymi = true;
+            zDanymi = true;
         }
     }
     ZakonczOdczyt(opisy);
+    t_ostatnia = {wynik, zDanymi};
     return wynik;
 }
 
-bool OdpowiedzNadeszla() { return t_nadeszla; }
-bool OdpowiedzZDanymi() { return t_nadeszla && t_zDanymi; }
+int OdbierzOdpowiedzKasy(std::uint8_t limit) {
+    switch (OdbierzKasy(limit)) {
+        case kv::WynikWymiany::Odpowiedz: return 0;
+        case kv::WynikWymiany::Odmowa: return 1;
+        default: return 2;
+    }
+}
+
+kv::WynikWymiany OstatniaWymiana() { return t_ostatnia.wynik; }
+bool OdpowiedzNadeszla() { return kv::Odpowiedziala(t_ostatnia.wynik); }
+bool OdpowiedzZDanymi() { return t_ostatnia.wynik == kv::WynikWymiany::Odpowiedz && t_ostatnia.zDanymi; }
 
 std::vector<std::string> PodzielOdpowiedzDrukarki(const std::string& odpowiedz, std::size_t start,
                                                   char sep1, char sep2, std::size_t n) {
@@ -228,18 +255,26 @@ std::vector<std::string> PodzielOdpowiedzDrukarki(const std::string& odpowiedz, 
     return sloty;
 }
 
-int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie) {
+OdpowiedzDrukarki WymianaDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie) {
     const int w = WyslijDoDrukarki(payload);
-    if (w != kWyslano && w != kBladZapisu) return -1;
-    const int r = OdbierzOdpowiedzDrukarki(krotkieCzekanie);
-    if (r == 1) PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
-    return r;
+    if (w != kWyslano && w != kBladZapisu) return {kv::WynikWymiany::NieWyslano, false};
+    const OdpowiedzDrukarki o = OdbierzDrukarki(krotkieCzekanie);
+    if (o.wynik == kv::WynikWymiany::Odmowa) PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+    return o;
+}
+
+int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie) {
+    switch (WymianaDrukarki(payload, krotkieCzekanie).wynik) {
+        case kv::WynikWymiany::NieWyslano: return -1;
+        case kv::WynikWymiany::Odmowa: return 1;
+        default: return 0;
+    }
 }
 
 std::string OdbierzSurowaOdpowiedz(int ms, const std::function<bool(const std::string&)>& gotowe) {
-    std::string zebrane;
+    Zebrane zebrane;
     Zbieraj(zebrane, ms, kv::OdPoczatku, false, gotowe);
-    return BezSzumu(zebrane);
+    return BezSzumu(zebrane.tekst);
 }
 
 void WyczyscBuforOdbiorczy() {

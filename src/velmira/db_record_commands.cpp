@@ -17,34 +17,50 @@ using namespace kv::baza;
 namespace {
 
 // Shows why an exchange failed: the register's error texts, or that it said nothing.
-void PokazNiepowodzenie(int wynikCzytnika) {
-    if (wynikCzytnika == 2)
-        kv::PowiedzOBrakuOdpowiedzi();
-    else
+void PokazNiepowodzenie(kv::WynikWymiany w) {
+    if (w == kv::WynikWymiany::Odmowa)
         PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+    else
+        kv::PowiedzOBrakuOdpowiedzi();
 }
+
+// A read: how the exchange ended (Nieczytelna also when the answer's pieces do not convert,
+// with the reason), the record filled only on Odpowiedz.
+struct Przeczytane {
+    kv::WynikWymiany wynik;
+    Odmowa odmowa = {};
+};
 
 // Sends a read request and fills the record of the layout from the answer, all fields or none.
 // A layout of nullptr asks all the same and stores nothing.
-std::int32_t CzytajRekord(bool pokazBledy, const UkladRekordu* u, const std::string& zapytanie,
-                          std::size_t sloty) {
-    const std::int32_t porazka = pokazBledy ? -1 : 1;
-    if (!KasaWyslij(zapytanie)) return porazka;  // nothing sent: no answer to wait for
-    const int r = OdbierzOdpowiedzKasy(0);
-    if (r != 0) {
-        if (pokazBledy) PokazNiepowodzenie(r);
-        return porazka;
-    }
-    if (!u) return 0;
+Przeczytane CzytajRekord(const UkladRekordu* u, const std::string& zapytanie, std::size_t sloty) {
+    if (!KasaWyslij(zapytanie)) return {kv::WynikWymiany::NieWyslano};  // nothing to wait for
+    const kv::WynikWymiany w = OdbierzKasy(0);
+    if (w != kv::WynikWymiany::Odpowiedz || !u) return {w};
     const std::span<std::string> rekord = u->rekord();
     std::vector<std::string> pola(rekord.begin(), rekord.end());
     Odmowa o;
-    if (!WypelnijZOdpowiedzi(*u, CzesciOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia(), sloty), pola, o)) {
-        if (pokazBledy) PokazBlad(o.komunikat, o.sposob);
-        return porazka;
-    }
+    if (!WypelnijZOdpowiedzi(*u, CzesciOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia(), sloty), pola, o))
+        return {kv::WynikWymiany::Nieczytelna, o};
     std::move(pola.begin(), pola.end(), rekord.begin());
-    return 0;
+    return {kv::WynikWymiany::Odpowiedz};
+}
+
+// The readers' result: 0 read; 1 failed quietly; -1 failed and shown (nothing more when nothing
+// was sent: the send step said why).
+std::int32_t WynikOdczytu(bool pokazBledy, const Przeczytane& o) {
+    if (o.wynik == kv::WynikWymiany::Odpowiedz) return 0;
+    if (!pokazBledy) return 1;
+    if (!o.odmowa.komunikat.empty())
+        PokazBlad(o.odmowa.komunikat, o.odmowa.sposob);
+    else if (o.wynik != kv::WynikWymiany::NieWyslano)
+        PokazNiepowodzenie(o.wynik);
+    return -1;
+}
+
+const UkladRekordu* UkladOdczytuBazy(std::uint8_t baza) {
+    // Goods have their own query; asked here, they are answered and stored nowhere.
+    return baza == 5 ? nullptr : UkladDla(baza, ModelKasy.TypKasy);
 }
 
 }  // namespace
@@ -67,29 +83,36 @@ std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t 
         return 1;
     }
     if (!KasaWyslij(payload)) return 1;
-    const int r = OdbierzOdpowiedzKasy(0);
-    if (r != 0) {
-        if (pokazBledy) PokazNiepowodzenie(r);
+    const kv::WynikWymiany w = OdbierzKasy(0);
+    if (w != kv::WynikWymiany::Odpowiedz) {
+        if (pokazBledy) PokazNiepowodzenie(w);
         return 1;
     }
     return 0;
 }
 
+kv::WynikWymiany CzytajRekordTowaru(std::int32_t numer, std::uint8_t model) {
+    return CzytajRekord(UkladDla(5, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru).wynik;
+}
+
+kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer) {
+    return CzytajRekord(UkladOdczytuBazy(baza), PayloadOdczytuRekordu(baza, numer), kSlotyRekordu).wynik;
+}
+
 std::int32_t OdczytRekorduTowaru(bool pokazBledy, std::int32_t numer, std::uint8_t model) {
-    return CzytajRekord(pokazBledy, UkladDla(5, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru);
+    return WynikOdczytu(pokazBledy, CzytajRekord(UkladDla(5, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru));
 }
 
 std::int32_t OdczytRekorduBazy(bool pokazBledy, std::uint8_t baza, std::int32_t numer) {
-    // Goods have their own query; asked here, they are answered and stored nowhere.
-    const UkladRekordu* u = baza == 5 ? nullptr : UkladDla(baza, ModelKasy.TypKasy);
-    return CzytajRekord(pokazBledy, u, PayloadOdczytuRekordu(baza, numer), kSlotyRekordu);
+    return WynikOdczytu(pokazBledy,
+                        CzytajRekord(UkladOdczytuBazy(baza), PayloadOdczytuRekordu(baza, numer), kSlotyRekordu));
 }
 
 void StanBazyKasy(std::int32_t numer) {
     if (!KasaCmdW(numer)) return;
-    const int r = OdbierzOdpowiedzKasy(0);
-    if (r != 0) {
-        PokazNiepowodzenie(r);
+    const kv::WynikWymiany w = OdbierzKasy(0);
+    if (w != kv::WynikWymiany::Odpowiedz) {
+        PokazNiepowodzenie(w);
         return;
     }
     const auto s = CzesciOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia(), kSlotyStanuBazy);
@@ -98,9 +121,9 @@ void StanBazyKasy(std::int32_t numer) {
 
 std::int32_t KasaDeleteDbRecord(std::uint8_t baza, std::int32_t numer) {
     if (!KasaWyslij(PayloadUsuniecia(baza, numer))) return 1;  // "Open port error." shown
-    const int r = OdbierzOdpowiedzKasy(0);
-    if (r != 0) {
-        PokazNiepowodzenie(r);
+    const kv::WynikWymiany w = OdbierzKasy(0);
+    if (w != kv::WynikWymiany::Odpowiedz) {
+        PokazNiepowodzenie(w);
         return 1;
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange_result.h"
 #include "velmira/db_records.h"
 
 namespace kv::baza {
@@ -61,6 +62,11 @@ std::string PayloadUsuniecia(std::uint8_t baza, std::int32_t numer);            
 
 // Sends the current record of the database in the layout of the model; 0 accepted, 1 not.
 std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t model);
+// Quiet reads of one record, as the exchange ended: Odpowiedz (the record filled), Odmowa (the
+// register's error: no record under this number), Nieczytelna (an answer came that cannot be
+// read, or whose pieces do not convert), Cisza, Porzucona, NieWyslano. Nothing is shown here.
+kv::WynikWymiany CzytajRekordTowaru(std::int32_t numer, std::uint8_t model);
+kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer);
 // Reads goods record n (0: the first record) into the goods record of the model.
 std::int32_t OdczytRekorduTowaru(bool pokazBledy, std::int32_t numer, std::uint8_t model);
 // Reads record n of a database other than goods into the record of the database and TypKasy.

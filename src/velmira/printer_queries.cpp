@@ -31,11 +31,12 @@ void VlmCmd28s() { WyslijDoDrukarki("28#s"); }
 bool ZapytanieDrukarki(const std::string& payload, unsigned char krotkieCzekanie) {
     WyslijDoDrukarki(payload);
     WyczyscBuforOdbiorczy();
-    if (OdbierzOdpowiedzDrukarki(krotkieCzekanie) == 1) {
+    const OdpowiedzDrukarki o = OdbierzDrukarki(krotkieCzekanie);
+    if (o.wynik == kv::WynikWymiany::Odmowa) {
         PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
         return false;
     }
-    return OdpowiedzZDanymi();
+    return o.wynik == kv::WynikWymiany::Odpowiedz && o.zDanymi;
 }
 
 void OdczytajKodBledu() {

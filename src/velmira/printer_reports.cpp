@@ -56,11 +56,12 @@ bool VlmCmdG() {
 void RaportBazyDrukarki() {
     if (!VlmCmdG()) return;
     WyczyscBuforOdbiorczy();
-    if (OdbierzOdpowiedzDrukarki(0) == 1) {
+    const OdpowiedzDrukarki o = OdbierzDrukarki(0);
+    if (o.wynik == kv::WynikWymiany::Odmowa) {
         PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
         return;
     }
-    if (!OdpowiedzZDanymi()) return;
+    if (o.wynik != kv::WynikWymiany::Odpowiedz || !o.zDanymi) return;
     const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
     Rekord<S_D_DBREPRS>[2] = s[0];
     Rekord<S_D_DBREPRS>[3] = s[1];

@@ -143,15 +143,18 @@ void VlmSetPtu() {
 
 void VlmReadClock() { WyslijDoDrukarki("#c"); }
 
-std::string OdczytajZegarDrukarki() {
+std::string OdczytajZegarDrukarki(kv::WynikWymiany* wynik) {
+    if (wynik) *wynik = kv::WynikWymiany::NieWyslano;
     if (WyslijDoDrukarki("#c") != kWyslano) return kDomyslnyZegar;
     WyczyscBuforOdbiorczy();
-    if (OdbierzOdpowiedzDrukarki(0) == 1) {
+    const OdpowiedzDrukarki o = OdbierzDrukarki(0);
+    if (wynik) *wynik = o.wynik;
+    if (o.wynik == kv::WynikWymiany::Odmowa) {
         PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
         return kDomyslnyZegar;
     }
     // Only this query's own data frame is read; after silence the record stays as it was.
-    if (!OdpowiedzZDanymi()) return kDomyslnyZegar;
+    if (o.wynik != kv::WynikWymiany::Odpowiedz || !o.zDanymi) return kDomyslnyZegar;
     const auto pola = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, ';', 0, 6);
     auto& zegar = Rekord<S_D_CLK>;
     for (int i = 0; i < 6; ++i) zegar[i] = pola[i];
@@ -169,8 +172,7 @@ bool VlmSetInspectionDate() {
     if (!PortOtwarty()) return false;
     const auto& p = Rekord<S_D_SRVINFO>;
     if (!PolaRozkazuDozwolone({{p.LiczbaDni(), "/\x0D"}, {p.TekstSerwisu(), "\x0D"}})) return false;
-    if (RozkazDrukarki(TrescDatyPrzegladu(p), 0) != 0) return false;
     // Accepted only when this command's own closing frame came with the code "0"; an error code
     // an earlier command left behind does not count.
-    return OdpowiedzNadeszla() && BladUrzadzenia.KodBledu() == "0";
+    return WymianaDrukarki(TrescDatyPrzegladu(p), 0).wynik == kv::WynikWymiany::Odpowiedz;
 }

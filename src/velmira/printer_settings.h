@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/exchange_result.h"
 #include "velmira/printer_records.h"
 
 // ---- Payloads (no link involved) ----
@@ -54,8 +55,9 @@ void VlmSetPtu();
 // Sends the clock query "#c" and does not read the answer.
 void VlmReadClock();
 // The printer clock as "yy-mm-dd hh:mm:ss"; fills fields 0..5 of Rekord<S_D_CLK>. After an
-// error answer or silence: "0000-00-00 00:00:00" and the record untouched.
-std::string OdczytajZegarDrukarki();
+// error answer or silence: "0000-00-00 00:00:00" and the record untouched. `wynik`, when given,
+// takes how the exchange ended.
+std::string OdczytajZegarDrukarki(kv::WynikWymiany* wynik = nullptr);
 void VlmSetClock();
 // Programs the inspection date of Rekord<S_D_SRVINFO>; true only when this command's own
 // answer came with the error code "0".

@@ -68,15 +68,17 @@ void OdczytajInformacjeKasy(std::uint8_t limit) {
     RozpoznajModelKasy();
 }
 
-int PingKasy() {
-    if (!KasaCmdC()) return 1;
-    const int r = OdbierzOdpowiedzKasy(1);
-    if (r == 1) PokazBladKasy();
-    if (r != 0) return 1;
+kv::WynikWymiany ZapytajZegarKasy() {
+    if (!KasaCmdC()) return kv::WynikWymiany::NieWyslano;
+    const kv::WynikWymiany w = OdbierzKasy(1);
+    if (w == kv::WynikWymiany::Odmowa) PokazBladKasy();
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     const auto sloty = PodzielOdpowiedzKasy(BladUrzadzenia.OdpowiedzUrzadzenia(), {&kSepFE, 1}, 7);
     for (std::size_t i = 0; i < S_K_CLK::LiczbaPol; ++i) ZegarKasy[i] = sloty[i];
-    return 0;
+    return w;
 }
+
+int PingKasy() { return ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz ? 0 : 1; }
 
 // ---- Settings ----
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/exchange_result.h"
 #include "core/records.h"
 
 // ---- Texts shown by the cash-register commands (Windows-1250) ----
@@ -68,6 +69,8 @@ void OdczytajInformacjeKasy(std::uint8_t limit = 0);
 // needs one, shows "Nie rozpoznane urządzenie." and changes nothing.
 void RozpoznajModelKasy();
 
-// Clock query "$c" with the limited wait: 0 the register answered (ZegarKasy refreshed),
-// 1 otherwise (an error answer has been shown; silence shows nothing).
+// Clock query "$c" with the limited wait, as the exchange ended: Odpowiedz refreshes ZegarKasy;
+// an error answer (Odmowa) has been shown; silence shows nothing.
+kv::WynikWymiany ZapytajZegarKasy();
+// The same as 0 the register answered, 1 otherwise.
 int PingKasy();

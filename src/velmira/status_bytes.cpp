@@ -16,6 +16,7 @@ constexpr int kCzekanieNaStatusMs = 2000;
 // False when nothing went out.
 bool WyslijBajt(unsigned char b) {
     if (!kv::MoznaWyslac()) return false;  // the action has ended: nothing goes out, nothing is said
+    if (!kv::OdbierzZalegla()) return false;  // a late answer would be taken for the status byte
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
         return false;

@@ -24,11 +24,13 @@ enum class Wymiana { Odpowiedz, BladUrzadzenia, BrakOdpowiedzi };
 Wymiana Wymien(const std::string& tresc) {
     BladUrzadzenia.OdpowiedzUrzadzenia().clear();
     if (WyslijDoDrukarki(tresc) != kWyslano) return Wymiana::BrakOdpowiedzi;
-    if (OdbierzOdpowiedzDrukarki(0) != 0) {
-        PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
-        return Wymiana::BladUrzadzenia;
+    switch (OdbierzDrukarki(0).wynik) {
+        case kv::WynikWymiany::Odpowiedz: return Wymiana::Odpowiedz;
+        case kv::WynikWymiany::Odmowa:
+            PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+            return Wymiana::BladUrzadzenia;
+        default: return Wymiana::BrakOdpowiedzi;
     }
-    return OdpowiedzNadeszla() ? Wymiana::Odpowiedz : Wymiana::BrakOdpowiedzi;
 }
 
 // Status left by an exchange whose reply is not examined further.

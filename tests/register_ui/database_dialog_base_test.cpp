@@ -57,6 +57,28 @@
 
 namespace {
 
+// The pieces of a "$r" answer of database b on the current model with a letter in every number
+// the program converts back (amounts, quantities, rates): what one changed byte on a noisy line
+// leaves of a record in use.
+std::string UszkodzonePola(std::uint8_t b) {
+    const kv::baza::UkladRekordu* u = kv::baza::UkladDla(b, ModelKasy.TypKasy);
+    std::string pola;
+    bool liczba = false;
+    for (std::size_t f = 0; u && f < u->NumerRekordu(); ++f) {
+        const auto forma = kv::baza::FormaPola(*u, static_cast<std::uint8_t>(f));
+        const bool zepsuta = forma == kv::baza::Forma::Kwota || forma == kv::baza::Forma::Ilosc || forma == kv::baza::Forma::Kurs;
+        liczba = liczba || zepsuta;
+        pola += zepsuta ? "1x5\t" : "1\t";
+    }
+    EXPECT_TRUE(liczba) << "database " << int(b) << " has no number the reading converts";
+    return pola;
+}
+
+// What an answer that cannot be read says, once (as Komunikaty() lists it).
+std::string ZlaOdpowiedz() {
+    return Cp1250DoUtf8(kKomunikatZlaOdpowiedzKasy) + " | " + Cp1250DoUtf8(kSposobZlaOdpowiedzKasy);
+}
+
 // A key read-and-delete dialog: the key typed, its goods number, quantity and status shown.
 class KlawiszPoNumerze : public bazy::OknoNumeruBazy {
 public:
@@ -287,6 +309,37 @@ TEST_F(BazaZListy, SilenceInTheScanEndsItWithTheMessage) {
     }
 }
 
+// An answer that arrives but cannot be read says nothing of its slot: the scan ends there, told
+// once with "Nieprawidłowa odpowiedź kasy.", as silence ends it; only the register's error marks
+// a number free, and the scan goes on past it. One row per list policy.
+TEST_F(BazaZListy, AnAnswerThatCannotBeReadEndsTheScanLikeSilence) {
+    struct Skan {
+        const char* nazwa;
+        int model;
+        std::uint8_t baza;
+        formy::Formularz* okno;
+    };
+    const Skan skany[] = {
+        {"first read shown (packages)", 5, 0, Form37.get()},
+        {"empty until picked (payment forms)", 5, 3, Form40.get()},
+        {"name of the first (drivers)", 4, 2, Form46.get()},
+    };
+    for (const Skan& k : skany) {
+        SCOPED_TRACE(k.nazwa);
+        Kasa(k.model);
+        for (int n = 2; n <= 4; ++n) Wstaw(k.baza, n, RekordBazy(k.baza, "Kosz"));
+        const std::string zepsute = UszkodzonePola(k.baza);
+        NaKasie([&](sim::PersonaKasy& kasa, sim::BazaDanychKasy&) { kasa.PodmienNastepnaOdpowiedz(zepsute, "$r"); });
+        komunikaty.Czysc();
+        CzyscRozkazy();
+        Pokaz(*k.okno);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{ZlaOdpowiedz()});
+        EXPECT_EQ(k.okno->findChild<QComboBox*>("ComboBox1")->count(), 0);
+        EXPECT_EQ(Dane("$r").size(), 2u) << "record 1 refused: free, read on; record 2 unreadable: the end";
+        k.okno->hide();
+    }
+}
+
 // A register that passes the check but stays silent on the record read when the number field is
 // left: the silence is told once, and nothing typed is lost nor anything written. PROGRAMUJ then
 // says that the register's answer for the number is not known, puts the focus on the number and
@@ -300,34 +353,49 @@ struct CichyOdczyt {
     const char* odczyt = "$r";  // the record read the register is silent to
 };
 
-class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {};
+class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {
+protected:
+    // The dialog of the row shown, text typed into every other edit, then another number typed
+    // and left, whose read `zepsuj` spoils (it gets the dialog and the number): the message is
+    // told once, nothing typed is lost, nothing written. Returns the dialog, still shown.
+    formy::Formularz* NieprzeczytanyNumer(const std::function<void(formy::Formularz*, int)>& zepsuj, const std::string& komunikat) {
+        Kasa(GetParam().model);
+        formy::Formularz* okno = GetParam().okno();
+        Pokaz(*okno);
+        auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
+        EXPECT_NE(numer, nullptr);
+        if (numer == nullptr) return okno;
+        // What the technician typed into every other edit before choosing the number.
+        std::map<QString, QString> wpisane;
+        for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
+            if (e == numer || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->objectName().isEmpty()) continue;
+            e->setText(e->hasAcceptableInput() && !e->inputMask().isEmpty() ? e->text() : "7");
+            wpisane[e->objectName()] = e->text();
+        }
+        EXPECT_FALSE(wpisane.empty());
+        const QString inny = numer->text() == "2" ? "3" : "2";
+        zepsuj(okno, inny.toInt());
+        komunikaty.Czysc();
+        CzyscRozkazy();
+        Wpisz(okno, "Edit1", inny);
+        Klawisz(okno, "Edit1", Qt::Key_Tab);  // leaving the number reads its record
+
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{komunikat});
+        for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
+        EXPECT_EQ(Tekst(okno, "Edit1"), inny);
+        const auto m = Mnemoniki();
+        EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
+        return okno;
+    }
+};
 
 TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
-    Kasa(GetParam().model);
-    formy::Formularz* okno = GetParam().okno();
-    Pokaz(*okno);
+    formy::Formularz* okno = NieprzeczytanyNumer([this](formy::Formularz*, int n) { MilczNa(GetParam().odczyt, n); }, kBrakOdpowiedzi);
     auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
-    ASSERT_NE(numer, nullptr);
-    // What the technician typed into every other edit before choosing the number.
     std::map<QString, QString> wpisane;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
-        if (e == numer || !e->isVisible() || !e->isEnabled() || e->isReadOnly() || e->objectName().isEmpty()) continue;
-        e->setText(e->hasAcceptableInput() && !e->inputMask().isEmpty() ? e->text() : "7");
-        wpisane[e->objectName()] = e->text();
-    }
-    ASSERT_FALSE(wpisane.empty());
-    const QString inny = numer->text() == "2" ? "3" : "2";
-    MilczNa(GetParam().odczyt, inny.toInt());
-    komunikaty.Czysc();
-    CzyscRozkazy();
-    Wpisz(okno, "Edit1", inny);
-    Klawisz(okno, "Edit1", Qt::Key_Tab);  // leaving the number reads its record
-
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
-    for (const auto& [nazwa, tekst] : wpisane) EXPECT_EQ(Tekst(okno, nazwa.toUtf8().constData()), tekst) << nazwa.toStdString();
-    EXPECT_EQ(Tekst(okno, "Edit1"), inny);
-    const auto m = Mnemoniki();
-    EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
+    for (QLineEdit* e : okno->findChildren<QLineEdit*>())
+        if (e != numer && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty())
+            wpisane[e->objectName()] = e->text();
 
     // PROGRAMUJ, the focus on it already (a field's exit may look a name up).
     auto* programuj = Znajdz<QPushButton>(okno, "BitBtn2");
@@ -349,6 +417,23 @@ TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
     const auto k = Komunikaty();
     EXPECT_EQ(std::count(k.begin(), k.end(), kNieznanyNumer), 0);
     okno->hide();
+}
+
+// The same when the record's answer comes but cannot be read: the slot's state is not known, so
+// the number is not taken as free.
+TEST_P(CichyOdczytNumeru, AnAnswerThatCannotBeReadLeavesTheEditsAndIsTold) {
+    NieprzeczytanyNumer(
+        [this](formy::Formularz* okno, int) {
+            // The register answers the read with a record whose numbers hold a letter.
+            const std::string zepsute = UszkodzonePola(static_cast<bazy::OknoBazy*>(okno)->NumerBazy());
+            NaKasie([&](sim::PersonaKasy& kasa, sim::BazaDanychKasy&) {
+                kasa.DodajObsluge(GetParam().odczyt, [zepsute](sim::PersonaKasy& k, const sim::RozkazKasy& r, sim::PtyPeer& p) {
+                    k.OdpowiedzPolami(p, r, zepsute);
+                });
+            });
+        },
+        ZlaOdpowiedz())
+        ->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,12 @@
 // shows, the goods-group and parking-ticket lines by model, and a register that does not answer.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <thread>
 
+#include "core/device_wait.h"
 #include "register_fixture.h"
 #include "register_ui/register_info_window.h"
 #include "register_ui/register_main_window.h"
@@ -85,6 +89,42 @@ TEST_F(InformacjeOKasie, SilentRegisterShowsTheWindowWithTheLastValues) {
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
     EXPECT_EQ(Tekst(Form19, "Label30"), "1200");
     EXPECT_EQ(Tekst(Form19, "Label17"), "Lirso 3.01");
+}
+
+// A slow register, Escape during the check's "$c", the item again at once: the answer of the
+// abandoned "$c" arrives after the next command is ready to go. It is drained first, and the
+// second showing reads as a clean one, with nothing said but the Escape.
+TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) {
+    Otworz(5);
+    std::vector<QString> czyste;
+    for (QLabel* l : Form19->findChildren<QLabel*>()) czyste.push_back(l->objectName() + "=" + l->text());
+    ASSERT_EQ(Tekst(Form19, "Label47"), "23.00");
+    modalne.clear();
+    CzyscRozkazy();
+    // Every answer comes 1.1 s late; Escape is pressed as soon as the "$c" has reached the
+    // register (the wait takes it from 0.5 s on).
+    sim::Zachowanie wolno;
+    wolno.opoznienieMs = 1100;
+    Peer().UstawZachowanie(wolno);
+    std::thread osoba([this] {
+        if (Peer().CzekajNa([](const std::string& s) { return s.find("$c") != std::string::npos; }, 20000))
+            QCoreApplication::postEvent(Form2.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    Kliknij(Form2, "Informacjeokasie1");
+    osoba.join();
+    const std::string przerwano = Utf8(kv::kKomunikatPrzerwano) + " | " + Utf8(kv::kSposobPrzerwano);
+    ASSERT_EQ(Komunikaty(), std::vector<std::string>{przerwano});
+
+    for (QLabel* l : Form19->Informacje) l->setText("?");
+    for (QLabel* l : Form19->Sumy) l->setText("?");
+    for (QLabel* l : Form19->Stawki) l->setText("?");
+    Kliknij(Form2, "Informacjeokasie1");
+    EXPECT_EQ(modalne, (std::vector<QString>{"Form19", "Form19"}));
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c", "$z", "$t", "$s"}));
+    std::vector<QString> drugie;
+    for (QLabel* l : Form19->findChildren<QLabel*>()) drugie.push_back(l->objectName() + "=" + l->text());
+    EXPECT_EQ(drugie, czyste);
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{przerwano});
 }
 
 }  // namespace

@@ -96,16 +96,20 @@ std::span<std::string> OknoBazy::Rekord() const {
 
 Odczyt OknoBazy::CzytajCicho(int n) { return CzytajCichoZBazy(baza_.numer, n); }
 
-Odczyt Nieprzeczytany() {
-    // The reader says whether an answer came to this very request; a request that was not sent
-    // (closed port) has no answer either, whatever the previous one had.
-    return PortKomunikacyjny.IsOpen() && OdpowiedzNadeszla() ? Odczyt::Brak : Odczyt::Cisza;
+Odczyt OdczytZWymiany(kv::WynikWymiany w) {
+    switch (w) {
+        case kv::WynikWymiany::Odpowiedz: return Odczyt::Jest;
+        // Only the register's error says that the number is free.
+        case kv::WynikWymiany::Odmowa: return Odczyt::Brak;
+        // An answer that came but cannot be read (one changed byte on a noisy line) says nothing
+        // of the slot: told once, and taken as silence is.
+        case kv::WynikWymiany::Nieczytelna: kv::PowiedzRaz(kKomunikatZlaOdpowiedzKasy, kSposobZlaOdpowiedzKasy); break;
+        default: break;
+    }
+    return Odczyt::Cisza;
 }
 
-Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) {
-    if (OdczytRekorduBazy(false, baza, n) == 0) return Odczyt::Jest;
-    return Nieprzeczytany();
-}
+Odczyt OknoBazy::CzytajCichoZBazy(std::uint8_t baza, int n) { return OdczytZWymiany(CzytajRekordBazy(baza, n)); }
 
 void OknoBazy::ZglosCisze() {
     if (PortKomunikacyjny.IsOpen()) kv::PowiedzOBrakuOdpowiedzi();

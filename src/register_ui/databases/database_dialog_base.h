@@ -65,6 +65,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/exchange_result.h"
 #include "core/records.h"
 #include "forms/binding.h"
 #include "forms/dialog.h"
@@ -103,9 +104,11 @@ PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza:
 // A quiet read of one record: read into the global record, refused (the number is free), or no
 // answer.
 enum class Odczyt { Jest, Brak, Cisza };
-// What a quiet read that did not fill the record met: a refusal (Brak), or no answer to this very
-// request (Cisza; also when nothing was sent, the port being closed), which is not a refusal.
-Odczyt Nieprzeczytany();
+// A quiet read as the dialogs take it: read (Jest); the register's error, the sign of a free
+// number (Brak); anything else leaves the slot's state unknown (Cisza): no answer to this very
+// request, Escape, nothing sent (the port being closed), or an answer that cannot be read (told
+// here, once: "Nieprawidłowa odpowiedź kasy.").
+Odczyt OdczytZWymiany(kv::WynikWymiany w);
 
 // How the last free-number scan ended: a free number found, every number in use (1 proposed), or
 // the register fell silent (nothing proposed).

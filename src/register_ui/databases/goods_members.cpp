@@ -50,13 +50,10 @@ bazy::PolaModeli PolaModeli(Czlon c) {
 
 bool ZDataIGrupa(int typKasy) { return Pole(Czlon::Grupa, typKasy) != kBrak; }
 
-bazy::Odczyt CzytajCicho(int n) {
-    if (OdczytRekorduTowaru(false, n, ModelKasy.TypKasy) == 0) return bazy::Odczyt::Jest;
-    return bazy::Nieprzeczytany();
-}
+bazy::Odczyt CzytajCicho(int n) { return bazy::OdczytZWymiany(CzytajRekordTowaru(n, ModelKasy.TypKasy)); }
 
 NazwaRekordu NazwaZBazy(std::uint8_t baza, int numer) {
-    if (OdczytRekorduBazy(false, baza, numer) != 0) return {bazy::Nieprzeczytany(), {}};
+    if (const bazy::Odczyt o = bazy::OdczytZWymiany(CzytajRekordBazy(baza, numer)); o != bazy::Odczyt::Jest) return {o, {}};
     const kv::baza::UkladRekordu* u = kv::baza::UkladDla(baza, ModelKasy.TypKasy);
     if (!u || u->rekord().empty()) return {bazy::Odczyt::Brak, {}};
     return {bazy::Odczyt::Jest, u->rekord()[0]};

@@ -1,0 +1,170 @@
+// The device-wait core on its own: a wait that must not run (another thread waits on the link, the
+// action has ended), a closed link that is no silence, and the drain of an answer still owed.
+#include "core/device_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "core/deadlines.h"
+#include "core/port.h"
+#include "sim/pty_peer.h"
+#include "support/escape_layer.h"
+#include "support/recorder.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Zegar = std::chrono::steady_clock;
+
+class RdzenCzekania : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(lacze.Open(0, peer.Sciezka().c_str(), 9600), 0); }
+    void TearDown() override {
+        kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
+    }
+    std::vector<std::string> Teksty() {
+        std::vector<std::string> t;
+        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat);
+        return t;
+    }
+    // Bytes queued on the link for the program.
+    int WKolejce() { return lacze.Urzadzenie().WInkolejce(); }
+    bool CzekajNaKolejke(int ile) {
+        for (int i = 0; i < 2000 && WKolejce() < ile; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return WKolejce() >= ile;
+    }
+
+    KatalogTymczasowy dane;
+    RejestratorPowiadomien komunikaty;
+    sim::PtyPeer peer;  // nobody answers: only what a test sends comes
+    Port lacze;
+};
+
+// While another thread waits on the link, a wait here would take that wait's bytes and a send
+// would write into its exchange: neither runs, and both go on once that wait is over.
+TEST_F(RdzenCzekania, NothingRunsOnTheLinkWhileAnotherThreadWaitsOnIt) {
+    std::atomic<bool> czeka{false}, zwolnij{false};
+    std::thread inny([&] {
+        kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku, lacze);
+        czeka = !czekanie.Pominiete();
+        while (!zwolnij) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    });
+    for (int i = 0; i < 5000 && !czeka; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(czeka);
+    EXPECT_TRUE(kv::CzekanieTrwa());
+    EXPECT_FALSE(kv::MoznaWyslac());
+    {
+        kv::CzekanieNaUrzadzenie tutaj(50, kv::OdPoczatku, lacze);
+        EXPECT_TRUE(tutaj.Pominiete());
+        EXPECT_NE(tutaj.NaBajty(), kv::Czekanie::Dane);
+    }
+    zwolnij = true;
+    inny.join();
+    EXPECT_TRUE(kv::MoznaWyslac());
+    kv::CzekanieNaUrzadzenie potem(50, kv::OdPoczatku, lacze);
+    EXPECT_FALSE(potem.Pominiete());
+}
+
+// A wait over a closed link: the send step has said "Open port error.", so its end is no silence
+// of the device: the action goes on and nothing more is said. Over an open, silent line the same
+// wait ends the action and says so once.
+TEST_F(RdzenCzekania, AClosedLinkIsNoSilence) {
+    Port zamkniete;
+    struct Przypadek {
+        const char* nazwa;
+        Port* lacze;
+        bool konczyAkcje;
+    };
+    for (const Przypadek& p : {Przypadek{"closed", &zamkniete, false}, Przypadek{"silent", &lacze, true}}) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.Czysc();
+        kv::AkcjaUrzadzenia akcja;
+        kv::CzekanieNaUrzadzenie czekanie(50, kv::OdPoczatku, *p.lacze);
+        ASSERT_FALSE(czekanie.Pominiete());
+        EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Termin);
+        czekanie.Zakoncz();
+        EXPECT_EQ(kv::AkcjaZakonczona(), p.konczyAkcje);
+        EXPECT_EQ(Teksty(), p.konczyAkcje ? std::vector<std::string>{kv::kKomunikatCisza} : std::vector<std::string>{});
+    }
+}
+
+// A wait begun in an action that has ended (a later command of a silent action, a window's read
+// after it) reads nothing, even with bytes queued, and says nothing more.
+TEST_F(RdzenCzekania, AWaitInAnActionThatHasEndedDoesNotRun) {
+    kv::AkcjaUrzadzenia akcja;
+    {
+        kv::CzekanieNaUrzadzenie pierwsze(50, kv::OdPoczatku, lacze);
+        EXPECT_EQ(pierwsze.NaBajty(), kv::Czekanie::Termin);
+        pierwsze.Zakoncz();
+    }
+    ASSERT_TRUE(kv::AkcjaZakonczona());
+    peer.WyslijPo("x");
+    ASSERT_TRUE(CzekajNaKolejke(1));
+    kv::CzekanieNaUrzadzenie drugie(5000, kv::OdPoczatku, lacze);
+    EXPECT_TRUE(drugie.Pominiete());
+    EXPECT_EQ(drugie.NaBajty(), kv::Czekanie::Termin);
+    drugie.Zakoncz();
+    EXPECT_EQ(WKolejce(), 1);
+    EXPECT_EQ(Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+}
+
+// The drain before a command while an answer is owed: it stops at the owed answer's end, after
+// quiet, at the cap, or at Escape (which ends the action and keeps the answer owed).
+TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
+    const auto doKonca = [](const std::string& t) { return t.find('\\') != std::string::npos; };
+    struct Przypadek {
+        const char* nazwa;
+        double skala;       // the quiet of the drain: 1 s scaled
+        int krotkaMs;       // the cap: the short class bound
+        bool koniec;        // the owed answer's end comes after 100 ms
+        bool smieci;        // bytes without the end keep coming
+        bool escape;
+        bool wynik;
+        bool nadalZalegla;
+        int najwiecejMs;    // generous bound on how long the drain lasts
+    };
+    const Przypadek przypadki[] = {
+        {"end mark", 20.0, 0, true, false, false, true, false, 10000},
+        {"quiet", 0.05, 0, false, false, false, true, false, 10000},
+        {"cap", 20.0, 300, false, true, false, true, false, 10000},
+        {"escape", 20.0, 0, false, false, true, false, true, 10000},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.Czysc();
+        kv::UstawSkaleTerminow(p.skala);
+        kv::UstawTerminyKlas(p.krotkaMs);
+        lacze.ZapiszZalegla(doKonca);
+        if (p.koniec) peer.WyslijPo("\x1BR00$c\x1B\\", 100);
+        if (p.smieci)
+            for (int i = 1; i <= 15; ++i) peer.WyslijPo("z", i * 50);
+        testy::Escape escape([&](int ms) { return p.escape && ms >= 50; });
+        kv::AkcjaUrzadzenia akcja;
+        const auto start = Zegar::now();
+        EXPECT_EQ(kv::OdbierzZalegla(lacze), p.wynik);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - start).count();
+        EXPECT_LT(ms, p.najwiecejMs);
+        if (p.krotkaMs > 0) {
+            EXPECT_GE(ms, p.krotkaMs);
+        }
+        EXPECT_EQ(lacze.JestZalegla(), p.nadalZalegla);
+        EXPECT_EQ(kv::AkcjaZakonczona(), p.escape);
+        EXPECT_EQ(Teksty(), p.escape ? std::vector<std::string>{kv::kKomunikatPrzerwano} : std::vector<std::string>{});
+        EXPECT_EQ(escape.Czekania(), 1);
+        while (!peer.WszystkoWyslane()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        lacze.PurgeRx();
+        lacze.WezZalegla();
+    }
+    // Nothing owed: nothing waited for.
+    kv::UstawSkaleTerminow(20.0);
+    testy::Escape escape([](int) { return false; });
+    EXPECT_TRUE(kv::OdbierzZalegla(lacze));
+    EXPECT_EQ(escape.Czekania(), 0);
+}
+
+}  // namespace
