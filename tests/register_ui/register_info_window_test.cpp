@@ -106,9 +106,13 @@ TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) 
     sim::Zachowanie wolno;
     wolno.opoznienieMs = 1100;
     Peer().UstawZachowanie(wolno);
-    std::thread osoba([this] {
+    // The key is made here, on the window thread, where an input event takes its device.
+    auto* escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    std::thread osoba([this, escape] {
         if (Peer().CzekajNa([](const std::string& s) { return s.find("$c") != std::string::npos; }, 20000))
-            QCoreApplication::postEvent(Form2.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            QCoreApplication::postEvent(Form2.get(), escape);
+        else
+            delete escape;
     });
     Kliknij(Form2, "Informacjeokasie1");
     osoba.join();
