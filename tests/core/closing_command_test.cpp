@@ -19,7 +19,7 @@ public:
     bool NaWatkuOkien() const override { return true; }
     void Poczatek() override {}
     bool Obsluz(int) override { return escape; }
-    void Koniec() override {}
+    void Koniec(kv::Czekanie) override {}
     bool escape = false;
 };
 

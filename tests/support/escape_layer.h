@@ -35,7 +35,7 @@ public:
         ++przerwane_;
         return true;
     }
-    void Koniec() override {}
+    void Koniec(kv::Czekanie) override {}
 
 private:
     std::function<bool(int)> kiedy_;
