@@ -43,7 +43,7 @@ WynikWykrycia SondujUrzadzenie() {
         if (DfSid() != 0) return WynikWykrycia::DrukarkaKorvan;
         PortKomunikacyjny.RodzinaUrzadzenia = 2;
         if (SprawdzKase()) return WynikWykrycia::Kasa;
-        if (przebieg < kPrzebiegi && !kv::PauzaUrzadzenia(kv::Termin(kPrzerwaMiedzyPrzebiegamiMs))) break;
+        if (przebieg < kPrzebiegi && !kv::PauzaUrzadzenia(kv::Termin(kv::kPrzerwaMiedzyPrzebiegamiMs))) break;
     }
     return WynikWykrycia::BrakOdpowiedzi;
 }

@@ -22,13 +22,11 @@ enum class WynikWykrycia {
 // The flow mode of the port open: "RTS/CTS" gives 1, any other text (Xon/Xoff) 0.
 int TrybPrzeplywu(const std::string& sterowaniePrzeplywem);
 
-// The pause between the two passes of probes, in ms before scaling.
-inline constexpr int kPrzerwaMiedzyPrzebiegamiMs = 10000;
-
 // Opens the link and probes it. Before the probes, fields 0, 1 and 30 of StatusUrzadzenia are
 // cleared, so a printer never inherits the model or protocol of the device found before it.
 // Pass: DLE (family 0), then "sid" (family 1), then "$c" (family 2); the first answer ends the
-// probing. After a silent first pass the program waits kv::Termin(10000) and probes once more.
+// probing. After a silent first pass the program pauses kv::kPrzerwaMiedzyPrzebiegamiMs (scaled)
+// and probes once more.
 // The device-side steps of the family found follow (PrzygotujDrukarkeVelmira and the others).
 WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPortu, std::int32_t predkosc);
 

@@ -3,9 +3,10 @@
 // there; these figures are only the deadlines.
 //
 // Two kinds of deadline:
-// - the fixed ones (the short-wait flag of the printer reader, the limited register reads of 500
-//   and 6000 polls, the 200 ms quick KORVAN read, the 5,000 ms steps of the KORVAN reads, the
-//   status bytes): Termin() and TerminPolli(), scaled by UstawSkaleTerminow;
+// - the fixed ones, each named below with its reason (the port's write limit and read, the
+//   short-wait flag of the printer reader, the error-code query, the status bytes, the limited
+//   register reads, the KORVAN reader's steps, the pauses): Termin() and TerminPolli(), scaled by
+//   UstawSkaleTerminow;
 // - the bound of a wait that has none of its own, by what the command does (the class table
 //   below): TerminPolecenia(). It is counted from the last byte received or from the end of the
 //   send, whichever is later; XON and XOFF do not count as bytes.
@@ -38,6 +39,46 @@ int Termin(int ms);
 // "N polls of k ms" as measured on the original platform, where a short sleep lasts one
 // 15.6 ms timer tick: N × max(k, 15.6) ms, scaled.
 int TerminPolli(int liczbaPolli, int msNaPoll);
+
+// The fixed figures, by name: milliseconds before scaling (polls where said). Call sites pass
+// these names to Termin(), TerminPolli() or TerminKrotkiegoCzekania(), never a number.
+//
+// The port.
+// A write that makes no progress this long fails (-8): the line is held by flow control or gone.
+inline constexpr int kLimitZapisuMs = 5000;
+// The port's own read of one answer (Port::ReadAnswer): a working device answers a query well
+// within it; a command that prints first waits by its class instead.
+inline constexpr int kOdczytLaczaMs = 5000;
+//
+// VELMIRA printers.
+// The reader's short-wait flag (queries): a 400 ms pause, eleven polls of 50 ms, then a link read.
+inline constexpr int kKrotkieCzekanieDrukarkiMs = 400 + 11 * 50 + kOdczytLaczaMs;
+// The error-code query ("3#e"): a 200 ms pause, then a link read.
+inline constexpr int kOdczytKoduBleduMs = 200 + kOdczytLaczaMs;
+// The status byte after ENQ or DLE: a printer that is on sends it at once.
+inline constexpr int kCzekanieNaStatusMs = 2000;
+//
+// Cash registers. The limited read (the clock query, device detection) must not hold the program
+// long when nothing answers: this many polls of kMsNaPollKasy, as TerminPolli counts them; model 4
+// is given twelve times as many.
+inline constexpr int kPolliKasy = 500;
+inline constexpr int kPolliKasyModel4 = 6000;
+inline constexpr int kMsNaPollKasy = 2;
+//
+// KORVAN printers. The quick probes wait this long for the first byte; once a frame has begun, a
+// gap between its bytes longer than the quick or the normal figure ends it.
+inline constexpr int kDfPierwszyBajtSzybkoMs = 200;
+inline constexpr int kDfPrzerwaSzybkoMs = 200;
+inline constexpr int kDfPrzerwaMs = 500;
+// A silent printer is waited for in steps of this long, up to the bound of the command's class.
+inline constexpr int kDfKrokCzekaniaMs = 5000;
+//
+// Pauses between exchanges (kv::PauzaUrzadzenia: the windows stay painted, Escape ends them).
+// Device detection: after a silent first pass of probes, before the second one.
+inline constexpr int kPrzerwaMiedzyPrzebiegamiMs = 10000;
+// A register that has just deleted a goods record needs a moment before it reads its database
+// again.
+inline constexpr int kPauzaPoKasowaniuTowaruMs = 1000;
 
 // ---- Deadline classes ----
 

@@ -70,7 +70,7 @@ int Port::Close() {
 
 int Port::Write(unsigned liczba, const void* bajty) {
     if (!IsOpen() || bajty == nullptr || liczba == 0 || liczba >= kRozmiarBufora) return -1;
-    long n = fd_.Pisz(bajty, liczba, kv::Termin(kLimitZapisuMs));
+    long n = fd_.Pisz(bajty, liczba, kv::Termin(kv::kLimitZapisuMs));
     if (n > 0 && sladWl_) {
         if (TraceBytes(0, static_cast<unsigned>(n), bajty) != 0) WylaczSlad();
     }
@@ -120,8 +120,8 @@ int Port::ReadByteTimed(int ms, unsigned char* bajt) {
 std::string Port::ReadAnswer() {
     std::string tekst;
     char bufor[kRozmiarBufora];
-    // The link's own bound: 5 s from the start; a command that prints first waits by its class.
-    const kv::TerminCzekania termin = kv::TerminKrotkiegoCzekania(5000);
+    // The link's own bound, from the start; a command that prints first waits by its class.
+    const kv::TerminCzekania termin = kv::TerminKrotkiegoCzekania(kv::kOdczytLaczaMs);
     kv::CzekanieNaUrzadzenie czekanie(termin.ms, termin.odOstatniegoBajtu, *this);
     if (czekanie.Pominiete()) return tekst;
     for (;;) {

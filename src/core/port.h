@@ -12,7 +12,6 @@
 class Port {
 public:
     static constexpr unsigned kRozmiarBufora = 2048;  // a frame holds at most 2047 bytes
-    static constexpr int kLimitZapisuMs = 5000;        // no write progress for this long: -8
 
     Port();
     ~Port();

@@ -149,10 +149,10 @@ kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szy
     if (char* b = PortKomunikacyjny.BuforNadawczy()) std::memset(b, 0, Port::kRozmiarBufora);
     if (char* b = PortKomunikacyjny.BuforOdbiorczy()) std::memset(b, 0, Port::kRozmiarBufora);
 
-    // The first byte: 200 ms for the quick probes; otherwise waits of 5 s, repeated while the
+    // The first byte: a short wait for the quick probes; otherwise steps repeated while the
     // printer stays silent, up to the bound of the command's class (a printer prints a report
     // before it answers).
-    kv::CzekanieNaUrzadzenie czekanie(szybko ? kv::Termin(kDfPierwszyBajtSzybkoMs) : kv::TerminPolecenia(),
+    kv::CzekanieNaUrzadzenie czekanie(szybko ? kv::Termin(kv::kDfPierwszyBajtSzybkoMs) : kv::TerminPolecenia(),
                                       kv::OdOstatniegoBajtu);
     if (czekanie.Pominiete()) return kv::WynikWymiany::NieWyslano;
     // A wait that ends without the whole frame leaves it owed: the next command drains it.
@@ -163,7 +163,7 @@ kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szy
     };
     std::string dane;
     while (dane.empty()) {
-        if (czekanie.NaBajty(szybko ? -1 : kv::Termin(kDfKrokCzekaniaMs)) == kv::Czekanie::Dane) {
+        if (czekanie.NaBajty(szybko ? -1 : kv::Termin(kv::kDfKrokCzekaniaMs)) == kv::Czekanie::Dane) {
             unsigned char pierwszy = 0;
             if (PortKomunikacyjny.ReadByteTimed(0, &pierwszy) != 0) continue;
             const std::string bajt(1, static_cast<char>(pierwszy));
@@ -178,7 +178,7 @@ kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szy
     // silent. Once the frame has begun (STX), a pause longer than przerwa ends it; stray bytes
     // before the STX do not shorten the wait for the frame itself. A whole frame that names
     // another command (a late answer) is dropped and the gathering goes on.
-    const int przerwa = kv::Termin(szybko ? kDfPrzerwaSzybkoMs : kDfPrzerwaMs);
+    const int przerwa = kv::Termin(szybko ? kv::kDfPrzerwaSzybkoMs : kv::kDfPrzerwaMs);
     char bufor[Port::kRozmiarBufora];
     std::string tresc;
     std::size_t etx = 0;

@@ -65,11 +65,3 @@ OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, 
 // The exchange judged by the NOERR rule: true only for a complete answer of this command
 // without answer items.
 bool DfWymianaNoerr(const std::string& komenda, const std::string& parametry, bool szybko = false);
-
-// Deadlines of the reader, milliseconds before scaling: the first byte, then the longest gap
-// between bytes of one answer.
-inline constexpr int kDfPierwszyBajtSzybkoMs = 200;
-inline constexpr int kDfPrzerwaSzybkoMs = 200;
-inline constexpr int kDfPrzerwaMs = 500;
-// A silent printer is waited for in steps of this long, up to the bound of the command's class.
-inline constexpr int kDfKrokCzekaniaMs = 5000;

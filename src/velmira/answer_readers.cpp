@@ -128,12 +128,11 @@ void ZakonczOdczyt(const std::string& opisy) {
 }  // namespace
 
 OdpowiedzDrukarki OdbierzDrukarki(std::uint8_t krotkieCzekanie) {
-    // The short wait keeps its own bound (400 ms, eleven polls of 50 ms, each up to the 5 s of a
-    // link read) for a query; a command that prints first, and the long wait, end by the class of
+    // The short wait keeps its own bound (kKrotkieCzekanieDrukarkiMs) for a query; a command that prints first, and the long wait, end by the class of
     // the command sent.
     Zebrane zebrane;
     if (krotkieCzekanie) {
-        const kv::TerminCzekania t = kv::TerminKrotkiegoCzekania(400 + 11 * 50 + 5000);
+        const kv::TerminCzekania t = kv::TerminKrotkiegoCzekania(kv::kKrotkieCzekanieDrukarkiMs);
         Zbieraj(zebrane, t.ms, t.odOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
     } else
         Zbieraj(zebrane, kv::TerminPolecenia(), kv::OdOstatniegoBajtu, true, OdpowiedzDrukarkiPelna);
@@ -182,7 +181,7 @@ kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
     // The limited read keeps its poll count; the unlimited one ends by the class of the command
     // sent, on model 4 not before that model's limited read would.
     Zebrane zebrane;
-    const int limitowany = kv::TerminPolli(ModelKasy.TypKasy == 4 ? 6000 : 500, 2);
+    const int limitowany = kv::TerminPolli(ModelKasy.TypKasy == 4 ? kv::kPolliKasyModel4 : kv::kPolliKasy, kv::kMsNaPollKasy);
     if (limit)
         Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna);
     else

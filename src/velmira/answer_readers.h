@@ -9,7 +9,8 @@
 //     auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
 //   RozkazDrukarki(payload, flag) does send, read and error message in one call.
 //   Cash register:
-//     int r = OdbierzOdpowiedzKasy(1);       // 1 limited wait (500 polls, 6000 for TypKasy 4)
+//     int r = OdbierzOdpowiedzKasy(1);       // 1 limited wait (kPolliKasy, kPolliKasyModel4 for
+//                                            // TypKasy 4; core/deadlines.h), 0 by the class
 //     0 answer without error (OdpowiedzUrzadzenia holds it whole, ESC "R" ... ESC "\"),
 //     1 error answer (show TekstBledu / OpisyBleduRazem), 2 no answer.
 //

@@ -43,7 +43,7 @@ void OdczytajKodBledu() {
     VlmCmd3e();
     WyczyscBuforOdbiorczy();
     const std::string tekst =
-        OdbierzSurowaOdpowiedz(kv::Termin(200 + 5000), [](const std::string& t) { return t.find('\\') != std::string::npos; });
+        OdbierzSurowaOdpowiedz(kv::Termin(kv::kOdczytKoduBleduMs), [](const std::string& t) { return t.find('\\') != std::string::npos; });
     if (tekst.size() < 3) return;  // nothing, or too short to hold the error character
     if (tekst[2] == '0') {
         BladUrzadzenia.KodBledu() = "0";

@@ -61,7 +61,8 @@ void WypelnijStatusKasy(const std::vector<std::string>& sloty, S_K_DEVICE_STATUS
 
 // Sends "$z" and fills StatusKasy, then detects the model. An error, silence or a failed send
 // leaves StatusKasy and ModelKasy as they were. `limit` 1 bounds the wait as for the clock query
-// (device detection uses it); 0 waits until 5 minutes pass without a byte.
+// (device detection uses it); 0 waits by the short class (core/deadlines.h: 15 s without a byte,
+// on model 4 at least as long as the limited read).
 void OdczytajInformacjeKasy(std::uint8_t limit = 0);
 
 // TypKasy and LiczbaKlawiszySkrotu from the first three characters of NumerUnikatowy and, for

@@ -11,7 +11,6 @@ namespace {
 
 constexpr unsigned char kEnq = 0x05;
 constexpr unsigned char kDle = 0x10;
-constexpr int kCzekanieNaStatusMs = 2000;
 
 // False when nothing went out.
 bool WyslijBajt(unsigned char b) {
@@ -28,7 +27,7 @@ bool WyslijBajt(unsigned char b) {
 // Up to 2 s for the status byte (not traced); 0 when none came. A byte that does not come ends
 // the action like any silent answer.
 unsigned char CzytajStatus() {
-    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kCzekanieNaStatusMs), kv::OdPoczatku);
+    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
     if (czekanie.Pominiete()) return 0;
     unsigned char b = 0;
     while (czekanie.NaBajty() == kv::Czekanie::Dane) {

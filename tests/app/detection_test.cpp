@@ -273,7 +273,7 @@ TEST_P(DrugiPrzebieg, DeviceThatWakesAfterThePauseIsFoundWithoutAMessage) {
     // The silent first pass and the pause on short deadlines; the device restores the real ones
     // when the second pass begins.
     kv::UstawSkaleTerminow(0.25);
-    const int przerwa = kv::Termin(kPrzerwaMiedzyPrzebiegamiMs);
+    const int przerwa = kv::Termin(kv::kPrzerwaMiedzyPrzebiegamiMs);
     peer.UstawPersone(std::make_shared<PersonaOdDrugiegoPrzebiegu>(urzadzenie));
     const auto start = std::chrono::steady_clock::now();
 
@@ -297,7 +297,7 @@ TEST_F(Wykrywanie, SilentPortIsProbedTwiceThenReported) {
 
     EXPECT_EQ(Wykryj(), WynikWykrycia::BrakOdpowiedzi);
 
-    EXPECT_GE(MsOd(start), kv::Termin(kPrzerwaMiedzyPrzebiegamiMs));
+    EXPECT_GE(MsOd(start), kv::Termin(kv::kPrzerwaMiedzyPrzebiegamiMs));
     const std::string odebrane = peer.Odebrane();
     EXPECT_EQ(Wystapienia(odebrane, std::string(1, kDle)), 2u);
     EXPECT_EQ(Wystapienia(odebrane, kSid), 2u);

@@ -107,7 +107,7 @@ TEST_F(SzybkieZapytanie, KeepsItsOwnBound) {
     EXPECT_EQ(DfScomm(), 0);
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(ms, kDfPierwszyBajtSzybkoMs);
+    EXPECT_GE(ms, kv::kDfPierwszyBajtSzybkoMs);
     EXPECT_LT(ms, 2500);
 }
 
