@@ -59,8 +59,6 @@ TWeryfikacjaRaportuDobowego::TWeryfikacjaRaportuDobowego()
 
 void TWeryfikacjaRaportuDobowego::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }
 
-void TWeryfikacjaRaportuDobowego::Otworz() {}
-
 bool TWeryfikacjaRaportuDobowego::PolaKompletne() {
     std::vector<SprawdzanePole> pola = {{formy::MaskaPusta(MaskEdit1), kBrakDaty}};
     for (int i = 0; i < 7; ++i)

@@ -54,7 +54,7 @@ protected:
     }
     void TearDown() override {
         PodlaczPowiadomienia(false);
-        delete MessageBlox;
+        delete MessageBlox.get();
         MessageBlox = nullptr;
         formy::PrzywrocSzwy();
     }
@@ -226,7 +226,7 @@ TEST_F(MessageWindow, EnterOnTheFocusedOkClosesTheMessage) {
         wTrakcie = [&] {
             MessageBlox->show();
             MessageBlox->activateWindow();
-            QApplication::setActiveWindow(MessageBlox);
+            QApplication::setActiveWindow(MessageBlox.get());
             QApplication::processEvents();
             QPushButton* ok = blad ? MessageBlox->BitBtn1 : MessageBlox->BitBtn3;
             EXPECT_EQ(QApplication::focusWidget(), ok);

@@ -104,7 +104,7 @@ TEST_F(CzekanieNaDrukarke, EscapeEndsTheWaitAtOnceWithItsOwnMessage) {
     MilczacaNa("#r");
     kv::UstawTerminyKlas(60000);  // the daily report would be waited for a minute
     Pokaz(*Form10);
-    WTrakcieCzekania("#r", [escape = Klawisz(Form10, Qt::Key_Escape)] { Wyslij(escape); });
+    WTrakcieCzekania("#r", [escape = Klawisz(Form10.get(), Qt::Key_Escape)] { Wyslij(escape); });
     const auto start = Zegar::now();
     Kliknij(Form10, "BitBtn1");
     EXPECT_LT(MsOd(start), 30000);
@@ -197,7 +197,7 @@ TEST_F(CzekanieNaDrukarke, SecondExchangeIsRefusedAndACloseRequestWaitsForTheAct
     Pokaz(*Form16);
     Pokaz(*Form10);
     WTrakcieCzekania("#r", [&] {
-        QCoreApplication::postEvent(Form16, new QCloseEvent);
+        QCoreApplication::postEvent(Form16.get(), new QCloseEvent);
         QCoreApplication::postEvent(&sonda, new QResizeEvent(QSize(130, 60), QSize(120, 60)));
     });
     Kliknij(Form10, "BitBtn1");
