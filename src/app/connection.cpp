@@ -1,7 +1,6 @@
 #include "app/connection.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <vector>
 
@@ -26,14 +25,20 @@ void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone) {
     for (QAction* a : pozycje) a->setEnabled(wlaczone);
 }
 
-void Tytul(QWidget* okno, const std::string& tytul) { okno->setWindowTitle(formy::DoQt(tytul)); }
+void Tytul(QWidget& okno, const std::string& tytul) { okno.setWindowTitle(formy::DoQt(tytul)); }
 
-// Hides the settings window and every main window but the one given, then shows that one.
-void PokazTylko(QWidget* okno) {
+// Hides the settings window and every main window but the one given, then shows that one. A
+// main window that was never built is not shown: it is not built only to be hidden.
+void PokazTylko(QWidget& okno) {
     CommSettings->hide();
-    for (QWidget* w : std::vector<QWidget*>{Form2, Form1, Form77, Form66})
-        if (w != okno) w->hide();
-    okno->show();
+    const auto ukryj = [&okno](const auto& w) {
+        if (w.Zbudowane() && w.get() != &okno) w->hide();
+    };
+    ukryj(Form2);
+    ukryj(Form1);
+    ukryj(Form77);
+    ukryj(Form66);
+    okno.show();
 }
 
 // The items of the VELMIRA printer window that need a printer on the line.
@@ -46,24 +51,17 @@ std::vector<QAction*> PozycjeDrukarkiVelmira() {
 
 // ---- VELMIRA printer ----
 void PokazDrukarkeVelmira() {
-    TForm1& f = *Form1;
-    f.Label9->setText(formy::DoQt(TekstyDLE[2]));
-    f.Label8->setText(formy::DoQt(TekstyDLE[1]));
-    f.Label7->setText(formy::DoQt(TekstyDLE[0]));
-    f.Label18->setText(formy::DoQt(TekstyENQ[3]));
-    f.Label16->setText(formy::DoQt(TekstyENQ[2]));
-    f.Label15->setText(formy::DoQt(TekstyENQ[1]));
-    f.Label14->setText(formy::DoQt(TekstyENQ[0]));
-    Tytul(Form1, ZbudujTytul(StatusUrzadzenia));
+    Form1->PokazStatus();
+    Tytul(*Form1, ZbudujTytul(StatusUrzadzenia));
     UstawMenuWgModelu(StatusUrzadzenia);
-    PokazTylko(Form1);
+    PokazTylko(*Form1);
     Wlacz(PozycjeDrukarkiVelmira(), true);
 }
 
 // ---- KORVAN printer ----
 void PokazDrukarkeKorvan() {
     TForm77& f = *Form77;
-    Tytul(Form77, ZbudujTytul(StatusUrzadzenia));
+    Tytul(*Form77, ZbudujTytul(StatusUrzadzenia));
     UstawMenuWgModelu(StatusUrzadzenia);
     Wlacz({f.Wybrurzdzenia1, f.Informacjeodrukarce1, f.Programowanienagwka1, f.Fiskalizacja1,
            f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
@@ -72,7 +70,7 @@ void PokazDrukarkeKorvan() {
            f.Raporty1, f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1},
           true);
     CommSettings->BitBtn2->show();
-    PokazTylko(Form77);
+    PokazTylko(*Form77);
 }
 
 // ---- Cash register ----
@@ -105,7 +103,7 @@ void UstawMenuKasy(const std::string& nazwa, int typKasy) {
 
 void PokazKase() {
     TForm2& f = *Form2;
-    Tytul(Form2, TytulOkna("", StatusKasy.WersjaUrzadzenia()));
+    Tytul(*Form2, TytulOkna("", StatusKasy.WersjaUrzadzenia()));
     // A fiscal register keeps its header, VAT rates, clock and the cashier, discount and
     // payment-form databases out of reach.
     Wlacz({f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowanie2,
@@ -113,7 +111,7 @@ void PokazKase() {
           StatusKasy.TrybKasy() != "FISKALNY");
     UstawMenuKasy(StatusKasy.NazwaUrzadzenia(), ModelKasy.TypKasy);
     CommSettings->BitBtn2->show();
-    PokazTylko(Form2);
+    PokazTylko(*Form2);
 }
 
 // ---- Offline ----
@@ -151,7 +149,7 @@ void UstawModelOffline(const std::string& rodzaj) {
 
 void PokazDrukarkeVelmiraOffline() {
     CommSettings->BitBtn2->show();
-    PokazTylko(Form1);
+    PokazTylko(*Form1);
     Wlacz(PozycjeDrukarkiVelmira(), false);
 }
 
@@ -167,13 +165,13 @@ void PokazDrukarkeKorvanOffline() {
            f.Stankasy1, f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1},
           false);
     CommSettings->BitBtn2->show();
-    PokazTylko(Form77);
+    PokazTylko(*Form77);
     Wlacz({f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1}, false);
 }
 
 void PokazEdytorOffline() {
     CommSettings->BitBtn2->show();
-    PokazTylko(Form66);
+    PokazTylko(*Form66);
     Wlacz({Form1->ZmianaWalytyEwidencyjnej, Form1->Weryfikacjawydrukw1, Form77->Walutaewidencyjna1,
            Form77->Weryfikacjanumerwkontrolnychdokumentw1},
           false);
@@ -198,9 +196,9 @@ void TrybOffline() {
     const std::string rodzaj = formy::ZQt(CommSettings->ComboBox3->currentText());
     UstawModelOffline(rodzaj);
     const std::string tytul = "(OFFLINE) " + TytulOkna(rodzaj, "");
-    Tytul(Form66, tytul);
-    Tytul(Form1, tytul);
-    Tytul(Form77, tytul);
+    Tytul(*Form66, tytul);
+    Tytul(*Form1, tytul);
+    Tytul(*Form77, tytul);
     if (rodzaj == "Drukarki (protokół VELMIRA)"_w)
         PokazDrukarkeVelmiraOffline();
     else if (rodzaj == "Drukarki (protokół KORVAN)"_w)

@@ -141,7 +141,7 @@ public:
     void PokazBlad(const std::string& komunikat, const std::string& sposob) override {
         formy::NaWatkuOkienCzekaj([&] {
             StrzalkaNaCzasKomunikatu strzalka;
-            if (MessageBlox)
+            if (MessageBlox.Zbudowane())
                 MessageBlox->PokazBlad(komunikat, sposob);
             else
                 std::fprintf(stderr, "%s\n%s\n", komunikat.c_str(), sposob.c_str());
@@ -150,7 +150,7 @@ public:
     void PokazInformacje(const std::string& tekst) override {
         formy::NaWatkuOkienCzekaj([&] {
             StrzalkaNaCzasKomunikatu strzalka;
-            if (MessageBlox)
+            if (MessageBlox.Zbudowane())
                 MessageBlox->PokazInformacje(tekst);
             else
                 std::fprintf(stderr, "%s\n", tekst.c_str());

@@ -193,5 +193,5 @@ bool TCommSettings::ZapamietajWybor() {
 }
 
 void ZastosujUstawienia() {
-    if (CommSettings) CommSettings->ZastosujUstawienia();
+    if (CommSettings.Zbudowane()) CommSettings->ZastosujUstawienia();
 }

@@ -21,9 +21,6 @@ class OknoSchematow : public formy::Dialog {
 public:
     QPushButton* BitBtn1 = nullptr;
 
-    // Opening steps before ShowModal(): none, the last chosen picture stays.
-    void Otworz() {}
-
 protected:
     // The links in screen order from the top; the first one's picture is shown at first.
     OknoSchematow(const char* nazwa, const std::vector<LaczeSchematu>& lacza);

@@ -1,8 +1,7 @@
 #pragma once
 // Cable diagrams of the printers: one cable per printer family.
 //
-//     Form17->Otworz();   // "Schematy" of both printer windows
-//     Form17->ShowModal();
+//     formy::OtworzModalnie(Form17);   // "Schematy" of both printer windows
 #include "common_ui/diagram_window.h"
 
 class TForm17 : public OknoSchematow {

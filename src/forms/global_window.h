@@ -1,6 +1,8 @@
 #pragma once
-// The one global instance of a window (Form19 of TForm19), used as the plain pointer it stands
-// for: Form19->Label17, *Form19, Form19 as a QWidget*, if (Form19).
+// The one global instance of a window (Form19 of TForm19), used through the pointer it stands
+// for: Form19->Label17, *Form19, Form19.get() where a plain pointer is wanted. Each of these
+// builds a window that waits for its first use; Form19.Zbudowane() tells whether it exists
+// without building it (a window only hidden or repainted need not be built for it).
 //
 //     extern formy::OknoGlobalne<TForm19> Form19;     // register_ui/register_info_window.h
 //     formy::OknoGlobalne<TForm19> Form19;            // register_info_window.cpp
@@ -35,7 +37,6 @@ public:
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    operator T*() const { return get(); }
 
     // Takes a window made elsewhere, or nothing (a test that makes one window by hand:
     // Form1 = new TForm1; ... delete Form1; Form1 = nullptr;). What it held is not deleted.
@@ -83,13 +84,23 @@ private:
     mutable Stan stan_ = Stan::Brak;
 };
 
-// What most menu items of a main window do: the dialog's opening steps (its Otworz, with the
-// arguments given), then the dialog, modal.
+// The window's opening steps: its Otworz with the arguments given; nothing for a window that
+// has no opening steps (no Otworz taking no argument) when none are given.
+template <class T, class... A>
+void OtworzOkno(T& okno, A&&... argumenty) {
+    if constexpr (sizeof...(A) > 0 || requires { okno.Otworz(); })
+        okno.Otworz(std::forward<A>(argumenty)...);
+    else
+        static_assert(!requires { &T::Otworz; }, "the window's Otworz wants arguments");
+}
+
+// What most menu items of a main window do: the dialog's opening steps (above), then the
+// dialog, modal.
 //     formy::OtworzModalnie(Form10);
 //     formy::OtworzModalnie(Form15, 3);
 template <class T, class... A>
 void OtworzModalnie(const OknoGlobalne<T>& okno, A&&... argumenty) {
-    okno->Otworz(std::forward<A>(argumenty)...);
+    OtworzOkno(*okno, std::forward<A>(argumenty)...);
     okno->ShowModal();
 }
 

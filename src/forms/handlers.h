@@ -7,7 +7,7 @@
 // here; a control made on its own is connected directly:
 //
 //     formy::Obsluz(BitBtn1, [this] { Programuj(); });                 // clicked
-//     formy::Obsluz(Raportdobowy1, [this] { Form10->Otworz(); });      // triggered
+//     formy::Obsluz(Raportdobowy1, [this] { Raportdobowy1Click(); });  // triggered
 //     formy::Obsluz(Timer1, [this] { Label3->setText(...); });         // timeout
 //     formy::Obsluz(Edit1, &QLineEdit::textChanged, [this] { Edit1Change(); });  // any signal
 //     void TForm36::BitBtn2Click() { const int n = formy::Calkowita(Edit1); ... }

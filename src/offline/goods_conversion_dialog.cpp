@@ -86,7 +86,7 @@ void TForm74::Start() {
     if (!plik) return;
     PlikZrodlowy = *plik;
     repaint();
-    if (Form66) Form66->repaint();
+    if (Form66.Zbudowane()) Form66->repaint();
     LiczbaLinii = WczytaniePlikuBazy(PlikZrodlowy, {ZawartoscBufora::Konwersja});
     if (LiczbaLinii > kMaksWierszyTekstu) {
         // No goods database is that large: the file is refused whole, the editor left as it was.
@@ -149,7 +149,7 @@ void TForm74::PokazEdytorTowarow() {
 }
 
 void TForm74::OddajEdytor() {
-    if (!Form67 || !Form67->windowHandle() || !windowHandle()) return;
+    if (!Form67.Zbudowane() || !Form67->windowHandle() || !windowHandle()) return;
     if (Form67->windowHandle()->transientParent() == windowHandle()) Form67->windowHandle()->setTransientParent(nullptr);
 }
 

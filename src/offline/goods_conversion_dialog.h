@@ -25,8 +25,6 @@ public:
     TForm74();
     ~TForm74() override;
 
-    // Opening steps of the main window's "Konwersja": none (the radios keep their states).
-    void Otworz() {}
     // The start button: layouts from the radios, the file, then the worker.
     void Start();
     // The timer: shows the goods editor once a conversion has filled it.

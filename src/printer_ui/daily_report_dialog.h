@@ -10,9 +10,6 @@ class TForm10 : public formy::Dialog {
 public:
     TForm10();
 
-    // Nothing to prepare: the menu item only shows the dialog.
-    void Otworz() {}
-
     QLabel* Label2;
     QPushButton* BitBtn1;  // TAK
     QPushButton* BitBtn2;  // NIE

@@ -60,8 +60,6 @@ TWeryfikacjaRaportuDobowego::TWeryfikacjaRaportuDobowego()
 
 void TWeryfikacjaRaportuDobowego::FormCreate() { UstawRozmiarKlienta(GroupBox1->size()); }
 
-void TWeryfikacjaRaportuDobowego::Otworz() {}
-
 bool TWeryfikacjaRaportuDobowego::PolaKompletne() {
     std::vector<SprawdzanePole> pola = {{!formy::PelnaDataICzas(MaskEdit1), kBrakDaty}};
     for (int i = 0; i < 7; ++i)

@@ -14,9 +14,6 @@ class TWeryfikacjaRaportuDobowego : public formy::Formularz {
 public:
     TWeryfikacjaRaportuDobowego();
 
-    // Opening steps before each showing: none (the fields stay from the last use).
-    void Otworz();
-
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;            // "PARAMETRY KONTROLNE"
     std::array<QLineEdit*, 7> Sprzedaz{};      // Edit2, Edit6..Edit11: sales A..G

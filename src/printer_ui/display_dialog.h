@@ -17,9 +17,6 @@ class TForm57 : public formy::Dialog {
 public:
     TForm57();
 
-    // Nothing to prepare: the menu item only shows the dialog.
-    void Otworz() {}
-
     // RadioButton1..RadioButton12, element k is RadioButton(k+1).
     std::array<QRadioButton*, 12> RadioButton{};
     QLineEdit* Edit1;      // "Linia 1:"

@@ -78,8 +78,6 @@ TForm5::TForm5() : Formularz("Form5", "Fiskalizacja", kPanel, {.bezRamki = true}
     formy::Obsluz(RadioButton2, [this] { RadioButton2Click(); });
 }
 
-void TForm5::Otworz() {}
-
 // The radio choice stays as the previous showing left it.
 void TForm5::FormShow() {
     Edit1->setVisible(RadioButton1->isChecked());

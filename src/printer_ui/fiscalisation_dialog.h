@@ -20,9 +20,6 @@ class TForm5 : public formy::Formularz {
 public:
     TForm5();
 
-    // Opening steps before each showing: none (FormShow empties the number).
-    void Otworz();
-
     // Input panel.
     QGroupBox* GroupBox2 = nullptr;
     QLabel* Image1 = nullptr;

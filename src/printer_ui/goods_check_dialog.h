@@ -18,9 +18,6 @@ class TForm14 : public formy::Dialog {
 public:
     TForm14();
 
-    // Nothing to prepare: the menu item only shows the dialog (FormShow empties the name).
-    void Otworz() {}
-
     formy::ListaRozwijana* ComboBox2;  // report kind, may be typed
     QLineEdit* Edit1;                  // goods name
     formy::ListaRozwijana* ComboBox1;  // VAT letter

@@ -18,9 +18,6 @@ class TForm78 : public formy::Dialog {
 public:
     TForm78();
 
-    // Nothing to prepare: the menu item only shows the dialog.
-    void Otworz() {}
-
     QRadioButton* RadioButton1;  // built-in texts, mode 0
     QRadioButton* RadioButton2;  // texts sent earlier, mode 1
     QRadioButton* RadioButton3;  // date and time, mode 2

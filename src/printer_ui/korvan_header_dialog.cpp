@@ -72,8 +72,6 @@ TForm4_df::TForm4_df() : Dialog({"Form4_df", "Programowanie nagłówka", "PROGRA
     }
 }
 
-void TForm4_df::Otworz() {}
-
 void TForm4_df::FormShow() { ClrForm(); }
 
 void TForm4_df::ClrForm() {

@@ -18,10 +18,6 @@ class TForm4_df : public formy::Dialog {
 public:
     TForm4_df();
 
-    // Opening steps of the new window, before its one showing: none (lines do not depend on
-    // the model).
-    void Otworz();
-
     std::array<QLineEdit*, 10> Edit{};     // Edit1..Edit10, the lines
     std::array<QLineEdit*, 10> Licznik{};  // Edit11..Edit20, the count of each line
     QLineEdit* Edit21 = nullptr;           // the total

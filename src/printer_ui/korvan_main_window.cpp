@@ -36,16 +36,20 @@ void PokazNaJedenRaz(T*& globalny) {
         T*& g;
         ~Wyczysc() { g = nullptr; }
     } wyczysc{globalny};
-    okno->Otworz();
+    formy::OtworzOkno(*okno);
     okno->ShowModal();
 }
 
 }  // namespace
 
 TForm77::TForm77()
-    : OknoDrukarki("Form77", {784, 488}, QColor(60, 40, 110), QColor(15, 10, 50),
-                   {"ZawartoscWyswietlaczaOperatora", "Walutaewidencyjna1", "Zmianawaluty1",
-                    "Weryfikacjanumerwkontrolnychdokumentw1", "Paragonu1", "Raportudobowego1"}) {
+    : OknoDrukarki("Form77", {784, 488}, QColor(60, 40, 110), QColor(15, 10, 50)) {
+    DodajMenuDrukarki({.wyswietlacz = KV(ZawartoscWyswietlaczaOperatora),
+                       .waluta = KV(Walutaewidencyjna1),
+                       .zmianaWaluty = KV(Zmianawaluty1),
+                       .weryfikacja = KV(Weryfikacjanumerwkontrolnychdokumentw1),
+                       .paragonu = KV(Paragonu1),
+                       .raportuDobowego = KV(Raportudobowego1)});
     // The title bar keeps its close button (closing ends the program).
     setWindowFlag(Qt::WindowCloseButtonHint, true);
     Label3 = formy::Etykieta(this, "Label3", 40, 150, "   Strona kodowa (aktulanie w drukarce)", 400);

@@ -14,12 +14,13 @@ public:
     QRadioButton* RadioButton1;  // ISO-8859-2, 3
     QRadioButton* RadioButton3;  // Mazovia, 1
 
-    QAction*& ZawartoscWyswietlaczaOperatora = wlasne_[0];  // "Sterowanie wyświetlaczem"
-    QAction*& Walutaewidencyjna1 = wlasne_[1];
-    QAction*& Zmianawaluty1 = wlasne_[2];
-    QAction*& Weryfikacjanumerwkontrolnychdokumentw1 = wlasne_[3];
-    QAction*& Paragonu1 = wlasne_[4];
-    QAction*& Raportudobowego1 = wlasne_[5];
+    // The window's own names of shared menu items (printer_main_window.h).
+    QAction* ZawartoscWyswietlaczaOperatora = nullptr;  // "Sterowanie wyświetlaczem"
+    QAction* Walutaewidencyjna1 = nullptr;
+    QAction* Zmianawaluty1 = nullptr;
+    QAction* Weryfikacjanumerwkontrolnychdokumentw1 = nullptr;
+    QAction* Paragonu1 = nullptr;
+    QAction* Raportudobowego1 = nullptr;
 
     void RadioButton1Click();
     void RadioButton2Click();

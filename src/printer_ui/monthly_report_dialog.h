@@ -37,9 +37,6 @@ class TForm11 : public formy::Dialog {
 public:
     TForm11();
 
-    // Nothing to prepare: the menu item only shows the dialog.
-    void Otworz() {}
-
     QLineEdit* Edit1;                  // year, two digits
     formy::ListaRozwijana* ComboBox1;  // month name
     QRadioButton* RadioButton1;        // full report

@@ -15,9 +15,6 @@ class TForm12 : public formy::Dialog {
 public:
     TForm12();
 
-    // Nothing to prepare: the menu item only shows the dialog.
-    void Otworz() {}
-
     QRadioButton* RadioButton1;  // by dates
     QRadioButton* RadioButton2;  // by report numbers
     QGroupBox* GroupBox1;        // start date: Edit3, Edit4, Edit5 (yy mm dd)

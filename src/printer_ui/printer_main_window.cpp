@@ -19,7 +19,7 @@
 #include "printer_ui/receipt_verification_dialog.h"
 #include "printer_ui/sale_check_dialog.h"
 
-OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor dol, const NazwyWlasne& n)
+OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor dol)
     : OknoUrzadzenia(nazwa, "  Kalvaro", klient) {
     formy::Obraz(this, "Image1", QRect(QPoint(0, 0), klient), gora, dol);
     Label1 = formy::Etykieta(this, "Label1", 40, 20, "PODPROGRAM DLA DRUKAREK : ");
@@ -28,7 +28,9 @@ OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor 
     Label2 = formy::Etykieta(this, "Label2", 40, klient.height() - 38,
                              "Program do obsługi urządzeń \"nowej\" homologacji (po 1 lipca 2001r.)");
     for (QLabel* l : {Label1, Label19, Label20, Label2}) formy::UstawKolorTekstu(l, formy::clWhite);
+}
 
+void OknoDrukarki::DodajMenuDrukarki(const PozycjeWlasne& n) {
     formy::DodajMenu(Menu(), {
         {KV(Wybrurzdzenia1), "Wybór urządzenia"},
         {KV(Informacjeodrukarce1), "Informacje o drukarce", [this] { Informacjeodrukarce1Click(); }},
@@ -39,9 +41,9 @@ OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor 
             {KV(Programowaniezegara1), "Programowanie zegara", [this] { Programowaniezegara1Click(); }},
             {KV(Programowaniedatyprzeglduokresowego1), "Programowanie daty przeglądu okresowego",
              [this] { Programowaniedatyprzeglduokresowego1Click(); }},
-            {formy::Nazwa(wlasne_[0], n[0]), "Sterowanie wyświetlaczem", [this] { SterowanieWyswietlaczemClick(); }},
-            {formy::Nazwa(wlasne_[1], n[1]), "Waluta ewidencyjna", {
-                {formy::Nazwa(wlasne_[2], n[2]), "Zmiana waluty",
+            {n.wyswietlacz, "Sterowanie wyświetlaczem", [this] { SterowanieWyswietlaczemClick(); }},
+            {n.waluta, "Waluta ewidencyjna", {
+                {n.zmianaWaluty, "Zmiana waluty",
                  [] { formy::OtworzModalnie(::ZmianaWalutyEwidencyjnej); }},
                 {KV(Przeliczanie1), "Przeliczanie", [] {
                     if (::Przeliczanie->Otworz()) ::Przeliczanie->ShowModal();
@@ -57,9 +59,9 @@ OknoDrukarki::OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor 
                 {KV(Kontrola1), "Towary zablokowane / Kontrola bazy danych", [] { formy::OtworzModalnie(Form14); }},
                 {KV(Moliwosprzedaytowaru1), "Możliwość sprzedaży towaru", [] { formy::OtworzModalnie(Form54); }},
             }},
-            {formy::Nazwa(wlasne_[3], n[3]), "Weryfikacja numerów kontrolnych dokumentów", {
-                {formy::Nazwa(wlasne_[4], n[4]), "Paragonu", [] { formy::OtworzModalnie(WeryfikacjaParagonu); }},
-                {formy::Nazwa(wlasne_[5], n[5]), "Raportu dobowego",
+            {n.weryfikacja, "Weryfikacja numerów kontrolnych dokumentów", {
+                {n.paragonu, "Paragonu", [] { formy::OtworzModalnie(WeryfikacjaParagonu); }},
+                {n.raportuDobowego, "Raportu dobowego",
                  [] { formy::OtworzModalnie(WeryfikacjaRaportuDobowego); }},
             }},
         }},

@@ -1,24 +1,23 @@
 #pragma once
 // What the two printer main windows (VELMIRA and KORVAN protocol) share: the texts of the
-// supported printers and the menu of printer functions. A few items have other names in each
-// window; the window names them and reaches them as Wlasne()[i] in this order: the display item,
-// the currency submenu, its "Zmiana waluty", the verification submenu, its "Paragonu" and its
-// "Raportu dobowego".
+// supported printers and the menu of printer functions. Six items have other names in each
+// window; each window holds them as its own members and hands them to the menu by their place
+// in it, at the start of its constructor:
+//     DodajMenuDrukarki({.wyswietlacz = KV(Przeczeniewtrybkasowy1), .waluta = KV(ZmianaWalytyEwidencyjnej), ...});
 //
 // Each menu item runs its handler. Most open a dialog the same way in both windows: its opening
-// method (Otworz), then ShowModal(); the dialog fills its own controls. The items whose device
-// check or dialog differs by window run the window's own handler (the virtual ones below).
-#include <array>
-
+// method (Otworz, where it has one), then ShowModal(); the dialog fills its own controls. The
+// items whose device check or dialog differs by window run the window's own handler (the
+// virtual ones below).
 #include "common_ui/device_window.h"
+#include "forms/name.h"
 
 class QAction;
 class QLabel;
 
 class OknoDrukarki : public formy::OknoUrzadzenia {
 public:
-    using NazwyWlasne = std::array<const char*, 6>;
-    OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor dol, const NazwyWlasne& nazwy);
+    OknoDrukarki(const char* nazwa, QSize klient, QColor gora, QColor dol);
 
     QLabel* Label1;
     QLabel* Label19;
@@ -49,6 +48,18 @@ public:
     QAction* Wyjcie1;
 
 protected:
+    // The items each window names its own way (KV(member)), by their place in the menu.
+    struct PozycjeWlasne {
+        formy::Nazwa wyswietlacz;      // "Sterowanie wyświetlaczem"
+        formy::Nazwa waluta;           // the submenu "Waluta ewidencyjna"
+        formy::Nazwa zmianaWaluty;     // its "Zmiana waluty"
+        formy::Nazwa weryfikacja;      // the submenu "Weryfikacja numerów kontrolnych dokumentów"
+        formy::Nazwa paragonu;         // its "Paragonu"
+        formy::Nazwa raportuDobowego;  // its "Raportu dobowego"
+    };
+    // The menu of printer functions; the window's constructor calls it first.
+    void DodajMenuDrukarki(const PozycjeWlasne& wlasne);
+
     // The items each window handles its own way.
     virtual void Informacjeodrukarce1Click() = 0;
     virtual void Programowanienagwka1Click() = 0;
@@ -60,6 +71,4 @@ protected:
     virtual void Stankasy1Click() = 0;
     virtual void Wykazbdw1Click() = 0;
     virtual void Oprogramie1Click() = 0;
-
-    std::array<QAction*, 6> wlasne_{};
 };

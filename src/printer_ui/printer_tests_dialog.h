@@ -30,9 +30,6 @@ class TForm16 : public formy::Dialog {
 public:
     TForm16();
 
-    // Nothing to prepare: the menu item only shows the dialog (FormShow resets the choices).
-    void Otworz() {}
-
     formy::ListaRozwijana* ComboBox2;  // kind of test
     QLineEdit* Edit1;                  // goods name
     formy::ListaRozwijana* ComboBox1;  // VAT letter

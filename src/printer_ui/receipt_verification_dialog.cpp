@@ -71,8 +71,6 @@ void TWeryfikacjaParagonu::FormCreate() {
     poczatkowaLiczbaWierszy_ = PluSg->Model()->LiczbaWierszy();
 }
 
-void TWeryfikacjaParagonu::Otworz() {}
-
 void TWeryfikacjaParagonu::BitBtn1Click() {
     formy::ModelSiatki* m = PluSg->Model();
     // Model row r is the line r + 1; the five first rows are there from the start.

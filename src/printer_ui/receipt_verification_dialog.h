@@ -20,9 +20,6 @@ class TWeryfikacjaParagonu : public formy::Formularz {
 public:
     TWeryfikacjaParagonu();
 
-    // Opening steps before each showing: none (the lines and fields stay from the last use).
-    void Otworz();
-
     QGroupBox* GroupBox1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;           // "LINIA PRAGONU"
     QLineEdit* Edit6 = nullptr;               // goods name, case kept

@@ -15,9 +15,6 @@ class TForm54 : public formy::Dialog {
 public:
     TForm54();
 
-    // Nothing to prepare: the menu item only shows the dialog (FormShow resets the entries).
-    void Otworz() {}
-
     QLineEdit* Edit2;                  // goods name
     formy::ListaRozwijana* ComboBox3;  // VAT letter
     QRadioButton* RadioButton2;        // "Towar niezablokowany", shows the answer only

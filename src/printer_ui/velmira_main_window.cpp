@@ -61,9 +61,13 @@ QPixmap RysunekDrukarki(QSize rozmiar) {
 }  // namespace
 
 TForm1::TForm1()
-    : OknoDrukarki("Form1", {783, 538}, QColor(40, 60, 120), QColor(10, 20, 60),
-                   {"Przeczeniewtrybkasowy1", "ZmianaWalytyEwidencyjnej", "ZmianaWalutyEwidencyjnej",
-                    "Weryfikacjawydrukw1", "Weryfikacjaparagonu1", "WeyfikacjaRaportudobowego1"}) {
+    : OknoDrukarki("Form1", {783, 538}, QColor(40, 60, 120), QColor(10, 20, 60)) {
+    DodajMenuDrukarki({.wyswietlacz = KV(Przeczeniewtrybkasowy1),
+                       .waluta = KV(ZmianaWalytyEwidencyjnej),
+                       .zmianaWaluty = KV(ZmianaWalutyEwidencyjnej),
+                       .weryfikacja = KV(Weryfikacjawydrukw1),
+                       .paragonu = KV(Weryfikacjaparagonu1),
+                       .raportuDobowego = KV(WeyfikacjaRaportudobowego1)});
     Image2 = formy::Etykieta(this, "Image2", 640, 14, "", 110);
     Image2->resize(110, 90);
     Image2->setPixmap(RysunekDrukarki(Image2->size()));
@@ -87,19 +91,30 @@ TForm1::TForm1()
     formy::Obsluz(BitBtn2, [this] { BitBtn2Click(); });
 }
 
-void TForm1::BitBtn1Click() {
-    if (!SprawdzDrukarke()) return;
+void TForm1::PokazStatus() {
+    PokazStatusDLE();
+    PokazStatusENQ();
+}
+
+void TForm1::PokazStatusDLE() {
     Label9->setText(formy::DoQt(TekstyDLE[2]));
     Label8->setText(formy::DoQt(TekstyDLE[1]));
     Label7->setText(formy::DoQt(TekstyDLE[0]));
 }
 
-void TForm1::BitBtn2Click() {
-    if (!SprawdzDrukarke()) return;
+void TForm1::PokazStatusENQ() {
     Label18->setText(formy::DoQt(TekstyENQ[3]));
     Label16->setText(formy::DoQt(TekstyENQ[2]));
     Label15->setText(formy::DoQt(TekstyENQ[1]));
     Label14->setText(formy::DoQt(TekstyENQ[0]));
+}
+
+void TForm1::BitBtn1Click() {
+    if (SprawdzDrukarke()) PokazStatusDLE();
+}
+
+void TForm1::BitBtn2Click() {
+    if (SprawdzDrukarke()) PokazStatusENQ();
 }
 
 // The four queries run before the link check, each reporting its own errors; a printer that

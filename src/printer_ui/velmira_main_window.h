@@ -22,12 +22,18 @@ public:
     QLabel* Image2;  // decorations
     QLabel* Image3;
 
-    QAction*& Przeczeniewtrybkasowy1 = wlasne_[0];  // "Sterowanie wyświetlaczem"
-    QAction*& ZmianaWalytyEwidencyjnej = wlasne_[1];
-    QAction*& ZmianaWalutyEwidencyjnej = wlasne_[2];
-    QAction*& Weryfikacjawydrukw1 = wlasne_[3];
-    QAction*& Weryfikacjaparagonu1 = wlasne_[4];
-    QAction*& WeyfikacjaRaportudobowego1 = wlasne_[5];
+    // The window's own names of shared menu items (printer_main_window.h).
+    QAction* Przeczeniewtrybkasowy1 = nullptr;  // "Sterowanie wyświetlaczem"
+    QAction* ZmianaWalytyEwidencyjnej = nullptr;
+    QAction* ZmianaWalutyEwidencyjnej = nullptr;
+    QAction* Weryfikacjawydrukw1 = nullptr;
+    QAction* Weryfikacjaparagonu1 = nullptr;
+    QAction* WeyfikacjaRaportudobowego1 = nullptr;
+
+    // The status labels from the status texts (TekstyDLE, TekstyENQ): both groups, or one.
+    void PokazStatus();
+    void PokazStatusDLE();
+    void PokazStatusENQ();
 
     // The link check, then the group's labels from the status texts it refreshed; the other
     // group keeps its labels.

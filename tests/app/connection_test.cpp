@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -206,7 +208,7 @@ TEST_P(PolaczenieVelmira, PrinterWindowShowsWithStatusCaptionAndMenus) {
     PolaczPrzezOkno();
 
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, true, false, false, false}));
-    EXPECT_EQ(Ogon(Form1), Q(p.ogon));
+    EXPECT_EQ(Ogon(Form1.get()), Q(p.ogon));
     EXPECT_TRUE(Form1->windowTitle().startsWith(QString::fromStdString("KVQ ver. " + WersjaAplikacji())));
     EXPECT_EQ(Form1->Label7->text(), "TAK");
     EXPECT_EQ(Form1->Label8->text(), "TAK");
@@ -217,11 +219,11 @@ TEST_P(PolaczenieVelmira, PrinterWindowShowsWithStatusCaptionAndMenus) {
     EXPECT_EQ(Form1->Label18->text(), "NIE");
     for (QAction* a : PozycjeVelmira()) EXPECT_TRUE(Wlaczona(a)) << a->objectName().toStdString();
     for (QAction* a : MenuModelu()) EXPECT_EQ(a->isVisible(), p.menuModelu) << a->objectName().toStdString();
-    EXPECT_FALSE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
+    EXPECT_FALSE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
     EXPECT_NE(dynamic_cast<VlmraPrtoDev*>(PosDevice), nullptr);
     EXPECT_EQ(PortKomunikacyjny.RodzinaUrzadzenia, 0);
     EXPECT_TRUE(rejestrator->Komunikaty().empty());
-    Zrzut(Form1, p.zrzut);
+    Zrzut(Form1.get(), p.zrzut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,9 +246,9 @@ TEST_F(Polaczenie, VelmiraModelSetsTheInformationPanels) {
 
     PolaczPrzezOkno();
 
-    EXPECT_TRUE(Form3_df->Panel1->isVisibleTo(Form3_df));
+    EXPECT_TRUE(Form3_df->Panel1->isVisibleTo(Form3_df.get()));
     EXPECT_EQ(Form3_df->Panel1->y(), 310);
-    EXPECT_FALSE(Form3_df->Panel2->isVisibleTo(Form3_df));
+    EXPECT_FALSE(Form3_df->Panel2->isVisibleTo(Form3_df.get()));
     EXPECT_EQ(NazwaIWersjaDrukarki, "KORVAN Velmira FV EJ 1.01");
     EXPECT_EQ(StatusUrzadzenia[0], "KORVAN Velmira FV EJ");
 }
@@ -263,18 +265,18 @@ TEST_F(Polaczenie, KorvanPrinterWindowShowsWithEveryItemEnabled) {
     PolaczPrzezOkno();
 
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, false, true, false}));
-    EXPECT_EQ(Ogon(Form77), Q("KORVAN Velmira FV EJ 1.01 (protokół KORVAN w wersji 5.01)"));
+    EXPECT_EQ(Ogon(Form77.get()), Q("KORVAN Velmira FV EJ 1.01 (protokół KORVAN w wersji 5.01)"));
     for (QAction* a : PozycjeKorvan()) EXPECT_TRUE(Wlaczona(a)) << a->objectName().toStdString();
     for (QAction* a : MenuModelu()) EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
-    EXPECT_TRUE(Form3_df->Panel1->isVisibleTo(Form3_df));
+    EXPECT_TRUE(Form3_df->Panel1->isVisibleTo(Form3_df.get()));
     EXPECT_EQ(Form3_df->Panel1->y(), 339);
-    EXPECT_TRUE(Form3_df->Panel2->isVisibleTo(Form3_df));
-    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
+    EXPECT_TRUE(Form3_df->Panel2->isVisibleTo(Form3_df.get()));
+    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
     EXPECT_NE(dynamic_cast<KrvnPrtoDev*>(PosDevice), nullptr);
     EXPECT_EQ(LicznikRamek, 0);
     EXPECT_EQ(PortKomunikacyjny.RodzinaUrzadzenia, 1);
     EXPECT_TRUE(rejestrator->Komunikaty().empty());
-    Zrzut(Form77, "okno-korvan");
+    Zrzut(Form77.get(), "okno-korvan");
 }
 
 TEST_F(Polaczenie, KorvanPrinterOfAnotherModelHidesTheModelMenus) {
@@ -282,11 +284,11 @@ TEST_F(Polaczenie, KorvanPrinterOfAnotherModelHidesTheModelMenus) {
 
     PolaczPrzezOkno();
 
-    EXPECT_EQ(Ogon(Form77), "KRATO DF FV 2.03");
+    EXPECT_EQ(Ogon(Form77.get()), "KRATO DF FV 2.03");
     for (QAction* a : MenuModelu()) EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
-    EXPECT_FALSE(Form3_df->Panel1->isVisibleTo(Form3_df));
-    EXPECT_FALSE(Form3->Panel1->isVisibleTo(Form3));
-    EXPECT_TRUE(Form3_df->Panel2->isVisibleTo(Form3_df));
+    EXPECT_FALSE(Form3_df->Panel1->isVisibleTo(Form3_df.get()));
+    EXPECT_FALSE(Form3->Panel1->isVisibleTo(Form3.get()));
+    EXPECT_TRUE(Form3_df->Panel2->isVisibleTo(Form3_df.get()));
 }
 
 // ---- Cash registers ----
@@ -324,7 +326,7 @@ TEST_P(PolaczenieKasy, RegisterWindowShowsWithTheMenusOfItsModel) {
 
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
     // No model text: two spaces stand between the label and the version.
-    EXPECT_EQ(Ogon(Form2), " 3.07");
+    EXPECT_EQ(Ogon(Form2.get()), " 3.07");
     EXPECT_EQ(ModelKasy.TypKasy, p.kod);
     for (QAction* a : PozycjeFiskalne()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
     EXPECT_EQ(Wlaczona(f.ProgramowaniestawekPTUdlakursw1), p.kursy);
@@ -334,11 +336,11 @@ TEST_P(PolaczenieKasy, RegisterWindowShowsWithTheMenusOfItsModel) {
     for (QAction* a : grupy) EXPECT_EQ(Wlaczona(a), p.grupy) << a->objectName().toStdString();
     EXPECT_EQ(Wlaczona(f.BazaKwitwParkingowych1), p.kwity);
     EXPECT_EQ(Wlaczona(f.Programowaniedatyprzeglduserwisowego1), p.przeglad);
-    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
+    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
     EXPECT_EQ(PosDevice, poprzednie);
     EXPECT_EQ(PortKomunikacyjny.RodzinaUrzadzenia, 2);
     EXPECT_TRUE(rejestrator->Komunikaty().empty());
-    Zrzut(Form2, "okno-kasy-model-" + std::to_string(p.kod));
+    Zrzut(Form2.get(), "okno-kasy-model-" + std::to_string(p.kod));
 }
 
 // Model 4 is the fare register "Volo": drivers and fare rates, and neither parking tickets
@@ -365,6 +367,46 @@ TEST_F(Polaczenie, FiscalThenNonFiscalRegisterInOneRun) {
     for (QAction* a : PozycjeFiskalne()) EXPECT_TRUE(Wlaczona(a)) << a->objectName().toStdString();
     EXPECT_TRUE(Form2->isVisible());
 }
+
+// ---- Windows of the other families ----
+
+struct RodzinaUrzadzenia {
+    const char* nazwa;
+    std::function<std::shared_ptr<sim::Persona>()> persona;
+    std::function<QWidget*()> okno;         // the main window that opens
+    std::vector<std::string> niezbudowane;  // windows that stay unbuilt
+};
+
+class PolaczenieRodziny : public Polaczenie, public ::testing::WithParamInterface<RodzinaUrzadzenia> {};
+
+// A connection hides the other main windows without building those that were never used.
+TEST_P(PolaczenieRodziny, ConnectingBuildsNoWindowOfAnotherFamily) {
+    const auto& p = GetParam();
+    peer.UstawPersone(p.persona());
+
+    PolaczPrzezOkno();
+
+    EXPECT_TRUE(p.okno()->isVisible());
+    EXPECT_FALSE(CommSettings->isVisible());
+    const std::map<std::string, std::function<bool()>> zbudowane = {
+        {"Form1", [] { return Form1.Zbudowane(); }},     {"Form2", [] { return Form2.Zbudowane(); }},
+        {"Form77", [] { return Form77.Zbudowane(); }},   {"Form66", [] { return Form66.Zbudowane(); }},
+        {"Form3", [] { return Form3.Zbudowane(); }},     {"Form3_df", [] { return Form3_df.Zbudowane(); }},
+    };
+    for (const std::string& n : p.niezbudowane) EXPECT_FALSE(zbudowane.at(n)()) << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rodziny, PolaczenieRodziny,
+    ::testing::Values(
+        RodzinaUrzadzenia{"DrukarkaVelmira", [] { return std::make_shared<sim::PersonaDrukarkiVelmira>(); },
+                          [] { return static_cast<QWidget*>(Form1.get()); }, {"Form2", "Form66"}},
+        RodzinaUrzadzenia{"DrukarkaKorvan", [] { return sim::NowaPersonaKorvan(); },
+                          [] { return static_cast<QWidget*>(Form77.get()); }, {"Form2", "Form66"}},
+        RodzinaUrzadzenia{"Kasa", [] { return std::make_shared<sim::PersonaKasy>(7); },
+                          [] { return static_cast<QWidget*>(Form2.get()); },
+                          {"Form1", "Form77", "Form66", "Form3", "Form3_df"}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
 
 // ---- Second pass, silence, open failure ----
 
@@ -465,11 +507,11 @@ TEST_P(PolaczenieOffline, RegisterKindSetsTheModelAndOpensTheEditor) {
     EXPECT_EQ(ModelKasy.NazwaModeluOffline, p.nazwa);
     const QString tytul = "(OFFLINE) " + formy::DoQt(TytulOkna(formy::ZQt(Q(p.rodzaj)), ""));
     EXPECT_TRUE(tytul.endsWith(Q("Aktywne urządzenie: ") + Q(p.rodzaj) + " "));
-    for (QWidget* okno : std::vector<QWidget*>{Form66, Form1, Form77}) EXPECT_EQ(okno->windowTitle(), tytul);
+    for (QWidget* okno : std::vector<QWidget*>{Form66.get(), Form1.get(), Form77.get()}) EXPECT_EQ(okno->windowTitle(), tytul);
     for (QAction* a : MenuModelu()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
-    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
+    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
     EXPECT_FALSE(PortKomunikacyjny.IsOpen());
-    Zrzut(Form66, "okno-offline-" + NazwaPrzypadku(p.rodzaj));
+    Zrzut(Form66.get(), "okno-offline-" + NazwaPrzypadku(p.rodzaj));
 }
 
 // Typed texts count only when they match exactly: "qrt" changes nothing.
@@ -493,11 +535,11 @@ TEST_F(Polaczenie, OfflineVelmiraPrinterDisablesThePrinterItems) {
 
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, true, false, false, false}));
     for (QAction* a : PozycjeVelmira()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
-    EXPECT_EQ(Ogon(Form1), Q("Drukarki (protokół VELMIRA) "));
+    EXPECT_EQ(Ogon(Form1.get()), Q("Drukarki (protokół VELMIRA) "));
     EXPECT_TRUE(Form1->windowTitle().startsWith("(OFFLINE) KVQ ver. "));
     EXPECT_EQ(ModelKasy.TypKasy, 0);
-    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
-    Zrzut(Form1, "okno-offline-velmira");
+    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
+    Zrzut(Form1.get(), "okno-offline-velmira");
 }
 
 TEST_F(Polaczenie, OfflineKorvanPrinterKeepsOnlyTheFileItems) {
@@ -514,9 +556,9 @@ TEST_F(Polaczenie, OfflineKorvanPrinterKeepsOnlyTheFileItems) {
         const bool oczekiwane = std::find(wlaczone.begin(), wlaczone.end(), a) != wlaczone.end();
         EXPECT_EQ(Wlaczona(a), oczekiwane) << a->objectName().toStdString();
     }
-    EXPECT_EQ(Ogon(Form77), Q("Drukarki (protokół KORVAN) "));
-    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
-    Zrzut(Form77, "okno-offline-korvan");
+    EXPECT_EQ(Ogon(Form77.get()), Q("Drukarki (protokół KORVAN) "));
+    EXPECT_TRUE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
+    Zrzut(Form77.get(), "okno-offline-korvan");
 }
 
 TEST_F(Polaczenie, ChoosingTheDeviceAgainAfterAVelmiraConnectionHasNoReturnButton) {
@@ -527,7 +569,7 @@ TEST_F(Polaczenie, ChoosingTheDeviceAgainAfterAVelmiraConnectionHasNoReturnButto
     Form1->Wybrurzdzenia1->trigger();
 
     EXPECT_TRUE(CommSettings->isVisible());
-    EXPECT_FALSE(CommSettings->BitBtn2->isVisibleTo(CommSettings));
+    EXPECT_FALSE(CommSettings->BitBtn2->isVisibleTo(CommSettings.get()));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         PodlaczPowiadomienia(false);
-        delete MessageBlox;
+        delete MessageBlox.get();
         MessageBlox = nullptr;
         formy::PrzywrocSzwy();
     }
@@ -242,7 +242,7 @@ TEST_F(MessageWindow, EnterOnTheFocusedOkClosesTheMessage) {
         wTrakcie = [&] {
             MessageBlox->show();
             MessageBlox->activateWindow();
-            QApplication::setActiveWindow(MessageBlox);
+            QApplication::setActiveWindow(MessageBlox.get());
             QApplication::processEvents();
             QPushButton* ok = blad ? MessageBlox->BitBtn1 : MessageBlox->BitBtn3;
             EXPECT_EQ(QApplication::focusWidget(), ok);

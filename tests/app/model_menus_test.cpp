@@ -40,10 +40,10 @@ protected:
         Form3_df = new TForm3_df;
     }
     void TearDown() override {
-        delete Form1;
-        delete Form77;
-        delete Form3;
-        delete Form3_df;
+        delete Form1.get();
+        delete Form77.get();
+        delete Form3.get();
+        delete Form3_df.get();
         Form1 = nullptr;
         Form77 = nullptr;
         Form3 = nullptr;
@@ -69,10 +69,10 @@ TEST_P(MenuModelu, ControlsFollowTheModelTable) {
     UstawMenuWgModelu(s);
 
     for (QAction* a : menu) EXPECT_EQ(a->isVisible(), p.menu) << a->objectName().toStdString();
-    EXPECT_EQ(Form3_df->Panel1->isVisibleTo(Form3_df), p.kopiaDf.value_or(true));
+    EXPECT_EQ(Form3_df->Panel1->isVisibleTo(Form3_df.get()), p.kopiaDf.value_or(true));
     EXPECT_EQ(Form3_df->Panel1->y(), p.gora.value_or(123));
-    EXPECT_EQ(Form3->Panel1->isVisibleTo(Form3), p.kopiaStara.value_or(true));
-    EXPECT_EQ(Form3_df->Panel2->isVisibleTo(Form3_df), p.zmianyStawek.value_or(true));
+    EXPECT_EQ(Form3->Panel1->isVisibleTo(Form3.get()), p.kopiaStara.value_or(true));
+    EXPECT_EQ(Form3_df->Panel2->isVisibleTo(Form3_df.get()), p.zmianyStawek.value_or(true));
 }
 
 INSTANTIATE_TEST_SUITE_P(

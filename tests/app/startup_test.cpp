@@ -109,7 +109,7 @@ TEST(DecimalSeparator, APolishLocaleRunsAtOnce) {
     char nazwa[] = "kalvaro";
     char* argv[] = {nazwa, nullptr};
     const int kod = UruchomProgram(1, argv);
-    const bool bezOkien = QCoreApplication::instance() == nullptr && CommSettings == nullptr;
+    const bool bezOkien = QCoreApplication::instance() == nullptr && CommSettings.get() == nullptr;
     std::ifstream plik(PlikSeparatora());
     std::string separator;
     std::getline(plik, separator);
@@ -124,15 +124,15 @@ TEST(DecimalSeparator, APolishLocaleRunsAtOnce) {
     bool dobrze = false;
     const int kod = UruchomProgram(1, argv, [&] {
         const auto okna = Okna();
-        dobrze = okna.size() == 87 && okna.front() == CommSettings && CommSettings->isVisible() &&
+        dobrze = okna.size() == 87 && okna.front() == CommSettings.get() && CommSettings->isVisible() &&
                  QApplication::applicationName() == "Kalvaro";
         for (auto* o : okna)
-            if (o != CommSettings && o->isVisible()) dobrze = false;
+            if (o != CommSettings.get() && o->isVisible()) dobrze = false;
         ZakonczAplikacje(true);
     });
     std::error_code ec;
     fs::remove_all(std::getenv("XDG_CONFIG_HOME"), ec);
-    std::_Exit(kod == 0 && dobrze && CommSettings == nullptr ? 0 : 1);
+    std::_Exit(kod == 0 && dobrze && CommSettings.get() == nullptr ? 0 : 1);
 }
 
 // Under a "." locale it corrects the setting and
@@ -193,7 +193,7 @@ TEST_F(Startup, OnlyTheWindowsTheStartNeedsAreBuiltAtOnce) {
     Form19->Label62->setText("x");  // a setting made on the window before it is ever shown
     EXPECT_TRUE(Form19.Zbudowane());
     EXPECT_TRUE(OknoZbudowane(17));
-    EXPECT_EQ(Okno(17), Form19);
+    EXPECT_EQ(Okno(17), Form19.get());
     EXPECT_EQ(Form19->Label62->text(), "x");
     EXPECT_FALSE(OknoZbudowane(18));  // the others still wait
 }
@@ -275,7 +275,7 @@ TEST_F(Startup, EndingWithoutADeviceObjectDeletesNothing) {
     ASSERT_EQ(PosDevice, nullptr);
     ZniszczOkna();
     EXPECT_EQ(PosDevice, nullptr);
-    EXPECT_EQ(CommSettings, nullptr);
+    EXPECT_EQ(CommSettings.get(), nullptr);
     EXPECT_TRUE(Okna().empty());
 }
 
@@ -288,7 +288,7 @@ TEST_F(Startup, EndingWithADeviceObjectDeletesItOnce) {
 }
 
 TEST_F(Startup, DeviceWindowsEndTheProgramAndReturnToSettings) {
-    for (formy::Formularz* okno : std::initializer_list<formy::Formularz*>{Form1, Form77, Form2, Form66}) {
+    for (formy::Formularz* okno : std::initializer_list<formy::Formularz*>{Form1.get(), Form77.get(), Form2.get(), Form66.get()}) {
         const int przed = konce;
         okno->show();
         CommSettings->hide();
@@ -297,7 +297,7 @@ TEST_F(Startup, DeviceWindowsEndTheProgramAndReturnToSettings) {
         EXPECT_EQ(KoniecPrzyAnuluj, 0);
         EXPECT_TRUE(CommSettings->isVisible());
         EXPECT_TRUE(okno->isVisible());
-        const char* wyjscie = (okno == Form2 || okno == Form66) ? "Wyjciezprogramu1" : "Wyjcie1";
+        const char* wyjscie = (okno == Form2.get() || okno == Form66.get()) ? "Wyjciezprogramu1" : "Wyjcie1";
         formy::ZnajdzAkcje(okno, wyjscie)->trigger();
         EXPECT_EQ(konce, przed + 1);
         okno->close();
@@ -310,21 +310,21 @@ TEST_F(Startup, MenuItemsTheDeviceSideSetAreThere) {
         formy::Formularz* okno;
         std::vector<const char*> nazwy;
     } menu[] = {
-        {Form1, {"Informacjeodrukarce1", "Fiskalizacja1", "Programowaniezegara1", "Programowaniedatyprzeglduokresowego1",
+        {Form1.get(), {"Informacjeodrukarce1", "Fiskalizacja1", "Programowaniezegara1", "Programowaniedatyprzeglduokresowego1",
                  "Przeczeniewtrybkasowy1", "Raporty1", "Testy1", "ZmianaWalytyEwidencyjnej", "Weryfikacjawydrukw1"}},
-        {Form77, {"Wybrurzdzenia1", "Informacjeodrukarce1", "Programowanienagwka1", "Fiskalizacja1",
+        {Form77.get(), {"Wybrurzdzenia1", "Informacjeodrukarce1", "Programowanienagwka1", "Fiskalizacja1",
                   "ProgramowaniestawekPTU1", "Programowaniezegara1", "Programowaniedatyprzeglduokresowego1",
                   "ZawartoscWyswietlaczaOperatora", "Raporty1", "Raportdobowy1", "Raportmiesiczny1", "Raportokresowy1",
                   "Stankasy1", "Kontrola1", "Moliwosprzedaytowaru1", "Testy1", "Wykazbdw1", "Schematy1", "Oprogramie1",
                   "Wyjcie1", "Walutaewidencyjna1", "Weryfikacjanumerwkontrolnychdokumentw1"}},
-        {Form2, {"Programowanienagwka1", "ProgramowaniestawekPTU1", "Programowaniezegara1",
+        {Form2.get(), {"Programowanienagwka1", "ProgramowaniestawekPTU1", "Programowaniezegara1",
                  "ProgramowaniestawekPTUdlakursw1", "Programowaniedatyprzeglduserwisowego1", "Bazakasjerw1",
                  "Bazakierowcw1", "Bazaopakowa1", "Bazaformpatnoci1", "BazaKlawiszySkrtu1", "BazaGrupTowarowych1",
                  "BazaKwitwParkingowych1", "BazaKasjerw2", "BazaKierowcw2", "BazaOpakowa2", "BazaFormPatnoci2",
                  "Bazaklawiszyskrtu2", "BazaGrupTowarowych2", "BazaKasjerw3", "BazaKierowcw3", "BazaOpakowa3",
                  "BazaFormPatnoci3", "BazaKlawiszySkrtu3", "BazaGrupTowarowych3", "Programowanie2", "Kasowanie2",
                  "Programowanie4", "Kasowanie4", "Programowanie6", "Kasowanie6"}},
-        {Form66, {"Wybrurzdzenia1", "Programowanienagwka1", "Bazatowarw1", "Konwersja1", "Wyjciezprogramu1"}},
+        {Form66.get(), {"Wybrurzdzenia1", "Programowanienagwka1", "Bazatowarw1", "Konwersja1", "Wyjciezprogramu1"}},
     };
     for (const auto& m : menu)
         for (const char* n : m.nazwy) {
@@ -332,7 +332,7 @@ TEST_F(Startup, MenuItemsTheDeviceSideSetAreThere) {
             ASSERT_NE(a, nullptr) << m.okno->objectName().toStdString() << " " << n;
             EXPECT_TRUE(a->isEnabled());
         }
-    EXPECT_EQ(formy::ZnajdzAkcje(Form1, "Raporty1"), Form1->findChild<QMenu*>("Raporty1")->menuAction());
+    EXPECT_EQ(formy::ZnajdzAkcje(Form1.get(), "Raporty1"), Form1->findChild<QMenu*>("Raporty1")->menuAction());
 }
 
 // Every item of each main window's bar is shown inside the window, at the window's own font,
@@ -344,10 +344,10 @@ TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
         const char* zdjecie;
         bool jedenWiersz;
     };
-    const Okno okna[] = {{Form1, "menu-drukarki-velmira", false},
-                         {Form77, "menu-drukarki-korvan", false},
-                         {Form2, "menu-kasy", false},
-                         {Form66, "menu-offline", true}};
+    const Okno okna[] = {{Form1.get(), "menu-drukarki-velmira", false},
+                         {Form77.get(), "menu-drukarki-korvan", false},
+                         {Form2.get(), "menu-kasy", false},
+                         {Form66.get(), "menu-offline", true}};
     for (const auto& [okno, zdjecie, jedenWiersz] : okna) {
         const std::string nazwa = okno->objectName().toStdString();
         okno->show();

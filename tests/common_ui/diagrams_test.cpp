@@ -77,7 +77,7 @@ protected:
         }
         Kliknij(&okno, "BitBtn1");
         EXPECT_FALSE(okno.isVisible());
-        okno.Otworz();
+        formy::OtworzOkno(okno);
         Pokaz(okno);
         Widoczne(okno, lacza, lacza.back().obraz);
     }

@@ -81,11 +81,11 @@ TEST_P(CichaKasaWTrakcie, EndsThereSaysSoOnceAndKeepsTheOldFile) {
 INSTANTIATE_TEST_SUITE_P(
     Przebiegi, CichaKasaWTrakcie,
     ::testing::Values(Przebieg{"Save", [](CichaKasaWTrakcie& t) { t.Zapis(); }, [] { return Form55->Trwa(); },
-                               [] { return static_cast<QWidget*>(Form55); }, "Label3"},
+                               [] { return static_cast<QWidget*>(Form55.get()); }, "Label3"},
                       Przebieg{"Archive", [](CichaKasaWTrakcie& t) { t.Archiwum(); }, [] { return Form59->Trwa(); },
-                               [] { return static_cast<QWidget*>(Form59); }, "Label2"},
+                               [] { return static_cast<QWidget*>(Form59.get()); }, "Label2"},
                       Przebieg{"Programming", [](CichaKasaWTrakcie& t) { t.Programowanie(); },
-                               [] { return Form56->Trwa(); }, [] { return static_cast<QWidget*>(Form56); }, "Label3"}),
+                               [] { return Form56->Trwa(); }, [] { return static_cast<QWidget*>(Form56.get()); }, "Label3"}),
     [](const ::testing::TestParamInfo<Przebieg>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
         std::function<void(int, int)> sprawdz;
     };
     const Przypadek przypadki[] = {
-        {"save", Form55, [&] { StartZapisu(); }, "$r", true,
+        {"save", Form55.get(), [&] { StartZapisu(); }, "$r", true,
          [&](int n, int) {
              // The header and the lines read replace the old file; no end label, the bar at 0.
              EXPECT_EQ(Czytaj(Plik("opakowania.txt")), Naglowek() + Linie(0, n));
@@ -138,7 +138,7 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
              EXPECT_TRUE(Znajdz(Form55, "Label3")->isHidden());
              EXPECT_EQ(Form55->ProgressBar1->value(), 0);
          }},
-        {"programming", Form56, [&] { StartProgramowania(); }, "#p", true,
+        {"programming", Form56.get(), [&] { StartProgramowania(); }, "#p", true,
          [&](int n, int pasek) {
              ZaprogramowaneDo(0, n);
              EXPECT_EQ(Pliki(), std::vector<std::string>{"pakiety.txt"});
@@ -151,7 +151,7 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
              EXPECT_EQ(Form56->ProgressBar1->value(), 0);
              Form56->hide();
          }},
-        {"archive", Form59, [&] { StartArchiwum(); }, "$r", false,
+        {"archive", Form59.get(), [&] { StartArchiwum(); }, "$r", false,
          [&](int, int) {
              // A partial archive would restore into the wrong databases: the old one stays.
              EXPECT_EQ(Czytaj(Plik("archiwum.txt")), "stare\t\r\n");
@@ -287,8 +287,8 @@ TEST_F(PracaOkna, AWorkerProgramsTheTextItStartedWith) {
         std::function<void()> start;
     };
     const Przypadek przypadki[] = {
-        {"programming", Form56, [&] { StartProgramowania(); }},
-        {"restore", Form59,
+        {"programming", Form56.get(), [&] { StartProgramowania(); }},
+        {"restore", Form59.get(),
          [&] {
              // The archive of a register with the fifteen packages, restored into an empty one.
              Zaprogramuj(0, Od1Do(15));
@@ -335,12 +335,12 @@ TEST_F(PracaOkna, SecondKeyPressOnStartLandsNowhere) {
         std::function<void()> sprawdz;  // the run went to its end: the end label, the whole file
     };
     const Przypadek przypadki[] = {
-        {"save", Form55, [&](Qt::Key k) { StartZapisu(k); },
+        {"save", Form55.get(), [&](Qt::Key k) { StartZapisu(k); },
          [&] {
              EXPECT_TRUE(Form55->Label3->isVisible());
              EXPECT_EQ(Czytaj(Plik("opakowania.txt")), Naglowek() + Linie(0, 15));
          }},
-        {"archive", Form59, [&](Qt::Key k) { StartArchiwum(k); },
+        {"archive", Form59.get(), [&](Qt::Key k) { StartArchiwum(k); },
          [&] {
              EXPECT_TRUE(Form59->Label2->isVisible());
              const std::string a = Czytaj(Plik("archiwum.txt"));

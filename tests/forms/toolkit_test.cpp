@@ -644,9 +644,9 @@ TEST_F(Toolkit, RegistryCreatesInStartUpOrderAndDestroysEverything) {
     ASSERT_EQ(okna.size(), 2u);
     for (auto& o : okna) o.utworz();
     EXPECT_EQ(kolejnosc, (std::vector<int>{1, 5}));
-    EXPECT_NE(pierwsze, nullptr);
+    EXPECT_NE(pierwsze.get(), nullptr);
     for (auto it = okna.rbegin(); it != okna.rend(); ++it) it->zniszcz();
-    EXPECT_EQ(pierwsze, nullptr);
+    EXPECT_EQ(pierwsze.get(), nullptr);
     EXPECT_EQ(drugie, nullptr);
     // Two windows at one place are a fault.
     formy::ZarejestrujOkno(1, pierwsze);
@@ -688,7 +688,7 @@ TEST_F(Toolkit, AWindowLeftToItsFirstUseIsBuiltByItAsAtStartUp) {
     EXPECT_FALSE(okna[2].zbudowane());
     naZadanie->Label1->setText("COM3");  // a setting made before the window is ever shown
     EXPECT_EQ(g_dziennik, (std::vector<std::string>{"konstruktor", "FormCreate -----"}));
-    Zapisujace* okno = naZadanie;
+    Zapisujace* okno = naZadanie.get();
     EXPECT_EQ(okno->Label1->text(), "COM3");
     EXPECT_EQ(okno->objectName(), "FormZ");
     EXPECT_EQ(okna[2].utworz(), okno);

@@ -132,7 +132,7 @@ TEST_F(Konwersja, TheFilledEditorComesUpOverTheModalConversionWindowAndTakesInpu
     // modal window does not block the editor.
     ASSERT_EQ(M()->Komorka(2, 0), "3");
     QTest::mouseClick(Form67->windowHandle(), Qt::LeftButton, {},
-                      Form67->BitBtn2->mapTo(Form67, Form67->BitBtn2->rect().center()));
+                      Form67->BitBtn2->mapTo(Form67.get(), Form67->BitBtn2->rect().center()));
     QApplication::processEvents();
     EXPECT_EQ(M()->Komorka(2, 0), "") << "the editor is blocked behind the conversion window";
     // Once the conversion window is gone the editor is a window of its own again.

@@ -56,12 +56,12 @@ struct Przyp {
 TEST_F(ObiegBazOffline, TypedProgrammedAndSavedBackWhole) {
     // Rows by number (0 the first), the editable cells in the order of the columns; every
     // statistic of a typed row passed, as a technician walking the row does.
-    auto F70 = [] () -> EdytorBazyOffline* { return Form70; };
-    auto F72 = [] () -> EdytorBazyOffline* { return Form72; };
-    auto F68 = [] () -> EdytorBazyOffline* { return Form68; };
-    auto F71 = [] () -> EdytorBazyOffline* { return Form71; };
-    auto F69 = [] () -> EdytorBazyOffline* { return Form69; };
-    auto F73 = [] () -> EdytorBazyOffline* { return Form73; };
+    auto F70 = [] () -> EdytorBazyOffline* { return Form70.get(); };
+    auto F72 = [] () -> EdytorBazyOffline* { return Form72.get(); };
+    auto F68 = [] () -> EdytorBazyOffline* { return Form68.get(); };
+    auto F71 = [] () -> EdytorBazyOffline* { return Form71.get(); };
+    auto F69 = [] () -> EdytorBazyOffline* { return Form69.get(); };
+    auto F73 = [] () -> EdytorBazyOffline* { return Form73.get(); };
     std::vector<Przyp> pp = {
         {5, "Lirso 2.01 Plus", 0, "Bazaopakowa1", F70, {{0, {"BUTELKA ŻÓŁTA"_w, "0,50"}}, {1, {"SKRZYNKA", "12,3"}}, {14, {"KEG ĄĘŚĆ"_w, "150"}}}},
         {5, "Lirso 2.01 Plus", 1, "BazaKlawiszySkrtu1", F72, {{0, {"12", "2,5", "1"}}, {1, {"2750", "0,001", "0"}}, {9, {"7", "1", "2"}}}},

@@ -353,7 +353,7 @@ TEST_F(EdytorTowarow, SaveAndConversionWaitForAnotherWorker) {
         while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         PrzerwijOperacje.store(false);
     }));
-    const std::pair<QWidget*, const char*> przyciski[] = {{Form67, "BitBtn3"}, {Form74, "BitBtn2"}};
+    const std::pair<QWidget*, const char*> przyciski[] = {{Form67.get(), "BitBtn3"}, {Form74.get(), "BitBtn2"}};
     for (const auto& [okno, przycisk] : przyciski) {
         SCOPED_TRACE(okno->objectName().toStdString());
         komunikaty.Czysc();

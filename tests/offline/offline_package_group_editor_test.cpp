@@ -21,10 +21,10 @@ struct Edytor {
 };
 
 std::vector<Edytor> Edytory() {
-    return {{"Bazaopakowa1", []() -> EdytorBazyOffline* { return Form70; },
+    return {{"Bazaopakowa1", []() -> EdytorBazyOffline* { return Form70.get(); },
              {{"NAZWA", 100}, {"CENA", 80}, {"KWOTA PRZYJĘĆ"_w, 100}, {"KWOTA ZWROTÓW"_w, 100}},
              {"KWOTA PRZYJĘĆ"_w, "KWOTA ZWROTÓW"_w}, kWierszeOpakowan, "opakowania-offline"},
-            {"BazaGrupTowarowych1", []() -> EdytorBazyOffline* { return Form73; },
+            {"BazaGrupTowarowych1", []() -> EdytorBazyOffline* { return Form73.get(); },
              {{"NAZWA", 100}, {"WARTOŚĆ"_w, 80}}, {"WARTOŚĆ"_w}, kWierszeGrup, "grupy-offline"}};
 }
 
@@ -79,12 +79,12 @@ TEST_F(EdytoryOpakowanIGrup, ColumnsStatisticsAndEveryRowWritten) {
 TEST_F(EdytoryOpakowanIGrup, PackagesOnEveryModelTheSame) {
     for (int typ = 1; typ <= 7; ++typ) {
         modalne.clear();
-        Otworz("Bazaopakowa1", Form70, typ, "M");
+        Otworz("Bazaopakowa1", Form70.get(), typ, "M");
         EXPECT_EQ(modalne, std::vector<QString>{"Form70"}) << typ;
-        EXPECT_EQ(M(Form70)->LiczbaKolumn(), 4) << typ;
-        EXPECT_EQ(M(Form70)->LiczbaWierszy(), kWierszeOpakowan) << typ;
-        Wiersz(Form70, 0, {"BUTELKA", "0.50"});
-        EXPECT_EQ(Zapisz(Form70, "op" + std::to_string(typ) + ".txt"), "@DEVICEVER:M\t\r\nBUTELKA\t0.50\t\t\t\r\n") << typ;
+        EXPECT_EQ(M(Form70.get())->LiczbaKolumn(), 4) << typ;
+        EXPECT_EQ(M(Form70.get())->LiczbaWierszy(), kWierszeOpakowan) << typ;
+        Wiersz(Form70.get(), 0, {"BUTELKA", "0.50"});
+        EXPECT_EQ(Zapisz(Form70.get(), "op" + std::to_string(typ) + ".txt"), "@DEVICEVER:M\t\r\nBUTELKA\t0.50\t\t\t\r\n") << typ;
         Form70->close();
     }
 }

@@ -47,7 +47,7 @@ TEST_F(MenuEdytorowOffline, RefusedWhereTheModelHasNoLayout) {
         }
     }
     // The goods groups' columns are set even where the editor is refused.
-    EXPECT_EQ(Kolumny(Form73), (Kolumny_{{"NAZWA", 100}, {"WARTOŚĆ"_w, 80}}));
+    EXPECT_EQ(Kolumny(Form73.get()), (Kolumny_{{"NAZWA", 100}, {"WARTOŚĆ"_w, 80}}));
 }
 
 TEST_F(MenuEdytorowOffline, RowAfterAGapKeepsItsPlace) {
@@ -58,12 +58,12 @@ TEST_F(MenuEdytorowOffline, RowAfterAGapKeepsItsPlace) {
         std::string pusty;  // the line of an empty row
     };
     const Przypadek przypadki[] = {
-        {"B1", []() -> EdytorBazyOffline* { return Form69; }, 1, "\t\t\t\t\r\n"},
-        {"B1", []() -> EdytorBazyOffline* { return Form69; }, 7, "\t\t\t\t\t\r\n"},
-        {"Bazaopakowa1", []() -> EdytorBazyOffline* { return Form70; }, 2, "\t\t\t\t\r\n"},
-        {"Bazaformpatnoci1", []() -> EdytorBazyOffline* { return Form71; }, 3, "\t\t\t\r\n"},
-        {"Bazaformpatnoci1", []() -> EdytorBazyOffline* { return Form71; }, 6, "\t\t\t\t\t\t\r\n"},
-        {"BazaGrupTowarowych1", []() -> EdytorBazyOffline* { return Form73; }, 5, "\t\t\r\n"},
+        {"B1", []() -> EdytorBazyOffline* { return Form69.get(); }, 1, "\t\t\t\t\r\n"},
+        {"B1", []() -> EdytorBazyOffline* { return Form69.get(); }, 7, "\t\t\t\t\t\r\n"},
+        {"Bazaopakowa1", []() -> EdytorBazyOffline* { return Form70.get(); }, 2, "\t\t\t\t\r\n"},
+        {"Bazaformpatnoci1", []() -> EdytorBazyOffline* { return Form71.get(); }, 3, "\t\t\t\r\n"},
+        {"Bazaformpatnoci1", []() -> EdytorBazyOffline* { return Form71.get(); }, 6, "\t\t\t\t\t\t\r\n"},
+        {"BazaGrupTowarowych1", []() -> EdytorBazyOffline* { return Form73.get(); }, 5, "\t\t\r\n"},
     };
     int n = 0;
     for (const auto& p : przypadki) {

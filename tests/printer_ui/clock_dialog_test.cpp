@@ -44,7 +44,7 @@ protected:
 
 TEST_F(ZegarDrukarki, BothOpenersShowBothClocksAndStartTheEditsAtThePcMoment) {
     DrukarkaVelmira();  // its clock: 07-03-09 14:05:30
-    Otworz(Form1);
+    Otworz(Form1.get());
     EXPECT_EQ(Tekst(Form7, "Label3"), "09-03-05 07:04:09");
     EXPECT_EQ(Tekst(Form7, "Label5"), "07-03-09 14:05:30");
     EXPECT_EQ(Edycje(), (Pola{"09", "03", "05", "07", "04", "09"}));
@@ -55,7 +55,7 @@ TEST_F(ZegarDrukarki, BothOpenersShowBothClocksAndStartTheEditsAtThePcMoment) {
 
     DrukarkaKorvan();  // its clock: 2024-05-07 09:05:03
     for (int i = 1; i <= 6; ++i) Wpisz(Form7, ("Edit" + std::to_string(i)).c_str(), "xx");
-    Otworz(Form77);
+    Otworz(Form77.get());
     EXPECT_EQ(KomendyKorvan(), std::vector<std::string>{"rtcget"});
     EXPECT_EQ(Tekst(Form7, "Label5"), "24-05-07 09:05:03");
     EXPECT_EQ(Tekst(Form7, "Label3"), "09-03-05 07:04:09");
@@ -65,7 +65,7 @@ TEST_F(ZegarDrukarki, BothOpenersShowBothClocksAndStartTheEditsAtThePcMoment) {
 
 TEST_F(ZegarDrukarki, VelmiraSendsTheEditsAsTypedWithoutSecondsAndShowsTheClockReadBack) {
     DrukarkaVelmira();
-    Otworz(Form1);
+    Otworz(Form1.get());
     Kliknij(Form7, "BitBtn1");
     ASSERT_EQ(Zegary(), std::vector<std::string>{"09;03;05;07;04;0$c001\rSERWIS\r"});
     EXPECT_EQ(RozkazyVelmira().back().payload, "#c");
@@ -90,7 +90,7 @@ TEST_F(ZegarDrukarki, VelmiraSendsTheEditsAsTypedWithoutSecondsAndShowsTheClockR
 
 TEST_F(ZegarDrukarki, KorvanSendsTheDateWithTwentyBeforeTheYearAndNoSeconds) {
     DrukarkaKorvan();
-    Otworz(Form77);
+    Otworz(Form77.get());
     Kliknij(Form7, "BitBtn1");
     Wpisz(Form7, "Edit6", "59");
     Kliknij(Form7, "BitBtn1");
@@ -105,7 +105,7 @@ TEST_F(ZegarDrukarki, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     DrukarkaVelmira();
     auto* zegar = Znajdz<QTimer>(Form7, "Timer1");
     EXPECT_FALSE(zegar->isActive());
-    Otworz(Form1);
+    Otworz(Form1.get());
     EXPECT_TRUE(zegar->isActive());
     EXPECT_EQ(zegar->interval(), 1000);
     ZegarStoi(testy::Chwila(2026, 12, 31, 23, 59, 58));

@@ -19,7 +19,7 @@ class WeryfikacjaRaportu : public testy::TestDrukarki {
 protected:
     TWeryfikacjaRaportuDobowego& O() { return *WeryfikacjaRaportuDobowego; }
     void Otworz() {
-        O().Otworz();
+        formy::OtworzOkno(O());
         Pokaz(O());
     }
     // The fields that have no default, filled as typed from a report.

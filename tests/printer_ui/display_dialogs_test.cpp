@@ -40,11 +40,11 @@ TEST_F(Wyswietlacz, VelmiraEachChoiceMakesItsOneCall) {
     for (const auto& [radio, ramka] : przypadki) {
         Kliknij(Form57, radio);
         Kliknij(Form57, "BitBtn1");
-        EXPECT_EQ(Miejsce(Form57, "GroupBox1"), QPoint(10, 70));
+        EXPECT_EQ(Miejsce(Form57.get(), "GroupBox1"), QPoint(10, 70));
         Kliknij(Form57, "BitBtn3");
         EXPECT_FALSE(Widoczny(Form57, "GroupBox1"));
         EXPECT_TRUE(Widoczny(Form57, "GroupBox2"));
-        EXPECT_EQ(Miejsce(Form57, "GroupBox2"), QPoint(10, 130));
+        EXPECT_EQ(Miejsce(Form57.get(), "GroupBox2"), QPoint(10, 130));
         Kliknij(Form57, "BitBtn5");
         EXPECT_FALSE(Widoczny(Form57, "GroupBox2"));
         std::vector<std::string> pokazane;
@@ -68,8 +68,8 @@ TEST_F(Wyswietlacz, InformationAfterSendingIsClosedByEnter) {
         const char* informacja;
     };
     auto velmira = DrukarkaVelmira();
-    for (const Przypadek& p : {Przypadek{false, Form57, "GroupBox1", "GroupBox2"},
-                               Przypadek{true, Form78, "GroupBox2", "GroupBox3"}}) {
+    for (const Przypadek& p : {Przypadek{false, Form57.get(), "GroupBox1", "GroupBox2"},
+                               Przypadek{true, Form78.get(), "GroupBox2", "GroupBox3"}}) {
         SCOPED_TRACE(p.okno->objectName().toStdString());
         if (p.korvan) DrukarkaKorvan();
         Pokaz(*p.okno);
@@ -106,7 +106,7 @@ TEST_F(Wyswietlacz, VelmiraPagesAndTheLineCountByFirmware) {
     Pokaz(*Form57);
     EXPECT_FALSE(Widoczny(Form57, "GroupBox1"));
     EXPECT_FALSE(Widoczny(Form57, "GroupBox2"));
-    EXPECT_GE(Miejsce(Form57, "GroupBox1").x(), Form57->width());
+    EXPECT_GE(Miejsce(Form57.get(), "GroupBox1").x(), Form57->width());
     Zdjecie(*Form57, "wyswietlacz-velmira");
     Kliknij(Form57, "BitBtn1");
     Zdjecie(*Form57, "wyswietlacz-velmira-uwagi");
@@ -146,12 +146,12 @@ TEST_F(Wyswietlacz, KorvanModesLinesAndWholeContent) {
         Kliknij(Form78, p.ekran);
         Wpisz(Form78, "Edit5", p.numer);
         Kliknij(Form78, "BitBtn1");
-        EXPECT_EQ(Miejsce(Form78, "GroupBox2"), QPoint(10, 70));
+        EXPECT_EQ(Miejsce(Form78.get(), "GroupBox2"), QPoint(10, 70));
         Kliknij(Form78, "BitBtn3");
         EXPECT_EQ(Zadania(), p.zadania) << p.tryb << " " << p.ekran;
         EXPECT_FALSE(Widoczny(Form78, "GroupBox2"));
         EXPECT_TRUE(Widoczny(Form78, "GroupBox3"));
-        EXPECT_EQ(Miejsce(Form78, "GroupBox3"), QPoint(10, 130));
+        EXPECT_EQ(Miejsce(Form78.get(), "GroupBox3"), QPoint(10, 130));
         Kliknij(Form78, "BitBtn5");
     }
     EXPECT_TRUE(komunikaty.Komunikaty().empty());

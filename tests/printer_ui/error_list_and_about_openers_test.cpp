@@ -19,7 +19,7 @@ TEST_F(OtwieranieWspolnych, ErrorNumberTakesThreeDigitsFromTheVelmiraWindowAndFo
         Wpisz(&d, "Edit1", "123456");
         wpisany = Tekst(&d, "Edit1");
     });
-    const std::pair<formy::Formularz*, const char*> przypadki[] = {{Form1, "123"}, {Form77, "1234"}, {Form1, "123"}};
+    const std::pair<formy::Formularz*, const char*> przypadki[] = {{Form1.get(), "123"}, {Form77.get(), "1234"}, {Form1.get(), "123"}};
     for (const auto& [okno, wynik] : przypadki) {
         Kliknij(okno, "Wykazbdw1");
         EXPECT_EQ(poczatkowy, "1") << okno->objectName().toStdString();

@@ -25,7 +25,7 @@ protected:
         TestDrukarki::SetUp();
         Rekord<S_D_NIP> = S_D_NIP{};
         Form5->RadioButton1->setChecked(true);
-        Form5->Otworz();
+        formy::OtworzOkno(*Form5);
         Pokaz(*Form5);
     }
     bool WPotwierdzeniu() const { return Form5->GroupBox1->isVisible() && !Form5->GroupBox2->isVisible(); }

@@ -37,7 +37,7 @@ public:
         TestDrukarki::SetUp();
         okno = std::make_unique<TForm4_df>();
         okno->Utworz();
-        okno->Otworz();
+        formy::OtworzOkno(*okno);
         Pokaz(*okno);
     }
     void TearDown() override {

@@ -52,7 +52,7 @@ TEST_F(InformacjeODrukarce, VelmiraWindowPicksTheWindowAndTheFirmwareShown) {
         SCOPED_TRACE(std::string(p.model) + " " + p.wersja + " " + p.protokol);
         DrukarkaVelmira(p.model, p.wersja, p.protokol);
         modalne.clear();
-        const auto w = Pokaz(Form1, {"Label31"});
+        const auto w = Pokaz(Form1.get(), {"Label31"});
         EXPECT_EQ(modalne, std::vector<QString>{p.okno});
         EXPECT_EQ(w.at("Label31"), p.wersjaPokazana);
     }
@@ -61,7 +61,7 @@ TEST_F(InformacjeODrukarce, VelmiraWindowPicksTheWindowAndTheFirmwareShown) {
 
 TEST_F(InformacjeODrukarce, VelmiraNewerWindowShowsTheRecordsAndInvoiceTotals) {
     DrukarkaVelmira("KORVAN Velmira", "4.01");
-    const auto w = Pokaz(Form1, {"Label12", "Label21", "Label29", "Label30", "Label38", "Label39", "Label48",
+    const auto w = Pokaz(Form1.get(), {"Label12", "Label21", "Label29", "Label30", "Label38", "Label39", "Label48",
                                  "Label56", "Label50", "Label58", "Label13", "Label15", "Label20", "Label32",
                                  "Label6", "Label35", "Label36", "Label37"});
     EXPECT_EQ(w.at("Label12"), "Fiskalny");
@@ -98,7 +98,7 @@ TEST_F(InformacjeODrukarce, RatesInWordsInTheOlderWindowAndTheRecordKeepsThem) {
         p.info23[11] = "100.00";
         p.info23[12] = "100";
     });
-    const auto w = Pokaz(Form1, {"Label32", "Label33", "Label34", "Label6", "Label35", "Label14"});
+    const auto w = Pokaz(Form1.get(), {"Label32", "Label33", "Label34", "Label6", "Label35", "Label14"});
     EXPECT_EQ(w.at("Label32"), "Nieaktywna");
     EXPECT_EQ(w.at("Label33"), "Nieaktywna");
     EXPECT_EQ(w.at("Label34"), "Zwolniona");
@@ -115,7 +115,7 @@ TEST_F(InformacjeODrukarce, NonFiscalPrinterShowsDashesInBothVelmiraWindows) {
     for (const char* wersja : {"4.01", "4.02"}) {
         DrukarkaVelmira("KORVAN Velmira", wersja);
         StanVelmira([](sim::PersonaDrukarkiVelmira& p) { p.info23[1] = "0"; });
-        const auto w = Pokaz(Form1, {"Label12", "Label29", "Label39", "Label48", "Label21", "Label30"});
+        const auto w = Pokaz(Form1.get(), {"Label12", "Label29", "Label39", "Label48", "Label21", "Label30"});
         EXPECT_EQ(w.at("Label12"), "Niefiskalny") << wersja;
         for (const char* e : {"Label29", "Label39", "Label48", "Label21"}) EXPECT_EQ(w.at(e), "---") << wersja << e;
         EXPECT_EQ(w.at("Label30"), "ABC12345678") << wersja;
@@ -125,18 +125,18 @@ TEST_F(InformacjeODrukarce, NonFiscalPrinterShowsDashesInBothVelmiraWindows) {
 TEST_F(InformacjeODrukarce, ZeroTotalsStateIsReadAndJudgedAtThisShowing) {
     DrukarkaVelmira("KORVAN Velmira", "2.01");
     StanVelmira([](sim::PersonaDrukarkiVelmira& p) { p.info23[17] = "0.00"; });
-    EXPECT_FALSE(Form3->Label13->isVisibleTo(Form3));
-    const auto w = Pokaz(Form1, {"Label13"});
+    EXPECT_FALSE(Form3->Label13->isVisibleTo(Form3.get()));
+    const auto w = Pokaz(Form1.get(), {"Label13"});
     EXPECT_EQ(w.at("Label13"), "Zerowe");
-    EXPECT_TRUE(Form3->Label13->isVisibleTo(Form3));
+    EXPECT_TRUE(Form3->Label13->isVisibleTo(Form3.get()));
     EXPECT_EQ(RozkazyVelmira().back().payload, "28#s");
 
     // A model without that state is not asked, and the label stays visible once shown.
     DrukarkaVelmira("KORVAN Velmira", "4.02");
     const auto przed = RozkazyVelmira().size();
-    Pokaz(Form1, {"Label13"});
+    Pokaz(Form1.get(), {"Label13"});
     for (std::size_t i = przed; i < RozkazyVelmira().size(); ++i) EXPECT_NE(RozkazyVelmira()[i].payload, "28#s");
-    EXPECT_TRUE(Form3->Label13->isVisibleTo(Form3));
+    EXPECT_TRUE(Form3->Label13->isVisibleTo(Form3.get()));
 }
 
 TEST_F(InformacjeODrukarce, SilentPrinterGetsNoWindow) {
@@ -171,7 +171,7 @@ TEST_F(InformacjeODrukarce, ElectronicCopyValues) {
         a.wolneMiejsce = p.wolne;
         a.nosnik = p.nosnik;
         Form3_df->Label64->setText("-----");
-        const auto w = Pokaz(Form1, {"Label62", "Label64"});
+        const auto w = Pokaz(Form1.get(), {"Label62", "Label64"});
         EXPECT_EQ(formy::ZQt(w.at("Label62")), p.bufor);
         EXPECT_EQ(formy::ZQt(w.at("Label64")), W(p.naNosniku));
     }
@@ -186,7 +186,7 @@ TEST_F(InformacjeODrukarce, InvoiceTotalsThatWereNotReadLeaveTheirLabels) {
     a.sumyFaktur[1] = "1.00";
     Form3_df->Label58->setText("stare");
     Form3_df->Faktury[0]->setText("stare");
-    const auto w = Pokaz(Form1, {"Label58"});
+    const auto w = Pokaz(Form1.get(), {"Label58"});
     EXPECT_EQ(w.at("Label58"), "stare");
     EXPECT_EQ(Form3_df->Faktury[0]->text(), "stare");
 }
@@ -216,7 +216,7 @@ TEST_F(InformacjeODrukarce, ElectronicCopyFailuresAreToldAndTheWindowStillShows)
         Form3_df->Label62->setText("stare");
         komunikaty.Czysc();
         modalne.clear();
-        const auto w = Pokaz(Form1, {"Label62"});
+        const auto w = Pokaz(Form1.get(), {"Label62"});
         EXPECT_EQ(modalne, std::vector<QString>{"Form3_df"});
         EXPECT_EQ(w.at("Label62"), "stare");
         const auto k = komunikaty.Komunikaty();
@@ -230,7 +230,7 @@ TEST_F(InformacjeODrukarce, ElectronicCopyFailuresAreToldAndTheWindowStillShows)
 
 TEST_F(InformacjeODrukarce, KorvanWindowShowsTheKorvanQueries) {
     DrukarkaKorvan("KORVAN Velmira", "4.01");
-    const auto w = Pokaz(Form77, {"Label12", "Label21", "Label29", "Label30", "Label31", "Label38", "Label39",
+    const auto w = Pokaz(Form77.get(), {"Label12", "Label21", "Label29", "Label30", "Label31", "Label38", "Label39",
                                   "Label48", "Label58", "Label60", "Label13", "Label56", "Label32", "Label35",
                                   "Label36"});
     EXPECT_EQ(modalne, std::vector<QString>{"Form3_df"});
@@ -262,7 +262,7 @@ TEST_F(InformacjeODrukarce, KorvanNonFiscalPrinterAndRatesWithAPoint) {
             if (poz.kod == "va") poz.wartosc = "101.00";
     });
     Form3_df->Label60->setText("7");
-    const auto w = Pokaz(Form77, {"Label12", "Label29", "Label39", "Label48", "Label60", "Label21", "Label31",
+    const auto w = Pokaz(Form77.get(), {"Label12", "Label29", "Label39", "Label48", "Label60", "Label21", "Label31",
                                   "Label32"});
     EXPECT_EQ(w.at("Label12"), "Niefiskalny");
     for (const char* e : {"Label29", "Label39", "Label48", "Label60", "Label21"}) EXPECT_EQ(w.at(e), "---") << e;
@@ -273,7 +273,7 @@ TEST_F(InformacjeODrukarce, KorvanNonFiscalPrinterAndRatesWithAPoint) {
 
 TEST_F(InformacjeODrukarce, KorvanElectronicCopyThroughItsDeviceObject) {
     DrukarkaKorvan("KORVAN Velmira FV EJ", "5.01");
-    const auto w = Pokaz(Form77, {"Label62", "Label64"});
+    const auto w = Pokaz(Form77.get(), {"Label62", "Label64"});
     EXPECT_EQ(w.at("Label62"), "1kB");
     EXPECT_EQ(w.at("Label64"), "2000,00MB");
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
@@ -281,7 +281,7 @@ TEST_F(InformacjeODrukarce, KorvanElectronicCopyThroughItsDeviceObject) {
     // A command error: the device object's message first, then the window's.
     StanKorvan([](sim::PersonaKorvan& p) { p.bledyPolecen["ecbufinfoget"] = 3; });
     komunikaty.Czysc();
-    Pokaz(Form77, {});
+    Pokaz(Form77.get(), {});
     const auto k = komunikaty.Komunikaty();
     ASSERT_EQ(k.size(), 2u);
     EXPECT_EQ(k[1].komunikat, "Błąd podczas odczytu danych o buforze kopii elektronicznej."_w);

@@ -26,7 +26,7 @@ protected:
     TWeryfikacjaParagonu& O() { return *WeryfikacjaParagonu; }
     formy::ModelSiatki& M() { return *O().PluSg->Model(); }
     void Otworz() {
-        O().Otworz();
+        formy::OtworzOkno(O());
         Pokaz(O());
     }
     // Every control field filled as typed from a receipt.

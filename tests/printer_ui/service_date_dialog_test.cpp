@@ -65,45 +65,45 @@ TEST_F(DataPrzegladu, VelmiraKeepsCountAndDateInStepWithThePrintersDate) {
     OtworzVelmira();
     EXPECT_EQ(RozkazyVelmira().back().payload, "#c");
     EXPECT_EQ(Tekst(Form8, "Edit1"), "730");
-    EXPECT_EQ(Data(Form8), QDate(2011, 3, 5));
+    EXPECT_EQ(Data(Form8.get()), QDate(2011, 3, 5));
     EXPECT_EQ(Tekst(Form8, "Label3"), "Data przeglądu : ");
     EXPECT_EQ(Tekst(Form8, "Label5"), "Numer telefoniczny punktu serwisowego");
     Zdjecie(*Form8, "data-przegladu");
 
     Wpisz(Form8, "Edit1", "14");
-    EXPECT_EQ(Data(Form8), QDate(2009, 3, 19));
-    Wybierz(Form8, kDataDrukarki.addDays(20));
+    EXPECT_EQ(Data(Form8.get()), QDate(2009, 3, 19));
+    Wybierz(Form8.get(), kDataDrukarki.addDays(20));
     EXPECT_EQ(Tekst(Form8, "Edit1"), "20");
-    EXPECT_EQ(Data(Form8), kDataDrukarki.addDays(20));
+    EXPECT_EQ(Data(Form8.get()), kDataDrukarki.addDays(20));
     // 20 days before: the count stays 20, so the date stays where it was picked; leaving the
     // picker says so and starts again at 730 days.
-    Wybierz(Form8, kDataDrukarki.addDays(-20));
+    Wybierz(Form8.get(), kDataDrukarki.addDays(-20));
     EXPECT_EQ(Tekst(Form8, "Edit1"), "20");
-    EXPECT_EQ(Data(Form8), kDataDrukarki.addDays(-20));
+    EXPECT_EQ(Data(Form8.get()), kDataDrukarki.addDays(-20));
     Znajdz(Form8, "Edit2")->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Błąd daty"_w});
     EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "Wybrana data wcześniejsza od bierzącej daty w drukarce."_w);
     EXPECT_EQ(Tekst(Form8, "Edit1"), "730");
-    EXPECT_EQ(Data(Form8), QDate(2011, 3, 5));
+    EXPECT_EQ(Data(Form8.get()), QDate(2011, 3, 5));
     // When the count changes, the date moves after the printer's date.
     Wpisz(Form8, "Edit1", "10");
-    Wybierz(Form8, kDataDrukarki.addDays(-20));
+    Wybierz(Form8.get(), kDataDrukarki.addDays(-20));
     EXPECT_EQ(Tekst(Form8, "Edit1"), "20");
-    EXPECT_EQ(Data(Form8), kDataDrukarki.addDays(20));
+    EXPECT_EQ(Data(Form8.get()), kDataDrukarki.addDays(20));
 
     // A thousand days and more: red, and programming stops at the limit.
-    Wybierz(Form8, kDataDrukarki.addDays(1000));
+    Wybierz(Form8.get(), kDataDrukarki.addDays(1000));
     EXPECT_EQ(Tekst(Form8, "Edit1"), "1000");
-    EXPECT_TRUE(Czerwony(Form8));
+    EXPECT_TRUE(Czerwony(Form8.get()));
     Kliknij(Form8, "BitBtn1");
-    EXPECT_EQ(Panel(Form8), "Maksymalna liczba dni wynosi 999.");
+    EXPECT_EQ(Panel(Form8.get()), "Maksymalna liczba dni wynosi 999.");
     Zdjecie(*Form8, "data-przegladu-komunikat");
     Kliknij(Form8, "BitBtn3");
     EXPECT_FALSE(Widoczny(Form8, "GroupBox1"));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit1");
     Wpisz(Form8, "Edit1", "999");
-    EXPECT_FALSE(Czerwony(Form8));
+    EXPECT_FALSE(Czerwony(Form8.get()));
     EXPECT_TRUE(Wyslane().empty());
     EXPECT_EQ(Okienka(), std::vector<QString>{});
 }
@@ -121,12 +121,12 @@ TEST_F(DataPrzegladu, CountBelowAThousandTakesTheDesktopsTextColourAndRedFromATh
     // Typed counts take at most three digits; a thousand days and more come from the picker.
     Wpisz(Form8, "Edit1", "999");
     EXPECT_EQ(tekstu(), kolor);
-    Wybierz(Form8, kDataDrukarki.addDays(1000));
+    Wybierz(Form8.get(), kDataDrukarki.addDays(1000));
     EXPECT_EQ(Tekst(Form8, "Edit1"), "1000");
     EXPECT_EQ(tekstu(), QColor(Qt::red));
     Wpisz(Form8, "Edit1", "5");
     EXPECT_EQ(tekstu(), kolor);
-    Wybierz(Form8, kDataDrukarki.addDays(998));
+    Wybierz(Form8.get(), kDataDrukarki.addDays(998));
     EXPECT_EQ(tekstu(), kolor);
     QApplication::setPalette(poprzednia);
 }
@@ -163,11 +163,11 @@ TEST_F(DataPrzegladu, VelmiraSendsTheCountAndThePhoneInMazovia) {
             EXPECT_EQ(Wyslane(), std::vector<std::string>{"0$o" + p.wyslane + "/" + Win1250ToMazovia("Łódź 601-222"_w) + "\r"});
         }
         if (p.czternascie) {
-            EXPECT_EQ(Panel(Form8), "Minimalny okres jaki można zaprogramować w przypadku drukarki " +
+            EXPECT_EQ(Panel(Form8.get()), "Minimalny okres jaki można zaprogramować w przypadku drukarki " +
                                         QString::fromStdString(NazwaIWersjaDrukarki) + " to 2 tygodnie (14dni).");
             Zdjecie(*Form8, "data-przegladu-14-dni");
         } else {
-            EXPECT_EQ(Panel(Form8), "Data przeglądu została zaprogramowana.");
+            EXPECT_EQ(Panel(Form8.get()), "Data przeglądu została zaprogramowana.");
         }
         Kliknij(Form8, "BitBtn3");
         Form8->close();
@@ -182,7 +182,7 @@ TEST_F(DataPrzegladu, VelmiraShowsNoSuccessWithoutThePrintersOwnAnswer) {
     StanVelmira([](sim::DrukarkaVelmiraZUstawieniami& d) { d.bledy.push_back("5"); });
     Kliknij(Form8, "BitBtn1");
     EXPECT_EQ(Wyslane().size(), 1u);
-    EXPECT_EQ(Panel(Form8), "");
+    EXPECT_EQ(Panel(Form8.get()), "");
     EXPECT_EQ(komunikaty.Komunikaty().size(), 1u);
     // Silence after the command.
     Cisza();
@@ -191,7 +191,7 @@ TEST_F(DataPrzegladu, VelmiraShowsNoSuccessWithoutThePrintersOwnAnswer) {
     });
     Kliknij(Form8, "BitBtn1");
     EXPECT_EQ(Wyslane().size(), 2u);
-    EXPECT_EQ(Panel(Form8), "");
+    EXPECT_EQ(Panel(Form8.get()), "");
 }
 
 TEST_F(DataPrzegladu, VelmiraCountThatIsNoNumber) {
@@ -200,7 +200,7 @@ TEST_F(DataPrzegladu, VelmiraCountThatIsNoNumber) {
     Wpisz(Form8, "Edit1", "abc");
     // Each key typed changes the text, and each text says it.
     EXPECT_EQ(Okienka(), (std::vector<QString>{kZlyFormat, kZlyFormat, kZlyFormat}));
-    EXPECT_EQ(Data(Form8), QDate(2011, 3, 5));
+    EXPECT_EQ(Data(Form8.get()), QDate(2011, 3, 5));
     Kliknij(Form8, "BitBtn1");
     EXPECT_EQ(wyjatki, std::vector<QString>{"'abc' is not a valid integer value"});
     // An empty count stops quietly.
@@ -247,7 +247,7 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
         const std::size_t okienka = Okienka().size();
         Wpisz(Form8, "Edit1", "4x");
         Wpisz(Form8, "Edit1", "45");
-        EXPECT_FALSE(Czerwony(Form8));
+        EXPECT_FALSE(Czerwony(Form8.get()));
         EXPECT_EQ(Okienka().size(), okienka);  // no box for any key
         EXPECT_EQ(data->text(), "nieznana");
         Zdjecie(*Form8, cisza ? "data-przegladu-cisza" : blad ? "data-przegladu-blad-zegara" : "data-przegladu-bez-zegara");
@@ -255,7 +255,7 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
             Kliknij(Form8, "BitBtn1");
             ASSERT_FALSE(Wyslane().empty());
             EXPECT_EQ(Wyslane().back().substr(0, 6), "0$o45/");
-            EXPECT_EQ(Panel(Form8), "Data przeglądu została zaprogramowana.");
+            EXPECT_EQ(Panel(Form8.get()), "Data przeglądu została zaprogramowana.");
             Kliknij(Form8, "BitBtn3");
         }
         Form8->close();
@@ -264,7 +264,7 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
     Velmira();
     OtworzVelmira();
     EXPECT_TRUE(Znajdz<QDateEdit>(Form8, "DateTimePicker1")->isEnabled());
-    EXPECT_EQ(Data(Form8), QDate(2009, 3, 5).addDays(45));
+    EXPECT_EQ(Data(Form8.get()), QDate(2009, 3, 5).addDays(45));
 }
 
 class DataPrzegladuKorvan : public DataPrzegladu {

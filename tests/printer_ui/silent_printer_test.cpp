@@ -70,43 +70,43 @@ TEST_P(CichaDrukarka, TellsSilenceOnceAndClaimsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Akcje, CichaDrukarka,
     ::testing::Values(
-        Przypadek{"VelmiraInformation", false, [](CichaDrukarka& t) { t.Menu(Form1, "Informacjeodrukarce1"); }, {}},
-        Przypadek{"VelmiraStatusBytes", false, [](CichaDrukarka& t) { t.Przycisk(Form1, "BitBtn1"); }, {}},
-        Przypadek{"VelmiraDailyReport", false, [](CichaDrukarka& t) { t.Przycisk(Form10, "BitBtn1"); }, {}},
-        Przypadek{"VelmiraTestReceipt", false, [](CichaDrukarka& t) { t.Przycisk(Form16, "BitBtn1"); }, {}},
+        Przypadek{"VelmiraInformation", false, [](CichaDrukarka& t) { t.Menu(Form1.get(), "Informacjeodrukarce1"); }, {}},
+        Przypadek{"VelmiraStatusBytes", false, [](CichaDrukarka& t) { t.Przycisk(Form1.get(), "BitBtn1"); }, {}},
+        Przypadek{"VelmiraDailyReport", false, [](CichaDrukarka& t) { t.Przycisk(Form10.get(), "BitBtn1"); }, {}},
+        Przypadek{"VelmiraTestReceipt", false, [](CichaDrukarka& t) { t.Przycisk(Form16.get(), "BitBtn1"); }, {}},
         Przypadek{"VelmiraDisplay", false,
                   [](CichaDrukarka& t) {
-                      t.Przycisk(Form57, "BitBtn1");
-                      t.Przycisk(Form57, "BitBtn3");
+                      t.Przycisk(Form57.get(), "BitBtn1");
+                      t.Przycisk(Form57.get(), "BitBtn3");
                   },
                   {}},
-        Przypadek{"VelmiraConversion", false, [](CichaDrukarka& t) { t.Menu(Form1, "Przeliczanie1"); }, {}},
-        Przypadek{"VelmiraCurrency", false, [](CichaDrukarka& t) { t.Menu(Form1, "ZmianaWalutyEwidencyjnej"); },
+        Przypadek{"VelmiraConversion", false, [](CichaDrukarka& t) { t.Menu(Form1.get(), "Przeliczanie1"); }, {}},
+        Przypadek{"VelmiraCurrency", false, [](CichaDrukarka& t) { t.Menu(Form1.get(), "ZmianaWalutyEwidencyjnej"); },
                   {"ZmianaWalutyEwidencyjnej"}},
-        Przypadek{"VelmiraClock", false, [](CichaDrukarka& t) { t.Menu(Form1, "Programowaniezegara1"); }, {"Form7"}},
-        Przypadek{"VelmiraServiceDate", false, [](CichaDrukarka& t) { t.Menu(Form1, "Programowaniedatyprzeglduokresowego1"); }, {"Form8"}},
-        Przypadek{"KorvanInformation", true, [](CichaDrukarka& t) { t.Menu(Form77, "Informacjeodrukarce1"); }, {}},
-        Przypadek{"KorvanDailyReport", true, [](CichaDrukarka& t) { t.Przycisk(Form10, "BitBtn1"); }, {}},
-        Przypadek{"KorvanStatusWindow", true, [](CichaDrukarka& t) { t.Przycisk(Form79, "BitBtn2"); }, {},
+        Przypadek{"VelmiraClock", false, [](CichaDrukarka& t) { t.Menu(Form1.get(), "Programowaniezegara1"); }, {"Form7"}},
+        Przypadek{"VelmiraServiceDate", false, [](CichaDrukarka& t) { t.Menu(Form1.get(), "Programowaniedatyprzeglduokresowego1"); }, {"Form8"}},
+        Przypadek{"KorvanInformation", true, [](CichaDrukarka& t) { t.Menu(Form77.get(), "Informacjeodrukarce1"); }, {}},
+        Przypadek{"KorvanDailyReport", true, [](CichaDrukarka& t) { t.Przycisk(Form10.get(), "BitBtn1"); }, {}},
+        Przypadek{"KorvanStatusWindow", true, [](CichaDrukarka& t) { t.Przycisk(Form79.get(), "BitBtn2"); }, {},
                   [] {
                       EXPECT_EQ(Form79->Label6->text(), TForm79::kBrakOdpowiedzi);
                       EXPECT_EQ(Form79->Label8->text(), "-----");
                   }},
-        Przypadek{"KorvanStatusWindowMechanism", true, [](CichaDrukarka& t) { t.Przycisk(Form79, "BitBtn1"); }, {},
+        Przypadek{"KorvanStatusWindowMechanism", true, [](CichaDrukarka& t) { t.Przycisk(Form79.get(), "BitBtn1"); }, {},
                   [] {
                       EXPECT_EQ(Form79->Label1->text(), TForm79::kBrakOdpowiedzi);
                       EXPECT_EQ(Form79->Label9->text(), "-----");
                   }},
-        Przypadek{"KorvanTestReceipt", true, [](CichaDrukarka& t) { t.Przycisk(Form16, "BitBtn1"); }, {}},
+        Przypadek{"KorvanTestReceipt", true, [](CichaDrukarka& t) { t.Przycisk(Form16.get(), "BitBtn1"); }, {}},
         Przypadek{"KorvanDisplay", true,
                   [](CichaDrukarka& t) {
-                      t.Przycisk(Form78, "BitBtn1");
-                      t.Przycisk(Form78, "BitBtn3");
+                      t.Przycisk(Form78.get(), "BitBtn1");
+                      t.Przycisk(Form78.get(), "BitBtn3");
                   },
                   {}},
-        Przypadek{"KorvanCashState", true, [](CichaDrukarka& t) { t.Menu(Form77, "Stankasy1"); }, {}},
-        Przypadek{"KorvanConversion", true, [](CichaDrukarka& t) { t.Menu(Form1, "Przeliczanie1"); }, {}},
-        Przypadek{"KorvanClock", true, [](CichaDrukarka& t) { t.Menu(Form77, "Programowaniezegara1"); }, {"Form7"}},
+        Przypadek{"KorvanCashState", true, [](CichaDrukarka& t) { t.Menu(Form77.get(), "Stankasy1"); }, {}},
+        Przypadek{"KorvanConversion", true, [](CichaDrukarka& t) { t.Menu(Form1.get(), "Przeliczanie1"); }, {}},
+        Przypadek{"KorvanClock", true, [](CichaDrukarka& t) { t.Menu(Form77.get(), "Programowaniezegara1"); }, {"Form7"}},
         // The rates typed are the ones an earlier read left: the silent printer proves nothing,
         // so there is no question of programming them again.
         Przypadek{"KorvanVatRates", true,
@@ -115,23 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
                           StatusFiskalnyDf[4 + i] = "23,00";
                           Form6->Edit[i]->setText("23,00");
                       }
-                      t.Przycisk(Form6, "BitBtn1");
+                      t.Przycisk(Form6.get(), "BitBtn1");
                   },
                   {}, [] { EXPECT_FALSE(Form6->GroupBox1->isVisible()); }},
         // "Do" keeps what it held, not the count of daily reports of an earlier read.
         Przypadek{"KorvanPeriodicReportCount", true,
                   [](CichaDrukarka& t) {
                       StatusFiskalnyDf[2] = "145";
-                      t.Przycisk(Form12, "RadioButton2");
+                      t.Przycisk(Form12.get(), "RadioButton2");
                   },
                   {}, [] { EXPECT_EQ(Form12->Edit2->text(), ""); }},
         Przypadek{"VelmiraPeriodicReportCount", false,
                   [](CichaDrukarka& t) {
                       StatusUrzadzenia[5] = "42";
-                      t.Przycisk(Form12, "RadioButton2");
+                      t.Przycisk(Form12.get(), "RadioButton2");
                   },
                   {}, [] { EXPECT_EQ(Form12->Edit2->text(), ""); }},
-        Przypadek{"KorvanServiceDate", true, [](CichaDrukarka& t) { t.Menu(Form77, "Programowaniedatyprzeglduokresowego1"); },
+        Przypadek{"KorvanServiceDate", true, [](CichaDrukarka& t) { t.Menu(Form77.get(), "Programowaniedatyprzeglduokresowego1"); },
                   {"Form8_df"}}),
     [](const ::testing::TestParamInfo<Przypadek>& i) { return std::string(i.param.nazwa); });
 

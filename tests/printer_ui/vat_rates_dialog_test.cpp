@@ -58,7 +58,7 @@ protected:
 
 TEST_F(StawkiPTU, KorvanAsksBeforeProgrammingTheRatesItHoldsAndReadsThemAtEveryOk) {
     DrukarkaKorvan();
-    Otworz(Form77);
+    Otworz(Form77.get());
     EXPECT_EQ(Edycje(), (Stawki{"23,00", "08,00", "05,00", "00,00", "100,00", "101,00", "101,00"}));
     EXPECT_EQ(Tekst(Form6, "Label2"), "PTU A");
     EXPECT_EQ(Tekst(Form6, "Label8"), "PTU G");
@@ -91,7 +91,7 @@ TEST_F(StawkiPTU, KorvanAsksBeforeProgrammingTheRatesItHoldsAndReadsThemAtEveryO
 
 TEST_F(StawkiPTU, VelmiraComparesWithTheRatesOfTheOpeningAndSendsThemAsTyped) {
     DrukarkaVelmira();
-    Otworz(Form1);
+    Otworz(Form1.get());
     // "23#s" gives a point as separator; exempt and inactive rates come as 100 and 101.
     EXPECT_EQ(Edycje(), (Stawki{"23.00", "8.00", "5.00", "0.00", "100", "101", "101"}));
     Zdjecie(*Form6, "stawki-ptu");

@@ -156,7 +156,7 @@ TEST_F(OknoVelmira, ItemsOfBothPrinterWindowsWaitForADatabaseWorker) {
         PrzerwijOperacje.store(false);
     }));
     Peer().CzyscOdebrane();
-    for (OknoDrukarki* okno : {static_cast<OknoDrukarki*>(Form1), static_cast<OknoDrukarki*>(Form77)}) {
+    for (OknoDrukarki* okno : {static_cast<OknoDrukarki*>(Form1.get()), static_cast<OknoDrukarki*>(Form77.get())}) {
         int odmowy = 0;
         for (QAction* a : okno->findChildren<QAction*>()) {
             if (a->objectName().isEmpty() || a->menu() || a == okno->Wybrurzdzenia1 || a == okno->Wyjcie1 ||

@@ -216,28 +216,28 @@ TEST_F(OtwarcieOkienBaz, ReadAndDeleteDialogsOpenWhereTheirShowingPutsTheFocusNe
         const char* fokus;
     };
     const Przypadek przypadki[] = {
-        {6, []() -> QWidget* { return Form29; }, "Edit1"},      // goods read: the number
-        {6, []() -> QWidget* { return Form27; }, "Edit1"},      // goods delete: the number
-        {6, []() -> QWidget* { return Form31; }, "ComboBox1"},  // cashiers: the list
-        {6, []() -> QWidget* { return Form32; }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form34; }, "ComboBox1"},  // discounts: the list
-        {6, []() -> QWidget* { return Form35; }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form37; }, "ComboBox1"},  // packages: the list
-        {6, []() -> QWidget* { return Form38; }, "ComboBox1"},  // not moved
-        {6, []() -> QWidget* { return Form40; }, "ComboBox1"},  // payment forms: not moved
-        {6, []() -> QWidget* { return Form41; }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form43; }, "Edit1"},      // keys: not moved
-        {6, []() -> QWidget* { return Form44; }, "Edit1"},
-        {6, []() -> QWidget* { return Form61; }, "ComboBox1"},  // goods groups: the list
-        {6, []() -> QWidget* { return Form62; }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form63; }, "Edit1"},      // parking tickets: not moved
-        {6, []() -> QWidget* { return Form64; }, "Edit1"},
-        {4, []() -> QWidget* { return Form46; }, "ComboBox1"},  // drivers: not moved
-        {4, []() -> QWidget* { return Form47; }, "ComboBox1"},
-        {4, []() -> QWidget* { return Form49; }, "ComboBox1"},  // VOLO discounts: not moved
-        {4, []() -> QWidget* { return Form50; }, "ComboBox1"},
-        {4, []() -> QWidget* { return Form52; }, "Edit1"},      // VOLO goods read: not moved
-        {4, []() -> QWidget* { return Form53; }, "Edit1"},      // VOLO goods delete: the number
+        {6, []() -> QWidget* { return Form29.get(); }, "Edit1"},      // goods read: the number
+        {6, []() -> QWidget* { return Form27.get(); }, "Edit1"},      // goods delete: the number
+        {6, []() -> QWidget* { return Form31.get(); }, "ComboBox1"},  // cashiers: the list
+        {6, []() -> QWidget* { return Form32.get(); }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form34.get(); }, "ComboBox1"},  // discounts: the list
+        {6, []() -> QWidget* { return Form35.get(); }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form37.get(); }, "ComboBox1"},  // packages: the list
+        {6, []() -> QWidget* { return Form38.get(); }, "ComboBox1"},  // not moved
+        {6, []() -> QWidget* { return Form40.get(); }, "ComboBox1"},  // payment forms: not moved
+        {6, []() -> QWidget* { return Form41.get(); }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form43.get(); }, "Edit1"},      // keys: not moved
+        {6, []() -> QWidget* { return Form44.get(); }, "Edit1"},
+        {6, []() -> QWidget* { return Form61.get(); }, "ComboBox1"},  // goods groups: the list
+        {6, []() -> QWidget* { return Form62.get(); }, "ComboBox1"},
+        {6, []() -> QWidget* { return Form63.get(); }, "Edit1"},      // parking tickets: not moved
+        {6, []() -> QWidget* { return Form64.get(); }, "Edit1"},
+        {4, []() -> QWidget* { return Form46.get(); }, "ComboBox1"},  // drivers: not moved
+        {4, []() -> QWidget* { return Form47.get(); }, "ComboBox1"},
+        {4, []() -> QWidget* { return Form49.get(); }, "ComboBox1"},  // VOLO discounts: not moved
+        {4, []() -> QWidget* { return Form50.get(); }, "ComboBox1"},
+        {4, []() -> QWidget* { return Form52.get(); }, "Edit1"},      // VOLO goods read: not moved
+        {4, []() -> QWidget* { return Form53.get(); }, "Edit1"},      // VOLO goods delete: the number
     };
     for (const auto& p : przypadki) {
         QWidget* okno = p.okno();

@@ -235,11 +235,11 @@ TEST_F(TowaryOdczyt, AFailedCheckInTheReadButtonOrEnterChangesNothing) {
         bool enter;
     };
     const Przypadek przypadki[] = {
-        {"TForm29 button", 5, []() -> QWidget* { return Form29; }, false},
-        {"TForm29 Enter", 5, []() -> QWidget* { return Form29; }, true},
-        {"TForm27", 5, []() -> QWidget* { return Form27; }, false},
-        {"TForm52", 4, []() -> QWidget* { return Form52; }, false},
-        {"TForm53", 4, []() -> QWidget* { return Form53; }, false},
+        {"TForm29 button", 5, []() -> QWidget* { return Form29.get(); }, false},
+        {"TForm29 Enter", 5, []() -> QWidget* { return Form29.get(); }, true},
+        {"TForm27", 5, []() -> QWidget* { return Form27.get(); }, false},
+        {"TForm52", 4, []() -> QWidget* { return Form52.get(); }, false},
+        {"TForm53", 4, []() -> QWidget* { return Form53.get(); }, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

@@ -33,8 +33,8 @@ protected:
 
     // The program dialog of the model, as the main window chooses it.
     static OknoProgramowaniaKlawiszy* Program() {
-        if (ModelKasy.TypKasy == 7) return Form42_jx;
-        return Form42;
+        if (ModelKasy.TypKasy == 7) return Form42_jx.get();
+        return Form42.get();
     }
     // A click with the mouse (press and release), as a person gives it.
     static void Mysza(QWidget* w) {
@@ -113,7 +113,7 @@ TEST_P(KlawiszeModelu, KeyProgrammedIsReadBackWithItsGoodsAndDeleted) {
     EXPECT_EQ(Form43->Label12->isEnabled(), typ == 7);
     Kliknij(Form43, "BitBtn2");
     const std::vector<QString> klawisz{"1", Q("Cukier ą"), "4", "2.500", Q("Kończy paragon"), typ == 7 ? Q("GOTÓWKA") : "---"};
-    EXPECT_EQ(SzescEtykiet(Form43), klawisz);
+    EXPECT_EQ(SzescEtykiet(Form43.get()), klawisz);
     EXPECT_EQ(QApplication::focusWidget(), Form43->Edit1);
 
     Form44->Otworz();
@@ -122,7 +122,7 @@ TEST_P(KlawiszeModelu, KeyProgrammedIsReadBackWithItsGoodsAndDeleted) {
     EXPECT_EQ(Form44->Label13->isEnabled(), typ == 7);
     Kliknij(Form44, "BitBtn2");
     ASSERT_TRUE(Widoczny(Form44, "GroupBox1"));
-    EXPECT_EQ(SzescEtykiet(Form44), klawisz);
+    EXPECT_EQ(SzescEtykiet(Form44.get()), klawisz);
     CzyscRozkazy();
     Kliknij(Form44, "BitBtn3");
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "#d", "$c"}));
@@ -134,10 +134,10 @@ TEST_P(KlawiszeModelu, KeyProgrammedIsReadBackWithItsGoodsAndDeleted) {
     // Gone: the register's error, the labels stay "---".
     Kliknij(Form43, "BitBtn2");
     EXPECT_EQ(Komunikaty().size(), 1u);
-    EXPECT_EQ(SzescEtykiet(Form43), klawisz) << "a failed read keeps what was shown";
+    EXPECT_EQ(SzescEtykiet(Form43.get()), klawisz) << "a failed read keeps what was shown";
     PokazPonownie(*Form43);
     Kliknij(Form43, "BitBtn2");
-    EXPECT_EQ(SzescEtykiet(Form43), Kreski());
+    EXPECT_EQ(SzescEtykiet(Form43.get()), Kreski());
     EXPECT_EQ(wyjatki, std::vector<QString>{});
     if (typ == 5) {
         Zdjecie(*Form42, "klawisze-programowanie");
@@ -322,14 +322,14 @@ TEST_F(Klawisze, PaymentFormLineFollowsTheModelOfTheRegisterConnected) {
     Kliknij(Form2, "Odczyt7");
     Kliknij(Form2, "Kasowanie7");
     EXPECT_EQ(modalne, (std::vector<QString>{"Form43", "Form44"}));
-    for (auto* o : {static_cast<OknoOdczytuKlawiszy*>(Form43), static_cast<OknoOdczytuKlawiszy*>(Form44)}) {
+    for (auto* o : {static_cast<OknoOdczytuKlawiszy*>(Form43.get()), static_cast<OknoOdczytuKlawiszy*>(Form44.get())}) {
         EXPECT_TRUE(o->Label12->isEnabled());
         EXPECT_TRUE(o->Label13->isEnabled());
     }
     Kasa(1);
     Kliknij(Form2, "Odczyt7");
     Kliknij(Form2, "Kasowanie7");
-    for (auto* o : {static_cast<OknoOdczytuKlawiszy*>(Form43), static_cast<OknoOdczytuKlawiszy*>(Form44)}) {
+    for (auto* o : {static_cast<OknoOdczytuKlawiszy*>(Form43.get()), static_cast<OknoOdczytuKlawiszy*>(Form44.get())}) {
         EXPECT_FALSE(o->Label12->isEnabled());
         EXPECT_FALSE(o->Label13->isEnabled());
     }
@@ -414,7 +414,7 @@ TEST_F(Klawisze, ClosedPortClearsTheReadLabelsAndClosesTheProgramDialogOnLeaving
     ASSERT_EQ(Tekst(Form43, "Label7"), "1");
     ZamknijPort();
     Kliknij(Form43, "BitBtn2");
-    EXPECT_EQ(SzescEtykiet(Form43), Kreski());
+    EXPECT_EQ(SzescEtykiet(Form43.get()), Kreski());
     EXPECT_EQ(QApplication::focusWidget(), Form43->Edit1);
     Pokaz(*Form42);
     Opusc(Form42->Edit1, Form42->Edit2);

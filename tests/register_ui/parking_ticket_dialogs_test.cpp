@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(Kwity, ShowingProposesTicketOneAndTheReadButtonReadsIt) {
-    for (OknoKwitow* o : {static_cast<OknoKwitow*>(Form63), static_cast<OknoKwitow*>(Form64)}) {
+    for (OknoKwitow* o : {static_cast<OknoKwitow*>(Form63.get()), static_cast<OknoKwitow*>(Form64.get())}) {
         SCOPED_TRACE(o->objectName().toStdString());
         o->Label9->setText("stary");
         Pokaz(*o);
@@ -62,13 +62,13 @@ TEST_F(Kwity, ShowingProposesTicketOneAndTheReadButtonReadsIt) {
     Kliknij(Form64, "BitBtn4");
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{}) << "no sends nothing";
     EXPECT_FALSE(Widoczny(Form64, "GroupBox1"));
-    EXPECT_EQ(Etykiety(Form64), kPierwszy) << "the ticket stays in the hidden box";
+    EXPECT_EQ(Etykiety(Form64.get()), kPierwszy) << "the ticket stays in the hidden box";
     EXPECT_EQ(QApplication::focusWidget(), Form64->Edit1);
 
     Pokaz(*Form63);
     Wpisz(Form63, "Edit1", "");
     Kliknij(Form63, "BitBtn2");
-    EXPECT_EQ(Etykiety(Form63), kPierwszy) << "an empty number reads ticket 1";
+    EXPECT_EQ(Etykiety(Form63.get()), kPierwszy) << "an empty number reads ticket 1";
     EXPECT_EQ(QApplication::focusWidget(), Form63->Edit1);
     Zdjecie(*Form63, "kwity-odczyt");
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
@@ -89,18 +89,18 @@ TEST_F(Kwity, YesDeletesTheTicketShownAndAnErrorAnswerClearsTheLabels) {
     EXPECT_EQ(Rozkazy()[1].dane, "8" + kFE + "2\t");
     EXPECT_EQ(Odczytaj(8, 2), std::nullopt);
     EXPECT_NE(Odczytaj(8, 1), std::nullopt);
-    EXPECT_EQ(Etykiety(Form64), Kreski());
+    EXPECT_EQ(Etykiety(Form64.get()), Kreski());
     EXPECT_FALSE(Widoczny(Form64, "GroupBox1"));
     EXPECT_EQ(QApplication::focusWidget(), Form64->Edit1);
 
     // Ticket 2 is gone: the register's error, "---", the number edit for the next try.
     Pokaz(*Form63);
     Kliknij(Form63, "BitBtn2");
-    ASSERT_EQ(Etykiety(Form63), kPierwszy);
+    ASSERT_EQ(Etykiety(Form63.get()), kPierwszy);
     Wpisz(Form63, "Edit1", "2");
     Kliknij(Form63, "BitBtn2");
     EXPECT_EQ(Komunikaty().size(), 1u);
-    EXPECT_EQ(Etykiety(Form63), Kreski());
+    EXPECT_EQ(Etykiety(Form63.get()), Kreski());
     EXPECT_EQ(QApplication::focusWidget(), Form63->Edit1);
 }
 
@@ -110,7 +110,7 @@ TEST_F(Kwity, RefusedDeleteKeepsTheTicketAndAClosedPortChangesNothing) {
     BladNastepnego("5", "#d");
     Kliknij(Form64, "BitBtn3");
     EXPECT_EQ(Komunikaty().size(), 1u);
-    EXPECT_EQ(Etykiety(Form64), kPierwszy);
+    EXPECT_EQ(Etykiety(Form64.get()), kPierwszy);
     EXPECT_FALSE(Widoczny(Form64, "GroupBox1"));
     EXPECT_NE(Odczytaj(8, 1), std::nullopt);
 
@@ -119,7 +119,7 @@ TEST_F(Kwity, RefusedDeleteKeepsTheTicketAndAClosedPortChangesNothing) {
     ZamknijPort();
     Wpisz(Form63, "Edit1", "2");
     Kliknij(Form63, "BitBtn2");
-    EXPECT_EQ(Etykiety(Form63), kPierwszy) << "the labels keep the ticket";
+    EXPECT_EQ(Etykiety(Form63.get()), kPierwszy) << "the labels keep the ticket";
     Wpisz(Form63, "Edit1", "x");
     Kliknij(Form63, "BitBtn2");
     EXPECT_EQ(wyjatki, std::vector<QString>{}) << "the check stops first";

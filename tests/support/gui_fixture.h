@@ -44,6 +44,7 @@
 #include "forms/application.h"
 #include "forms/controls.h"
 #include "forms/device_wait_events.h"
+#include "forms/global_window.h"
 #include "forms/grid.h"
 #include "forms/handlers.h"
 #include "forms/seams.h"
@@ -55,6 +56,20 @@
 #include "support/temp_dir.h"
 
 namespace testy {
+
+// What a helper looks in by object name: a window or control given by pointer, or a window's
+// global (Form6), which, as any use of it, builds the window if it is not yet.
+class Obiekt {
+public:
+    Obiekt(const QObject* o) : o_(o) {}
+    template <class T>
+    Obiekt(const formy::OknoGlobalne<T>& okno) : o_(okno.get()) {}
+    const QObject* operator->() const { return o_; }
+    operator const QObject*() const { return o_; }
+
+private:
+    const QObject* o_;
+};
 
 class TestOkien : public ::testing::Test {
 protected:
@@ -120,7 +135,7 @@ protected:
 
     // The control of the window by object name; fails the test when there is none.
     template <class W = QWidget>
-    static W* Znajdz(const QObject* okno, const char* nazwa) {
+    static W* Znajdz(Obiekt okno, const char* nazwa) {
         W* w = okno->findChild<W*>(QString::fromUtf8(nazwa));
         EXPECT_NE(w, nullptr) << "no " << nazwa << " in " << okno->objectName().toStdString();
         return w;
@@ -137,7 +152,7 @@ protected:
 
     // Clicks a button, an action (menu item) or any other control by name, as a person can: a
     // hidden or disabled control fails the test and is not clicked.
-    static void Kliknij(const QObject* okno, const char* nazwa) {
+    static void Kliknij(Obiekt okno, const char* nazwa) {
         if (auto* a = okno->findChild<QAction*>(QString::fromUtf8(nazwa))) {
             ASSERT_TRUE(a->isEnabled()) << nazwa << " is disabled";
             a->trigger();
@@ -158,7 +173,7 @@ protected:
 
     // Focuses the edit (or editable list), selects what it holds and types the text key by key,
     // so typing limits, masks and change handlers act as for a person.
-    static void Wpisz(const QObject* okno, const char* nazwa, const QString& tekst) {
+    static void Wpisz(Obiekt okno, const char* nazwa, const QString& tekst) {
         QWidget* w = Znajdz(okno, nazwa);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isEnabled()) << nazwa << " is disabled";
@@ -189,7 +204,7 @@ protected:
     }
 
     // Presses a key in the control (Enter, Tab, ...).
-    static void Klawisz(const QObject* okno, const char* nazwa, Qt::Key klawisz) {
+    static void Klawisz(Obiekt okno, const char* nazwa, Qt::Key klawisz) {
         QWidget* w = Znajdz(okno, nazwa);
         ASSERT_NE(w, nullptr);
         w->setFocus(Qt::TabFocusReason);
@@ -215,7 +230,7 @@ protected:
     }
 
     // Picks the item of a drop-down list by its text, as a person does with the mouse.
-    static void Wybierz(const QObject* okno, const char* nazwa, const QString& pozycja) {
+    static void Wybierz(Obiekt okno, const char* nazwa, const QString& pozycja) {
         auto* c = Znajdz<QComboBox>(okno, nazwa);
         ASSERT_NE(c, nullptr);
         const int i = c->findText(pozycja, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -226,11 +241,11 @@ protected:
     }
 
     // The text the control shows.
-    static QString Tekst(const QObject* okno, const char* nazwa) {
+    static QString Tekst(Obiekt okno, const char* nazwa) {
         QWidget* w = Znajdz(okno, nazwa);
         return w ? formy::TekstKontrolki(w) : QString();
     }
-    static bool Widoczny(const QObject* okno, const char* nazwa) {
+    static bool Widoczny(Obiekt okno, const char* nazwa) {
         QWidget* w = Znajdz(okno, nazwa);
         return w && w->isVisible();
     }

@@ -21,7 +21,7 @@ public:
 
     // Opening steps, run by the main window after the register check, before it shows the
     // dialog modally: what the model's record can hold is enabled, the password limit set.
-    void Otworz() override;
+    void Otworz();
 
     QLineEdit* Edit1;   // NUMER REKORDU
     QLineEdit* Edit2;   // NAZWA KASJERA

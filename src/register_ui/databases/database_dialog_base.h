@@ -52,8 +52,8 @@
 //   shows; a label reading "---" or an empty list text names no record and is refused.
 // - Read by number: the typed number (empty: 1) is read with the register's errors shown and
 //   shown in the labels; delete asks and deletes the number that was read.
-// - Opening: the main window runs Otworz() after its register check and before it shows the
-//   dialog modally; a member with opening steps overrides it. BitBtn1 runs BitBtn1Click().
+// - Opening: the main window runs a member's Otworz(), when it has one (its opening steps),
+//   after its register check and before it shows the dialog modally. BitBtn1 runs BitBtn1Click().
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -126,9 +126,6 @@ public:
 
     std::uint8_t NumerBazy() const { return baza_.numer; }
     int LiczbaRekordow() const { return baza_.liczba(); }
-
-    // The opening steps of the dialog (controls set by model); none unless a member has some.
-    virtual void Otworz() {}
 
 protected:
     // The close button: closes the window.

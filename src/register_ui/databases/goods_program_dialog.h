@@ -13,7 +13,7 @@ public:
 
     // Opening steps, run by the main window after the register check, before it shows the
     // dialog modally: the fixed-price and whole-quantity flags and the group by model.
-    void Otworz() override;
+    void Otworz();
 
     QLineEdit* Edit1;   // NUMER REKORDU
     QLineEdit* Edit2;   // NAZWA TOWARU

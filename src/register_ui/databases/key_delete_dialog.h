@@ -9,7 +9,7 @@ public:
 
     // Opening steps, run by the main window after the register check, before it shows the
     // dialog modally.
-    void Otworz() override;
+    void Otworz();
 
 protected:
     void FormShow() override;

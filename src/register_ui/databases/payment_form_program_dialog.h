@@ -22,7 +22,7 @@ public:
 
     // Opening steps, run by the main window after the register check, before it shows the
     // dialog modally: the kinds of the register's model into the kind list.
-    void Otworz() override;
+    void Otworz();
 
     QLineEdit* Edit1;  // NUMER REKORDU
     QLineEdit* Edit2;  // NAZWA
