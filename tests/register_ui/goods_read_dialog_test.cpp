@@ -1,15 +1,19 @@
 // The goods read and delete dialogs (models 1-3 and 5-7) over the simulated register: the
 // labels of each model, the walk through the database, failed and silent reads, deleting the
-// record read, and deleting the last record.
+// record read, deleting the last record, and Escape in the pause after a delete.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "forms/question_box.h"
 #include "register_fixture.h"
 #include "register_ui/databases/goods_delete_dialog.h"
@@ -211,6 +215,77 @@ TEST_F(TowaryOdczyt, DeletingTheLastRecordSaysSoAndCloses) {
     EXPECT_FALSE(Form27->PytanieKasowania()->isVisible());
     EXPECT_TRUE(Odczytaj(5, 4));
     EXPECT_EQ(QApplication::focusWidget(), Form27->Edit1);
+}
+
+// Presses Escape on the window once a device wait on the window thread serves the windows and
+// the test's condition holds: it asks each time the windows are served, and posts the key there.
+class EscapeWCzekaniu : public QObject {
+public:
+    EscapeWCzekaniu(QWidget* okno, std::function<bool()> kiedy) : okno_(okno), kiedy_(std::move(kiedy)) { Zapytaj(); }
+    bool Nacisniete() const { return nacisniete_; }
+
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        if (kv::CzekanieNaWatkuOkien() && kiedy_()) {
+            nacisniete_ = true;
+            QCoreApplication::postEvent(okno_, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        } else {
+            Zapytaj();
+        }
+        return true;
+    }
+
+private:
+    void Zapytaj() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    QWidget* okno_;
+    std::function<bool()> kiedy_;
+    bool nacisniete_ = false;
+};
+
+// Both goods delete dialogs pause after a delete before they read record 0 quietly: Escape in
+// that pause ends it, the read is not sent, and the Escape is told once.
+TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteSkipsTheReadOfRecordZero) {
+    struct Przypadek {
+        const char* opis;
+        int model;
+        QWidget* (*okno)();
+        std::vector<std::string> przedPauza;  // what the register receives up to the pause
+    };
+    const Przypadek przypadki[] = {
+        {"TForm27", 5, []() -> QWidget* { return Form27.get(); }, {"$c", "#d", "$z", "$c"}},
+        {"TForm53", 4, []() -> QWidget* { return Form53.get(); }, {"$c", "#d"}},
+    };
+    const std::string przerwano = Utf8(kv::kKomunikatPrzerwano) + " | " + Utf8(kv::kSposobPrzerwano);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kasa(p.model);
+        const auto towar = [&](const char* nazwa) {
+            return p.model == 4 ? std::vector<std::string>{nazwa, "12", "A", "1.99", "1.000", "0.00", "0.000"}
+                                : Towar({{Czlon::Nazwa, nazwa}, {Czlon::Cena, "1.99"}, {Czlon::Opakowanie, "0"},
+                                         {Czlon::Stawka, "A"}});
+        };
+        Wstaw(5, 3, towar("Woda"));
+        Wstaw(5, 7, towar("Sok"));
+        QWidget* okno = p.okno();
+        Pokaz(*okno);
+        Wpisz(okno, "Edit1", "3");
+        Kliknij(okno, "BitBtn2");
+        ASSERT_EQ(Tekst(okno, "Label12"), "Woda");
+        Wpisz(okno, "Edit1", "");
+        CzyscRozkazy();
+        {
+            EscapeWCzekaniu escape(okno, [&] { return Mnemoniki() == p.przedPauza; });
+            Kliknij(okno, "BitBtn3");
+            EXPECT_TRUE(escape.Nacisniete());
+        }
+        EXPECT_EQ(Mnemoniki(), p.przedPauza);
+        EXPECT_FALSE(Odczytaj(5, 3));
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{przerwano});
+        EXPECT_EQ(Tekst(okno, "Edit1"), "");
+        EXPECT_EQ(Tekst(okno, "Label12"), "---");
+        okno->hide();
+    }
 }
 
 TEST_F(TowaryOdczyt, ASilentRegisterFailsTheCheckWithNoDialogTraffic) {

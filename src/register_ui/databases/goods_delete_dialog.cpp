@@ -3,11 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
-#include <thread>
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "forms/controls.h"
@@ -69,8 +68,9 @@ void TForm27::PoKasowaniu() {
         return;
     }
     PingKasy();
-    std::this_thread::sleep_for(std::chrono::milliseconds(kv::Termin(1000)));
-    PierwszyDoNumeru();
+    // The register needs a moment before it reads its database again; Escape ends the pause
+    // (told) and record 0 is then not read.
+    if (kv::PauzaUrzadzenia(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs))) PierwszyDoNumeru();
     Etykiety().Resetuj();
     Edit1->setFocus(Qt::OtherFocusReason);
 }

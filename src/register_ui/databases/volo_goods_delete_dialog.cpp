@@ -3,10 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <chrono>
-#include <thread>
 
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "forms/controls.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
@@ -49,9 +48,9 @@ void TForm53::Przeczytany(int) {
 }
 
 void TForm53::PoKasowaniu() {
-    // The register needs a moment before it reads its database again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(kv::Termin(1000)));
-    PierwszyDoNumeru();
+    // The register needs a moment before it reads its database again; Escape ends the pause
+    // (told) and record 0 is then not read.
+    if (kv::PauzaUrzadzenia(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs))) PierwszyDoNumeru();
     OknoNumeruBazy::Etykiety().Resetuj();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
