@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QGroupBox;
 class QLineEdit;

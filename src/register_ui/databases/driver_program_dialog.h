@@ -1,7 +1,7 @@
 #pragma once
 // Programs one driver of the VOLO model: proposes the first free number, loads the name and
 // password of a typed number, and writes the driver with its totals zeroed.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLineEdit;
 class QPushButton;

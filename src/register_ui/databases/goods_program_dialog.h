@@ -2,7 +2,7 @@
 // Programs one goods record (models other than VOLO): the register proposes the first free
 // number, leaving the number loads the record there (with its package and group names), and
 // a number in use asks whether to zero the sales statistics before it is overwritten.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QCheckBox;
 
