@@ -49,10 +49,9 @@ protected:
     // The cashier record of every model that has one.
     std::vector<std::span<std::string>> RekordyZajetosci() const override;
     bool PytaOStatystyki() const override { return true; }
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void Wczytany() override;
     void Wolny() override;
-    void PoZapisie() override;
 
 private:
     void ComboBox1Change();

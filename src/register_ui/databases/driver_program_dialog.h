@@ -19,7 +19,7 @@ public:
 protected:
     formy::Wiazanie Pola() const override;
     // Every write replaces the driver's totals on the register by zeros.
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
 };
 
 extern formy::OknoGlobalne<TForm45> Form45;

@@ -42,16 +42,14 @@ protected:
     std::vector<std::span<std::string>> RekordyZajetosci() const override;
     bool MoznaZapisac() override;
     // The date of the last sale starts again when the statistics are zeroed.
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void PrzyPokazaniu() override;
     void Wczytany() override;
     void Wolny() override;
-    void PoZapisie() override;
     // Asks the register first (its messages tell a silent one); the window closes all the same.
     void BitBtn1Click() override;
 
 private:
-    void Resetuj();
     void PokazOpakowanie();
     void PokazGrupe();
 };

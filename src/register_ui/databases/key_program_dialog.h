@@ -34,7 +34,7 @@ protected:
     explicit OknoProgramowaniaKlawiszy(const Opis& opis);
 
     formy::Wiazanie Pola() const override;
-    void UzupelnijRekord(std::span<std::string> rekord) const override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void Wczytany() override;
     void Wolny() override;
     void PoZapisie() override;

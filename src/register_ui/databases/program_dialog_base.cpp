@@ -49,16 +49,17 @@ void OknoProgramowaniaBazy::Wczytany() {
     Statystyki().ZRekordu(r);
 }
 
+void OknoProgramowaniaBazy::Domyslne(unsigned chwila) const {
+    Pola().Domyslne(chwila);
+    Statystyki().Domyslne(chwila);
+}
+
 void OknoProgramowaniaBazy::Wolny() {
-    Pola().Domyslne();
-    Statystyki().Domyslne();
+    Domyslne(chwila::Wolny);
     if (const auto r = Rekord(); !r.empty()) r[0].clear();
 }
 
-void OknoProgramowaniaBazy::PoZapisie() {
-    Pola().Domyslne();
-    Statystyki().Domyslne();
-}
+void OknoProgramowaniaBazy::PoZapisie() { Domyslne(chwila::PoZapisie); }
 
 void OknoProgramowaniaBazy::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
@@ -155,10 +156,10 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
     const std::span<std::string> rekord = u->rekord();
     KopiaRekordu kopia(rekord);
     Pola().DoRekordu(rekord);
-    UzupelnijRekord(rekord);
     const formy::Wiazanie statystyki = Statystyki();
     if (zerujStatystyki) {
-        for (const auto& p : statystyki.Pola()) rekord[p.pole] = formy::ZQt(p.domyslny);
+        for (const auto& p : statystyki.Pola())
+            if (p.pole != formy::kBezPola) rekord[p.pole] = formy::ZQt(p.domyslny);
     } else {
         statystyki.DoRekordu(rekord);
     }

@@ -41,6 +41,14 @@ class QWidget;
 
 namespace bazy {
 
+// The moments a program dialog puts the defaults of its binding into the controls; an entry of
+// the binding names those its default belongs to (every one unless it says).
+namespace chwila {
+inline constexpr unsigned Pokazanie = 1;  // on showing, where the member's PrzyPokazaniu() asks for it
+inline constexpr unsigned Wolny = 2;      // the number left is free
+inline constexpr unsigned PoZapisie = 4;  // after a successful write
+}  // namespace chwila
+
 struct OpisProgramowania {
     QLineEdit* numer;                        // Edit1, the record number
     QPushButton* programuj;                  // BitBtn2 (nullptr: the member connects its own)
@@ -80,16 +88,11 @@ protected:
     // Whether the number held a record when it was loaded: a name in one of those records.
     bool Zajety() const;
     // Whether a number in use asks the statistics question on this model.
-    virtual bool PytaOStatystyki() const { return !Statystyki().Pola().empty(); }
-    // Fields no control is bound to (codes the window keeps, statistics it does not show),
-    // filled after the bound ones; zeroing says whether the statistics go as zeros.
-    virtual void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
-        (void)rekord;
-        (void)zerujStatystyki;
-    }
-    // Fields the controls do not hold one to one (a flag from two radio buttons), set after the
-    // binding has filled the record to write.
-    virtual void UzupelnijRekord(std::span<std::string> /*rekord*/) const {}
+    virtual bool PytaOStatystyki() const { return Statystyki().ZPolami(); }
+    // Fields no control holds one to one (a flag from two radio buttons, codes the window keeps,
+    // statistics it does not show), filled after the binding and the statistics; zeroing says
+    // whether the statistics go as zeros.
+    virtual void Uzupelnij(std::span<std::string> /*rekord*/, bool /*zerujStatystyki*/) const {}
     // Whether the controls give a record that can be written; a member that refuses says why.
     // Asked before the question and before every write.
     virtual bool MoznaZapisac() { return true; }
@@ -97,8 +100,11 @@ protected:
     // Steps a member may change.
     virtual void PrzyPokazaniu() {}  // on showing, before the register check
     virtual void Wczytany();         // the number's record was read: controls := fields
-    virtual void Wolny();            // the number is free: controls := defaults, name := ""
-    virtual void PoZapisie();        // after a successful write and the next proposal
+    virtual void Wolny();            // the number is free: controls := their free defaults, name := ""
+    virtual void PoZapisie();        // after a successful write and the next proposal: controls :=
+                                     // their defaults after a write
+    // The defaults of the binding and the statistics for the moment (chwila::...).
+    void Domyslne(unsigned chwila) const;
 
     void FormShow() override;
     // Showing and hiding the window take the statistics question down unanswered.

@@ -24,7 +24,7 @@ protected:
     formy::Wiazanie Statystyki() const override;
     bazy::Odczyt CzytajCicho(int n) override;
     bool MoznaZapisac() override;
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     // Every field starts empty on showing; a free number empties them and leaves the record.
     void PrzyPokazaniu() override;
     void Wczytany() override;
