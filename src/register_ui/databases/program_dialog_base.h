@@ -75,7 +75,10 @@ protected:
     // Called at the end of the member's constructor: connects the number edit and the buttons.
     void Programowanie(OpisProgramowania opis);
 
-    // The controls and the fields of the record written, without the number and the statistics.
+    // The controls and the fields of the record written, without the statistics, each with its
+    // default and the moments it is put in; a control no field holds may come with its default
+    // only (formy::kBezPola), and the number edit with no moment where a load shows the number
+    // the record holds.
     virtual formy::Wiazanie Pola() const = 0;
     // The statistics the register counts: shown, sent as shown or as their default (zeroed).
     virtual formy::Wiazanie Statystyki() const { return {}; }
