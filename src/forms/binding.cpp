@@ -5,7 +5,7 @@
 namespace formy {
 
 std::string WartoscKontrolki(const QWidget* k, Postac postac) {
-    if (postac == Postac::Flaga) {
+    if (postac != Postac::Tekst) {
         auto* b = qobject_cast<const QAbstractButton*>(k);
         return b && b->isChecked() ? "1" : "0";
     }
@@ -13,7 +13,8 @@ std::string WartoscKontrolki(const QWidget* k, Postac postac) {
 }
 
 void UstawWartoscKontrolki(QWidget* k, const std::string& wartosc, Postac postac) {
-    if (postac == Postac::Flaga) {
+    if (postac == Postac::FlagaScisla && wartosc != "1" && wartosc != "0") return;
+    if (postac != Postac::Tekst) {
         if (auto* b = qobject_cast<QAbstractButton*>(k)) b->setChecked(wartosc == "1");
         return;
     }

@@ -10,6 +10,13 @@
 //     pola.Domyslne();                            // controls := default texts
 //     if (pola.Rowne(rekord)) ...                 // every control equals its field exactly
 //
+// A window that resets its controls at more than one moment gives each entry the moments (bits
+// it names) its default belongs to, and a control with no field (a label, a control the model's
+// record lacks) an entry with only a default:
+//     pola.Dodaj({ComboBox2, 7, "A", formy::Postac::Tekst, kPokazanie | kWolny});
+//     pola.Dodaj({ComboBox2, formy::kBezPola, "", formy::Postac::Tekst, kPoZapisie});
+//     pola.Domyslne(kPoZapisie);                  // ComboBox2 := ""
+//
 // A run of controls bound to consecutive fields (the seven rate edits to fields 13..19):
 //     formy::ZRekordu(Edit, StatusUrzadzenia, 13);
 //     if (formy::Rowne(Edit, StatusUrzadzenia, 13)) return GroupBox1->Pokaz();
@@ -32,7 +39,13 @@ namespace formy {
 enum class Postac {
     Tekst,  // the control's text (edit, label, list, memo) as it stands
     Flaga,  // a check box or radio button: checked is "1", unchecked "0" (a field "1" checks it)
+    FlagaScisla,  // the same, but only a field "1" or "0" sets it: any other leaves it as it is
 };
+
+// The field of an entry that only holds a default: loads, writes and comparisons pass it by.
+inline constexpr std::size_t kBezPola = static_cast<std::size_t>(-1);
+// Every moment a default can be put in (an entry's default, Domyslne()).
+inline constexpr unsigned kZawsze = ~0u;
 
 // The field value a control holds, and setting a control from a field value (Windows-1250).
 std::string WartoscKontrolki(const QWidget* kontrolka, Postac postac = Postac::Tekst);
@@ -43,6 +56,7 @@ struct PolePowiazane {
     std::size_t pole;
     QString domyslny = {};
     Postac postac = Postac::Tekst;
+    unsigned kiedy = kZawsze;  // the moments Domyslne() puts the default in (0: never)
 };
 
 class Wiazanie {
@@ -56,20 +70,30 @@ public:
 
     template <class R>
     void ZRekordu(const R& rekord) const {
-        for (const auto& p : pola_) UstawWartoscKontrolki(p.kontrolka, rekord[p.pole], p.postac);
+        for (const auto& p : pola_)
+            if (p.pole != kBezPola) UstawWartoscKontrolki(p.kontrolka, rekord[p.pole], p.postac);
     }
     template <class R>
     void DoRekordu(R& rekord) const {
-        for (const auto& p : pola_) rekord[p.pole] = WartoscKontrolki(p.kontrolka, p.postac);
+        for (const auto& p : pola_)
+            if (p.pole != kBezPola) rekord[p.pole] = WartoscKontrolki(p.kontrolka, p.postac);
     }
     template <class R>
     bool Rowne(const R& rekord) const {
         for (const auto& p : pola_)
-            if (rekord[p.pole] != WartoscKontrolki(p.kontrolka, p.postac)) return false;
+            if (p.pole != kBezPola && rekord[p.pole] != WartoscKontrolki(p.kontrolka, p.postac)) return false;
         return true;
     }
-    void Domyslne() const {
-        for (const auto& p : pola_) UstawWartoscKontrolki(p.kontrolka, ZQt(p.domyslny), p.postac);
+    // The defaults of the entries whose moments include `chwila` (every entry when none is named).
+    void Domyslne(unsigned chwila = kZawsze) const {
+        for (const auto& p : pola_)
+            if (p.kiedy & chwila) UstawWartoscKontrolki(p.kontrolka, ZQt(p.domyslny), p.postac);
+    }
+    // Whether an entry is bound to a field of the record.
+    bool ZPolami() const {
+        for (const auto& p : pola_)
+            if (p.pole != kBezPola) return true;
+        return false;
     }
     const std::vector<PolePowiazane>& Pola() const { return pola_; }
 

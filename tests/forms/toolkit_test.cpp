@@ -406,6 +406,51 @@ TEST_F(Toolkit, AFocusedButtonShowsItsFocusWithoutATabFirst) {
     o.hide();
 }
 
+// Defaults by moment, controls with a default only, and a flag only "1" or "0" sets.
+TEST_F(Toolkit, BindingDefaultsByMomentAndAStrictFlag) {
+    Proba o;
+    QCheckBox* c = formy::PoleWyboru(&o, "CheckBox1", {300, 60, 100, 21}, "SZTYWNA");
+    constexpr unsigned kPierwsza = 1, kDruga = 2;
+    const formy::Wiazanie pola{{o.Edit2, 0, "A", formy::Postac::Tekst, kPierwsza},
+                               {o.Edit2, formy::kBezPola, "", formy::Postac::Tekst, kDruga},
+                               {o.Label7, formy::kBezPola, "---"},
+                               {c, 1, "0", formy::Postac::FlagaScisla},
+                               {o.Edit1, 2, {}, formy::Postac::Tekst, 0}};
+    RekordTekstowy<3> r;
+    r[0] = "Woda";
+    r[1] = "1";
+    r[2] = "5";
+    o.Label7->setText("7");
+    pola.ZRekordu(r);
+    EXPECT_EQ(o.Edit2->text(), "Woda");
+    EXPECT_TRUE(c->isChecked());
+    EXPECT_EQ(o.Edit1->text(), "5");
+    EXPECT_EQ(o.Label7->text(), "7") << "an entry without a field is no part of a load";
+    EXPECT_TRUE(pola.Rowne(r));
+    for (const char* inna : {"", "2", "-"}) {
+        r[1] = inna;
+        pola.ZRekordu(r);
+        EXPECT_TRUE(c->isChecked()) << "field \"" << inna << "\"";
+    }
+    r[1] = "0";
+    pola.ZRekordu(r);
+    EXPECT_FALSE(c->isChecked());
+    RekordTekstowy<3> zapis;
+    pola.DoRekordu(zapis);
+    EXPECT_EQ(zapis, r);
+
+    pola.Domyslne(kPierwsza);
+    EXPECT_EQ(o.Edit2->text(), "A");
+    EXPECT_EQ(o.Label7->text(), "---");
+    EXPECT_EQ(o.Edit1->text(), "5") << "an entry of no moment keeps its control";
+    o.Label7->setText("7");
+    pola.Domyslne(kDruga);
+    EXPECT_EQ(o.Edit2->text(), "");
+    EXPECT_EQ(o.Label7->text(), "---");
+    EXPECT_TRUE(pola.ZPolami());
+    EXPECT_FALSE((formy::Wiazanie{{o.Label7, formy::kBezPola, "---"}}.ZPolami()));
+}
+
 TEST_F(Toolkit, BindingRoundTripWithPolishLetters) {
     Proba o;
     QCheckBox* c = formy::PoleWyboru(&o, "CheckBox1", {300, 60, 100, 21}, "SZTYWNA");

@@ -1,6 +1,8 @@
 // The parts of the database dialog base that the package dialogs do not use, on small dialogs
 // made here: reading and deleting by a typed number, and the list policies of other databases.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/list_dialog_base.h"
+#include "register_ui/databases/number_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 #include <gtest/gtest.h>
 

@@ -65,6 +65,10 @@ TEST_P(TowaryModelu, EnablesTheControlsOfTheModelAndProposesTheFirstFreeNumber) 
     EXPECT_EQ(Form28->ComboBox3->isEnabled(), m >= 5);
     EXPECT_EQ(Tekst(Form28, "Edit1"), "1");
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$w"}));
+    // The form as every showing starts it.
+    EXPECT_EQ(Tekst(Form28, "ComboBox2"), "A");
+    EXPECT_EQ(Tekst(Form28, "ComboBox3"), "1");
+    EXPECT_EQ(Tekst(Form28, "Label16"), "--/--/--");
     Zajety();
     Wstaw(5, 1, Towar({{Czlon::Nazwa, "A"}, {Czlon::Stawka, "A"}, {Czlon::Opakowanie, "0"}}));
     Form28->hide();
@@ -114,6 +118,10 @@ TEST_P(TowaryModelu, ProgramsAFreeSlotAsTypedAndProposesTheNextFreeNumber) {
     EXPECT_EQ(Tekst(Form28, "Edit2"), "");
     EXPECT_EQ(Tekst(Form28, "ComboBox2"), "");
     EXPECT_EQ(Tekst(Form28, "ComboBox3"), "");
+    EXPECT_EQ(Tekst(Form28, "Edit3"), "0000000000000");
+    EXPECT_FALSE(Form28->CheckBox2->isChecked());
+    EXPECT_EQ(Tekst(Form28, "Label12"), "-");
+    EXPECT_EQ(Tekst(Form28, "Label16"), "--/--/--");
     EXPECT_EQ(QApplication::focusWidget(), Form28->Edit1);
     if (GetParam() == 5) Zdjecie(*Form28, "towary-programowanie");
 }

@@ -2,7 +2,7 @@
 
 #include "core/records.h"
 #include "forms/text_bridge.h"
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/database_catalogue_adapters.h"
 
 std::array<int, kasjerzy::kLiczbaUprawnien> RaportyKasjera{};
 

@@ -141,7 +141,16 @@ formy::Wiazanie TForm30::Pola() const {
     if (zBazy != kv::baza::kBrakPola) {
         p.Dodaj({CheckBox1, static_cast<std::size_t>(zBazy), "0", formy::Postac::Flaga});
         p.Dodaj({CheckBox2, static_cast<std::size_t>(kv::baza::Pole(*u, "RabatyZReki")), "0", formy::Postac::Flaga});
+    } else {
+        p.Dodaj({CheckBox1, formy::kBezPola, "0", formy::Postac::Flaga});
+        p.Dodaj({CheckBox2, formy::kBezPola, "0", formy::Postac::Flaga});
     }
+    // The permission slot and its report kind start again from slot 1; the slot labels only for
+    // a free number: after a write they stay until the number is next left.
+    p.Dodaj({ComboBox2, formy::kBezPola, "1"});
+    p.Dodaj({ComboBox1, formy::kBezPola, kasjerzy::TekstListy(0)});
+    for (int k = 1; k <= kasjerzy::kEdytowaneUprawnienia; ++k)
+        p.Dodaj({EtykietaSlotu(k), formy::kBezPola, "---", formy::Postac::Tekst, bazy::chwila::Wolny});
     return p;
 }
 
@@ -151,7 +160,7 @@ std::vector<std::span<std::string>> TForm30::RekordyZajetosci() const {
     return r;
 }
 
-void TForm30::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
+void TForm30::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const {
     const kv::baza::UkladRekordu* u = UkladKasjera();
     if (!u) return;
     for (int k = 1; k <= kv::baza::LiczbaUprawnien(*u); ++k)
@@ -177,22 +186,9 @@ void TForm30::Wczytany() {
 }
 
 void TForm30::Wolny() {
+    // The controls as the binding describes a free number; the permission codes, which no
+    // control holds, start from none. The global record keeps its name: leaving the number
+    // empties the names of the cashier records.
+    Domyslne(bazy::chwila::Wolny);
     RaportyKasjera.fill(0);
-    Edit2->clear();
-    Edit3->clear();
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    ComboBox2->setEditText("1");
-    ComboBox1->setEditText(kasjerzy::TekstListy(0));
-    for (int k = 1; k <= kasjerzy::kEdytowaneUprawnienia; ++k) EtykietaSlotu(k)->setText("---");
-}
-
-void TForm30::PoZapisie() {
-    // The slot labels and codes stay until the number is next left.
-    Edit2->clear();
-    Edit3->clear();
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    ComboBox1->setEditText(kasjerzy::TekstListy(0));
-    ComboBox2->setEditText("1");
 }

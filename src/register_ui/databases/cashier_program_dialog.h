@@ -3,7 +3,7 @@
 // (name, password, discount permissions and permitted reports as the model's record has them),
 // lets the report kind of each of the five permission slots be chosen, and asks whether to zero
 // the statistics of a number in use; a free number is written with zeroed statistics at once.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QCheckBox;
 class QLabel;
@@ -49,10 +49,9 @@ protected:
     // The cashier record of every model that has one.
     std::vector<std::span<std::string>> RekordyZajetosci() const override;
     bool PytaOStatystyki() const override { return true; }
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void Wczytany() override;
     void Wolny() override;
-    void PoZapisie() override;
 
 private:
     void ComboBox1Change();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "register_ui/databases/cashier_data.h"
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/list_dialog_base.h"
 
 class QLabel;
 class QPushButton;

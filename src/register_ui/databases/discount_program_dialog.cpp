@@ -61,7 +61,7 @@ formy::Wiazanie TForm33::Statystyki() const {
 
 std::uint8_t TForm33::ModelZapisu() const { return ZObrotem() ? ModelKasy.TypKasy : 0; }
 
-void TForm33::UzupelnijRekord(std::span<std::string> rekord) const {
+void TForm33::Uzupelnij(std::span<std::string> rekord, bool) const {
     rekord[PoleZapisu("Typ")] = RadioButton2->isChecked() ? "1" : "0";
     rekord[PoleZapisu("Rodzaj")] = RadioButton4->isChecked() ? "2" : "0";
 }

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -35,7 +35,7 @@ protected:
     // Models 1 to 3 pass 0, which selects the record without turnover.
     std::uint8_t ModelZapisu() const override;
     // The type and kind of the radio pairs.
-    void UzupelnijRekord(std::span<std::string> rekord) const override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void PrzyPokazaniu() override;
     void Wczytany() override;
     void PoZapisie() override;

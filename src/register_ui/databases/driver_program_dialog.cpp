@@ -24,6 +24,6 @@ TForm45::TForm45()
 
 formy::Wiazanie TForm45::Pola() const { return {{Edit2, 0}, {Edit3, 1}}; }
 
-void TForm45::Uzupelnij(std::span<std::string> rekord, bool) {
+void TForm45::Uzupelnij(std::span<std::string> rekord, bool) const {
     for (std::size_t f = 2; f <= 15; ++f) rekord[f] = "0";
 }

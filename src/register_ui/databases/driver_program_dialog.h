@@ -1,7 +1,7 @@
 #pragma once
 // Programs one driver of the VOLO model: proposes the first free number, loads the name and
 // password of a typed number, and writes the driver with its totals zeroed.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,7 +19,7 @@ public:
 protected:
     formy::Wiazanie Pola() const override;
     // Every write replaces the driver's totals on the register by zeros.
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
 };
 
 extern formy::OknoGlobalne<TForm45> Form45;

@@ -1,7 +1,7 @@
 #pragma once
 // Programs one goods group: proposes the first free number, loads the group of a typed number
 // and asks whether to zero the sales value of a number in use.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLineEdit;
 class QPushButton;

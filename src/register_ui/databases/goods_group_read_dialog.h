@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/list_dialog_base.h"
 
 class QLabel;
 

@@ -11,7 +11,8 @@
 #include <span>
 #include <string>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/database_window.h"
+#include "register_ui/databases/number_dialog_base.h"
 #include "register_ui/databases/label_map.h"
 
 namespace towary {

@@ -41,10 +41,12 @@ void Ustaw(std::span<std::string> rekord, Czlon c, const std::string& wartosc) {
     if (f != towary::kBrak) rekord[static_cast<std::size_t>(f)] = wartosc;
 }
 
-// Binds the control to the member's field on the current model, when the model's record has one.
+// Binds the control to the member's field on the current model; when the model's record lacks
+// the member, the control only takes its default.
 void Dodaj(formy::Wiazanie& w, Czlon c, QWidget* k, const QString& domyslny = {},
-           formy::Postac p = formy::Postac::Tekst) {
-    if (const int f = towary::Pole(c); f != towary::kBrak) w.Dodaj({k, static_cast<std::size_t>(f), domyslny, p});
+           formy::Postac p = formy::Postac::Tekst, unsigned kiedy = formy::kZawsze) {
+    const int f = towary::Pole(c);
+    w.Dodaj({k, f != towary::kBrak ? static_cast<std::size_t>(f) : formy::kBezPola, domyslny, p, kiedy});
 }
 
 // The name of the package or goods group numbered `numer`; `brak` when the register has no such
@@ -104,15 +106,28 @@ void TForm28::Otworz() {
 }
 
 formy::Wiazanie TForm28::Pola() const {
+    namespace ch = bazy::chwila;
+    using formy::Postac;
     formy::Wiazanie w;
     Dodaj(w, Czlon::Nazwa, Edit2);
-    Dodaj(w, Czlon::KodKreskowy, Edit3);
-    Dodaj(w, Czlon::Cena, Edit4);
-    Dodaj(w, Czlon::Sztywna, CheckBox1, {}, formy::Postac::Flaga);
-    Dodaj(w, Czlon::Calkowita, CheckBox2, {}, formy::Postac::Flaga);
-    Dodaj(w, Czlon::Grupa, ComboBox3);
-    Dodaj(w, Czlon::Opakowanie, ComboBox1);
-    Dodaj(w, Czlon::Stawka, ComboBox2);
+    Dodaj(w, Czlon::KodKreskowy, Edit3, kKod);
+    Dodaj(w, Czlon::Cena, Edit4, kKwota);
+    // A flag other than "1" / "0" leaves its check box as it was.
+    Dodaj(w, Czlon::Sztywna, CheckBox1, "0", Postac::FlagaScisla);
+    Dodaj(w, Czlon::Calkowita, CheckBox2, "0", Postac::FlagaScisla);
+    // After a write the group and the rate stay empty until the number is left again.
+    Dodaj(w, Czlon::Grupa, ComboBox3, "1", Postac::Tekst, ch::Pokazanie | ch::Wolny);
+    w.Dodaj({ComboBox3, formy::kBezPola, "", Postac::Tekst, ch::PoZapisie});
+    Dodaj(w, Czlon::Opakowanie, ComboBox1, "0");
+    Dodaj(w, Czlon::Stawka, ComboBox2, "A", Postac::Tekst, ch::Pokazanie | ch::Wolny);
+    w.Dodaj({ComboBox2, formy::kBezPola, "", Postac::Tekst, ch::PoZapisie});
+    // A load shows the number the record holds; the number edit has no default.
+    Dodaj(w, Czlon::Numer, Edit1, {}, Postac::Tekst, 0);
+    // The names the package and group numbers stand for, and the date of the last sale (a free
+    // number shows "no sale yet" on the models that keep one: Wolny()).
+    w.Dodaj({Label12, formy::kBezPola, "-"});
+    w.Dodaj({Label15, formy::kBezPola, "-"});
+    w.Dodaj({Label16, formy::kBezPola, "--/--/--", Postac::Tekst, ch::Pokazanie | ch::PoZapisie});
     return w;
 }
 
@@ -133,7 +148,7 @@ std::vector<std::span<std::string>> TForm28::RekordyZajetosci() const {
 
 bool TForm28::MoznaZapisac() { return towary::StawkaDoWyslania(ComboBox2->currentText()); }
 
-void TForm28::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
+void TForm28::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const {
     if (zerujStatystyki) {
         Ustaw(rekord, Czlon::Rok, "00");
         Ustaw(rekord, Czlon::Miesiac, "01");
@@ -142,36 +157,12 @@ void TForm28::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) {
     Ustaw(rekord, Czlon::Nastepny, "");
 }
 
-void TForm28::Resetuj() {
-    Edit2->setText("");
-    Edit3->setText(kKod);
-    Edit4->setText(kKwota);
-    Edit5->setText(kIlosc);
-    Edit6->setText(kKwota);
-    ComboBox1->setEditText("0");
-    ComboBox2->setEditText("A");
-    ComboBox3->setEditText("1");
-    CheckBox1->setChecked(false);
-    CheckBox2->setChecked(false);
-    Label12->setText("-");
-    Label15->setText("-");
-}
-
-void TForm28::PrzyPokazaniu() {
-    Resetuj();
-    Label16->setText("--/--/--");
-}
+void TForm28::PrzyPokazaniu() { Domyslne(bazy::chwila::Pokazanie); }
 
 void TForm28::Wczytany() {
-    const formy::Wiazanie pola = Pola();  // held: the loop runs over its list
-    for (const auto& p : pola.Pola()) {
-        const std::string& v = towary::Rekord()[p.pole];
-        // A flag other than "1" / "0" leaves its check box as it was.
-        if (p.postac == formy::Postac::Flaga && v != "1" && v != "0") continue;
-        formy::UstawWartoscKontrolki(p.kontrolka, v, p.postac);
-    }
-    Statystyki().ZRekordu(towary::Rekord());
-    Edit1->setText(formy::DoQt(towary::Wartosc(Czlon::Numer)));
+    OknoProgramowaniaBazy::Wczytany();
+    // What the record says beyond its fields: the date of its last sale, and the names of its
+    // package and group, asked of the register.
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
         Label16->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
                                      towary::Wartosc(Czlon::Dzien)));
@@ -181,7 +172,7 @@ void TForm28::Wczytany() {
 }
 
 void TForm28::Wolny() {
-    Resetuj();
+    Domyslne(bazy::chwila::Wolny);
     if (towary::ZDataIGrupa(ModelKasy.TypKasy)) Label16->setText("2000/01/01");
     // The date of both fifteen-member records starts as "no sale yet".
     for (int typ : {5, 7}) {
@@ -199,11 +190,4 @@ void TForm28::PokazGrupe() { Label15->setText(Nazwa(7, ComboBox3->currentText(),
 void TForm28::BitBtn1Click() {
     SprawdzKase();  // its messages tell a silent register; the window closes all the same
     close();
-}
-
-void TForm28::PoZapisie() {
-    Resetuj();
-    ComboBox2->setEditText("");
-    ComboBox3->setEditText("");
-    Label16->setText("--/--/--");
 }

@@ -2,7 +2,7 @@
 // Programs one goods record (models other than VOLO): the register proposes the first free
 // number, leaving the number loads the record there (with its package and group names), and
 // a number in use asks whether to zero the sales statistics before it is overwritten.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QCheckBox;
 
@@ -42,16 +42,14 @@ protected:
     std::vector<std::span<std::string>> RekordyZajetosci() const override;
     bool MoznaZapisac() override;
     // The date of the last sale starts again when the statistics are zeroed.
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void PrzyPokazaniu() override;
     void Wczytany() override;
     void Wolny() override;
-    void PoZapisie() override;
     // Asks the register first (its messages tell a silent one); the window closes all the same.
     void BitBtn1Click() override;
 
 private:
-    void Resetuj();
     void PokazOpakowanie();
     void PokazGrupe();
 };

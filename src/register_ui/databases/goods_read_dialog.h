@@ -2,7 +2,7 @@
 // Reads goods records (models other than VOLO) by their typed number, with the package and
 // group names, and walks the database: each read puts the next record's number in the number
 // edit (the first record's after the last).
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/number_dialog_base.h"
 
 class QLabel;
 class QLineEdit;

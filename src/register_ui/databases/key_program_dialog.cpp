@@ -42,7 +42,7 @@ OknoProgramowaniaKlawiszy::OknoProgramowaniaKlawiszy(const Opis& opis)
 
 formy::Wiazanie OknoProgramowaniaKlawiszy::Pola() const { return {{Edit2, 0}, {Edit3, 1, kIloscDomyslna}}; }
 
-void OknoProgramowaniaKlawiszy::UzupelnijRekord(std::span<std::string> rekord) const {
+void OknoProgramowaniaKlawiszy::Uzupelnij(std::span<std::string> rekord, bool) const {
     rekord[2] = RadioButton1->isChecked() ? "1" : "0";
 }
 

@@ -2,7 +2,7 @@
 // Programs one shortcut key: proposes the first free key, loads the key of a typed number with
 // the name of its goods, and writes the key (goods number, quantity, status). The model-7
 // dialog (key_program_dialog_jx.h) adds the key's payment form.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,7 +34,7 @@ protected:
     explicit OknoProgramowaniaKlawiszy(const Opis& opis);
 
     formy::Wiazanie Pola() const override;
-    void UzupelnijRekord(std::span<std::string> rekord) const override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void Wczytany() override;
     void Wolny() override;
     void PoZapisie() override;

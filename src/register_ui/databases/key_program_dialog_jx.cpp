@@ -95,7 +95,7 @@ QString TForm42_jx::NumerFormyPlatnosci(const QString& nazwa) const {
     return QString::number(numer);
 }
 
-void TForm42_jx::UzupelnijRekord(std::span<std::string> rekord) const {
+void TForm42_jx::Uzupelnij(std::span<std::string> rekord, bool) const {
     if (RadioButton1->isChecked()) {
         rekord[2] = "1";
         rekord[4] = formy::ZQt(NumerFormyPlatnosci(ComboBox1->currentText()));

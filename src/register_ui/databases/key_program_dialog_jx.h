@@ -28,7 +28,7 @@ public:
 
 protected:
     std::uint8_t ModelZapisu() const override { return 7; }
-    void UzupelnijRekord(std::span<std::string> rekord) const override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     void Wczytany() override;
     void Wolny() override;
     void FormShow() override;

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the shortcut key whose number is typed: its goods number and name, quantity, status and,
 // on model 7, its payment form.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/number_dialog_base.h"
 
 class QLabel;
 class QLineEdit;

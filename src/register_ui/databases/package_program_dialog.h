@@ -1,7 +1,7 @@
 #pragma once
 // Programs one package record: proposes the first free number, loads the record of a typed
 // number and asks whether to zero the received and returned amounts of a number in use.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLineEdit;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/list_dialog_base.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Reads the parking ticket whose number is typed: the vehicle's registration number and make and
 // the time the register issued the ticket.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/number_dialog_base.h"
 
 class QLabel;
 class QLineEdit;

@@ -71,7 +71,7 @@ bool TForm39::MoznaZapisac() {
     return false;
 }
 
-void TForm39::UzupelnijRekord(std::span<std::string> rekord) const {
+void TForm39::Uzupelnij(std::span<std::string> rekord, bool) const {
     if (const auto kod = KodRodzajuPlatnosci(ComboBox1->currentText())) rekord[PoleZapisu("Typ")] = *kod;
 }
 

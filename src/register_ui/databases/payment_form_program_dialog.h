@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLineEdit;
 class QPushButton;
@@ -40,7 +40,7 @@ protected:
     std::uint8_t ModelZapisu() const override;
     // A name left in any of the three payment-form records counts.
     std::vector<std::span<std::string>> RekordyZajetosci() const override;
-    void UzupelnijRekord(std::span<std::string> rekord) const override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     // A kind text naming no kind of the model is refused.
     bool MoznaZapisac() override;
     void PrzyPokazaniu() override;

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/list_dialog_base.h"
 
 class QLabel;
 

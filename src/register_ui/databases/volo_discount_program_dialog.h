@@ -2,7 +2,7 @@
 // Programs one discount of the VOLO register: proposes the first free number, loads the record
 // of a typed number, and writes only after the service jumper question. The amount of discounts
 // granted is sent as shown, never zeroed.
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class QLineEdit;
 class QPushButton;

@@ -63,7 +63,7 @@ bazy::Odczyt TForm51::CzytajCicho(int n) { return towary::CzytajCicho(n); }
 
 bool TForm51::MoznaZapisac() { return towary::StawkaDoWyslania(ComboBox2->currentText()); }
 
-void TForm51::Uzupelnij(std::span<std::string> rekord, bool) { rekord[PoleVolo(Czlon::Nastepny)] = ""; }
+void TForm51::Uzupelnij(std::span<std::string> rekord, bool) const { rekord[PoleVolo(Czlon::Nastepny)] = ""; }
 
 void TForm51::PrzyPokazaniu() {
     Pola().Domyslne();

@@ -2,7 +2,7 @@
 // Programs one goods record of the VOLO model: the register proposes the first free number,
 // leaving the number loads the record there, and the program button writes at once (a free
 // slot with its statistics zeroed, a used one with the statistics loaded).
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/program_dialog_base.h"
 
 class TForm51 : public bazy::OknoProgramowaniaBazy {
     Q_OBJECT
@@ -24,7 +24,7 @@ protected:
     formy::Wiazanie Statystyki() const override;
     bazy::Odczyt CzytajCicho(int n) override;
     bool MoznaZapisac() override;
-    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) override;
+    void Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const override;
     // Every field starts empty on showing; a free number empties them and leaves the record.
     void PrzyPokazaniu() override;
     void Wczytany() override;

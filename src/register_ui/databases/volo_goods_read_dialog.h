@@ -1,7 +1,7 @@
 #pragma once
 // Reads goods records of the VOLO model by their typed number and walks the database: each
 // read puts the next record's number in the number edit (the first record's after the last).
-#include "register_ui/databases/database_dialog_base.h"
+#include "register_ui/databases/number_dialog_base.h"
 
 class QLabel;
 class QLineEdit;

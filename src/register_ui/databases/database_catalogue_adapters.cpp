@@ -1,0 +1,29 @@
+#include "register_ui/databases/database_catalogue_adapters.h"
+
+#include "core/records.h"
+
+namespace bazy {
+
+OpisBazy BazaKatalogu(kv::baza::Baza baza) {
+    return {kv::baza::Numer(baza), [baza] { return kv::baza::LiczbaSlotow(baza, ModelKasy.TypKasy); }};
+}
+
+std::function<std::span<std::string>(int k)> ElementyListy(kv::baza::Baza baza) {
+    return [baza](int k) { return kv::baza::ElementListy(baza, ModelKasy.TypKasy, k); };
+}
+
+PolaModeli PolaBazy(kv::baza::Baza baza, std::string_view nazwa) {
+    return PolaBazy(baza, [nazwa](const kv::baza::UkladRekordu& u) { return kv::baza::Pole(u, nazwa); });
+}
+
+PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza::UkladRekordu&)>& pole) {
+    PolaModeli p(kBez);
+    const std::uint8_t numer = kv::baza::Numer(baza);
+    for (std::uint8_t typ = 1; typ <= 7; ++typ) {
+        const kv::baza::UkladRekordu* u = kv::baza::UkladDla(numer, typ);
+        if (!u || kv::baza::BazaModelu(numer, typ) != baza) continue;
+        if (const int f = pole(*u); f != kv::baza::kBrakPola) p.pola[typ - 1u] = f;
+    }
+    return p;
+}
+}  // namespace bazy
