@@ -2,15 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 #include "common_ui/clock_fields.h"
 #include "core/pc_clock.h"
 #include "forms/binding.h"
-#include "forms/focus.h"
 #include "forms/handlers.h"
-#include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "korvan/settings_commands.h"
 #include "printer_ui/route.h"
@@ -18,15 +14,9 @@
 
 formy::OknoGlobalne<TForm7> Form7;
 
-TForm7::TForm7() : Dialog({"Form7", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
-    UtworzPolaZegara(this, "Aktualny czas drukarki", Label3, Label5, Edit, Timer1);
-    formy::Przyciski(this, {90, 320},
-                     {{KV(BitBtn1), "OK", [this] { BitBtn1Click(); }},
-                      {KV(BitBtn2), "ANULUJ", formy::FokusIZamknij(Edit[0])}});
-}
-
-void TForm7::FormShow() { Timer1->start(); }
-void TForm7::FormClose() { Timer1->stop(); }
+TForm7::TForm7()
+    : OknoZegara({"Form7", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}, "Aktualny czas drukarki", "OK",
+                 "ANULUJ") {}
 
 void TForm7::Otworz(ZOkna okno) {
     if (okno == ZOkna::Velmira) {

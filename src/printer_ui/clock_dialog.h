@@ -1,17 +1,10 @@
 #pragma once
 // Clock dialog of the printers: the PC's clock running, the printer's clock, and the new date
 // and time to program, taken as typed.
-#include <array>
-
-#include "forms/dialog.h"
+#include "common_ui/clock_fields.h"
 #include "printer_ui/opener.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTimer;
-
-class TForm7 : public formy::Dialog {
+class TForm7 : public OknoZegara {
 public:
     TForm7();
 
@@ -20,19 +13,8 @@ public:
     // KORVAN window through DfRtcGet.
     void Otworz(ZOkna okno);
 
-    QLabel* Label3 = nullptr;          // the PC's date and time
-    QLabel* Label5 = nullptr;          // the printer's date and time
-    std::array<QLineEdit*, 6> Edit{};  // Edit1..Edit6: year, month, day, hour, minute, second
-    QPushButton* BitBtn1 = nullptr;    // program
-    QPushButton* BitBtn2 = nullptr;    // close
-    QTimer* Timer1 = nullptr;          // refreshes Label3 while the window is shown
-
-protected:
-    void FormShow() override;
-    void FormClose() override;
-
 private:
-    void BitBtn1Click();
+    void BitBtn1Click() override;
 };
 
 extern formy::OknoGlobalne<TForm7> Form7;

@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTimer>
 
 #include "common_ui/clock_fields.h"
 #include "core/pc_clock.h"
@@ -11,9 +9,7 @@
 #include "core/text.h"
 #include "forms/binding.h"
 #include "forms/controls.h"
-#include "forms/focus.h"
 #include "forms/handlers.h"
-#include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
@@ -21,15 +17,9 @@
 
 formy::OknoGlobalne<TForm22> Form22;
 
-TForm22::TForm22() : Dialog({"Form22", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
-    UtworzPolaZegara(this, "Aktualny czas kasy", Label3, Label5, Edit, Timer1);
-    formy::Przyciski(this, {90, 320},
-                     {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
-                      {KV(BitBtn2), "ZAMKNIJ", formy::FokusIZamknij(Edit[0])}});
-}
-
-void TForm22::FormShow() { Timer1->start(); }
-void TForm22::FormClose() { Timer1->stop(); }
+TForm22::TForm22()
+    : OknoZegara({"Form22", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}, "Aktualny czas kasy", "PROGRAMUJ",
+                 "ZAMKNIJ") {}
 
 void TForm22::Otworz(bool kasaOdpowiada) {
     if (!kasaOdpowiada) return;
