@@ -65,9 +65,8 @@ std::optional<std::string> Tytul(std::string_view pole) {
 
 // The cashier record of a model; nullptr for model 4, which keeps drivers, and unknown codes.
 const UkladRekordu* UkladKasjera(int typKasy) {
-    const auto typ = static_cast<std::uint8_t>(typKasy);
-    return typKasy >= 0 && typKasy <= 255 && kv::baza::BazaModelu(kv::baza::kKasjerzy, typ) == kv::baza::Baza::Kasjerzy
-               ? kv::baza::UkladDla(kv::baza::kKasjerzy, typ)
+    return kv::baza::ZnanyModel(typKasy)
+               ? kv::baza::UkladBazy(kv::baza::Baza::Kasjerzy, static_cast<std::uint8_t>(typKasy))
                : nullptr;
 }
 
@@ -103,16 +102,16 @@ std::vector<Kolumna> KolumnyModelu(int typKasy) {
 }
 
 const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
-    static const ::PolaTytulow kPola[8] = {
+    static const ::PolaTytulow kPola[kv::baza::kNajwyzszyModel + 1] = {
         {}, PolaKasjerow(1), PolaKasjerow(2), PolaKasjerow(3), {}, PolaKasjerow(5), PolaKasjerow(6), PolaKasjerow(7)};
     static const ::PolaTytulow kBrak;
-    return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
+    return kv::baza::ZnanyModel(typKasy) ? kPola[typKasy] : kBrak;
 }
 
 // The statistics of every cashier record; each gets "0" when passed empty.
 std::map<std::string, std::string, std::less<>> Statystyki() {
     std::map<std::string, std::string, std::less<>> s;
-    for (int typ = 1; typ <= 7; ++typ) {
+    for (int typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ) {
         const UkladRekordu* u = UkladKasjera(typ);
         if (!u) continue;
         const auto zakres = kv::baza::StatystykiKasjera(*u);
@@ -139,13 +138,13 @@ int PozycjaUprawnienia(const formy::ListaRozwijana& lista, const std::string& ko
 
 const std::vector<formy::KolumnaSiatki>& KolumnyKasjerow(int typKasy) {
     static const auto kKolumny = [] {
-        std::array<std::vector<formy::KolumnaSiatki>, 8> k;
-        for (int typ = 1; typ <= 7; ++typ)
+        std::array<std::vector<formy::KolumnaSiatki>, kv::baza::kNajwyzszyModel + 1> k;
+        for (int typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ)
             for (const Kolumna& c : KolumnyModelu(typ)) k[static_cast<std::size_t>(typ)].push_back(c.siatki);
         return k;
     }();
     static const std::vector<formy::KolumnaSiatki> kBrak;
-    return typKasy >= 1 && typKasy <= 7 ? kKolumny[static_cast<std::size_t>(typKasy)] : kBrak;
+    return kv::baza::ZnanyModel(typKasy) ? kKolumny[static_cast<std::size_t>(typKasy)] : kBrak;
 }
 
 const std::vector<std::string>& RodzajeRaportowUprawnien() {

@@ -17,6 +17,7 @@
 #include "forms/max_length.h"
 #include "forms/text_bridge.h"
 #include "velmira/register_header.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm75> Form75;
 
@@ -26,8 +27,8 @@ constexpr QSize kRozmiar{470, 280};
 constexpr int kWiersz0 = 80, kKrok = 30;
 constexpr int kKolumnaAtrybutow = 392, kKolumnaPogrubienia = 430;
 
-bool Centrowany(int typ) { return typ == 1 || typ == 2; }
-bool ZAtrybutami(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
+using kv::baza::NaglowekCentrowany;
+using kv::baza::NaglowekZAtrybutami;
 
 }  // namespace
 
@@ -62,18 +63,18 @@ TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", kRozmiar, {
 
 void TForm75::FormShow() {
     const int typ = ModelKasy.TypKasy;
-    if (Centrowany(typ) || ZAtrybutami(typ))
-        for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, typ == 3 ? 24 : 20);
+    if (kv::baza::MaPlikNaglowka(typ))
+        for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, kv::baza::DlugoscLiniiNaglowka(typ));
     for (int i = 0; i < 5; ++i) {
-        if (ZAtrybutami(typ)) CheckBox[i]->setEnabled(true);
-        if (Centrowany(typ)) CheckBox[i + 5]->setEnabled(true);
+        if (NaglowekZAtrybutami(typ)) CheckBox[i]->setEnabled(true);
+        if (NaglowekCentrowany(typ)) CheckBox[i + 5]->setEnabled(true);
     }
 }
 
 void TForm75::Zapisz() {
     const int typ = ModelKasy.TypKasy;
     // A model without a header layout (VOLO) would get an empty file in place of a header.
-    if (!Centrowany(typ) && !ZAtrybutami(typ)) {
+    if (!kv::baza::MaPlikNaglowka(typ)) {
         PokazBlad("Niewłaściwe urządzenie."_w, "Edytor nie ma układu nagłówka tego urządzenia."_w);
         return;
     }

@@ -14,21 +14,25 @@
 
 namespace {
 
-bool Lirso2() { return ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7; }
+using kv::baza::Baza;
+
+// The goods-group items act only on the models that have goods groups.
+bool MaBaze(Baza baza) { return baza != Baza::GrupyTowarowe || kv::baza::MaGrupyTowarowe(ModelKasy.TypKasy); }
 
 // "Zapis Bazy do Pliku": the dialog opens whether or not the register answered; goods of
-// model 4 are opened without asking it.
-void ZapisBazy(BazaDoZapisu baza) {
-    if (baza == BazaDoZapisu::GrupyTowarowe && !Lirso2()) return;
-    const bool bezSprawdzenia = baza == BazaDoZapisu::Towary && ModelKasy.TypKasy == 4;
+// the VOLO register are opened without asking it.
+void ZapisBazy(Baza baza) {
+    if (!MaBaze(baza)) return;
+    const bool bezSprawdzenia = baza == Baza::Towary && kv::baza::Volo(ModelKasy.TypKasy);
     Form55->Otworz(baza, bezSprawdzenia || SprawdzKase());
     Form55->ShowModal();
 }
 
 // "Programowanie Bazy z Pliku": the file of the database loaded, no register check; the dialog
 // opens also when the choice was cancelled.
-void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
-    if (rodzaj == 7 && !Lirso2()) return;
+void ProgramowanieBazy(Baza baza, QWidget* okno) {
+    if (!MaBaze(baza)) return;
+    const std::uint8_t rodzaj = kv::baza::Numer(baza);
     RodzajBazy = rodzaj;
     std::optional<int> liczba;
     if (const auto plik = formy::PlikDoOtwarciaZ("BAZY", okno))
@@ -39,33 +43,39 @@ void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
 
 }  // namespace
 
+// Each item names its database once: its text and its action follow from it. The order of the
+// items is the window's own.
 std::vector<formy::PozycjaMenu> TForm2::MenuZapisuBaz() {
     using enum kv::baza::Baza;
-    const auto zapis = [](BazaDoZapisu baza) { return [baza] { ZapisBazy(baza); }; };
+    const auto zapis = [](formy::Nazwa nazwa, Baza baza) {
+        return formy::PozycjaMenu(std::move(nazwa), NazwaBazy(baza), [baza] { ZapisBazy(baza); });
+    };
     return {
-        {KV(BazaTowarw2), NazwaBazy(Towary), zapis(BazaDoZapisu::Towary)},
-        {KV(BazaKasjerw2), NazwaBazy(Kasjerzy), zapis(BazaDoZapisu::Kasjerzy)},
-        {KV(BazaKierowcw2), NazwaBazy(Kierowcy), zapis(BazaDoZapisu::Kierowcy)},
-        {KV(BazaRabatwNarzutw1), NazwaBazy(Rabaty), zapis(BazaDoZapisu::Rabaty)},
-        {KV(BazaOpakowa2), NazwaBazy(Opakowania), zapis(BazaDoZapisu::Opakowania)},
-        {KV(BazaFormPatnoci2), NazwaBazy(FormyPlatnosci), zapis(BazaDoZapisu::FormyPlatnosci)},
-        {KV(Bazaklawiszyskrtu2), NazwaBazy(Klawisze), zapis(BazaDoZapisu::Klawisze)},
-        {KV(BazaGrupTowarowych2), NazwaBazy(GrupyTowarowe), zapis(BazaDoZapisu::GrupyTowarowe)},
+        zapis(KV(BazaTowarw2), Towary),
+        zapis(KV(BazaKasjerw2), Kasjerzy),
+        zapis(KV(BazaKierowcw2), Kierowcy),
+        zapis(KV(BazaRabatwNarzutw1), Rabaty),
+        zapis(KV(BazaOpakowa2), Opakowania),
+        zapis(KV(BazaFormPatnoci2), FormyPlatnosci),
+        zapis(KV(Bazaklawiszyskrtu2), Klawisze),
+        zapis(KV(BazaGrupTowarowych2), GrupyTowarowe),
     };
 }
 
 std::vector<formy::PozycjaMenu> TForm2::MenuProgramowaniaBaz() {
     using enum kv::baza::Baza;
-    const auto programuj = [this](std::uint8_t rodzaj) { return [this, rodzaj] { ProgramowanieBazy(rodzaj, this); }; };
+    const auto programuj = [this](formy::Nazwa nazwa, Baza baza) {
+        return formy::PozycjaMenu(std::move(nazwa), NazwaBazy(baza), [this, baza] { ProgramowanieBazy(baza, this); });
+    };
     return {
-        {KV(BazaTowarw3), NazwaBazy(Towary), programuj(5)},
-        {KV(BazaKasjerw3), NazwaBazy(Kasjerzy), programuj(2)},
-        {KV(BazaKierowcw3), NazwaBazy(Kierowcy), programuj(2)},
-        {KV(BazaRabatwNarzutw2), NazwaBazy(Rabaty), programuj(4)},
-        {KV(BazaOpakowa3), NazwaBazy(Opakowania), programuj(0)},
-        {KV(BazaFormPatnoci3), NazwaBazy(FormyPlatnosci), programuj(3)},
-        {KV(BazaGrupTowarowych3), NazwaBazy(GrupyTowarowe), programuj(7)},
-        {KV(BazaKlawiszySkrtu3), NazwaBazy(Klawisze), programuj(1)},
+        programuj(KV(BazaTowarw3), Towary),
+        programuj(KV(BazaKasjerw3), Kasjerzy),
+        programuj(KV(BazaKierowcw3), Kierowcy),
+        programuj(KV(BazaRabatwNarzutw2), Rabaty),
+        programuj(KV(BazaOpakowa3), Opakowania),
+        programuj(KV(BazaFormPatnoci3), FormyPlatnosci),
+        programuj(KV(BazaGrupTowarowych3), GrupyTowarowe),
+        programuj(KV(BazaKlawiszySkrtu3), Klawisze),
     };
 }
 

@@ -18,6 +18,7 @@
 #include "forms/text_bridge.h"
 #include "velmira/register_header.h"
 #include "velmira/status_bytes.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm20> Form20;
 
@@ -26,14 +27,8 @@ namespace {
 constexpr int kWiersz0 = 84, kKrok = 30;
 constexpr int kKolumnaPogrubienia = 398, kKolumnaCentrowania = 436;
 
-bool Centrowany(int typ) { return typ == 1 || typ == 2; }
-bool ZPogrubieniem(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
-
-int DlugoscLinii(int typ) {
-    if (typ == 3) return 24;
-    if (typ == 4) return 36;
-    return 20;
-}
+using kv::baza::NaglowekCentrowany;
+using kv::baza::NaglowekZAtrybutami;
 
 }  // namespace
 
@@ -62,13 +57,13 @@ void TForm20::Otworz(bool kasaOdpowiada) {
     // finds the marks or limits of the one before. Models without a header file layout (4 and
     // unrecognised registers) get no file buttons: their files would be empty.
     const int typ = ModelKasy.TypKasy;
-    for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, DlugoscLinii(typ));
+    for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, kv::baza::DlugoscLiniiNaglowka(typ));
     for (int i = 0; i < 5; ++i) {
-        CheckBox[i]->setEnabled(ZPogrubieniem(typ));
-        CheckBox[i + 5]->setEnabled(Centrowany(typ));
+        CheckBox[i]->setEnabled(NaglowekZAtrybutami(typ));
+        CheckBox[i + 5]->setEnabled(NaglowekCentrowany(typ));
     }
-    BitBtn3->setEnabled(Centrowany(typ) || ZPogrubieniem(typ));
-    BitBtn4->setEnabled(Centrowany(typ) || ZPogrubieniem(typ));
+    BitBtn3->setEnabled(kv::baza::MaPlikNaglowka(typ));
+    BitBtn4->setEnabled(kv::baza::MaPlikNaglowka(typ));
     if (!kasaOdpowiada) return;
     OdczytajNaglowekKasy();
     ZRekordu();
@@ -96,11 +91,11 @@ void TForm20::BitBtn1Click() {
     if (!SprawdzKase()) return;
     DoRekordu();
     const int typ = ModelKasy.TypKasy;
-    if (Centrowany(typ))
+    if (NaglowekCentrowany(typ))
         KasaSetHeader();
-    else if (ZPogrubieniem(typ))
+    else if (NaglowekZAtrybutami(typ))
         KasaSetHeaderAttr();
-    else if (typ == 4)
+    else if (kv::baza::Volo(typ))
         KasaSetHeaderVolo();
 }
 

@@ -101,8 +101,8 @@ QPixmap RysunekKasy(QSize rozmiar) {
     return p;
 }
 
-bool VoloKasa() { return ModelKasy.TypKasy == 4; }
-bool KasaJx() { return ModelKasy.TypKasy == 7; }
+bool VoloKasa() { return kv::baza::Volo(ModelKasy.TypKasy); }
+bool KasaJx() { return kv::baza::LirsoJx(ModelKasy.TypKasy); }
 
 // The item's dialog: its opening steps, then the dialog, modal. Only the dialog shown is
 // reached (and so built, when it was not yet).
@@ -133,7 +133,7 @@ std::function<void()> ZKasa(std::function<void()> otworz) {
 // is asked and nothing opens.
 std::function<void()> ZModelemIKasa(std::function<void()> otworz) {
     return [otworz = std::move(otworz)] {
-        if (ModelKasy.TypKasy < 1 || ModelKasy.TypKasy > 7) {
+        if (!kv::baza::ZnanyModel(ModelKasy.TypKasy)) {
             PokazBlad(kKomunikatNieRozpoznane, kSposobNieRozpoznane);
             return;
         }

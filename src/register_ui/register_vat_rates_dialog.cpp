@@ -19,6 +19,7 @@
 #include "forms/rows.h"
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm21> Form21;
 
@@ -51,7 +52,7 @@ TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWA
 
 void TForm21::Otworz(bool kasaOdpowiada) {
     if (!kasaOdpowiada) return;
-    if (ModelKasy.TypKasy == 4) {
+    if (kv::baza::Volo(ModelKasy.TypKasy)) {
         Label29->show();
         Label30->show();
     }
