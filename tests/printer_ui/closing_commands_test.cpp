@@ -65,8 +65,8 @@ protected:
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            QCoreApplication::postEvent(Form1, wcisniecie);
-            QCoreApplication::postEvent(Form1, puszczenie);
+            QCoreApplication::postEvent(Form1.get(), wcisniecie);
+            QCoreApplication::postEvent(Form1.get(), puszczenie);
         });
     }
     std::vector<std::string> Wyslane(bool korvan) {

@@ -73,7 +73,6 @@ std::string StanPrzeliczania(WyborKlawiszem&, formy::Formularz& f) {
 std::unique_ptr<formy::Formularz> OknoNaglowka() {
     auto o = std::make_unique<TForm4_df>();
     o->Utworz();
-    o->Otworz();
     return o;
 }
 std::function<void(formy::Formularz&)> Linia1(bool pogrubiona) {

@@ -51,9 +51,9 @@ TEST_P(EnqBezOdpowiedzi, TheWindowsCommandIsSentAndNothingIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Okna, EnqBezOdpowiedzi,
-    ::testing::Values(Okno{"DailyReport", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form10, "BitBtn1"); }, {}, "#r"},
-                      Okno{"DatabaseCheck", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form14, "BitBtn3"); }, {}, "4#b"},
-                      Okno{"TestReceipt", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form16, "BitBtn1"); }, {}, "0$e"},
+    ::testing::Values(Okno{"DailyReport", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form10.get(), "BitBtn1"); }, {}, "#r"},
+                      Okno{"DatabaseCheck", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form14.get(), "BitBtn3"); }, {}, "4#b"},
+                      Okno{"TestReceipt", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form16.get(), "BitBtn1"); }, {}, "0$e"},
                       Okno{"Clock", [](EnqBezOdpowiedzi& t) { t.Menu("Programowaniezegara1"); }, {"Form7"}, "#c"}),
     [](const ::testing::TestParamInfo<Okno>& i) { return std::string(i.param.nazwa); });
 

@@ -453,10 +453,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The program dialogs with the statistics question, each with a record of its own in use at
 // number 2 on the current model.
+// A row's dialog, named by its global: the dialog as base B, and its opening steps run as the
+// main window runs them before it shows the dialog.
+template <class B>
+struct DialogWiersza {
+    template <class T>
+    DialogWiersza(const formy::OknoGlobalne<T>& g) : okno_([&g]() -> B* { return g.get(); }), otworz_([&g] { formy::OtworzOkno(*g); }) {}
+    B* operator()() const { return okno_(); }
+    B* Otwarty() const {
+        otworz_();
+        return okno_();
+    }
+
+private:
+    std::function<B*()> okno_;
+    std::function<void()> otworz_;
+};
+
 struct ZPytaniem {
     const char* nazwa;
     std::uint8_t baza;
-    std::function<bazy::OknoProgramowaniaBazy*()> okno;
+    DialogWiersza<bazy::OknoProgramowaniaBazy> okno;
     const char* rodzaj = nullptr;  // the kind a record needs to be written (payment forms)
 };
 
@@ -482,8 +499,7 @@ protected:
     }
     // Opens the dialog as the main window does and loads number 2.
     void OtworzNumer2() {
-        Okno()->Otworz();
-        Pokaz(*Okno());
+        Pokaz(*GetParam().okno.Otwarty());
         Wpisz(Okno(), "Edit1", "2");
         Opusc(Znajdz<QLineEdit>(Okno(), "Edit1"), Znajdz<QPushButton>(Okno(), "BitBtn2"));
     }
@@ -541,12 +557,12 @@ TEST_P(ProgramowanieZPytaniem, AFreeSlotAfterAnotherModelsRecordAsksNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     KazdeOkno, ProgramowanieZPytaniem,
-    ::testing::Values(ZPytaniem{"Packages", 0, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form36.get()); }},
-                      ZPytaniem{"Cashiers", 2, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form30.get()); }},
-                      ZPytaniem{"PaymentForms", 3, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form39.get()); }, "KARTA"},
-                      ZPytaniem{"Discounts", 4, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form33.get()); }},
-                      ZPytaniem{"Goods", 5, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form28.get()); }},
-                      ZPytaniem{"GoodsGroups", 7, [] { return static_cast<bazy::OknoProgramowaniaBazy*>(Form60.get()); }}),
+    ::testing::Values(ZPytaniem{"Packages", 0, Form36},
+                      ZPytaniem{"Cashiers", 2, Form30},
+                      ZPytaniem{"PaymentForms", 3, Form39, "KARTA"},
+                      ZPytaniem{"Discounts", 4, Form33},
+                      ZPytaniem{"Goods", 5, Form28},
+                      ZPytaniem{"GoodsGroups", 7, Form60}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // What the technician changes after a load counts as typed, as a pick in a list does (the goods
@@ -554,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
 // One row per kind of change.
 struct Zmiana {
     const char* nazwa;
-    std::function<formy::Formularz*()> okno;
+    DialogWiersza<formy::Formularz> okno;
     std::function<void(formy::Formularz*)> zmien;
     std::function<void(formy::Formularz*)> sprawdz;  // the change is still there
 };
@@ -566,8 +582,7 @@ TEST_P(ZmianaPoWczytaniu, LeavingTheSameNumberAgainKeepsTheChange) {
     // Record 2: a goods item with both flags off; a discount, markdown by percent.
     Wstaw(5, 2, {"Woda", "590", "1.99", "1.000", "0.00", "0", "0", "1", "24", "06", "30", "0", "A"});
     Wstaw(4, 2, {"Rabat", "5.00", "0", "0", "0.00"});
-    formy::Formularz* okno = GetParam().okno();
-    dynamic_cast<bazy::OknoBazy*>(okno)->Otworz();
+    formy::Formularz* okno = GetParam().okno.Otwarty();
     Pokaz(*okno);
     auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
     auto* programuj = Znajdz<QPushButton>(okno, "BitBtn2");
@@ -597,16 +612,16 @@ void Klucz(QWidget* w, Qt::Key k) {
 INSTANTIATE_TEST_SUITE_P(
     KazdyRodzaj, ZmianaPoWczytaniu,
     ::testing::Values(
-        Zmiana{"CheckBoxClicked", [] { return static_cast<formy::Formularz*>(Form28.get()); },
+        Zmiana{"CheckBoxClicked", Form28,
                [](formy::Formularz*) { Klik(Form28->CheckBox1); },
                [](formy::Formularz*) { EXPECT_TRUE(Form28->CheckBox1->isChecked()); }},
-        Zmiana{"CheckBoxBySpace", [] { return static_cast<formy::Formularz*>(Form28.get()); },
+        Zmiana{"CheckBoxBySpace", Form28,
                [](formy::Formularz*) { Klucz(Form28->CheckBox2, Qt::Key_Space); },
                [](formy::Formularz*) { EXPECT_TRUE(Form28->CheckBox2->isChecked()); }},
-        Zmiana{"RadioButtonClicked", [] { return static_cast<formy::Formularz*>(Form33.get()); },
+        Zmiana{"RadioButtonClicked", Form33,
                [](formy::Formularz*) { Klik(Form33->RadioButton2); },
                [](formy::Formularz*) { EXPECT_TRUE(Form33->RadioButton2->isChecked()); }},
-        Zmiana{"RadioButtonByArrow", [] { return static_cast<formy::Formularz*>(Form33.get()); },
+        Zmiana{"RadioButtonByArrow", Form33,
                [](formy::Formularz*) { Klucz(Form33->RadioButton3, Qt::Key_Down); },
                [](formy::Formularz*) { EXPECT_TRUE(Form33->RadioButton4->isChecked()); }}),
     [](const auto& i) { return std::string(i.param.nazwa); });
@@ -617,35 +632,35 @@ class PamiecWczytaniaNumeru : public testy::TestOknaKasy {};
 
 TEST_F(PamiecWczytaniaNumeru, TypedIntoOneRecordThenAnotherLoadedIsLoadedAgain) {
     const struct {
-        formy::Formularz* okno;
+        DialogWiersza<formy::Formularz> dialog;
         std::uint8_t baza;
         const char* odczyt;
-    } okna[] = {{Form36.get(), 0, "$r"}, {Form28.get(), 5, "$b"}};
+    } okna[] = {{Form36, 0, "$r"}, {Form28, 5, "$b"}};
     Kasa(5);
     Wstaw(0, 5, RekordBazy(0, "Piec"));
     Wstaw(0, 6, RekordBazy(0, "Szesc"));
     Wstaw(5, 5, {"Piec", "590", "1.99", "1.000", "0.00", "0", "0", "1", "24", "06", "30", "0", "A"});
     Wstaw(5, 6, {"Szesc", "590", "1.99", "1.000", "0.00", "0", "0", "1", "24", "06", "30", "0", "A"});
     for (const auto& o : okna) {
-        SCOPED_TRACE(o.okno->objectName().toStdString());
-        dynamic_cast<bazy::OknoBazy*>(o.okno)->Otworz();
-        Pokaz(*o.okno);
-        auto* numer = Znajdz<QLineEdit>(o.okno, "Edit1");
-        auto* programuj = Znajdz<QPushButton>(o.okno, "BitBtn2");
-        Wpisz(o.okno, "Edit1", "5");
+        formy::Formularz* okno = o.dialog.Otwarty();
+        SCOPED_TRACE(okno->objectName().toStdString());
+        Pokaz(*okno);
+        auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
+        auto* programuj = Znajdz<QPushButton>(okno, "BitBtn2");
+        Wpisz(okno, "Edit1", "5");
         Opusc(numer, programuj);
-        ASSERT_EQ(Tekst(o.okno, "Edit2"), "Piec");
-        Wpisz(o.okno, "Edit2", "Zmieniony");
-        Wpisz(o.okno, "Edit1", "6");
+        ASSERT_EQ(Tekst(okno, "Edit2"), "Piec");
+        Wpisz(okno, "Edit2", "Zmieniony");
+        Wpisz(okno, "Edit1", "6");
         Opusc(numer, programuj);
-        EXPECT_EQ(Tekst(o.okno, "Edit2"), "Szesc");
+        EXPECT_EQ(Tekst(okno, "Edit2"), "Szesc");
         for (int i = 0; i < 2; ++i) {
             CzyscRozkazy();
             Opusc(numer, programuj);
             EXPECT_EQ(Dane(o.odczyt).size(), 1u) << "leaving " << i + 1 << " loads record 6";
-            EXPECT_EQ(Tekst(o.okno, "Edit2"), "Szesc");
+            EXPECT_EQ(Tekst(okno, "Edit2"), "Szesc");
         }
-        o.okno->hide();
+        okno->hide();
     }
 }
 
