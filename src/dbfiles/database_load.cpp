@@ -183,7 +183,8 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
         return WynikPracy::KasaMilczy;
     }
     // Goods only through their own programmer.
-    const kv::plik::UkladLinii* uklad = z.towary == (z.baza == kv::baza::kTowary) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
+    const kv::plik::UkladLinii* uklad =
+        z.towary == (z.baza == kv::baza::kTowary) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
     const int rekordy = uklad ? std::clamp(z.liczba, 0, static_cast<int>(linie.size())) : 0;
     dialog.Maksimum(rekordy);
     const bool ffJakoTab = z.towary && kv::baza::Volo(z.model);

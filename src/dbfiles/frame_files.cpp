@@ -7,11 +7,11 @@
 #include "core/records.h"
 #include "platform/whole_file.h"
 #include "velmira/converters.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/frame.h"
 #include "velmira/register_header.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
-#include "velmira/db_catalogue.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
-#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm59> Form59;
 

@@ -12,8 +12,8 @@
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
-#include "velmira/status_bytes.h"
 #include "velmira/db_catalogue.h"
+#include "velmira/status_bytes.h"
 
 formy::OknoGlobalne<TForm56> Form56;
 

@@ -102,10 +102,7 @@ std::vector<Kolumna> KolumnyModelu(int typKasy) {
 }
 
 const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
-    static const ::PolaTytulow kPola[kv::baza::kNajwyzszyModel + 1] = {
-        {}, PolaKasjerow(1), PolaKasjerow(2), PolaKasjerow(3), {}, PolaKasjerow(5), PolaKasjerow(6), PolaKasjerow(7)};
-    static const ::PolaTytulow kBrak;
-    return kv::baza::ZnanyModel(typKasy) ? kPola[typKasy] : kBrak;
+    return kv::baza::WartoscModelu<::PolaTytulow, PolaKasjerow>(typKasy);
 }
 
 // The statistics of every cashier record; each gets "0" when passed empty.
@@ -136,15 +133,16 @@ int PozycjaUprawnienia(const formy::ListaRozwijana& lista, const std::string& ko
 
 }  // namespace
 
+namespace {
+std::vector<formy::KolumnaSiatki> KolumnySiatki(int typKasy) {
+    std::vector<formy::KolumnaSiatki> k;
+    for (const Kolumna& c : KolumnyModelu(typKasy)) k.push_back(c.siatki);
+    return k;
+}
+}  // namespace
+
 const std::vector<formy::KolumnaSiatki>& KolumnyKasjerow(int typKasy) {
-    static const auto kKolumny = [] {
-        std::array<std::vector<formy::KolumnaSiatki>, kv::baza::kNajwyzszyModel + 1> k;
-        for (int typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ)
-            for (const Kolumna& c : KolumnyModelu(typ)) k[static_cast<std::size_t>(typ)].push_back(c.siatki);
-        return k;
-    }();
-    static const std::vector<formy::KolumnaSiatki> kBrak;
-    return kv::baza::ZnanyModel(typKasy) ? kKolumny[static_cast<std::size_t>(typKasy)] : kBrak;
+    return kv::baza::WartoscModelu<std::vector<formy::KolumnaSiatki>, KolumnySiatki>(typKasy);
 }
 
 const std::vector<std::string>& RodzajeRaportowUprawnien() {

@@ -8,10 +8,10 @@
 #include "core/records.h"
 #include "dbfiles/database_file.h"
 #include "dbfiles/goods_conversion.h"
-#include "velmira/db_catalogue.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/menus.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm67> Form67;
 
@@ -30,10 +30,7 @@ namespace {
 }
 
 const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
-    static const ::PolaTytulow kPola[kv::baza::kNajwyzszyModel + 1] = {
-        {}, PolaTowarow(1), PolaTowarow(2), PolaTowarow(3), {}, PolaTowarow(5), PolaTowarow(6), PolaTowarow(7)};
-    static const ::PolaTytulow kBrak;
-    return kv::baza::ZnanyModel(typKasy) ? kPola[typKasy] : kBrak;
+    return kv::baza::WartoscModelu<::PolaTytulow, PolaTowarow>(typKasy);
 }
 
 }  // namespace

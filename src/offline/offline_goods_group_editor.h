@@ -19,7 +19,7 @@ public:
     void Otworz();
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 7; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kGrupyTowarowe; }
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
 };

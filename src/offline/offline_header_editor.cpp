@@ -16,8 +16,8 @@
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/text_bridge.h"
-#include "velmira/register_header.h"
 #include "velmira/db_catalogue.h"
+#include "velmira/register_header.h"
 
 formy::OknoGlobalne<TForm75> Form75;
 
@@ -41,17 +41,7 @@ TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", kRozmiar, {
     Label1->setFont(f);
     Label1->adjustSize();
     formy::UstawKolorTekstu(Label1, formy::clBlack);
-    Image2 = IkonaPogrubienia(this, KV(Image2), {kKolumnaAtrybutow - 3, kWiersz0 - 30});
-    Image3 = IkonaCentrowania(this, KV(Image3), {kKolumnaPogrubienia - 3, kWiersz0 - 30});
-    for (int i = 0; i < 5; ++i) {
-        const int y = kWiersz0 + i * kKrok;
-        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)), {30, y, 340, 23}, 20);
-        CheckBox[i] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i], formy::Nr("CheckBox", i + 1)),
-                                        {kKolumnaAtrybutow, y + 2, 18, 18}, "");
-        CheckBox[i + 5] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i + 5], formy::Nr("CheckBox", i + 6)),
-                                            {kKolumnaPogrubienia, y + 2, 18, 18}, "");
-    }
-    for (QCheckBox* c : CheckBox) c->setEnabled(false);
+    UtworzLinieNaglowka(this, {30, kWiersz0, kKrok, kKolumnaAtrybutow, kKolumnaPogrubienia, Edit, CheckBox, Image2, Image3});
     const int y = kWiersz0 + 5 * kKrok + 12;
     BitBtn1 = formy::Przycisk(this, KV(BitBtn1), {30, y, 114, 25}, "", QStyle::SP_DialogSaveButton);
     BitBtn2 = formy::Przycisk(this, KV(BitBtn2), {370, y, 75, 25}, "", QStyle::SP_DialogCloseButton);

@@ -1,6 +1,7 @@
 // The database-file items of the cash-register main window: each chooses the database
 // (RodzajBazy), checks the register where it should and opens its dialog.
 #include <optional>
+#include <utility>
 
 #include "core/records.h"
 #include "dbfiles/database_load.h"
@@ -43,40 +44,35 @@ void ProgramowanieBazy(Baza baza, QWidget* okno) {
 
 }  // namespace
 
-// Each item names its database once: its text and its action follow from it. The order of the
-// items is the window's own.
-std::vector<formy::PozycjaMenu> TForm2::MenuZapisuBaz() {
+// The items of "Zapis Bazy do Pliku" (zapis) or of "Programowanie Bazy z Pliku": each names its
+// database once, and its text and action follow from it. The order is the window's own: the
+// programming menu has the goods groups before the shortcut keys.
+std::vector<formy::PozycjaMenu> TForm2::MenuPlikowBaz(bool zapis) {
     using enum kv::baza::Baza;
-    const auto zapis = [](formy::Nazwa nazwa, Baza baza) {
-        return formy::PozycjaMenu(std::move(nazwa), NazwaBazy(baza), [baza] { ZapisBazy(baza); });
+    struct Pozycja {
+        Baza baza;
+        formy::Nazwa doZapisu, doProgramowania;
     };
-    return {
-        zapis(KV(BazaTowarw2), Towary),
-        zapis(KV(BazaKasjerw2), Kasjerzy),
-        zapis(KV(BazaKierowcw2), Kierowcy),
-        zapis(KV(BazaRabatwNarzutw1), Rabaty),
-        zapis(KV(BazaOpakowa2), Opakowania),
-        zapis(KV(BazaFormPatnoci2), FormyPlatnosci),
-        zapis(KV(Bazaklawiszyskrtu2), Klawisze),
-        zapis(KV(BazaGrupTowarowych2), GrupyTowarowe),
+    std::vector<Pozycja> pozycje = {
+        {Towary, KV(BazaTowarw2), KV(BazaTowarw3)},
+        {Kasjerzy, KV(BazaKasjerw2), KV(BazaKasjerw3)},
+        {Kierowcy, KV(BazaKierowcw2), KV(BazaKierowcw3)},
+        {Rabaty, KV(BazaRabatwNarzutw1), KV(BazaRabatwNarzutw2)},
+        {Opakowania, KV(BazaOpakowa2), KV(BazaOpakowa3)},
+        {FormyPlatnosci, KV(BazaFormPatnoci2), KV(BazaFormPatnoci3)},
+        {Klawisze, KV(Bazaklawiszyskrtu2), KV(BazaKlawiszySkrtu3)},
+        {GrupyTowarowe, KV(BazaGrupTowarowych2), KV(BazaGrupTowarowych3)},
     };
-}
-
-std::vector<formy::PozycjaMenu> TForm2::MenuProgramowaniaBaz() {
-    using enum kv::baza::Baza;
-    const auto programuj = [this](formy::Nazwa nazwa, Baza baza) {
-        return formy::PozycjaMenu(std::move(nazwa), NazwaBazy(baza), [this, baza] { ProgramowanieBazy(baza, this); });
-    };
-    return {
-        programuj(KV(BazaTowarw3), Towary),
-        programuj(KV(BazaKasjerw3), Kasjerzy),
-        programuj(KV(BazaKierowcw3), Kierowcy),
-        programuj(KV(BazaRabatwNarzutw2), Rabaty),
-        programuj(KV(BazaOpakowa3), Opakowania),
-        programuj(KV(BazaFormPatnoci3), FormyPlatnosci),
-        programuj(KV(BazaGrupTowarowych3), GrupyTowarowe),
-        programuj(KV(BazaKlawiszySkrtu3), Klawisze),
-    };
+    if (!zapis) std::swap(pozycje[pozycje.size() - 2], pozycje.back());
+    std::vector<formy::PozycjaMenu> menu;
+    for (const Pozycja& p : pozycje) {
+        const Baza baza = p.baza;
+        if (zapis)
+            menu.emplace_back(p.doZapisu, NazwaBazy(baza), [baza] { ZapisBazy(baza); });
+        else
+            menu.emplace_back(p.doProgramowania, NazwaBazy(baza), [this, baza] { ProgramowanieBazy(baza, this); });
+    }
+    return menu;
 }
 
 void TForm2::ArchiwizacjaStanuKasy() {

@@ -16,9 +16,9 @@
 #include "forms/max_length.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_header.h"
 #include "velmira/status_bytes.h"
-#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm20> Form20;
 
@@ -33,18 +33,9 @@ using kv::baza::NaglowekZAtrybutami;
 }  // namespace
 
 TForm20::TForm20() : Dialog({"Form20", "  Programowanie nagłówka", "PROGRAMOWANIE NAGŁÓWKA", {480, 300}}) {
-    Image2 = IkonaPogrubienia(this, KV(Image2), {kKolumnaPogrubienia - 3, kWiersz0 - 30});
-    Image3 = IkonaCentrowania(this, KV(Image3), {kKolumnaCentrowania - 3, kWiersz0 - 30});
-    for (int i = 0; i < 5; ++i) {
-        const int y = kWiersz0 + i * kKrok;
-        formy::Etykieta(this, formy::Nr("Label", i + 2), 24, y + 3, QString::number(i + 1));
-        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)), {44, y, 340, 23}, 20);
-        CheckBox[i] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i], formy::Nr("CheckBox", i + 1)),
-                                        {kKolumnaPogrubienia, y + 2, 18, 18}, "");
-        CheckBox[i + 5] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i + 5], formy::Nr("CheckBox", i + 6)),
-                                            {kKolumnaCentrowania, y + 2, 18, 18}, "");
-    }
-    for (QCheckBox* c : CheckBox) c->setEnabled(false);
+    for (int i = 0; i < 5; ++i)
+        formy::Etykieta(this, formy::Nr("Label", i + 2), 24, kWiersz0 + i * kKrok + 3, QString::number(i + 1));
+    UtworzLinieNaglowka(this, {44, kWiersz0, kKrok, kKolumnaPogrubienia, kKolumnaCentrowania, Edit, CheckBox, Image2, Image3});
     auto p = formy::Przyciski(this, {24, 250},
                               {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
                                {KV(BitBtn3), "OTWÓRZ PLIK", [this] { BitBtn3Click(); }},

@@ -8,9 +8,9 @@
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
-#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm19> Form19;
 

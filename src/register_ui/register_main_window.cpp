@@ -176,8 +176,8 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
              ZawszeZKasa(Form65)},
         }},
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
-            {KV(ZapisBazyDoPliku1), "Zapis Bazy do Pliku", MenuZapisuBaz()},
-            {KV(OdczytBazyzPliku1), "Programowanie Bazy z Pliku", MenuProgramowaniaBaz()},
+            {KV(ZapisBazyDoPliku1), "Zapis Bazy do Pliku", MenuPlikowBaz(true)},
+            {KV(OdczytBazyzPliku1), "Programowanie Bazy z Pliku", MenuPlikowBaz(false)},
             {KV(Bazatowarw1), NazwaBazy(Towary), {
                 {KV(Programowanie1), "Programowanie", ZModelemIKasa(WgModelu(VoloKasa, Form51, Form28))},
                 {KV(Odczyt1), "Odczyt", ZModelemIKasa(WgModelu(VoloKasa, Form52, Form29))},

@@ -17,9 +17,9 @@
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
-#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm21> Form21;
 

@@ -40,9 +40,7 @@ inline constexpr std::uint8_t kKwityParkingowe = 8;
 // 1 QRT / Lirso 1.01, 2 Lirso 1.02, 3 GRAVENT, 4 VOLO, 5 Lirso 2.01, 6 KESTRA, 7 Lirso 3.01;
 // any other code is a register the program does not know.
 
-inline constexpr std::uint8_t kPierwszyModel = 1;
-inline constexpr std::uint8_t kModelVolo = 4;
-inline constexpr std::uint8_t kNajwyzszyModel = 7;
+inline constexpr std::uint8_t kPierwszyModel = 1, kModelVolo = 4, kNajwyzszyModel = 7;
 // A model code of the table above.
 constexpr bool ZnanyModel(int model) { return model >= kPierwszyModel && model <= kNajwyzszyModel; }
 // The VOLO register: drivers under database 2, its own discounts under 4, goods numbered 1 to
@@ -59,6 +57,20 @@ constexpr bool MaGrupyTowarowe(int model) { return RozszerzoneBazy(model); }
 constexpr bool MaKwityParkingowe(int model) { return model == 6; }
 // The date of the next service inspection can be programmed.
 constexpr bool MaDatePrzegladu(int model) { return model == 6 || model == 7; }
+
+// A value per known model, built once by Zbuduj (the first time one is asked for); a default
+// value for any other code.
+template <class T, T (*Zbuduj)(int model)>
+const T& WartoscModelu(int model) {
+    static const auto kWartosci = [] {
+        std::array<T, kNajwyzszyModel> t{};
+        for (int m = kPierwszyModel; m <= kNajwyzszyModel; ++m)
+            t[static_cast<std::size_t>(m - kPierwszyModel)] = Zbuduj(m);
+        return t;
+    }();
+    static const T kBrak{};
+    return ZnanyModel(model) ? kWartosci[static_cast<std::size_t>(model - kPierwszyModel)] : kBrak;
+}
 
 // The receipt header's layouts: models 1 and 2 centre a line within 20 characters (a bold line
 // is told only by its centring); models 3, 5, 6 and 7 send a bold flag per line; the VOLO

@@ -4,8 +4,8 @@
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/records.h"
-#include "velmira/db_record_io.h"
 #include "velmira/db_catalogue.h"
+#include "velmira/db_record_io.h"
 #include "velmira/db_records.h"
 
 namespace towary {

@@ -22,6 +22,8 @@ formy::OknoGlobalne<TForm28> Form28;
 
 namespace {
 
+using kv::baza::kGrupyTowarowe;
+using kv::baza::kOpakowania;
 using towary::Czlon;
 
 constexpr std::uint32_t kKolorFlagi = 5836043;
@@ -175,9 +177,9 @@ void TForm28::Wczytany() {
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
         Label16->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
                                      towary::Wartosc(Czlon::Dzien)));
-    Label12->setText(Nazwa(kv::baza::kOpakowania, formy::DoQt(towary::Wartosc(Czlon::Opakowanie)), "Brak opakowania"));
+    Label12->setText(Nazwa(kOpakowania, formy::DoQt(towary::Wartosc(Czlon::Opakowanie)), "Brak opakowania"));
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
-        Label15->setText(Nazwa(kv::baza::kGrupyTowarowe, formy::DoQt(towary::Wartosc(Czlon::Grupa)), "Brak grupy towarowej"));
+        Label15->setText(Nazwa(kGrupyTowarowe, formy::DoQt(towary::Wartosc(Czlon::Grupa)), "Brak grupy towarowej"));
 }
 
 void TForm28::Wolny() {
@@ -193,9 +195,9 @@ void TForm28::Wolny() {
     }
 }
 
-void TForm28::PokazOpakowanie() { Label12->setText(Nazwa(kv::baza::kOpakowania, ComboBox1->currentText(), "Brak opakowania")); }
+void TForm28::PokazOpakowanie() { Label12->setText(Nazwa(kOpakowania, ComboBox1->currentText(), "Brak opakowania")); }
 
-void TForm28::PokazGrupe() { Label15->setText(Nazwa(kv::baza::kGrupyTowarowe, ComboBox3->currentText(), "Brak grupy towarowej")); }
+void TForm28::PokazGrupe() { Label15->setText(Nazwa(kGrupyTowarowe, ComboBox3->currentText(), "Brak grupy towarowej")); }
 
 void TForm28::BitBtn1Click() {
     SprawdzKase();  // its messages tell a silent register; the window closes all the same

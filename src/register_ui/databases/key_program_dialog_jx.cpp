@@ -11,8 +11,8 @@
 #include "forms/focus.h"
 #include "forms/text_bridge.h"
 #include "register_ui/databases/key_lookups.h"
-#include "velmira/status_bytes.h"
 #include "velmira/db_catalogue.h"
+#include "velmira/status_bytes.h"
 
 std::array<std::string, kv::baza::StalaLiczbaSlotow(kv::baza::Baza::FormyPlatnosci, 7)> NazwyFormPlatnosci;
 

@@ -13,9 +13,9 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "register_ui/databases/goods_members.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 #include "velmira/status_bytes.h"
-#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm51> Form51;
 
