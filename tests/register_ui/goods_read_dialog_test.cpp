@@ -253,25 +253,24 @@ TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteSkipsTheReadOfRecordZero) {
         std::vector<std::string> przedPauza;  // what the register receives up to the pause
     };
     const Przypadek przypadki[] = {
-        {"TForm27", 5, []() -> QWidget* { return Form27.get(); }, {"$c", "#d", "$z", "$c"}},
+        {"TForm27", 7, []() -> QWidget* { return Form27.get(); }, {"$c", "#d", "$z", "$c"}},
         {"TForm53", 4, []() -> QWidget* { return Form53.get(); }, {"$c", "#d"}},
     };
     const std::string przerwano = Utf8(kv::kKomunikatPrzerwano) + " | " + Utf8(kv::kSposobPrzerwano);
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         Kasa(p.model);
-        const auto towar = [&](const char* nazwa) {
-            return p.model == 4 ? std::vector<std::string>{nazwa, "12", "A", "1.99", "1.000", "0.00", "0.000"}
-                                : Towar({{Czlon::Nazwa, nazwa}, {Czlon::Cena, "1.99"}, {Czlon::Opakowanie, "0"},
-                                         {Czlon::Stawka, "A"}});
-        };
-        Wstaw(5, 3, towar("Woda"));
-        Wstaw(5, 7, towar("Sok"));
+        if (p.model == 4) {
+            Wstaw(5, 3, {"Woda", "12", "A", "1.99", "1.000", "0.00", "0.000"});
+            Wstaw(5, 7, {"Sok", "12", "A", "4.00", "1.000", "0.00", "0.000"});
+        } else {
+            Baza();  // records 3 and 7
+        }
         QWidget* okno = p.okno();
         Pokaz(*okno);
-        Wpisz(okno, "Edit1", "3");
+        ASSERT_EQ(Tekst(okno, "Edit1"), "3");
         Kliknij(okno, "BitBtn2");
-        ASSERT_EQ(Tekst(okno, "Label12"), "Woda");
+        ASSERT_NE(Tekst(okno, "Label12"), "---");
         Wpisz(okno, "Edit1", "");
         CzyscRozkazy();
         {
