@@ -18,6 +18,7 @@
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/velmira_main_window.h"
 #include "register_ui/register_main_window.h"
+#include "velmira/db_catalogue.h"
 
 namespace {
 
@@ -96,9 +97,9 @@ void UstawMenuKasy(const std::string& nazwa, int typKasy) {
     f.BazaKwitwParkingowych1->setEnabled(false);
     f.Programowaniedatyprzeglduserwisowego1->setEnabled(false);
     if (volo) return;
-    if (typKasy == 5 || typKasy == 6 || typKasy == 7) Wlacz(grupy, true);
-    if (typKasy == 6) f.BazaKwitwParkingowych1->setEnabled(true);
-    if (typKasy == 6 || typKasy == 7) f.Programowaniedatyprzeglduserwisowego1->setEnabled(true);
+    if (kv::baza::MaGrupyTowarowe(typKasy)) Wlacz(grupy, true);
+    if (kv::baza::MaKwityParkingowe(typKasy)) f.BazaKwitwParkingowych1->setEnabled(true);
+    if (kv::baza::MaDatePrzegladu(typKasy)) f.Programowaniedatyprzeglduserwisowego1->setEnabled(true);
 }
 
 void PokazKase() {

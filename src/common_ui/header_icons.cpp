@@ -1,6 +1,8 @@
 #include "common_ui/header_icons.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 
@@ -44,4 +46,18 @@ QLabel* IkonaCentrowania(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miej
     }
     p.end();
     return Ikona(rodzic, nazwa, miejsce, obraz);
+}
+
+void UtworzLinieNaglowka(QWidget* rodzic, const LinieNaglowka& l) {
+    l.obraz1 = IkonaPogrubienia(rodzic, formy::Nazwa(l.obraz1, "Image2"), {l.kolumna1 - 3, l.y0 - 30});
+    l.obraz2 = IkonaCentrowania(rodzic, formy::Nazwa(l.obraz2, "Image3"), {l.kolumna2 - 3, l.y0 - 30});
+    for (int i = 0; i < 5; ++i) {
+        const int y = l.y0 + i * l.krok;
+        l.edit[i] = formy::Pole(rodzic, formy::Nazwa(l.edit[i], formy::Nr("Edit", i + 1)), {l.x, y, 340, 23}, 20);
+        l.pola[i] = formy::PoleWyboru(rodzic, formy::Nazwa(l.pola[i], formy::Nr("CheckBox", i + 1)),
+                                      {l.kolumna1, y + 2, 18, 18}, "");
+        l.pola[i + 5] = formy::PoleWyboru(rodzic, formy::Nazwa(l.pola[i + 5], formy::Nr("CheckBox", i + 6)),
+                                          {l.kolumna2, y + 2, 18, 18}, "");
+    }
+    for (QCheckBox* c : l.pola) c->setEnabled(false);
 }

@@ -1,15 +1,31 @@
 #pragma once
-// The small pictures above the check-box columns of the cash-register header windows (the
-// register's header dialog and the offline header editor): a bold "B" above the attribute
-// column, lines centred one under another above the bold (centred) column. 22 x 22 pixels.
+// What the two cash-register header windows (the register's header dialog and the offline
+// header editor) lay out alike: the five line edits with their two check-box columns, and the
+// small pictures above the columns, a bold "B" above the attribute column and lines centred one
+// under another above the bold (centred) column, 22 x 22 pixels.
 //
 //     Image2 = IkonaPogrubienia(this, KV(Image2), {395, 54});
 #include <QPoint>
+#include <array>
 
 #include "forms/name.h"
 
+class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 QLabel* IkonaPogrubienia(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce);
 QLabel* IkonaCentrowania(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce);
+
+// The five lines of both header windows: Edit1..Edit5 (340 x 23, 20 characters) from (x, y0),
+// one every `krok` pixels, and beside each its two check boxes, CheckBox1..5 in the first column
+// and CheckBox6..10 in the second, all disabled; the pictures Image2 and Image3 above the columns.
+struct LinieNaglowka {
+    int x, y0, krok, kolumna1, kolumna2;
+    std::array<QLineEdit*, 5>& edit;
+    std::array<QCheckBox*, 10>& pola;
+    QLabel*& obraz1;
+    QLabel*& obraz2;
+};
+void UtworzLinieNaglowka(QWidget* rodzic, const LinieNaglowka& l);

@@ -68,7 +68,7 @@ int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
 
 int NajwiekszyNumerZPliku(std::uint8_t baza, std::uint8_t typKasy) {
     constexpr int kNumerTowaruVolo = 99999;
-    if (baza == kv::baza::kTowary && typKasy == 4) return kNumerTowaruVolo;
+    if (baza == kv::baza::kTowary && kv::baza::Volo(typKasy)) return kNumerTowaruVolo;
     return LiczbaSlotowBazy(baza, typKasy);
 }
 
@@ -156,7 +156,7 @@ bool KasaJest() {
 bool DoWyslania(const Zadanie& z, const std::vector<std::string>& pola) {
     if (z.towary) return true;
     const std::string& pierwsze = pola.front();
-    return z.baza == 1 ? pierwsze != "0" : !pierwsze.empty();
+    return z.baza == kv::baza::kKlawisze ? pierwsze != "0" : !pierwsze.empty();
 }
 
 // The number of the record a line fills: goods their own, the others their position.
@@ -183,10 +183,11 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
         return WynikPracy::KasaMilczy;
     }
     // Goods only through their own programmer.
-    const kv::plik::UkladLinii* uklad = z.towary == (z.baza == 5) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
+    const kv::plik::UkladLinii* uklad =
+        z.towary == (z.baza == kv::baza::kTowary) ? kv::plik::UkladLiniiDla(z.baza, z.model) : nullptr;
     const int rekordy = uklad ? std::clamp(z.liczba, 0, static_cast<int>(linie.size())) : 0;
     dialog.Maksimum(rekordy);
-    const bool ffJakoTab = z.towary && z.model == 4;
+    const bool ffJakoTab = z.towary && kv::baza::Volo(z.model);
     const std::uint8_t typKasy = ModelKasy.TypKasy;
     const int slotow = NajwiekszyNumerZPliku(z.baza, typKasy);
     std::vector<std::string> pola;
@@ -246,14 +247,9 @@ WynikPracy ProgramowanieBazyZTekstu(std::string_view tekst, int liczba, std::uin
 WynikPracy WatekProgramowaniaBazy(const TekstPliku& tekst, std::uint8_t rodzajBazy, int liczba, kv::Postep& dialog,
                                   kv::Postep& archiwum) {
     const OpcjeProgramowania opcje{tekst.pierwszyWiersz};
-    switch (rodzajBazy) {
-        case 5: return ProgramowanieTowarowZTekstu(tekst.tekst, liczba, ModelKasy.TypKasy, dialog, archiwum, opcje);
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 7: return ProgramowanieBazyZTekstu(tekst.tekst, liczba, rodzajBazy, dialog, archiwum, opcje);
-        default: return WynikPracy::Zakonczona;
-    }
+    if (rodzajBazy == kv::baza::kTowary)
+        return ProgramowanieTowarowZTekstu(tekst.tekst, liczba, ModelKasy.TypKasy, dialog, archiwum, opcje);
+    if (kv::baza::MaPlik(rodzajBazy))
+        return ProgramowanieBazyZTekstu(tekst.tekst, liczba, rodzajBazy, dialog, archiwum, opcje);
+    return WynikPracy::Zakonczona;
 }

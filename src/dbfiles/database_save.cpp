@@ -100,7 +100,7 @@ std::uint8_t Model() { return ModelKasy.TypKasy; }
 WynikPracy ZapisBazy(Baza baza, int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                      kv::Postep& archiwum) {
     const std::uint8_t numer = kv::baza::Numer(baza);
-    const UkladLinii* u = kv::baza::BazaModelu(numer, Model()) == baza ? kv::plik::UkladLiniiDla(numer, Model()) : nullptr;
+    const UkladLinii* u = kv::baza::UkladBazy(baza, Model()) ? kv::plik::UkladLiniiDla(numer, Model()) : nullptr;
     return ZapisSlotow(numer, u, kv::baza::LiczbaSlotow(baza, Model()), bezNaglowka, liczba, plik, dialog, archiwum);
 }
 
@@ -150,7 +150,7 @@ WynikPracy NumerowaneTowary(const UkladLinii* uklad, int liczba, PlikZapisywanyC
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
         dialog.Pozycja(n);
         archiwum.Krok();
-        if (kv::WynikWymiany w = CzytajRekordTowaru(n, 4); w != kv::WynikWymiany::Odpowiedz) {
+        if (kv::WynikWymiany w = CzytajRekordTowaru(n, kv::baza::kModelVolo); w != kv::WynikWymiany::Odpowiedz) {
             if (!KasaOdpowiada(w)) return Milczenie(w);
             continue;  // a missing record leaves no line
         }
@@ -225,8 +225,8 @@ WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCa
     kv::AkcjaUrzadzenia akcja;  // a run ends at the first read that gets no answer
     KoniecLancucha k;
     if (auto w = Poczatek(bezNaglowka, plik); w != WynikPracy::Zakonczona) return w;
-    const UkladLinii* u = kv::plik::UkladLiniiDla(5, Model());
-    const WynikPracy w = Model() == 4 ? NumerowaneTowary(u, liczba, plik, dialog, archiwum)
+    const UkladLinii* u = kv::plik::UkladLiniiDla(kv::baza::kTowary, Model());
+    const WynikPracy w = kv::baza::Volo(Model()) ? NumerowaneTowary(u, liczba, plik, dialog, archiwum)
                                       : LancuchTowarow(u, liczba, plik, dialog, archiwum, k);
     if (koniec) *koniec = k;
     return w;
@@ -243,17 +243,18 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
     PlikZapisywanyCaly plik(sciezka);
     KoniecLancucha koniec;
     WynikPracy w;
+    using namespace kv::baza;
     switch (rodzajBazy) {
-        case 0: w = ZapisBazyOpakowanDoPliku(0, liczba, plik, dialog, archiwum); break;
-        case 1: w = ZapisBazyKlawiszySkrotuDoPliku(0, liczba, plik, dialog, archiwum); break;
-        case 2:
-            w = Model() == 4 ? ZapisBazyKierowcowDoPliku(0, liczba, plik, dialog, archiwum)
-                             : ZapisBazyKasjerowDoPliku(0, liczba, plik, dialog, archiwum);
+        case kOpakowania: w = ZapisBazyOpakowanDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case kKlawisze: w = ZapisBazyKlawiszySkrotuDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case kKasjerzy:
+            w = Volo(Model()) ? ZapisBazyKierowcowDoPliku(0, liczba, plik, dialog, archiwum)
+                              : ZapisBazyKasjerowDoPliku(0, liczba, plik, dialog, archiwum);
             break;
-        case 3: w = ZapisBazyFormPlatnosciDoPliku(0, liczba, plik, dialog, archiwum); break;
-        case 4: w = ZapisBazyRabatowDoPliku(0, liczba, plik, dialog, archiwum); break;
-        case 5: w = ZapisBazyTowarowDoPliku(0, liczba, plik, dialog, archiwum, &koniec); break;
-        case 7: w = ZapisBazyGrupTowarowychDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case kFormyPlatnosci: w = ZapisBazyFormPlatnosciDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case kRabaty: w = ZapisBazyRabatowDoPliku(0, liczba, plik, dialog, archiwum); break;
+        case kTowary: w = ZapisBazyTowarowDoPliku(0, liczba, plik, dialog, archiwum, &koniec); break;
+        case kGrupyTowarowe: w = ZapisBazyGrupTowarowychDoPliku(0, liczba, plik, dialog, archiwum); break;
         default: return WynikPracy::Zakonczona;
     }
     if (w == WynikPracy::KasaMilczy || w == WynikPracy::BladPliku) return w;  // the file is dropped with `plik`
@@ -266,10 +267,10 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
         PokazUcietyLancuch(koniec);
     else
         dialog.Koniec();
-    if (rodzajBazy == 1) {
+    if (rodzajBazy == kKlawisze) {
         archiwum.Pozycja(0);
         archiwum.Koniec();
-    } else if (rodzajBazy == 5 && Model() == 4) {
+    } else if (rodzajBazy == kTowary && Volo(Model())) {
         archiwum.Pozycja(0);
     }
     return WynikPracy::Zakonczona;

@@ -7,6 +7,7 @@
 #include "core/records.h"
 #include "platform/whole_file.h"
 #include "velmira/converters.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/frame.h"
 #include "velmira/register_header.h"
 #include "velmira/register_info.h"
@@ -46,11 +47,11 @@ std::vector<std::string> Kawalki(const std::string& tekst, char separator, std::
     return w;
 }
 
-bool Centrowany(int typ) { return typ == 1 || typ == 2; }
-bool ZAtrybutami(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
+using kv::baza::NaglowekCentrowany;
+using kv::baza::NaglowekZAtrybutami;
 
 std::optional<S_K_HDR> NaglowekZPliku(std::string tekst, int typ) {
-    if (Centrowany(typ)) {
+    if (NaglowekCentrowany(typ)) {
         const std::size_t ff = tekst.find('\xFF');
         if (ff != std::string::npos) tekst[ff] = LF;
         for (char& c : tekst)
@@ -61,9 +62,9 @@ std::optional<S_K_HDR> NaglowekZPliku(std::string tekst, int typ) {
     const auto k = Kawalki(tekst, LF, kKawalkiNaglowka);
 
     S_K_HDR h{};
-    if (!Centrowany(typ) && !ZAtrybutami(typ)) return h;
+    if (!kv::baza::MaPlikNaglowka(typ)) return h;
     for (std::size_t i = 0; i < 5; ++i) h.Linia[i] = LiniaNaglowkaZMazovii(k[i]);
-    if (ZAtrybutami(typ)) {
+    if (NaglowekZAtrybutami(typ)) {
         for (std::size_t i = 0; i < 5; ++i) {
             try {
                 h.Pogrubienie[i] = kv::Calkowita(k[5 + i]);
@@ -89,8 +90,8 @@ std::optional<std::string> RamkaNaglowkaZAtrybutami() { return RamkaKasy(DaneKas
 
 std::optional<std::string> RamkaNaglowkaWgModelu() {
     const int typ = ModelKasy.TypKasy;
-    if (Centrowany(typ)) return RamkaNaglowkaCentrowana();
-    if (ZAtrybutami(typ)) return RamkaNaglowkaZAtrybutami();
+    if (NaglowekCentrowany(typ)) return RamkaNaglowkaCentrowana();
+    if (NaglowekZAtrybutami(typ)) return RamkaNaglowkaZAtrybutami();
     return std::string();
 }
 

@@ -5,6 +5,7 @@
 #include "core/cp1250.h"
 #include "core/text.h"
 #include "dbfiles/database_file.h"
+#include "velmira/db_catalogue.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool Liczbowe(Pole p, int ukladZrodla) {
 
 int UkladTowarowModelu(int typKasy) {
     if (typKasy == 6) return 5;
-    return typKasy != 4 && JestUkladem(typKasy) ? typKasy : 0;
+    return !kv::baza::Volo(typKasy) && JestUkladem(typKasy) ? typKasy : 0;
 }
 
 const std::vector<KolumnaTowarow>& KolumnyTowarow(int uklad) {
@@ -70,7 +71,7 @@ const std::vector<KolumnaTowarow>& KolumnyTowarow(int uklad) {
 
 std::optional<kv::baza::Odmowa> OdmowaKonwersji(int typKasy, int ukladZrodla, int ukladCelu) {
     const std::string anulowana = "Konwersja anulowana.";
-    if (typKasy == 4) return kv::baza::Odmowa{anulowana, "To urządzenie nie ma bazy towarów w edytorze."_w};
+    if (kv::baza::Volo(typKasy)) return kv::baza::Odmowa{anulowana, "To urządzenie nie ma bazy towarów w edytorze."_w};
     if (!JestUkladem(ukladZrodla) || !JestUkladem(ukladCelu))
         return kv::baza::Odmowa{anulowana, "Wybierz bazę do konwersji."_w};
     return std::nullopt;

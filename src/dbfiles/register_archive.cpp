@@ -16,9 +16,9 @@
 
 namespace {
 
+using kv::baza::Volo;
+
 std::uint8_t Model() { return ModelKasy.TypKasy; }
-bool Modele5do7(std::uint8_t m) { return m >= 5 && m <= 7; }
-bool Modele1do3(std::uint8_t m) { return m >= 1 && m <= 3; }
 
 int KluczeKasy() { return LiczbaKlawiszyArchiwum(Model(), StatusKasy.NazwaUrzadzenia()); }
 
@@ -32,10 +32,10 @@ struct Sekcja {
 std::vector<Sekcja> SekcjeStale(std::uint8_t m) {
     using kv::baza::Baza;
     std::vector<Baza> bazy;
-    if (m == 4) {
+    if (Volo(m)) {
         bazy = {Baza::Kierowcy, Baza::RabatyVolo};
     } else {
-        if (Modele5do7(m)) bazy.push_back(Baza::GrupyTowarowe);
+        if (kv::baza::MaGrupyTowarowe(m)) bazy.push_back(Baza::GrupyTowarowe);
         bazy.insert(bazy.end(), {Baza::Opakowania, Baza::Kasjerzy, Baza::FormyPlatnosci, Baza::Rabaty});
     }
     std::vector<Sekcja> sekcje;
@@ -64,8 +64,8 @@ int StaleWiersze(std::uint8_t m) {
 }
 
 bool DosycWierszy(int liczbaWierszy, std::uint8_t m, int klucze) {
-    if (m == 4) return liczbaWierszy >= StaleWiersze(m);
-    if (!Modele1do3(m) && !Modele5do7(m)) return false;
+    if (Volo(m)) return liczbaWierszy >= StaleWiersze(m);
+    if (!kv::baza::ZnanyModel(m)) return false;
     return liczbaWierszy >= StaleWiersze(m) + klucze;
 }
 
@@ -73,13 +73,13 @@ bool DosycWierszy(int liczbaWierszy, std::uint8_t m, int klucze) {
 
 int LiczbaKlawiszyArchiwum(std::uint8_t typKasy, const std::string& nazwa) {
     // The key writer's limits, but every register of model 7 has its ten keys archived.
-    if (typKasy == 7) return 10;
+    if (kv::baza::LirsoJx(typKasy)) return 10;
     return std::max(0, LimitKlawiszy(typKasy, nazwa));
 }
 
 int MaksimumPostepuArchiwum(int liczbaTowarow) {
     const std::uint8_t m = Model();
-    return StaleWiersze(m) + liczbaTowarow + (m == 4 ? 0 : KluczeKasy());
+    return StaleWiersze(m) + liczbaTowarow + (Volo(m) ? 0 : KluczeKasy());
 }
 
 WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::Postep& archiwum) {
@@ -94,7 +94,7 @@ WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::
     for (const Sekcja& s : SekcjeStale(m))
         sekcje.push_back([&, s] { return PiszSekcje(s.baza)(1, s.wiersze, plik, zapis, archiwum); });
     sekcje.push_back([&] { return ZapisBazyTowarowDoPliku(1, liczbaTowarow, plik, zapis, archiwum, &koniec); });
-    if (m != 4 && klucze > 0)
+    if (!Volo(m) && klucze > 0)
         sekcje.push_back([&] { return ZapisBazyKlawiszySkrotuDoPliku(1, klucze, plik, zapis, archiwum); });
 
     for (const Zapis& z : sekcje)
@@ -119,7 +119,7 @@ bool ArchiwumDoPrzywrocenia(int liczbaWierszy) {
 
 std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWierszy) {
     const std::uint8_t m = Model();
-    const int klucze = m == 4 ? 0 : KluczeKasy();
+    const int klucze = Volo(m) ? 0 : KluczeKasy();
     const std::vector<std::string_view> linie = kv::plik::LiniePliku(tekst);
     const int t = std::min(liczbaWierszy, static_cast<int>(linie.size()));
     struct Zakres {
@@ -147,14 +147,14 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
 WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::Postep& archiwum, int pierwszyWiersz) {
     kv::AkcjaUrzadzenia akcja;
     const std::uint8_t m = Model();
-    if (!DosycWierszy(liczbaWierszy, m, m == 4 ? 0 : KluczeKasy())) {
+    if (!DosycWierszy(liczbaWierszy, m, Volo(m) ? 0 : KluczeKasy())) {
         PokazBlad(kBladOdczytuPliku, "");
         return WynikPracy::BladPliku;
     }
     const std::vector<SekcjaArchiwum> sekcje = SekcjeArchiwum(tekst, liczbaWierszy);
     int towary = 0;
     for (const SekcjaArchiwum& s : sekcje)
-        if (s.baza == 5) towary = s.liczba;
+        if (s.baza == kv::baza::kTowary) towary = s.liczba;
     // A section too long to program is refused before any section is sent.
     for (const SekcjaArchiwum& s : sekcje) {
         if (const std::size_t n = kv::plik::LiniePliku(s.tekst).size(); n > static_cast<std::size_t>(kMaksWierszyTekstu)) {
@@ -162,12 +162,12 @@ WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::P
             return WynikPracy::BladPliku;
         }
     }
-    archiwum.Maksimum(m == 4 ? towary + 111 : liczbaWierszy);
+    archiwum.Maksimum(Volo(m) ? towary + 111 : liczbaWierszy);
 
     OdrzuconeWiersze odrzucone;
     for (const SekcjaArchiwum& s : sekcje) {
         const OpcjeProgramowania opcje{pierwszyWiersz - 1 + s.pierwszyWiersz, &odrzucone};
-        const WynikPracy w = s.baza == 5
+        const WynikPracy w = s.baza == kv::baza::kTowary
                                  ? ProgramowanieTowarowZTekstu(s.tekst, s.liczba, m, kv::BezPostepu(), archiwum, opcje)
                                  : ProgramowanieBazyZTekstu(s.tekst, s.liczba, s.baza, kv::BezPostepu(), archiwum, opcje);
         if (w != WynikPracy::Zakonczona) return w;

@@ -11,6 +11,7 @@
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
@@ -65,7 +66,7 @@ void TForm59::Przywroc() {
     // Not loaded (the loader said why), or too short for the register's sections.
     if (ZawartoscBuforaBazy.rodzaj != ZawartoscBufora::Archiwum || !ArchiwumDoPrzywrocenia(LiczbaWierszyArchiwum))
         return;
-    if (ModelKasy.TypKasy == 4) return GroupBox1->Pokaz();
+    if (kv::baza::Volo(ModelKasy.TypKasy)) return GroupBox1->Pokaz();
     UruchomPrzywracanie();
 }
 

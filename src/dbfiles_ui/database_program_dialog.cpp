@@ -12,6 +12,7 @@
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/status_bytes.h"
 
 formy::OknoGlobalne<TForm56> Form56;
@@ -57,7 +58,7 @@ void TForm56::Start() {
     if (SprawdzKase()) {
         Label3->hide();
         LiczbaRekordowDoProgramowania = formy::Calkowita(Edit1);
-        if (ModelKasy.TypKasy == 4 && RodzajBazy == 4) return GroupBox1->Pokaz();  // the question has the focus
+        if (kv::baza::Volo(ModelKasy.TypKasy) && RodzajBazy == kv::baza::kRabaty) return GroupBox1->Pokaz();  // the question has the focus
         Programuj();
     }
     Edit1->setFocus();

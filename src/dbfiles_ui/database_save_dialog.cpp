@@ -17,17 +17,6 @@
 
 formy::OknoGlobalne<TForm55> Form55;
 
-namespace {
-
-// The catalogue's database of each item, in the order of BazaDoZapisu.
-using kv::baza::Baza;
-constexpr Baza kBazy[] = {Baza::Towary,     Baza::Kasjerzy,       Baza::Kierowcy, Baza::Rabaty,
-                          Baza::Opakowania, Baza::FormyPlatnosci, Baza::Klawisze, Baza::GrupyTowarowe};
-
-}  // namespace
-
-std::uint8_t RodzajBazyPozycji(BazaDoZapisu baza) { return kv::baza::Numer(kBazy[static_cast<int>(baza)]); }
-
 TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY DO PLIKU", {420, 210}}) {
     formy::Wiersze w(this, {.x = 90, .y = 58, .podpis = 150, .pole = 70});
     w.Pole(KV(Label2), KV(Edit1), "Ostatni rekord : ", {.maks = 5});
@@ -37,11 +26,12 @@ TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY D
     Blokuj({Label2});
 }
 
-void TForm55::Otworz(BazaDoZapisu baza, bool kasaOdpowiada) {
-    RodzajBazy = RodzajBazyPozycji(baza);
+void TForm55::Otworz(kv::baza::Baza baza, bool kasaOdpowiada) {
+    using kv::baza::Baza;
+    RodzajBazy = kv::baza::Numer(baza);
     if (!kasaOdpowiada) return;
     const std::uint8_t model = ModelKasy.TypKasy;
-    if (baza == BazaDoZapisu::Towary && model != 4) {
+    if (baza == Baza::Towary && !kv::baza::Volo(model)) {
         // The goods count may be changed before the save.
         OdczytajInformacjeKasy();
         Edit1->setText(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
@@ -49,11 +39,11 @@ void TForm55::Otworz(BazaDoZapisu baza, bool kasaOdpowiada) {
         return;
     }
     // The records the database has on the model (the discount item's: those the model has).
-    const int liczba = baza == BazaDoZapisu::Rabaty ? kv::baza::LiczbaSlotow(kv::baza::kRabaty, model)
-                                                    : kv::baza::LiczbaSlotow(kBazy[static_cast<int>(baza)], model);
+    const int liczba = baza == Baza::Rabaty ? kv::baza::LiczbaSlotow(kv::baza::kRabaty, model)
+                                            : kv::baza::LiczbaSlotow(baza, model);
     Edit1->setText(QString::number(liczba));
     // Model 4 presets its goods count and leaves the field as enabled or disabled as it was.
-    if (baza != BazaDoZapisu::Towary) Edit1->setEnabled(false);
+    if (baza != Baza::Towary) Edit1->setEnabled(false);
 }
 
 void TForm55::FormShow() { Label3->hide(); }
@@ -65,7 +55,7 @@ void TForm55::Start() {
     if (!plik) return;  // cancelled, or the existing file is to stay
     NazwaPliku = *plik;
     const std::uint8_t rodzaj = RodzajBazy;
-    if (rodzaj == 6 || rodzaj > 7) return;
+    if (!kv::baza::MaPlik(rodzaj)) return;
     LiczbaRekordow = formy::Calkowita(Edit1);
     Postep().Maksimum(LiczbaRekordow);
     Uruchom([this, rodzaj, plik = NazwaPliku, liczba = LiczbaRekordow] {

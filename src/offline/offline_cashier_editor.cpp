@@ -65,9 +65,8 @@ std::optional<std::string> Tytul(std::string_view pole) {
 
 // The cashier record of a model; nullptr for model 4, which keeps drivers, and unknown codes.
 const UkladRekordu* UkladKasjera(int typKasy) {
-    const auto typ = static_cast<std::uint8_t>(typKasy);
-    return typKasy >= 0 && typKasy <= 255 && kv::baza::BazaModelu(kv::baza::kKasjerzy, typ) == kv::baza::Baza::Kasjerzy
-               ? kv::baza::UkladDla(kv::baza::kKasjerzy, typ)
+    return kv::baza::ZnanyModel(typKasy)
+               ? kv::baza::UkladBazy(kv::baza::Baza::Kasjerzy, static_cast<std::uint8_t>(typKasy))
                : nullptr;
 }
 
@@ -103,16 +102,13 @@ std::vector<Kolumna> KolumnyModelu(int typKasy) {
 }
 
 const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
-    static const ::PolaTytulow kPola[8] = {
-        {}, PolaKasjerow(1), PolaKasjerow(2), PolaKasjerow(3), {}, PolaKasjerow(5), PolaKasjerow(6), PolaKasjerow(7)};
-    static const ::PolaTytulow kBrak;
-    return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
+    return kv::baza::WartoscModelu<::PolaTytulow, PolaKasjerow>(typKasy);
 }
 
 // The statistics of every cashier record; each gets "0" when passed empty.
 std::map<std::string, std::string, std::less<>> Statystyki() {
     std::map<std::string, std::string, std::less<>> s;
-    for (int typ = 1; typ <= 7; ++typ) {
+    for (int typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ) {
         const UkladRekordu* u = UkladKasjera(typ);
         if (!u) continue;
         const auto zakres = kv::baza::StatystykiKasjera(*u);
@@ -137,15 +133,16 @@ int PozycjaUprawnienia(const formy::ListaRozwijana& lista, const std::string& ko
 
 }  // namespace
 
+namespace {
+std::vector<formy::KolumnaSiatki> KolumnySiatki(int typKasy) {
+    std::vector<formy::KolumnaSiatki> k;
+    for (const Kolumna& c : KolumnyModelu(typKasy)) k.push_back(c.siatki);
+    return k;
+}
+}  // namespace
+
 const std::vector<formy::KolumnaSiatki>& KolumnyKasjerow(int typKasy) {
-    static const auto kKolumny = [] {
-        std::array<std::vector<formy::KolumnaSiatki>, 8> k;
-        for (int typ = 1; typ <= 7; ++typ)
-            for (const Kolumna& c : KolumnyModelu(typ)) k[static_cast<std::size_t>(typ)].push_back(c.siatki);
-        return k;
-    }();
-    static const std::vector<formy::KolumnaSiatki> kBrak;
-    return typKasy >= 1 && typKasy <= 7 ? kKolumny[static_cast<std::size_t>(typKasy)] : kBrak;
+    return kv::baza::WartoscModelu<std::vector<formy::KolumnaSiatki>, KolumnySiatki>(typKasy);
 }
 
 const std::vector<std::string>& RodzajeRaportowUprawnien() {

@@ -30,7 +30,7 @@ public:
     formy::ListaRozwijana* ListaUprawnien;
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 2; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kKasjerzy; }
     const kv::plik::UkladLinii* UkladZapisu() const override;
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;

@@ -2,6 +2,7 @@
 
 #include "core/cp1250.h"
 #include "core/records.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm69> Form69;
 
@@ -11,7 +12,7 @@ namespace {
 const PolaTytulow& Pola(int typKasy) {
     static const PolaTytulow kCztery = {{"NAZWA", 0}, {"WARTOŚĆ"_w, 1}, {"P1", 2}, {"P2", 3}};
     static const PolaTytulow kPiec = {{"NAZWA", 0}, {"WARTOŚĆ"_w, 1}, {"P1", 2}, {"P2", 3}, {"OBRÓT"_w, 4}};
-    return typKasy >= 5 && typKasy <= 7 ? kPiec : kCztery;
+    return kv::baza::RozszerzoneBazy(typKasy) ? kPiec : kCztery;
 }
 }  // namespace
 
@@ -27,7 +28,7 @@ TForm69::TForm69()
 
 void TForm69::Otworz() {
     std::vector<formy::KolumnaSiatki> k = {{"NAZWA", 100}, {"WARTOŚĆ"_w, 80}, {"P1", 70}, {"P2", 70}};
-    if (ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7) k.push_back({"OBRÓT"_w, 80});
+    if (kv::baza::RozszerzoneBazy(ModelKasy.TypKasy)) k.push_back({"OBRÓT"_w, 80});
     StringGrid1->UstawKolumny(k);
     StringGrid1->Model()->UstawLiczbeWierszy(kWierszeRabatow);
 }

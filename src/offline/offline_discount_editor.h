@@ -24,7 +24,7 @@ public:
     formy::ListaRozwijana* ListaRodzajuRabatu;
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 4; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kRabaty; }
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
 };

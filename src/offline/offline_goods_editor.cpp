@@ -8,10 +8,10 @@
 #include "core/records.h"
 #include "dbfiles/database_file.h"
 #include "dbfiles/goods_conversion.h"
-#include "velmira/db_catalogue.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/menus.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm67> Form67;
 
@@ -21,7 +21,7 @@ namespace {
 // the second on, then "NR.".
 ::PolaTytulow PolaTowarow(int typKasy) {
     ::PolaTytulow pola;
-    const kv::plik::UkladLinii* u = kv::plik::UkladLiniiDla(5, static_cast<std::uint8_t>(typKasy));
+    const kv::plik::UkladLinii* u = kv::plik::UkladLiniiDla(kv::baza::kTowary, static_cast<std::uint8_t>(typKasy));
     const auto& kolumny = KolumnyTowarow(UkladTowarowModelu(typKasy));
     if (!u || kolumny.size() != u->kolumny.size()) return pola;
     for (std::size_t i = 0; i < kolumny.size(); ++i)
@@ -30,10 +30,7 @@ namespace {
 }
 
 const ::PolaTytulow& PolaTytulowModelu(int typKasy) {
-    static const ::PolaTytulow kPola[8] = {
-        {}, PolaTowarow(1), PolaTowarow(2), PolaTowarow(3), {}, PolaTowarow(5), PolaTowarow(6), PolaTowarow(7)};
-    static const ::PolaTytulow kBrak;
-    return typKasy >= 1 && typKasy <= 7 ? kPola[typKasy] : kBrak;
+    return kv::baza::WartoscModelu<::PolaTytulow, PolaTowarow>(typKasy);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
     formy::ListaRozwijana* ListaZeroJeden;
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 5; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kTowary; }
     const kv::plik::UkladLinii* UkladZapisu() const override;
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;

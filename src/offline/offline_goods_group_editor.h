@@ -4,14 +4,11 @@
 // goods groups; the main window sets the columns and refuses the other models.
 //
 //     Form73->Otworz();
-//     if (MaGrupyTowarowe(ModelKasy.TypKasy)) Form73->ShowModal();
+//     if (kv::baza::MaGrupyTowarowe(ModelKasy.TypKasy)) Form73->ShowModal();
 #include "offline/offline_grid_editor.h"
 #include "velmira/db_catalogue.h"
 
 inline constexpr int kWierszeGrup = kv::baza::StalaLiczbaSlotow(kv::baza::Baza::GrupyTowarowe);
-
-// The models whose registers keep a goods-group database.
-inline bool MaGrupyTowarowe(int typKasy) { return typKasy >= 5 && typKasy <= 7; }
 
 class TForm73 : public EdytorBazyOffline {
     Q_OBJECT
@@ -22,7 +19,7 @@ public:
     void Otworz();
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 7; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kGrupyTowarowe; }
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
 };

@@ -9,7 +9,7 @@
 //         UstawStatystyki({{"ILOŚĆ"_w, "00,000"}});                        // title -> default
 //         Lista("ListaZeroJeden", {"0", "1"}, {"AKTYWNY"});                  // list over a title
 //     }
-//     std::uint8_t TForm70::RodzajBazy() const { return 0; }               // line layout of the file
+//     std::uint8_t TForm70::RodzajBazy() const { return kv::baza::kOpakowania; }   // line layout of the file
 //     void TForm70::WierszDoRekordu(const Wiersz& w, std::span<std::string> r) const { ... }
 //     void TForm70::Otworz() { StringGrid1->UstawKolumny({...}); StringGrid1->Model()->UstawLiczbeWierszy(15); }
 //
@@ -28,6 +28,7 @@
 #include "forms/form.h"
 #include "forms/grid.h"
 #include "forms/worker.h"
+#include "velmira/db_catalogue.h"
 
 class PlikZapisywanyCaly;
 class QLabel;

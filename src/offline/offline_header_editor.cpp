@@ -16,6 +16,7 @@
 #include "forms/handlers.h"
 #include "forms/max_length.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_header.h"
 
 formy::OknoGlobalne<TForm75> Form75;
@@ -26,8 +27,8 @@ constexpr QSize kRozmiar{470, 280};
 constexpr int kWiersz0 = 80, kKrok = 30;
 constexpr int kKolumnaAtrybutow = 392, kKolumnaPogrubienia = 430;
 
-bool Centrowany(int typ) { return typ == 1 || typ == 2; }
-bool ZAtrybutami(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
+using kv::baza::NaglowekCentrowany;
+using kv::baza::NaglowekZAtrybutami;
 
 }  // namespace
 
@@ -40,17 +41,7 @@ TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", kRozmiar, {
     Label1->setFont(f);
     Label1->adjustSize();
     formy::UstawKolorTekstu(Label1, formy::clBlack);
-    Image2 = IkonaPogrubienia(this, KV(Image2), {kKolumnaAtrybutow - 3, kWiersz0 - 30});
-    Image3 = IkonaCentrowania(this, KV(Image3), {kKolumnaPogrubienia - 3, kWiersz0 - 30});
-    for (int i = 0; i < 5; ++i) {
-        const int y = kWiersz0 + i * kKrok;
-        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)), {30, y, 340, 23}, 20);
-        CheckBox[i] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i], formy::Nr("CheckBox", i + 1)),
-                                        {kKolumnaAtrybutow, y + 2, 18, 18}, "");
-        CheckBox[i + 5] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i + 5], formy::Nr("CheckBox", i + 6)),
-                                            {kKolumnaPogrubienia, y + 2, 18, 18}, "");
-    }
-    for (QCheckBox* c : CheckBox) c->setEnabled(false);
+    UtworzLinieNaglowka(this, {30, kWiersz0, kKrok, kKolumnaAtrybutow, kKolumnaPogrubienia, Edit, CheckBox, Image2, Image3});
     const int y = kWiersz0 + 5 * kKrok + 12;
     BitBtn1 = formy::Przycisk(this, KV(BitBtn1), {30, y, 114, 25}, "", QStyle::SP_DialogSaveButton);
     BitBtn2 = formy::Przycisk(this, KV(BitBtn2), {370, y, 75, 25}, "", QStyle::SP_DialogCloseButton);
@@ -62,18 +53,18 @@ TForm75::TForm75() : Formularz("Form75", "Programowanie nagłówka", kRozmiar, {
 
 void TForm75::FormShow() {
     const int typ = ModelKasy.TypKasy;
-    if (Centrowany(typ) || ZAtrybutami(typ))
-        for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, typ == 3 ? 24 : 20);
+    if (kv::baza::MaPlikNaglowka(typ))
+        for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, kv::baza::DlugoscLiniiNaglowka(typ));
     for (int i = 0; i < 5; ++i) {
-        if (ZAtrybutami(typ)) CheckBox[i]->setEnabled(true);
-        if (Centrowany(typ)) CheckBox[i + 5]->setEnabled(true);
+        if (NaglowekZAtrybutami(typ)) CheckBox[i]->setEnabled(true);
+        if (NaglowekCentrowany(typ)) CheckBox[i + 5]->setEnabled(true);
     }
 }
 
 void TForm75::Zapisz() {
     const int typ = ModelKasy.TypKasy;
     // A model without a header layout (VOLO) would get an empty file in place of a header.
-    if (!Centrowany(typ) && !ZAtrybutami(typ)) {
+    if (!kv::baza::MaPlikNaglowka(typ)) {
         PokazBlad("Niewłaściwe urządzenie."_w, "Edytor nie ma układu nagłówka tego urządzenia."_w);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/records.h"
 #include "core/text.h"
 #include "velmira/converters.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm72> Form72;
 
@@ -59,7 +60,7 @@ TForm72::TForm72()
 
 void TForm72::Otworz() {
     std::vector<formy::KolumnaSiatki> kolumny{{kTytulNumeru, 60}, {kTytulIlosci, 80}, {kTytulStatusu, 130}};
-    if (ModelKasy.TypKasy == 7) kolumny.push_back({kTytulFormy, 130});
+    if (kv::baza::LirsoJx(ModelKasy.TypKasy)) kolumny.push_back({kTytulFormy, 130});
     StringGrid1->UstawKolumny(kolumny);
     StringGrid1->Model()->UstawLiczbeWierszy(std::max(ModelKasy.LiczbaKlawiszySkrotu, 0));
 }

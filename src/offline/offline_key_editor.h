@@ -20,7 +20,7 @@ public:
     formy::ListaRozwijana* ListaStatusuKlawisza;
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 1; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kKlawisze; }
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
     void SprawdzWiersze(const std::vector<Wiersz>& dane, const std::vector<std::string>& tytuly,

@@ -95,7 +95,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
         }},
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
             {KV(Bazatowarw1), NazwaBazy(Towary), [] {
-                 if (ModelKasy.TypKasy == 4) return;  // the VOLO model has no goods editor here
+                 if (kv::baza::Volo(ModelKasy.TypKasy)) return;  // the VOLO model has no goods editor here
                  if (!BezKonwersji()) return;
                  formy::OtworzModalnie(Form67);
              }},
@@ -105,16 +105,16 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
                     "To urządzenie nie ma bazy kasjerów."_w)},
             // The VOLO model's discount record has another line; this editor does not write it.
             {KV(B1), NazwaBazy(Rabaty),
-             Edytor(Form69, [] { return ModelKasy.TypKasy != 4; },
+             Edytor(Form69, [] { return !kv::baza::Volo(ModelKasy.TypKasy); },
                     "Edytor nie ma układu rabatów tego urządzenia."_w)},
             {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { formy::OtworzModalnie(Form70); }},
             {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { formy::OtworzModalnie(Form71); }},
             // The VOLO model keeps no shortcut keys.
             {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze),
-             Edytor(Form72, [] { return ModelKasy.TypKasy != 4; }, "To urządzenie nie ma bazy klawiszy skrótu."_w)},
+             Edytor(Form72, [] { return !kv::baza::Volo(ModelKasy.TypKasy); }, "To urządzenie nie ma bazy klawiszy skrótu."_w)},
             {KV(BazaGrupTowarowych1), NazwaBazy(GrupyTowarowe), [] {
                  Form73->Otworz();
-                 if (!MaGrupyTowarowe(ModelKasy.TypKasy)) {
+                 if (!kv::baza::MaGrupyTowarowe(ModelKasy.TypKasy)) {
                      PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);
                      return;
                  }

@@ -18,7 +18,7 @@ public:
     void Otworz();
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 0; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kOpakowania; }
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
 };

@@ -2,11 +2,12 @@
 
 #include "core/cp1250.h"
 #include "core/records.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm71> Form71;
 
 namespace {
-bool Rozszerzony(int typKasy) { return typKasy >= 5 && typKasy <= 7; }
+bool Rozszerzony(int typKasy) { return kv::baza::RozszerzoneBazy(typKasy); }
 
 // Column i holds field i (the record number, last, is not written).
 const PolaTytulow& Pola(int typKasy) {

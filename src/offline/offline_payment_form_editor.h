@@ -20,7 +20,7 @@ public:
     formy::ListaRozwijana* ListaTypowPlatnosci;
 
 protected:
-    std::uint8_t RodzajBazy() const override { return 3; }
+    std::uint8_t RodzajBazy() const override { return kv::baza::kFormyPlatnosci; }
     void WierszDoRekordu(const Wiersz& wiersz, const std::vector<std::string>& tytuly,
                          std::span<std::string> rekord) const override;
 };

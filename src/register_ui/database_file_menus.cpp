@@ -1,6 +1,7 @@
 // The database-file items of the cash-register main window: each chooses the database
 // (RodzajBazy), checks the register where it should and opens its dialog.
 #include <optional>
+#include <utility>
 
 #include "core/records.h"
 #include "dbfiles/database_load.h"
@@ -14,21 +15,25 @@
 
 namespace {
 
-bool Lirso2() { return ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7; }
+using kv::baza::Baza;
+
+// The goods-group items act only on the models that have goods groups.
+bool MaBaze(Baza baza) { return baza != Baza::GrupyTowarowe || kv::baza::MaGrupyTowarowe(ModelKasy.TypKasy); }
 
 // "Zapis Bazy do Pliku": the dialog opens whether or not the register answered; goods of
-// model 4 are opened without asking it.
-void ZapisBazy(BazaDoZapisu baza) {
-    if (baza == BazaDoZapisu::GrupyTowarowe && !Lirso2()) return;
-    const bool bezSprawdzenia = baza == BazaDoZapisu::Towary && ModelKasy.TypKasy == 4;
+// the VOLO register are opened without asking it.
+void ZapisBazy(Baza baza) {
+    if (!MaBaze(baza)) return;
+    const bool bezSprawdzenia = baza == Baza::Towary && kv::baza::Volo(ModelKasy.TypKasy);
     Form55->Otworz(baza, bezSprawdzenia || SprawdzKase());
     Form55->ShowModal();
 }
 
 // "Programowanie Bazy z Pliku": the file of the database loaded, no register check; the dialog
 // opens also when the choice was cancelled.
-void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
-    if (rodzaj == 7 && !Lirso2()) return;
+void ProgramowanieBazy(Baza baza, QWidget* okno) {
+    if (!MaBaze(baza)) return;
+    const std::uint8_t rodzaj = kv::baza::Numer(baza);
     RodzajBazy = rodzaj;
     std::optional<int> liczba;
     if (const auto plik = formy::PlikDoOtwarciaZ("BAZY", okno))
@@ -39,34 +44,35 @@ void ProgramowanieBazy(std::uint8_t rodzaj, QWidget* okno) {
 
 }  // namespace
 
-std::vector<formy::PozycjaMenu> TForm2::MenuZapisuBaz() {
+// The items of "Zapis Bazy do Pliku" (zapis) or of "Programowanie Bazy z Pliku": each names its
+// database once, and its text and action follow from it. The order is the window's own: the
+// programming menu has the goods groups before the shortcut keys.
+std::vector<formy::PozycjaMenu> TForm2::MenuPlikowBaz(bool zapis) {
     using enum kv::baza::Baza;
-    const auto zapis = [](BazaDoZapisu baza) { return [baza] { ZapisBazy(baza); }; };
-    return {
-        {KV(BazaTowarw2), NazwaBazy(Towary), zapis(BazaDoZapisu::Towary)},
-        {KV(BazaKasjerw2), NazwaBazy(Kasjerzy), zapis(BazaDoZapisu::Kasjerzy)},
-        {KV(BazaKierowcw2), NazwaBazy(Kierowcy), zapis(BazaDoZapisu::Kierowcy)},
-        {KV(BazaRabatwNarzutw1), NazwaBazy(Rabaty), zapis(BazaDoZapisu::Rabaty)},
-        {KV(BazaOpakowa2), NazwaBazy(Opakowania), zapis(BazaDoZapisu::Opakowania)},
-        {KV(BazaFormPatnoci2), NazwaBazy(FormyPlatnosci), zapis(BazaDoZapisu::FormyPlatnosci)},
-        {KV(Bazaklawiszyskrtu2), NazwaBazy(Klawisze), zapis(BazaDoZapisu::Klawisze)},
-        {KV(BazaGrupTowarowych2), NazwaBazy(GrupyTowarowe), zapis(BazaDoZapisu::GrupyTowarowe)},
+    struct Pozycja {
+        Baza baza;
+        formy::Nazwa doZapisu, doProgramowania;
     };
-}
-
-std::vector<formy::PozycjaMenu> TForm2::MenuProgramowaniaBaz() {
-    using enum kv::baza::Baza;
-    const auto programuj = [this](std::uint8_t rodzaj) { return [this, rodzaj] { ProgramowanieBazy(rodzaj, this); }; };
-    return {
-        {KV(BazaTowarw3), NazwaBazy(Towary), programuj(5)},
-        {KV(BazaKasjerw3), NazwaBazy(Kasjerzy), programuj(2)},
-        {KV(BazaKierowcw3), NazwaBazy(Kierowcy), programuj(2)},
-        {KV(BazaRabatwNarzutw2), NazwaBazy(Rabaty), programuj(4)},
-        {KV(BazaOpakowa3), NazwaBazy(Opakowania), programuj(0)},
-        {KV(BazaFormPatnoci3), NazwaBazy(FormyPlatnosci), programuj(3)},
-        {KV(BazaGrupTowarowych3), NazwaBazy(GrupyTowarowe), programuj(7)},
-        {KV(BazaKlawiszySkrtu3), NazwaBazy(Klawisze), programuj(1)},
+    std::vector<Pozycja> pozycje = {
+        {Towary, KV(BazaTowarw2), KV(BazaTowarw3)},
+        {Kasjerzy, KV(BazaKasjerw2), KV(BazaKasjerw3)},
+        {Kierowcy, KV(BazaKierowcw2), KV(BazaKierowcw3)},
+        {Rabaty, KV(BazaRabatwNarzutw1), KV(BazaRabatwNarzutw2)},
+        {Opakowania, KV(BazaOpakowa2), KV(BazaOpakowa3)},
+        {FormyPlatnosci, KV(BazaFormPatnoci2), KV(BazaFormPatnoci3)},
+        {Klawisze, KV(Bazaklawiszyskrtu2), KV(BazaKlawiszySkrtu3)},
+        {GrupyTowarowe, KV(BazaGrupTowarowych2), KV(BazaGrupTowarowych3)},
     };
+    if (!zapis) std::swap(pozycje[pozycje.size() - 2], pozycje.back());
+    std::vector<formy::PozycjaMenu> menu;
+    for (const Pozycja& p : pozycje) {
+        const Baza baza = p.baza;
+        if (zapis)
+            menu.emplace_back(p.doZapisu, NazwaBazy(baza), [baza] { ZapisBazy(baza); });
+        else
+            menu.emplace_back(p.doProgramowania, NazwaBazy(baza), [this, baza] { ProgramowanieBazy(baza, this); });
+    }
+    return menu;
 }
 
 void TForm2::ArchiwizacjaStanuKasy() {

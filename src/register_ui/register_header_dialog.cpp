@@ -16,6 +16,7 @@
 #include "forms/max_length.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_header.h"
 #include "velmira/status_bytes.h"
 
@@ -26,30 +27,15 @@ namespace {
 constexpr int kWiersz0 = 84, kKrok = 30;
 constexpr int kKolumnaPogrubienia = 398, kKolumnaCentrowania = 436;
 
-bool Centrowany(int typ) { return typ == 1 || typ == 2; }
-bool ZPogrubieniem(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
-
-int DlugoscLinii(int typ) {
-    if (typ == 3) return 24;
-    if (typ == 4) return 36;
-    return 20;
-}
+using kv::baza::NaglowekCentrowany;
+using kv::baza::NaglowekZAtrybutami;
 
 }  // namespace
 
 TForm20::TForm20() : Dialog({"Form20", "  Programowanie nagłówka", "PROGRAMOWANIE NAGŁÓWKA", {480, 300}}) {
-    Image2 = IkonaPogrubienia(this, KV(Image2), {kKolumnaPogrubienia - 3, kWiersz0 - 30});
-    Image3 = IkonaCentrowania(this, KV(Image3), {kKolumnaCentrowania - 3, kWiersz0 - 30});
-    for (int i = 0; i < 5; ++i) {
-        const int y = kWiersz0 + i * kKrok;
-        formy::Etykieta(this, formy::Nr("Label", i + 2), 24, y + 3, QString::number(i + 1));
-        Edit[i] = formy::Pole(this, formy::Nazwa(Edit[i], formy::Nr("Edit", i + 1)), {44, y, 340, 23}, 20);
-        CheckBox[i] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i], formy::Nr("CheckBox", i + 1)),
-                                        {kKolumnaPogrubienia, y + 2, 18, 18}, "");
-        CheckBox[i + 5] = formy::PoleWyboru(this, formy::Nazwa(CheckBox[i + 5], formy::Nr("CheckBox", i + 6)),
-                                            {kKolumnaCentrowania, y + 2, 18, 18}, "");
-    }
-    for (QCheckBox* c : CheckBox) c->setEnabled(false);
+    for (int i = 0; i < 5; ++i)
+        formy::Etykieta(this, formy::Nr("Label", i + 2), 24, kWiersz0 + i * kKrok + 3, QString::number(i + 1));
+    UtworzLinieNaglowka(this, {44, kWiersz0, kKrok, kKolumnaPogrubienia, kKolumnaCentrowania, Edit, CheckBox, Image2, Image3});
     auto p = formy::Przyciski(this, {24, 250},
                               {{KV(BitBtn1), "PROGRAMUJ", [this] { BitBtn1Click(); }},
                                {KV(BitBtn3), "OTWÓRZ PLIK", [this] { BitBtn3Click(); }},
@@ -62,13 +48,13 @@ void TForm20::Otworz(bool kasaOdpowiada) {
     // finds the marks or limits of the one before. Models without a header file layout (4 and
     // unrecognised registers) get no file buttons: their files would be empty.
     const int typ = ModelKasy.TypKasy;
-    for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, DlugoscLinii(typ));
+    for (QLineEdit* e : Edit) formy::OgraniczDlugosc(e, kv::baza::DlugoscLiniiNaglowka(typ));
     for (int i = 0; i < 5; ++i) {
-        CheckBox[i]->setEnabled(ZPogrubieniem(typ));
-        CheckBox[i + 5]->setEnabled(Centrowany(typ));
+        CheckBox[i]->setEnabled(NaglowekZAtrybutami(typ));
+        CheckBox[i + 5]->setEnabled(NaglowekCentrowany(typ));
     }
-    BitBtn3->setEnabled(Centrowany(typ) || ZPogrubieniem(typ));
-    BitBtn4->setEnabled(Centrowany(typ) || ZPogrubieniem(typ));
+    BitBtn3->setEnabled(kv::baza::MaPlikNaglowka(typ));
+    BitBtn4->setEnabled(kv::baza::MaPlikNaglowka(typ));
     if (!kasaOdpowiada) return;
     OdczytajNaglowekKasy();
     ZRekordu();
@@ -96,11 +82,11 @@ void TForm20::BitBtn1Click() {
     if (!SprawdzKase()) return;
     DoRekordu();
     const int typ = ModelKasy.TypKasy;
-    if (Centrowany(typ))
+    if (NaglowekCentrowany(typ))
         KasaSetHeader();
-    else if (ZPogrubieniem(typ))
+    else if (NaglowekZAtrybutami(typ))
         KasaSetHeaderAttr();
-    else if (typ == 4)
+    else if (kv::baza::Volo(typ))
         KasaSetHeaderVolo();
 }
 

@@ -8,6 +8,7 @@
 #include "forms/controls.h"
 #include "forms/handlers.h"
 #include "forms/rows.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
 
@@ -68,8 +69,8 @@ void TForm19::Otworz(bool kasaOdpowiada) {
     // Goods groups on models 5, 6 and 7, parking tickets on model 6 only; the lines of a model
     // without them are greyed, also after a register that had them.
     const int typ = ModelKasy.TypKasy;
-    const bool grupy = typ == 5 || typ == 6 || typ == 7;
-    const bool kwity = typ == 6;
+    const bool grupy = kv::baza::MaGrupyTowarowe(typ);
+    const bool kwity = kv::baza::MaKwityParkingowe(typ);
     for (QLabel* l : {Label61, Label62}) l->setEnabled(grupy);
     for (QLabel* l : {Label63, Label64}) l->setEnabled(kwity);
     if (grupy) formy::UstawWartoscKontrolki(Label62, StatusKasy.LiczbaGrupTowarowychKasy());

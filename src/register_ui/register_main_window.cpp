@@ -101,8 +101,8 @@ QPixmap RysunekKasy(QSize rozmiar) {
     return p;
 }
 
-bool VoloKasa() { return ModelKasy.TypKasy == 4; }
-bool KasaJx() { return ModelKasy.TypKasy == 7; }
+bool VoloKasa() { return kv::baza::Volo(ModelKasy.TypKasy); }
+bool KasaJx() { return kv::baza::LirsoJx(ModelKasy.TypKasy); }
 
 // The item's dialog: its opening steps, then the dialog, modal. Only the dialog shown is
 // reached (and so built, when it was not yet).
@@ -133,7 +133,7 @@ std::function<void()> ZKasa(std::function<void()> otworz) {
 // is asked and nothing opens.
 std::function<void()> ZModelemIKasa(std::function<void()> otworz) {
     return [otworz = std::move(otworz)] {
-        if (ModelKasy.TypKasy < 1 || ModelKasy.TypKasy > 7) {
+        if (!kv::baza::ZnanyModel(ModelKasy.TypKasy)) {
             PokazBlad(kKomunikatNieRozpoznane, kSposobNieRozpoznane);
             return;
         }
@@ -176,8 +176,8 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
              ZawszeZKasa(Form65)},
         }},
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
-            {KV(ZapisBazyDoPliku1), "Zapis Bazy do Pliku", MenuZapisuBaz()},
-            {KV(OdczytBazyzPliku1), "Programowanie Bazy z Pliku", MenuProgramowaniaBaz()},
+            {KV(ZapisBazyDoPliku1), "Zapis Bazy do Pliku", MenuPlikowBaz(true)},
+            {KV(OdczytBazyzPliku1), "Programowanie Bazy z Pliku", MenuPlikowBaz(false)},
             {KV(Bazatowarw1), NazwaBazy(Towary), {
                 {KV(Programowanie1), "Programowanie", ZModelemIKasa(WgModelu(VoloKasa, Form51, Form28))},
                 {KV(Odczyt1), "Odczyt", ZModelemIKasa(WgModelu(VoloKasa, Form52, Form29))},

@@ -92,8 +92,7 @@ public:
 private:
     // The items of "Zapis Bazy do Pliku" and "Programowanie Bazy z Pliku", and what
     // "Archiwizacja stanu kasy" does (database_file_menus.cpp).
-    std::vector<formy::PozycjaMenu> MenuZapisuBaz();
-    std::vector<formy::PozycjaMenu> MenuProgramowaniaBaz();
+    std::vector<formy::PozycjaMenu> MenuPlikowBaz(bool zapis);
     static void ArchiwizacjaStanuKasy();
     // A database's item: the name the catalogue gives it.
     static QString NazwaBazy(kv::baza::Baza baza);

@@ -17,6 +17,7 @@
 #include "forms/handlers.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_settings.h"
 #include "velmira/status_bytes.h"
 
@@ -51,7 +52,7 @@ TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWA
 
 void TForm21::Otworz(bool kasaOdpowiada) {
     if (!kasaOdpowiada) return;
-    if (ModelKasy.TypKasy == 4) {
+    if (kv::baza::Volo(ModelKasy.TypKasy)) {
         Label29->show();
         Label30->show();
     }

@@ -13,6 +13,7 @@
 #include "core/port.h"
 #include "core/records.h"
 #include "core/text.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/frame.h"
 
 namespace {
@@ -181,12 +182,12 @@ kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
     // The limited read keeps its poll count; the unlimited one ends by the class of the command
     // sent, on model 4 not before that model's limited read would.
     Zebrane zebrane;
-    const int limitowany = kv::TerminPolli(ModelKasy.TypKasy == 4 ? kv::kPolliKasyModel4 : kv::kPolliKasy, kv::kMsNaPollKasy);
+    const int limitowany = kv::TerminPolli(kv::baza::Volo(ModelKasy.TypKasy) ? kv::kPolliKasyModel4 : kv::kPolliKasy, kv::kMsNaPollKasy);
     if (limit)
         Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna);
     else
         Zbieraj(zebrane,
-                ModelKasy.TypKasy == 4 ? std::max(kv::TerminPolecenia(), limitowany) : kv::TerminPolecenia(),
+                kv::baza::Volo(ModelKasy.TypKasy) ? std::max(kv::TerminPolecenia(), limitowany) : kv::TerminPolecenia(),
                 kv::OdOstatniegoBajtu, false, pelna);
 
     std::string opisy;

@@ -175,18 +175,32 @@ std::uint8_t Numer(Baza baza) { return Opis(baza).numer; }
 
 std::string Nazwa(Baza baza) { return Utf8DoCp1250(Opis(baza).nazwa); }
 
+bool MaPlik(std::uint8_t numer) { return numer != kKwityParkingowe && BazaModelu(numer, 0).has_value(); }
+
 std::optional<Baza> BazaModelu(std::uint8_t numer, std::uint8_t model) {
     switch (numer) {
         case kOpakowania: return Baza::Opakowania;
         case kKlawisze: return Baza::Klawisze;
-        case kKasjerzy: return model == 4 ? Baza::Kierowcy : Baza::Kasjerzy;
+        case kKasjerzy: return Volo(model) ? Baza::Kierowcy : Baza::Kasjerzy;
         case kFormyPlatnosci: return Baza::FormyPlatnosci;
-        case kRabaty: return model == 4 ? Baza::RabatyVolo : Baza::Rabaty;
+        case kRabaty: return Volo(model) ? Baza::RabatyVolo : Baza::Rabaty;
         case kTowary: return Baza::Towary;
         case kGrupyTowarowe: return Baza::GrupyTowarowe;
         case kKwityParkingowe: return Baza::KwityParkingowe;
         default: return std::nullopt;
     }
+}
+
+const UkladRekordu* UkladBazy(Baza baza, std::uint8_t model) {
+    const std::uint8_t numer = Numer(baza);
+    return BazaModelu(numer, model) == baza ? UkladDla(numer, model) : nullptr;
+}
+
+std::vector<const UkladRekordu*> UkladyBazy(Baza baza) {
+    std::vector<const UkladRekordu*> u;
+    for (std::uint8_t m = kPierwszyModel; m <= kNajwyzszyModel; ++m)
+        if (const UkladRekordu* t = UkladBazy(baza, m); t && std::find(u.begin(), u.end(), t) == u.end()) u.push_back(t);
+    return u;
 }
 
 int LiczbaSlotow(Baza baza, std::uint8_t model) {
@@ -210,7 +224,7 @@ int LiczbaSlotow(std::uint8_t numer, std::uint8_t model) {
 int NajwiecejSlotow(std::uint8_t numer) {
     if (numer == kKlawisze) return kNajwiecejKlawiszy;
     int n = 0;
-    for (int m = 0; m <= 7; ++m) n = std::max(n, LiczbaSlotow(numer, static_cast<std::uint8_t>(m)));
+    for (int m = 0; m <= kNajwyzszyModel; ++m) n = std::max(n, LiczbaSlotow(numer, static_cast<std::uint8_t>(m)));
     return n;
 }
 
@@ -250,12 +264,12 @@ std::optional<Zakres> StatystykiKasjera(const UkladRekordu& u) {
     return Zakres{od, static_cast<int>(u.NumerRekordu()) - 1};
 }
 
+int DlugoscHasla(const UkladRekordu& u) { return LiczbaUprawnien(u) > 0 ? 6 : 4; }
+
 std::span<std::string> ElementListy(Baza baza, std::uint8_t model, int k) {
-    const std::uint8_t numer = Numer(baza);
     // The other database of the number, or none: the type of the database's own models.
-    if (BazaModelu(numer, model) != baza || !UkladDla(numer, model))
-        model = baza == Baza::Kierowcy || baza == Baza::RabatyVolo ? 4 : 1;
-    const UkladRekordu* u = UkladDla(numer, model);
+    const UkladRekordu* u = UkladBazy(baza, model);
+    if (!u) u = UkladDla(Numer(baza), baza == Baza::Kierowcy || baza == Baza::RabatyVolo ? kModelVolo : kPierwszyModel);
     if (!u) return {};
     for (const Lista& l : kListy)
         if (std::string_view(l.typ) == u->typ) return l.element(k);

@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "velmira/db_records.h"
 
@@ -34,6 +35,52 @@ inline constexpr std::uint8_t kRabaty = 4;    // the VOLO discounts on model 4
 inline constexpr std::uint8_t kTowary = 5;
 inline constexpr std::uint8_t kGrupyTowarowe = 7;
 inline constexpr std::uint8_t kKwityParkingowe = 8;
+
+// ---- Models: what a model code (TypKasy) is and has ----
+// 1 QRT / Lirso 1.01, 2 Lirso 1.02, 3 GRAVENT, 4 VOLO, 5 Lirso 2.01, 6 KESTRA, 7 Lirso 3.01;
+// any other code is a register the program does not know.
+
+inline constexpr std::uint8_t kPierwszyModel = 1, kModelVolo = 4, kNajwyzszyModel = 7;
+// A model code of the table above.
+constexpr bool ZnanyModel(int model) { return model >= kPierwszyModel && model <= kNajwyzszyModel; }
+// The VOLO register: drivers under database 2, its own discounts under 4, goods numbered 1 to
+// 255, a header of five plain lines.
+constexpr bool Volo(int model) { return model == kModelVolo; }
+// Lirso 3.01: its shortcut keys carry a payment form.
+constexpr bool LirsoJx(int model) { return model == 7; }
+// Models 5 to 7 and their larger databases: goods groups (database 7) and the goods' group and
+// date of last sale, eight payment forms with a symbol (the fifth type a currency), discounts
+// that keep their turnover, cashiers with report permissions.
+constexpr bool RozszerzoneBazy(int model) { return model >= 5 && model <= kNajwyzszyModel; }
+constexpr bool MaGrupyTowarowe(int model) { return RozszerzoneBazy(model); }
+// KESTRA: parking tickets (database 8).
+constexpr bool MaKwityParkingowe(int model) { return model == 6; }
+// The date of the next service inspection can be programmed.
+constexpr bool MaDatePrzegladu(int model) { return model == 6 || model == 7; }
+
+// A value per known model, built once by Zbuduj (the first time one is asked for); a default
+// value for any other code.
+template <class T, T (*Zbuduj)(int model)>
+const T& WartoscModelu(int model) {
+    static const auto kWartosci = [] {
+        std::array<T, kNajwyzszyModel> t{};
+        for (int m = kPierwszyModel; m <= kNajwyzszyModel; ++m)
+            t[static_cast<std::size_t>(m - kPierwszyModel)] = Zbuduj(m);
+        return t;
+    }();
+    static const T kBrak{};
+    return ZnanyModel(model) ? kWartosci[static_cast<std::size_t>(model - kPierwszyModel)] : kBrak;
+}
+
+// The receipt header's layouts: models 1 and 2 centre a line within 20 characters (a bold line
+// is told only by its centring); models 3, 5, 6 and 7 send a bold flag per line; the VOLO
+// register sends plain lines; other codes have no header layout.
+constexpr bool NaglowekCentrowany(int model) { return model == 1 || model == 2; }
+constexpr bool NaglowekZAtrybutami(int model) { return model == 3 || RozszerzoneBazy(model); }
+// A header frame file holds the lines of the layouts that centre or carry bold flags.
+constexpr bool MaPlikNaglowka(int model) { return NaglowekCentrowany(model) || NaglowekZAtrybutami(model); }
+// The characters a header line may hold: 24 on GRAVENT, 36 on VOLO, 20 on the others.
+constexpr int DlugoscLiniiNaglowka(int model) { return model == 3 ? 24 : Volo(model) ? 36 : 20; }
 
 // The databases as the windows tell them apart: on model 4 (VOLO) number 2 holds drivers and
 // number 4 the VOLO discounts, each with dialogs of its own.
@@ -51,10 +98,18 @@ enum class Baza : std::uint8_t {
 };
 
 std::uint8_t Numer(Baza baza);
+// A database saved to and programmed from a database file: every one but parking tickets.
+bool MaPlik(std::uint8_t numer);
 // The name the menus give it: "Baza Opakowań" ... (both discount databases "Baza Rabatów-Narzutów").
 std::string Nazwa(Baza baza);
 // The database that a number holds on a model; nullopt for a number that names none (6, 9 ...).
 std::optional<Baza> BazaModelu(std::uint8_t numer, std::uint8_t model);
+
+// The record type of the database on the model; nullptr where the model keeps the other
+// database of the number (drivers or cashiers, the VOLO discounts or the others) or none.
+const UkladRekordu* UkladBazy(Baza baza, std::uint8_t model);
+// The record types of the database on the known models, each once, in the order of the models.
+std::vector<const UkladRekordu*> UkladyBazy(Baza baza);
 
 // ---- How many records: record numbers run from 1 to the count ----
 
@@ -64,7 +119,7 @@ constexpr int StalaLiczbaSlotow(Baza baza, std::uint8_t model = 0) {
         case Baza::Opakowania: return 15;
         case Baza::Kasjerzy: return 8;
         case Baza::Kierowcy: return 16;
-        case Baza::FormyPlatnosci: return model >= 5 && model <= 7 ? 8 : 4;
+        case Baza::FormyPlatnosci: return RozszerzoneBazy(model) ? 8 : 4;
         case Baza::Rabaty: return 8;
         case Baza::RabatyVolo: return 16;
         case Baza::GrupyTowarowe: return 16;
@@ -102,6 +157,8 @@ struct Zakres {
     int do_;
 };
 std::optional<Zakres> StatystykiKasjera(const UkladRekordu& u);
+// The characters of a cashier's password: 6 where the record holds report permissions, else 4.
+int DlugoscHasla(const UkladRekordu& u);
 
 // ---- Report kinds a cashier may be permitted, codes 0 to 31 ----
 

@@ -3,6 +3,7 @@
 // The writer, the readers and the selection by database and model all come from here.
 #include <array>
 
+#include "velmira/db_catalogue.h"
 #include "velmira/db_records.h"
 
 namespace kv::baza {
@@ -196,10 +197,10 @@ constexpr UkladRekordu Uklad(const char* typ, const char* const (&nazwy)[NN], co
     return UkladRekordu{typ, nazwy, linia, flaga, towar, zapis, &Pola<R>};
 }
 
-constexpr UkladRekordu kOpakowania = Uklad<S_K_DB_OPAKOWANIA>("S_K_DB_OPAKOWANIA", kNazwyOpakowania, kLiniaOpakowania, '1');
-constexpr UkladRekordu kKlawisze = Uklad<S_K_DB_KLAWISZE>("S_K_DB_KLAWISZE", kNazwyKlawisze, kLiniaKlawisze, '1');
+constexpr UkladRekordu kOpakowan = Uklad<S_K_DB_OPAKOWANIA>("S_K_DB_OPAKOWANIA", kNazwyOpakowania, kLiniaOpakowania, '1');
+constexpr UkladRekordu kKlawiszy = Uklad<S_K_DB_KLAWISZE>("S_K_DB_KLAWISZE", kNazwyKlawisze, kLiniaKlawisze, '1');
 constexpr UkladRekordu kKlawiszeJX = Uklad<S_K_DB_KLAWISZE_LIRSO_JX>("S_K_DB_KLAWISZE_LIRSO_JX", kNazwyKlawiszeJX, kLiniaKlawiszeJX, '1');
-constexpr UkladRekordu kKasjerzy = Uklad<S_K_DB_KASJERZY>("S_K_DB_KASJERZY", kNazwyKasjerzy, kLiniaKasjerzy, '1');
+constexpr UkladRekordu kKasjerow = Uklad<S_K_DB_KASJERZY>("S_K_DB_KASJERZY", kNazwyKasjerzy, kLiniaKasjerzy, '1');
 constexpr UkladRekordu kKasjerzyGravent = Uklad<S_K_DB_KASJERZY_GRAVENT>("S_K_DB_KASJERZY_GRAVENT", kNazwyKasjerzyGravent, kLiniaKasjerzyGravent, '1');
 constexpr UkladRekordu kKasjerzyOmra = Uklad<S_K_DB_KASJERZY_LIRSO_OMRA>("S_K_DB_KASJERZY_LIRSO_OMRA", kNazwyKasjerzyOmra, kLiniaKasjerzyOmra, '1');
 constexpr UkladRekordu kKasjerzyJX = Uklad<S_K_DB_KASJERZY_LIRSO_JX>("S_K_DB_KASJERZY_LIRSO_JX", kNazwyKasjerzyOmra, kLiniaKasjerzyOmra, '1');
@@ -224,28 +225,28 @@ constexpr UkladRekordu kKwitPar = Uklad<S_K_DB_KWIT_PAR>("S_K_DB_KWIT_PAR", kNaz
 // Selection by database (rows) and model code 1..7 (columns). `inny` serves every code outside
 // 1..7, model 0 included; nullptr: no record type.
 struct Wiersz {
-    std::array<const UkladRekordu*, 7> modele;
+    std::array<const UkladRekordu*, kNajwyzszyModel> modele;
     const UkladRekordu* inny;
 };
 
 const Wiersz* WierszBazy(std::uint8_t baza) {
-    static const Wiersz kOpak{{&kOpakowania, &kOpakowania, &kOpakowania, &kOpakowania, &kOpakowania, &kOpakowania, &kOpakowania}, &kOpakowania};
-    static const Wiersz kKlaw{{&kKlawisze, &kKlawisze, &kKlawisze, &kKlawisze, &kKlawisze, &kKlawisze, &kKlawiszeJX}, &kKlawisze};
-    static const Wiersz kKasj{{&kKasjerzy, &kKasjerzy, &kKasjerzyGravent, &kKierowcy, &kKasjerzyOmra, &kKasjerzyKestra, &kKasjerzyJX}, nullptr};
+    static const Wiersz kOpak{{&kOpakowan, &kOpakowan, &kOpakowan, &kOpakowan, &kOpakowan, &kOpakowan, &kOpakowan}, &kOpakowan};
+    static const Wiersz kKlaw{{&kKlawiszy, &kKlawiszy, &kKlawiszy, &kKlawiszy, &kKlawiszy, &kKlawiszy, &kKlawiszeJX}, &kKlawiszy};
+    static const Wiersz kKasj{{&kKasjerow, &kKasjerow, &kKasjerzyGravent, &kKierowcy, &kKasjerzyOmra, &kKasjerzyKestra, &kKasjerzyJX}, nullptr};
     static const Wiersz kForm{{&kFormPlat, &kFormPlat, &kFormPlat, &kFormPlat, &kFormPlatOmra, &kFormPlatOmra, &kFormPlatJX}, &kFormPlat};
     static const Wiersz kRab{{&kRabNarz, &kRabNarz, &kRabNarz, &kRabNarzVolo, &kRabNarzOmra, &kRabNarzOmra, &kRabNarzJX}, &kRabNarz};
     static const Wiersz kPlu{{&kPluQrt, &kPluLirso, &kPluGravent, &kPluVolo, &kPluOmra, &kPluOmra, &kPluJX}, nullptr};
     static const Wiersz kGrup{{&kGrupy, &kGrupy, &kGrupy, &kGrupy, &kGrupy, &kGrupy, &kGrupy}, &kGrupy};
     static const Wiersz kKwit{{&kKwitPar, &kKwitPar, &kKwitPar, &kKwitPar, &kKwitPar, &kKwitPar, &kKwitPar}, &kKwitPar};
     switch (baza) {
-        case 0: return &kOpak;
-        case 1: return &kKlaw;
-        case 2: return &kKasj;
-        case 3: return &kForm;
-        case 4: return &kRab;
-        case 5: return &kPlu;
-        case 7: return &kGrup;
-        case 8: return &kKwit;
+        case kOpakowania: return &kOpak;
+        case kKlawisze: return &kKlaw;
+        case kKasjerzy: return &kKasj;
+        case kFormyPlatnosci: return &kForm;
+        case kRabaty: return &kRab;
+        case kTowary: return &kPlu;
+        case kGrupyTowarowe: return &kGrup;
+        case kKwityParkingowe: return &kKwit;
         default: return nullptr;
     }
 }
@@ -255,12 +256,12 @@ const Wiersz* WierszBazy(std::uint8_t baza) {
 const UkladRekordu* UkladDla(std::uint8_t baza, std::uint8_t model) {
     const Wiersz* w = WierszBazy(baza);
     if (!w) return nullptr;
-    return (model >= 1 && model <= 7) ? w->modele[model - 1] : w->inny;
+    return ZnanyModel(model) ? w->modele[model - kPierwszyModel] : w->inny;
 }
 
 std::span<const UkladRekordu* const> WszystkieUklady() {
     static const UkladRekordu* const kWszystkie[] = {
-        &kOpakowania, &kKlawisze,    &kKlawiszeJX,  &kKasjerzy,  &kKasjerzyGravent, &kKasjerzyOmra,
+        &kOpakowan, &kKlawiszy,    &kKlawiszeJX,  &kKasjerow,  &kKasjerzyGravent, &kKasjerzyOmra,
         &kKasjerzyJX, &kKasjerzyKestra, &kKierowcy, &kFormPlat,  &kFormPlatOmra,    &kFormPlatJX,
         &kRabNarz,    &kRabNarzOmra, &kRabNarzJX,   &kRabNarzVolo, &kPluQrt,        &kPluLirso,
         &kPluGravent, &kPluOmra,     &kPluJX,       &kPluVolo,   &kGrupy,           &kKwitPar};

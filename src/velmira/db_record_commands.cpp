@@ -9,6 +9,7 @@
 #include "core/port.h"
 #include "core/records.h"
 #include "velmira/answer_readers.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 
@@ -60,7 +61,7 @@ std::int32_t WynikOdczytu(bool pokazBledy, const Przeczytane& o) {
 
 const UkladRekordu* UkladOdczytuBazy(std::uint8_t baza) {
     // Goods have their own query; asked here, they are answered and stored nowhere.
-    return baza == 5 ? nullptr : UkladDla(baza, ModelKasy.TypKasy);
+    return baza == kTowary ? nullptr : UkladDla(baza, ModelKasy.TypKasy);
 }
 
 }  // namespace
@@ -92,7 +93,7 @@ std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t 
 }
 
 kv::WynikWymiany CzytajRekordTowaru(std::int32_t numer, std::uint8_t model) {
-    return CzytajRekord(UkladDla(5, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru).wynik;
+    return CzytajRekord(UkladDla(kTowary, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru).wynik;
 }
 
 kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer) {
@@ -100,7 +101,7 @@ kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer) {
 }
 
 std::int32_t OdczytRekorduTowaru(bool pokazBledy, std::int32_t numer, std::uint8_t model) {
-    return WynikOdczytu(pokazBledy, CzytajRekord(UkladDla(5, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru));
+    return WynikOdczytu(pokazBledy, CzytajRekord(UkladDla(kTowary, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru));
 }
 
 std::int32_t OdczytRekorduBazy(bool pokazBledy, std::uint8_t baza, std::int32_t numer) {

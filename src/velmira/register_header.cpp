@@ -3,6 +3,7 @@
 #include "core/cp1250.h"
 #include "core/text.h"
 #include "velmira/converters.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 
 const std::string kKomunikatZaDlugaLinia = "Maksymalna długość pogrubionej linii to 20 znaków."_w;
@@ -15,8 +16,6 @@ std::optional<std::string> LiniaMazovia(const std::string& linia) {
     if (linia.find('\0') != std::string::npos || linia.size() > kMaksDlugoscRekodowania) return std::nullopt;
     return Win1250ToMazovia(linia);
 }
-
-bool ZPogrubieniem(int typ) { return typ == 3 || typ == 5 || typ == 6 || typ == 7; }
 
 }  // namespace
 
@@ -69,7 +68,7 @@ std::optional<S_K_HDR> NaglowekZOdpowiedzi(const std::string& odpowiedz, int typ
     const auto sloty = PodzielOdpowiedzKasy(kopia, {&kSepLF, 1}, 10, false);
     S_K_HDR h = poprzedni;
     std::size_t pierwszaLinia = 0;
-    if (ZPogrubieniem(typKasy)) {
+    if (kv::baza::NaglowekZAtrybutami(typKasy)) {
         for (std::size_t i = 0; i < 5; ++i) {
             try {
                 h.Pogrubienie[i] = kv::Calkowita(sloty[i]);

@@ -17,7 +17,7 @@ class ZapisBazyOkno : public DialogiBazTest {
 protected:
     // Opens the dialog for the item, as the main window does after its check, and starts a save
     // into the file chosen.
-    void Zapisz(BazaDoZapisu b, const std::string& wybrany) {
+    void Zapisz(kv::baza::Baza b, const std::string& wybrany) {
         Form55->Otworz(b, true);
         Pokaz(*Form55);
         CzyscRozkazy();
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ZapisBazyOkno, LooksAsDesigned) {
     Kasa(5);
-    Form55->Otworz(BazaDoZapisu::Opakowania, true);
+    Form55->Otworz(kv::baza::Baza::Opakowania, true);
     Pokaz(*Form55);
     EXPECT_EQ(Form55->windowTitle(), "Zapis Bazy do Pliku");
     EXPECT_EQ(Tekst(Form55, "Label1"), "ZAPIS BAZY DO PLIKU");
@@ -55,7 +55,7 @@ TEST_F(ZapisBazyOkno, LooksAsDesigned) {
 TEST_F(ZapisBazyOkno, SavesTheChosenDatabaseAndShowsTheEnd) {
     Kasa(5);
     Zaprogramuj(0, {1, 2});
-    Zapisz(BazaDoZapisu::Opakowania, "opakowania");
+    Zapisz(kv::baza::Baza::Opakowania, "opakowania");
     ASSERT_TRUE(Koniec());
     EXPECT_EQ(Czytaj(Plik("opakowania.txt")),
               Naglowek() + Linia(0, 1) + Linia(0, 2) + Domyslne(13, "\t0.00\t0.00\t0.00\t\r\n"));
@@ -82,7 +82,7 @@ TEST_F(ZapisBazyOkno, SuffixRuleAndTheQuestionOnTheNameWritten) {
         const char* zapisany;
     } przypadki[] = {{"cennik", "cennik.txt"}, {"cennik.TXT", "cennik.TXT"}, {"cennik.Txt", "cennik.Txt.txt"}};
     for (const auto& p : przypadki) {
-        Zapisz(BazaDoZapisu::Kasjerzy, p.wybrany);
+        Zapisz(kv::baza::Baza::Kasjerzy, p.wybrany);
         ASSERT_TRUE(Koniec()) << p.wybrany;
         EXPECT_EQ(Czytaj(Plik(p.zapisany)).substr(0, Naglowek().size()), Naglowek()) << p.wybrany;
     }
@@ -92,11 +92,11 @@ TEST_F(ZapisBazyOkno, SuffixRuleAndTheQuestionOnTheNameWritten) {
     // A file named as chosen is not the one written: the question is about cennik.Txt.txt.
     std::filesystem::remove(Plik("cennik.Txt.txt"));
     Utworz("cennik.Txt", "inny");
-    Zapisz(BazaDoZapisu::Kasjerzy, "cennik.Txt");
+    Zapisz(kv::baza::Baza::Kasjerzy, "cennik.Txt");
     ASSERT_TRUE(Koniec());
     EXPECT_TRUE(modalne.empty());
     nadpisz = false;
-    Zapisz(BazaDoZapisu::Kasjerzy, "cennik.Txt");
+    Zapisz(kv::baza::Baza::Kasjerzy, "cennik.Txt");
     EXPECT_EQ(modalne, std::vector<QString>{"Form58"});
     EXPECT_EQ(Czytaj(Plik("cennik.Txt")), "inny");
 }
@@ -108,14 +108,14 @@ TEST_F(ZapisBazyOkno, OverwriteNoKeepsTheFileAndStartsNothingYesReplacesIt) {
     for (const std::optional<bool> odpowiedz : {std::optional<bool>(false), std::optional<bool>()}) {
         nadpisz = odpowiedz;
         modalne.clear();
-        Zapisz(BazaDoZapisu::Kasjerzy, "kasjerzy");
+        Zapisz(kv::baza::Baza::Kasjerzy, "kasjerzy");
         EXPECT_EQ(modalne, std::vector<QString>{"Form58"});
         EXPECT_FALSE(Form55->Trwa());
         EXPECT_EQ(Czytaj(Plik("kasjerzy.txt")), "stary plik");
         EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
     }
     nadpisz = true;
-    Zapisz(BazaDoZapisu::Kasjerzy, "kasjerzy");
+    Zapisz(kv::baza::Baza::Kasjerzy, "kasjerzy");
     ASSERT_TRUE(Koniec());
     EXPECT_EQ(Czytaj(Plik("kasjerzy.txt")),
               Naglowek() + Linia(2, 1) + Domyslne(7, "\t\t0\t0\t" + Domyslne(20, "0.00\t") + "0\t0\t\r\n"));
@@ -125,7 +125,7 @@ TEST_F(ZapisBazyOkno, OverwriteNoKeepsTheFileAndStartsNothingYesReplacesIt) {
 TEST_F(ZapisBazyOkno, CountThatIsNoNumberStartsNothing) {
     Kasa(5);
     Zaprogramuj(5, {1});
-    Form55->Otworz(BazaDoZapisu::Towary, true);
+    Form55->Otworz(kv::baza::Baza::Towary, true);
     EXPECT_TRUE(Znajdz(Form55, "Edit1")->isEnabled());
     Pokaz(*Form55);
     CzyscRozkazy();
@@ -140,7 +140,7 @@ TEST_F(ZapisBazyOkno, CountThatIsNoNumberStartsNothing) {
 
 TEST_F(ZapisBazyOkno, SilentRegisterAtTheStartStartsNothing) {
     Kasa(5);
-    Form55->Otworz(BazaDoZapisu::Opakowania, true);
+    Form55->Otworz(kv::baza::Baza::Opakowania, true);
     Pokaz(*Form55);
     CzyscRozkazy();
     Milcz();
@@ -156,7 +156,7 @@ TEST_F(ZapisBazyOkno, OneWorkerAtATime) {
     Kasa(5);
     Zaprogramuj(0, {1, 2, 3});
     Zwolnij(30);
-    Zapisz(BazaDoZapisu::Opakowania, "opakowania");
+    Zapisz(kv::baza::Baza::Opakowania, "opakowania");
     ASSERT_TRUE(Form55->Trwa());
     EXPECT_FALSE(Znajdz(Form55, "BitBtn1")->isEnabled());
     EXPECT_FALSE(Znajdz(Form55, "Label2")->isEnabled());
@@ -164,7 +164,7 @@ TEST_F(ZapisBazyOkno, OneWorkerAtATime) {
     // of the register goes out beside the worker, no file is asked for.
     QTest::mouseClick(Znajdz(Form55, "Label2"), Qt::LeftButton);
     TForm55 drugi;
-    drugi.Otworz(BazaDoZapisu::Opakowania, true);
+    drugi.Otworz(kv::baza::Baza::Opakowania, true);
     Pokaz(drugi);
     WybierzPlik("drugi");
     Kliknij(&drugi, "BitBtn1");

@@ -32,7 +32,7 @@ public:
     void Zapis() {
         Zaprogramuj(0, {1, 2, 3});
         MilczNa("$r", 3);
-        Form55->Otworz(BazaDoZapisu::Opakowania, true);
+        Form55->Otworz(kv::baza::Baza::Opakowania, true);
         Pokaz(*Form55);
         WybierzPlik("stary");
         Kliknij(Form55, "BitBtn1");

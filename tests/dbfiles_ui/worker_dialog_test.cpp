@@ -47,7 +47,7 @@ protected:
         Zaprogramuj(0, Od1Do(15));
         Utworz("opakowania.txt", "stary\r\n");
         nadpisz = true;
-        Form55->Otworz(BazaDoZapisu::Opakowania, true);
+        Form55->Otworz(kv::baza::Baza::Opakowania, true);
         Pokaz(*Form55);
         CzyscRozkazy();
         WybierzPlik("opakowania");

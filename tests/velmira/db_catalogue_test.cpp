@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/cp1250.h"
 #include "core/records.h"
@@ -111,7 +112,33 @@ TEST(DbCatalogue, MeaningsAndCountsByDatabaseAndModel) {
             const UkladRekordu* u = UkladDla(l.baza, m);
             EXPECT_EQ(u ? static_cast<int>(u->LiczbaPol()) : 0, l.pola[m])
                 << "database " << int(l.baza) << " model " << int(m);
+            // The database the number holds on the model has that record type.
+            if (const auto b = BazaModelu(l.baza, m)) EXPECT_EQ(UkladBazy(*b, m), u) << int(l.baza) << " " << int(m);
         }
+    // A database on a model that keeps the other database of its number, or none, has no type.
+    EXPECT_EQ(UkladBazy(Baza::Kasjerzy, 4), nullptr);
+    EXPECT_EQ(UkladBazy(Baza::Kierowcy, 1), nullptr);
+    EXPECT_EQ(UkladBazy(Baza::Rabaty, 4), nullptr);
+    EXPECT_EQ(UkladBazy(Baza::RabatyVolo, 5), nullptr);
+    EXPECT_EQ(UkladBazy(Baza::Kasjerzy, 8), nullptr);
+    EXPECT_EQ(UkladBazy(Baza::Towary, 0), nullptr);
+    // Each record type of a database once, by model.
+    struct Typy {
+        Baza baza;
+        std::vector<std::string> typy;
+    };
+    const Typy typy[] = {
+        {Baza::Kasjerzy, {"S_K_DB_KASJERZY", "S_K_DB_KASJERZY_GRAVENT", "S_K_DB_KASJERZY_LIRSO_OMRA",
+                          "S_K_DB_KASJERZY_KESTRA", "S_K_DB_KASJERZY_LIRSO_JX"}},
+        {Baza::Kierowcy, {"S_K_DB_KIEROWCY"}},
+        {Baza::FormyPlatnosci, {"S_K_DB_FORM_PLAT", "S_K_DB_FORM_PLAT_LIRSO_OMRA", "S_K_DB_FORM_PLAT_LIRSO_JX"}},
+        {Baza::Opakowania, {"S_K_DB_OPAKOWANIA"}},
+    };
+    for (const auto& t : typy) {
+        std::vector<std::string> jest;
+        for (const UkladRekordu* u : UkladyBazy(t.baza)) jest.push_back(u->typ);
+        EXPECT_EQ(jest, t.typy) << int(t.baza);
+    }
     // What a count that is not known may at most be: the keys and goods of any register.
     ModelKasy.LiczbaKlawiszySkrotu = 0;
     EXPECT_EQ(LiczbaSlotow(kKlawisze, 1), 0);
@@ -130,17 +157,19 @@ TEST(DbCatalogue, MeaningsAndCountsByDatabaseAndModel) {
     // Cashier permissions and statistics by model.
     struct Kasjer {
         std::uint8_t model;
+        int haslo;        // characters of the password
         int uprawnien;
         int slot3;        // the field of permission slot 3
         int slot1;
         Zakres statystyki;
     };
     const Kasjer kasjerzy[] = {
-        {1, 0, B, B, {2, 25}}, {2, 0, B, B, {2, 25}}, {3, 0, B, B, {4, 29}},
-        {5, 10, 4, 2, {14, 43}}, {6, 1, B, 2, {5, 36}}, {7, 10, 4, 2, {14, 43}},
+        {1, 4, 0, B, B, {2, 25}}, {2, 4, 0, B, B, {2, 25}}, {3, 4, 0, B, B, {4, 29}},
+        {5, 6, 10, 4, 2, {14, 43}}, {6, 6, 1, B, 2, {5, 36}}, {7, 6, 10, 4, 2, {14, 43}},
     };
     for (const auto& k : kasjerzy) {
         const UkladRekordu& u = *UkladDla(kKasjerzy, k.model);
+        EXPECT_EQ(DlugoscHasla(u), k.haslo) << int(k.model);
         EXPECT_EQ(LiczbaUprawnien(u), k.uprawnien) << int(k.model);
         EXPECT_EQ(PoleUprawnienia(u, 3), k.slot3) << int(k.model);
         EXPECT_EQ(PoleUprawnienia(u, 1), k.slot1) << int(k.model);
@@ -159,6 +188,10 @@ TEST(DbCatalogue, NamesAndTheListTheReadDialogsFill) {
     EXPECT_EQ(BazaModelu(kRabaty, 5), Baza::Rabaty);
     EXPECT_EQ(BazaModelu(6, 1), std::nullopt);
     for (Baza b : {Baza::Kasjerzy, Baza::Kierowcy}) EXPECT_EQ(Numer(b), kKasjerzy);
+    // Every database but parking tickets has a database file.
+    for (std::uint8_t n : {kOpakowania, kKlawisze, kKasjerzy, kFormyPlatnosci, kRabaty, kTowary, kGrupyTowarowe})
+        EXPECT_TRUE(MaPlik(n)) << int(n);
+    for (std::uint8_t n : {6, 8, 9, 255}) EXPECT_FALSE(MaPlik(static_cast<std::uint8_t>(n))) << n;
 
     const auto tu = [](std::span<std::string> e, const auto& element) { return e.data() == element.pola.data(); };
     EXPECT_TRUE(tu(ElementListy(Baza::Opakowania, 3, 15), ListaOpakowan[14]));
@@ -179,6 +212,40 @@ TEST(DbCatalogue, NamesAndTheListTheReadDialogsFill) {
     EXPECT_THROW(ElementListy(Baza::FormyPlatnosci, 1, 5), std::out_of_range);
     EXPECT_TRUE(ElementListy(Baza::Towary, 1, 1).empty());
     EXPECT_TRUE(ElementListy(Baza::Klawisze, 7, 1).empty());
+}
+
+TEST(DbCatalogue, WhatEachModelIsAndHas) {
+    struct Model {
+        int kod;
+        bool znany, volo, jx, rozszerzone, kwity, przeglad;
+        bool centrowany, zAtrybutami;
+        int linia;  // characters of a header line
+    };
+    const Model modele[] = {
+        // code known VOLO JX 5-7 parking service centred bold line
+        {0, false, false, false, false, false, false, false, false, 20},
+        {1, true, false, false, false, false, false, true, false, 20},
+        {2, true, false, false, false, false, false, true, false, 20},
+        {3, true, false, false, false, false, false, false, true, 24},
+        {4, true, true, false, false, false, false, false, false, 36},
+        {5, true, false, false, true, false, false, false, true, 20},
+        {6, true, false, false, true, true, true, false, true, 20},
+        {7, true, false, true, true, false, true, false, true, 20},
+        {8, false, false, false, false, false, false, false, false, 20},
+    };
+    for (const auto& m : modele) {
+        EXPECT_EQ(ZnanyModel(m.kod), m.znany) << m.kod;
+        EXPECT_EQ(Volo(m.kod), m.volo) << m.kod;
+        EXPECT_EQ(LirsoJx(m.kod), m.jx) << m.kod;
+        EXPECT_EQ(RozszerzoneBazy(m.kod), m.rozszerzone) << m.kod;
+        EXPECT_EQ(MaGrupyTowarowe(m.kod), m.rozszerzone) << m.kod;
+        EXPECT_EQ(MaKwityParkingowe(m.kod), m.kwity) << m.kod;
+        EXPECT_EQ(MaDatePrzegladu(m.kod), m.przeglad) << m.kod;
+        EXPECT_EQ(NaglowekCentrowany(m.kod), m.centrowany) << m.kod;
+        EXPECT_EQ(NaglowekZAtrybutami(m.kod), m.zAtrybutami) << m.kod;
+        EXPECT_EQ(MaPlikNaglowka(m.kod), m.centrowany || m.zAtrybutami) << m.kod;
+        EXPECT_EQ(DlugoscLiniiNaglowka(m.kod), m.linia) << m.kod;
+    }
 }
 
 TEST(DbCatalogue, ReportKindsInEveryForm) {

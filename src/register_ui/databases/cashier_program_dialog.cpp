@@ -23,9 +23,6 @@ namespace {
 
 constexpr std::uint32_t kKolorFlagi = 5836043;
 
-// The cashier record types of all models, once each (models 5 and 7 have types of their own).
-constexpr std::uint8_t kModeleTypow[] = {1, 3, 5, 6, 7};
-
 QStringList ListaRaportow() {
     QStringList l;
     for (int k = 0; k < kv::baza::kLiczbaRaportow; ++k) l << kasjerzy::TekstListy(k);
@@ -80,27 +77,17 @@ TForm30::TForm30()
 }
 
 void TForm30::Otworz() {
-    // What each model's record holds: the discount flags from model 3 on, the permitted
-    // reports on 5, 6 and 7 (6 only the first slot), the password's length.
-    struct Ustawienia {
-        bool flagi, raport, slot;
-        int haslo;
-    };
-    Ustawienia u{};
-    switch (ModelKasy.TypKasy) {
-        case 1:
-        case 2: u = {false, false, false, 4}; break;
-        case 3: u = {true, false, false, 4}; break;
-        case 5:
-        case 7: u = {true, true, true, 6}; break;
-        case 6: u = {true, true, false, 6}; break;
-        default: return;
-    }
-    CheckBox1->setEnabled(u.flagi);
-    CheckBox2->setEnabled(u.flagi);
-    formy::OgraniczDlugosc(Edit3, u.haslo);
-    ComboBox1->setEnabled(u.raport);
-    ComboBox2->setEnabled(u.slot);
+    // What the model's record holds: the discount flags, the permitted reports (a slot number
+    // to choose where there is more than one slot), the password's length.
+    const kv::baza::UkladRekordu* u = UkladKasjera();
+    if (!u) return;
+    const bool flagi = kv::baza::Pole(*u, "RabatyZBazy") != kv::baza::kBrakPola;
+    const int sloty = kv::baza::LiczbaUprawnien(*u);
+    CheckBox1->setEnabled(flagi);
+    CheckBox2->setEnabled(flagi);
+    formy::OgraniczDlugosc(Edit3, kv::baza::DlugoscHasla(*u));
+    ComboBox1->setEnabled(sloty > 0);
+    ComboBox2->setEnabled(sloty > 1);
 }
 
 int TForm30::KodRaportu(const QString& tekst) { return kasjerzy::KodRaportu(tekst); }
@@ -128,10 +115,7 @@ void TForm30::ComboBox1Change() {
 }
 
 const kv::baza::UkladRekordu* TForm30::UkladKasjera() {
-    const std::uint8_t typ = ModelKasy.TypKasy;
-    return kv::baza::BazaModelu(kv::baza::kKasjerzy, typ) == kv::baza::Baza::Kasjerzy
-               ? kv::baza::UkladDla(kv::baza::kKasjerzy, typ)
-               : nullptr;
+    return kv::baza::UkladBazy(kv::baza::Baza::Kasjerzy, ModelKasy.TypKasy);
 }
 
 formy::Wiazanie TForm30::Pola() const {
@@ -156,7 +140,8 @@ formy::Wiazanie TForm30::Pola() const {
 
 std::vector<std::span<std::string>> TForm30::RekordyZajetosci() const {
     std::vector<std::span<std::string>> r;
-    for (std::uint8_t m : kModeleTypow) r.push_back(kv::baza::UkladDla(2, m)->rekord());
+    // Each cashier record type once (models 1 and 2 share theirs).
+    for (const kv::baza::UkladRekordu* u : kv::baza::UkladyBazy(kv::baza::Baza::Kasjerzy)) r.push_back(u->rekord());
     return r;
 }
 

@@ -18,11 +18,10 @@ PolaModeli PolaBazy(kv::baza::Baza baza, std::string_view nazwa) {
 
 PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza::UkladRekordu&)>& pole) {
     PolaModeli p(kBez);
-    const std::uint8_t numer = kv::baza::Numer(baza);
-    for (std::uint8_t typ = 1; typ <= 7; ++typ) {
-        const kv::baza::UkladRekordu* u = kv::baza::UkladDla(numer, typ);
-        if (!u || kv::baza::BazaModelu(numer, typ) != baza) continue;
-        if (const int f = pole(*u); f != kv::baza::kBrakPola) p.pola[typ - 1u] = f;
+    for (std::uint8_t typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ) {
+        const kv::baza::UkladRekordu* u = kv::baza::UkladBazy(baza, typ);
+        if (!u) continue;
+        if (const int f = pole(*u); f != kv::baza::kBrakPola) p.pola[typ - kv::baza::kPierwszyModel] = f;
     }
     return p;
 }

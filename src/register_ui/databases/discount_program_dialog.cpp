@@ -11,12 +11,13 @@
 #include "forms/focus.h"
 #include "forms/rows.h"
 #include "register_ui/databases/discount_read_dialog.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm33> Form33;
 
 namespace {
 
-bool ZObrotem() { return ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7; }
+bool ZObrotem() { return kv::baza::RozszerzoneBazy(ModelKasy.TypKasy); }
 
 constexpr std::uint32_t clAqua = 0xFFFF00;
 

@@ -4,8 +4,8 @@
 #include "core/cp1250.h"
 #include "core/notify.h"
 #include "core/records.h"
-#include "velmira/db_record_io.h"
 #include "velmira/db_catalogue.h"
+#include "velmira/db_record_io.h"
 #include "velmira/db_records.h"
 
 namespace towary {
@@ -24,14 +24,14 @@ static_assert(std::size(kNazwy) == static_cast<std::size_t>(Czlon::Nastepny) + 1
 }  // namespace
 
 int Pole(Czlon c, int typKasy) {
-    if (typKasy < 1 || typKasy > 7) return kBrak;
+    if (!kv::baza::ZnanyModel(typKasy)) return kBrak;
     return kv::baza::Pole(kBazaTowarow, static_cast<std::uint8_t>(typKasy), kNazwy[static_cast<std::size_t>(c)]);
 }
 
 int Pole(Czlon c) { return Pole(c, ModelKasy.TypKasy); }
 
 std::span<std::string> Rekord(int typKasy) {
-    if (typKasy < 1 || typKasy > 7) return {};
+    if (!kv::baza::ZnanyModel(typKasy)) return {};
     const kv::baza::UkladRekordu* u = kv::baza::UkladDla(kBazaTowarow, static_cast<std::uint8_t>(typKasy));
     return u ? u->rekord() : std::span<std::string>();
 }

@@ -22,6 +22,8 @@ formy::OknoGlobalne<TForm28> Form28;
 
 namespace {
 
+using kv::baza::kGrupyTowarowe;
+using kv::baza::kOpakowania;
 using towary::Czlon;
 
 constexpr std::uint32_t kKolorFlagi = 5836043;
@@ -99,7 +101,7 @@ TForm28::TForm28()
 
 void TForm28::Otworz() {
     const int typ = ModelKasy.TypKasy;
-    const bool flagi = typ == 3 || towary::ZDataIGrupa(typ);
+    const bool flagi = towary::Pole(Czlon::Sztywna, typ) != towary::kBrak;
     CheckBox1->setEnabled(flagi);
     CheckBox2->setEnabled(flagi);
     ComboBox3->setEnabled(towary::ZDataIGrupa(typ));
@@ -166,16 +168,17 @@ void TForm28::Wczytany() {
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
         Label16->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
                                      towary::Wartosc(Czlon::Dzien)));
-    Label12->setText(Nazwa(0, formy::DoQt(towary::Wartosc(Czlon::Opakowanie)), "Brak opakowania"));
+    Label12->setText(Nazwa(kOpakowania, formy::DoQt(towary::Wartosc(Czlon::Opakowanie)), "Brak opakowania"));
     if (towary::ZDataIGrupa(ModelKasy.TypKasy))
-        Label15->setText(Nazwa(7, formy::DoQt(towary::Wartosc(Czlon::Grupa)), "Brak grupy towarowej"));
+        Label15->setText(Nazwa(kGrupyTowarowe, formy::DoQt(towary::Wartosc(Czlon::Grupa)), "Brak grupy towarowej"));
 }
 
 void TForm28::Wolny() {
     Domyslne(bazy::chwila::Wolny);
     if (towary::ZDataIGrupa(ModelKasy.TypKasy)) Label16->setText("2000/01/01");
-    // The date of both fifteen-member records starts as "no sale yet".
-    for (int typ : {5, 7}) {
+    // The date of every record that holds one starts as "no sale yet".
+    for (int typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ) {
+        if (!towary::ZDataIGrupa(typ)) continue;
         const auto r = towary::Rekord(typ);
         r[static_cast<std::size_t>(towary::Pole(Czlon::Rok, typ))] = "00";
         r[static_cast<std::size_t>(towary::Pole(Czlon::Miesiac, typ))] = "01";
@@ -183,9 +186,9 @@ void TForm28::Wolny() {
     }
 }
 
-void TForm28::PokazOpakowanie() { Label12->setText(Nazwa(0, ComboBox1->currentText(), "Brak opakowania")); }
+void TForm28::PokazOpakowanie() { Label12->setText(Nazwa(kOpakowania, ComboBox1->currentText(), "Brak opakowania")); }
 
-void TForm28::PokazGrupe() { Label15->setText(Nazwa(7, ComboBox3->currentText(), "Brak grupy towarowej")); }
+void TForm28::PokazGrupe() { Label15->setText(Nazwa(kGrupyTowarowe, ComboBox3->currentText(), "Brak grupy towarowej")); }
 
 void TForm28::BitBtn1Click() {
     SprawdzKase();  // its messages tell a silent register; the window closes all the same

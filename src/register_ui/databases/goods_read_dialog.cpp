@@ -70,9 +70,9 @@ bool OknoOdczytuTowaru::PokazTowar() {
     const std::string opakowanie = towary::Wartosc(Czlon::Opakowanie);
     if (opakowanie.empty()) return false;
     Etykiety().Pokaz(towary::Rekord());
-    e_.opakowanie->setText(NumerINazwa(0, opakowanie, "Brak opakowania."));
+    e_.opakowanie->setText(NumerINazwa(kv::baza::kOpakowania, opakowanie, "Brak opakowania."));
     if (towary::ZDataIGrupa(ModelKasy.TypKasy)) {
-        e_.grupa->setText(NumerINazwa(7, towary::Wartosc(Czlon::Grupa), "Brak grupy towarowej."));
+        e_.grupa->setText(NumerINazwa(kv::baza::kGrupyTowarowe, towary::Wartosc(Czlon::Grupa), "Brak grupy towarowej."));
         e_.data->setText(formy::DoQt("20" + towary::Wartosc(Czlon::Rok) + "/" + towary::Wartosc(Czlon::Miesiac) + "/" +
                                      towary::Wartosc(Czlon::Dzien)));
     }

@@ -11,6 +11,7 @@
 #include "forms/focus.h"
 #include "forms/text_bridge.h"
 #include "register_ui/databases/key_lookups.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/status_bytes.h"
 
 std::array<std::string, kv::baza::StalaLiczbaSlotow(kv::baza::Baza::FormyPlatnosci, 7)> NazwyFormPlatnosci;
@@ -42,7 +43,7 @@ TForm42_jx::TForm42_jx()
     setTabOrder(RadioButton2, ComboBox1);
     setTabOrder(ComboBox1, BitBtn2);
     formy::PrzyWyjsciu(Edit2, [this] {
-        if (ModelKasy.TypKasy == 7) SzukajNazwy();
+        if (kv::baza::LirsoJx(ModelKasy.TypKasy)) SzukajNazwy();
     });
     // Releasing the mouse or a key on a status choice switches the payment form with it.
     const auto naJeden = [this] {

@@ -8,6 +8,7 @@
 #include "forms/controls.h"
 #include "forms/rows.h"
 #include "register_ui/databases/key_lookups.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm43> Form43;
 
@@ -41,7 +42,7 @@ bazy::MapaEtykiet OknoOdczytuKlawiszy::Etykiety() const {
 }
 
 void OknoOdczytuKlawiszy::WlaczFormePlatnosci() {
-    const bool jx = ModelKasy.TypKasy == 7;
+    const bool jx = kv::baza::LirsoJx(ModelKasy.TypKasy);
     Label12->setEnabled(jx);
     Label13->setEnabled(jx);
 }
@@ -51,7 +52,7 @@ void OknoOdczytuKlawiszy::Przeczytany(int n) {
     Label7->setText(QString::number(n));
     Opis().etykiety.Pokaz(r);
     Label11->setText(klawisze::NazwaTowaru(Label8->text()));
-    if (ModelKasy.TypKasy != 7 || r.size() < 5) return;
+    if (!kv::baza::LirsoJx(ModelKasy.TypKasy) || r.size() < 5) return;
     // Cash is a key that ends the receipt with form 0; any other form is named by database 3.
     const std::string status = r[2], forma = r[4];
     Label13->setText("---");

@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "velmira/db_catalogue.h"
+
 class QLabel;
 
 namespace bazy {
@@ -37,14 +39,14 @@ inline constexpr int kKreski = -2;  // the label reads "---" on this model
 
 // The field a label shows on each model code 1..7.
 struct PolaModeli {
-    std::array<int, 7> pola;
+    std::array<int, kv::baza::kNajwyzszyModel> pola;
     PolaModeli(int wszystkie) { pola.fill(wszystkie); }
     // Seven fields, for models 1 to 7.
     PolaModeli(std::initializer_list<int> wgModelu) {
         if (wgModelu.size() != pola.size()) throw std::logic_error("a field for each of the models 1 to 7");
         std::copy(wgModelu.begin(), wgModelu.end(), pola.begin());
     }
-    int Dla(int typKasy) const { return pola[typKasy >= 1 && typKasy <= 7 ? typKasy - 1 : 0]; }
+    int Dla(int typKasy) const { return pola[kv::baza::ZnanyModel(typKasy) ? typKasy - kv::baza::kPierwszyModel : 0]; }
 };
 
 // A field value (Windows-1250) to the label's text; nullopt: the label keeps its text.

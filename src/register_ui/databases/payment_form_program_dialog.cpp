@@ -12,12 +12,13 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "register_ui/databases/payment_form_read_dialog.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm39> Form39;
 
 namespace {
 
-bool Waluty() { return ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7; }
+bool Waluty() { return kv::baza::RozszerzoneBazy(ModelKasy.TypKasy); }
 
 const QString kWaluta = QStringLiteral("WALUTA");
 

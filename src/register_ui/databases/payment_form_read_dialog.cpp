@@ -7,12 +7,13 @@
 #include "forms/drop_down_list.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
+#include "velmira/db_catalogue.h"
 
 formy::OknoGlobalne<TForm40> Form40;
 
 namespace {
 
-bool Waluty() { return ModelKasy.TypKasy >= 5 && ModelKasy.TypKasy <= 7; }
+bool Waluty() { return kv::baza::RozszerzoneBazy(ModelKasy.TypKasy); }
 
 constexpr std::pair<const char*, const char*> kRodzaje[] = {
     {"KARTA", "1"}, {"CZEK", "2"}, {"BON", "3"}, {"KREDYT", "4"}, {"WALUTA", "5"}};

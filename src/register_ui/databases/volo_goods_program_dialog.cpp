@@ -13,6 +13,7 @@
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
 #include "register_ui/databases/goods_members.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 #include "velmira/status_bytes.h"
 
@@ -24,7 +25,7 @@ constexpr std::uint32_t clSilver = 0xC0C0C0;
 constexpr QSize kTlo{500, 420};
 
 // The member's field in the VOLO goods record.
-std::size_t PoleVolo(Czlon c) { return static_cast<std::size_t>(towary::Pole(c, 4)); }
+std::size_t PoleVolo(Czlon c) { return static_cast<std::size_t>(towary::Pole(c, kv::baza::kModelVolo)); }
 }  // namespace
 
 TForm51::TForm51()
