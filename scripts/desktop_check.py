@@ -6,10 +6,14 @@ path in the closed port field, no scroll bar in the message window, the tick of 
 the selected code page of the KORVAN window against their boxes, and that a main window shown
 again opens where it opened first. Then, for each device family, the simulator plays a device, the
 program detects it and one of the family's dialogs is opened through the main window's menu: a
-tick stands out from its box there, and a file dialog's Cancel reads "Anuluj". Prints one line per check and ends with "N passed, N failed";
-the exit code is 1 when a check failed."""
+tick stands out from its box there, and a file dialog's Cancel reads "Anuluj". Last, the register
+goods programming dialog opened from the menu (by Return on the item, and by a click): Enter in its
+number field sends nothing (the byte trace does not grow), opens nothing and leaves the focus
+there. Prints one line per check and ends with "N passed, N failed"; the exit code is 1 when a
+check failed."""
 
 import argparse
+import contextlib
 import ctypes
 import shutil
 import os
@@ -222,12 +226,12 @@ def ocr_words(scr, box, work):
     return words
 
 
-def click_word(scr, box, word, work):
-    """Clicks the middle of the first word in the rectangle that holds the text; False when
-    tesseract reads none."""
+def click_word(scr, box, word, work, click=True):
+    """Clicks (or only points at) the middle of the first word in the rectangle that holds the
+    text; False when tesseract reads none."""
     for text, x, y, w, h in ocr_words(scr, box, work):
         if word.lower() in text.lower():
-            xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+            xdotool("mousemove", x + w // 2, y + h // 2, *(["click", 1] if click else []))
             return True
     return False
 
@@ -244,16 +248,21 @@ def new_popup(scr, before, seconds=3):
     return None
 
 
-def choose_menu(scr, window, path, work):
+def choose_menu(scr, window, path, work, by_key=False):
     """Opens a main window's menu item through its bar and submenus, each found by a word of its
-    title; the reason when one was not found, else ""."""
+    title; with by_key the last item is only pointed at and chosen with Return, so the dialog
+    opens while the key is still down. The reason when one was not found, else ""."""
     x, y, w, h = scr.absolute(window)
     box = (x, y, w, 60)  # the menu bar, which wraps to a second line on a narrow window
     for i, word in enumerate(path):
         before = dict(scr.popups())
-        if not click_word(scr, box, word, work):
+        last = i + 1 == len(path)
+        if not click_word(scr, box, word, work, click=not (by_key and last)):
             xdotool("key", "Escape", "Escape", "Escape")
             return "no menu item \"%s\" read" % word
+        if by_key and last:
+            time.sleep(0.3)  # highlighted
+            xdotool("key", "Return")
         if i + 1 < len(path):
             box = new_popup(scr, before)
             if box is None:
@@ -482,19 +491,22 @@ FAMILIES = [
 ]
 
 
-def check_family(scr, a, env, family, sim_args, menu, title, control, what):
+@contextlib.contextmanager
+def on_device(scr, a, env, name, sim_args):
     """Starts the simulator as one device and the program on it, detects the device with the
-    settings window's OK and opens one of the family's dialogs through the main window's menu."""
-    link = os.path.join(a.work, "port-" + family)
+    settings window's OK and yields the main window (None when it did not show) and the data
+    folder; both programs end afterwards."""
+    link = os.path.join(a.work, "port-" + name)
+    data = os.path.join(a.work, "data-" + name)
     sim = subprocess.Popen([a.sim, "--link", link] + sim_args, stdout=subprocess.DEVNULL,
-                           stderr=open(os.path.join(a.work, "sim-%s.log" % family), "w"))
-    env = dict(env, KALVARO_PORTS=link, KALVARO_DATA_DIR=os.path.join(a.work, "data-" + family))
+                           stderr=open(os.path.join(a.work, "sim-%s.log" % name), "w"))
+    env = dict(env, KALVARO_PORTS=link, KALVARO_DATA_DIR=data)
     program = None
     try:
         end = time.time() + 10
         while not os.path.exists(link) and time.time() < end:
             time.sleep(0.1)
-        program = subprocess.Popen([a.program], env=env, stdout=open(os.path.join(a.work, "kalvaro-%s.log" % family), "w"),
+        program = subprocess.Popen([a.program], env=env, stdout=open(os.path.join(a.work, "kalvaro-%s.log" % name), "w"),
                                    stderr=subprocess.STDOUT)
         settings = scr.wait_window("Ustawienia", 30)
         main = None
@@ -502,11 +514,27 @@ def check_family(scr, a, env, family, sim_args, menu, title, control, what):
             sx, sy, _, _ = scr.absolute(settings)
             xdotool("mousemove", sx + BITBTN1[0] + BITBTN1[2] // 2, sy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
             main = scr.wait_window_part("Aktywne urządzenie", 30)
-        report(main is not None, "%s: detection on the simulator shows the main window" % family,
+        report(main is not None, "%s: detection on the simulator shows the main window" % name,
                scr.title(main) if main is not None else "")
+        if main is not None:
+            time.sleep(0.5)
+        yield main, data
+    finally:
+        for p in (program, sim):
+            if p is None:
+                continue
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+def check_family(scr, a, env, family, sim_args, menu, title, control, what):
+    """Opens one of the family's dialogs through the main window's menu, on the simulator."""
+    with on_device(scr, a, env, family, sim_args) as (main, _):
         if main is None:
             return
-        time.sleep(0.5)
         missing = choose_menu(scr, main, menu, a.work)
         dialog = scr.wait_window_part(title, 10, exact=True) if not missing else None
         if dialog is None:
@@ -519,15 +547,61 @@ def check_family(scr, a, env, family, sim_args, menu, title, control, what):
         if family == "velmira":
             check_file_dialog_texts(scr, dialog, "Qt's own texts are Polish (the file dialog of OTWÓRZ PLIK)",
                                     a.work, a.pictures)
-    finally:
-        for p in (program, sim):
-            if p is None:
-                continue
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
+
+
+def settled_size(path, seconds=10):
+    """The size of a file once it has not grown for a second (0 when there is none)."""
+    size, since, end = -1, time.time(), time.time() + seconds
+    while time.time() < end:
+        now = os.path.getsize(path) if os.path.exists(path) else 0
+        if now != size:
+            size, since = now, time.time()
+        elif time.time() - since >= 1:
+            break
+        time.sleep(0.1)
+    return size
+
+
+# The register goods programming dialog opened from the menu, by a click and by Return on the
+# item: the register's model and how the item is chosen.
+GOODS_ENTER = [(5, True), (1, False)]
+
+
+def check_goods_number_enter(scr, a, env, model, by_key):
+    """Opens the goods programming dialog from the register window's menu; the focus is in
+    "NUMER REKORDU". A number typed there, then Return and keypad Enter: nothing is sent (the
+    byte trace does not grow), no window shows, the dialog stays; the Tab after them leaves the
+    field (the focus had stayed there), which reads the typed record."""
+    name = "kasa%d" % model
+    how = "Return on the menu item" if by_key else "a click on the menu item"
+    what = "register model %d, goods programming opened by %s: Enter in NUMER REKORDU" % (model, how)
+    with on_device(scr, a, env, name, ["kasa", str(model), "--rekordy"]) as (main, data):
+        if main is None:
+            return
+        missing = choose_menu(scr, main, ["Operacje", "towar", "Programowanie"], a.work, by_key=by_key)
+        dialog = scr.wait_window_part("Kalvaro", 10, exact=True) if not missing else None
+        if dialog is None:
+            report(False, what + " (the dialog)", missing or "the dialog did not show")
+            return
+        trace = os.path.join(data, "KVQ_TxRx.txt")
+        before = settled_size(trace)
+        windows = scr.program_windows()
+        xdotool("type", "6")
+        xdotool("key", "Return")
+        time.sleep(0.5)
+        xdotool("key", "KP_Enter")
+        time.sleep(1.5)
+        after = settled_size(trace)
+        new = [w for k, w in scr.program_windows().items() if k not in windows]
+        still = scr.wait_window_part("Kalvaro", 1, exact=True) is not None
+        if a.pictures:
+            scr.picture(os.path.join(a.pictures, "%s-number-enter.png" % name), scr.absolute(dialog))
+        report(after == before and not new and still, what + " sends nothing and opens nothing",
+               "trace %d -> %d bytes, %d new window(s), dialog %s" % (before, after, len(new),
+                                                                      "open" if still else "gone"))
+        xdotool("key", "Tab")
+        read = settled_size(trace) > after
+        report(read, what + ": the focus stayed there (the Tab after it reads the record)")
 
 
 def theme_wait_cursors():
@@ -638,6 +712,9 @@ def check_hourglass(scr, window, pictures):
     samples = []
     start = time.time()
     message = None
+    # The message window has the program's name as its title, as a dialog may: it is the
+    # program's window that was not there before.
+    before = scr.program_windows()
     while time.time() - start < 90:
         c = scr.cursor()
         if c == arrow:
@@ -646,7 +723,7 @@ def check_hourglass(scr, window, pictures):
             samples.append("wait")
         else:
             samples.append("other")
-        message = scr.client_windows("MessageBlox")
+        message = [w for k, w in scr.program_windows().items() if k not in before]
         if message:
             break
         time.sleep(0.03)
@@ -733,6 +810,8 @@ def main():
         program.wait(10)
         for family in FAMILIES:
             check_family(scr, a, env, *family)
+        for model, by_key in GOODS_ENTER:
+            check_goods_number_enter(scr, a, env, model, by_key)
     finally:
         if program.poll() is None:
             program.terminate()

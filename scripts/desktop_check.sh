@@ -7,7 +7,10 @@
 # and the KORVAN window's selected code page stand out from their boxes, and a main window shown
 # again opens where it opened first. Then, on the device simulator, one dialog of each device
 # family (register goods programming, VELMIRA and KORVAN header): a tick stands out from its box,
-# and the file dialog's Cancel reads "Anuluj". Not part of the test run; takes about three minutes.
+# and the file dialog's Cancel reads "Anuluj"; and the register goods programming dialog opened
+# from the menu on models 5 (by Return on the item) and 1 (by a click): Enter in its "NUMER
+# REKORDU" sends nothing, opens nothing and leaves the focus there. Not part of the test run;
+# takes about five minutes.
 #
 #   bash scripts/desktop_check.sh [--keep-pictures DIR]
 #

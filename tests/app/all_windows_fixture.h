@@ -1,12 +1,13 @@
 #pragma once
 // Every window of the program, created hidden as the start-up creates them, with no message box
 // or file dialog ever opened and no serial port of the machine listed. Tests that walk all
-// windows derive from it and go through Okna().
+// windows derive from one of the two fixtures below and go through Okna().
 #include <gtest/gtest.h>
 
 #include "app/application.h"
 #include "app/startup.h"
 #include "forms/seams.h"
+#include "support/gui_fixture.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -26,6 +27,19 @@ protected:
         formy::PrzywrocSzwy();
     }
     KatalogTymczasowy katalog;
+};
+
+// The same windows on the window-test fixture (its seams, its simulated device on demand), for
+// walks that type into them with a device on the line. The windows are left to the test's own
+// tear-down.
+class WszystkieOknaZUrzadzeniem : public TestOkien {
+protected:
+    void SetUp() override {
+        Aplikacja<::Aplikacja>();
+        TestOkien::SetUp();
+        formy::UstawKatalogPortow(dane.Sciezka() + "/brak");
+        UtworzOkna();
+    }
 };
 
 }  // namespace testy

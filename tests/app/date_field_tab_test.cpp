@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
+#include "all_windows_fixture.h"
 #include "app/startup.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/seams.h"
 #include "printer_ui/korvan_service_date_dialog.h"
 #include "support/gui_fixture.h"
-#include "support/qt_app.h"
 
 namespace {
 
@@ -50,14 +49,8 @@ bool PoleDaty(const QWidget* w) {
     return e && e->inputMask().startsWith("99-99-99");
 }
 
-class PolaDat : public testy::TestOkien {
+class PolaDat : public testy::WszystkieOknaZUrzadzeniem {
 protected:
-    void SetUp() override {
-        testy::Aplikacja<Aplikacja>();
-        TestOkien::SetUp();
-        formy::UstawKatalogPortow(dane.Sciezka() + "/brak");
-        UtworzOkna();
-    }
     void TearDown() override {
         ZniszczOkna();
         TestOkien::TearDown();

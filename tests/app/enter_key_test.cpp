@@ -32,9 +32,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
 #include "app/message_window.h"
 #include "app/settings_window.h"
+#include "all_windows_fixture.h"
 #include "app/startup.h"
 #include "common_ui/common_windows.h"
 #include "core/cp1250.h"
@@ -61,7 +61,6 @@
 #include "sim/register_persona.h"
 #include "sim/velmira_printer_settings.h"
 #include "support/gui_fixture.h"
-#include "support/qt_app.h"
 #include "velmira/register_info.h"
 #include "velmira/velmira_device.h"
 
@@ -104,7 +103,7 @@ struct Ukryta {
     const char* tytulKolumny;  // the grid column whose cell a click lays the list over
 };
 
-class KlawiszEnter : public testy::TestOkien {
+class KlawiszEnter : public testy::WszystkieOknaZUrzadzeniem {
 public:
     // ---- What a row may look at ----
     std::vector<std::string> KliknieteOd(const Przed& p) const {
@@ -140,11 +139,8 @@ public:
 
 protected:
     void SetUp() override {
-        testy::Aplikacja<Aplikacja>();
-        TestOkien::SetUp();
-        formy::UstawKatalogPortow(dane.Sciezka() + "/brak");
         // The windows the program's start-up makes, by name, to check the walk covers them all.
-        UtworzOkna();
+        WszystkieOknaZUrzadzeniem::SetUp();
         for (formy::Formularz* o : Okna()) programu_.insert(Nazwa(o));
         ZniszczOkna();
         UstawPowiadomienia(&komunikaty);  // the start-up's message window took the messages

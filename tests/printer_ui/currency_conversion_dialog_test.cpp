@@ -182,14 +182,17 @@ TEST_F(Przeliczenie, MouseReleaseRecoloursAndTheRadiosDecideWhatIsSent) {
     EXPECT_EQ(a.wywolania.back().argumenty, "1|0|EUR|0004300000");
 }
 
-// Greyed, "Symbol:" and "Przelicznik:" look as the panel's other disabled captions do, and can be
-// read on the background's darker end where they lie: the darkest point of each caption's text
-// (luminance 0-255) is as dark as that of a disabled radio caption and well apart from the
-// brightest point of its background.
+// Greyed by a click on "Wyłączone", "Symbol:" and "Przelicznik:" look as the panel's other
+// disabled captions do, and can be read on the background's darker end where they lie: the
+// darkest point of each caption's text (luminance 0-255) is as dark as that of a disabled radio
+// caption and well apart from the brightest point of its background. The picture shows the
+// state a person gets: "Wyłączone" chosen, the panel greyed.
 TEST_F(Przeliczenie, GreyedCaptionsHaveTheDisabledLookOfTheOthersAndCanBeRead) {
     Pokaz(O());
-    O().WygasPola();
+    QTest::mouseClick(O().RadioButton2, Qt::LeftButton);
     QApplication::processEvents();
+    ASSERT_TRUE(O().RadioButton2->isChecked());
+    ASSERT_TRUE(PolaWygaszone());
     const QImage obraz = QImage(Zdjecie(O(), "przeliczanie-szare-podpisy"));
     ASSERT_FALSE(obraz.isNull());
     // The darkest and the brightest point of a caption's text area (a radio button's without its

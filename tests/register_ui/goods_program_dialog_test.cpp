@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/cp1250.h"
 #include "forms/drop_down_list.h"
@@ -15,6 +16,7 @@
 #include "register_fixture.h"
 #include "register_ui/databases/goods_members.h"
 #include "register_ui/databases/goods_program_dialog.h"
+#include "register_ui/register_main_window.h"
 
 namespace {
 
@@ -124,6 +126,40 @@ TEST_P(TowaryModelu, ProgramsAFreeSlotAsTypedAndProposesTheNextFreeNumber) {
     EXPECT_EQ(Tekst(Form28, "Label16"), "--/--/--");
     EXPECT_EQ(QApplication::focusWidget(), Form28->Edit1);
     if (GetParam() == 5) Zdjecie(*Form28, "towary-programowanie");
+}
+
+// Opened from the register window's menu as the program opens it (the register check, the
+// opening steps, the modal run, the focus in the number), a number typed over the one proposed
+// and Return, then keypad Enter, without leaving the field: the opening's exchange is all the
+// register gets, nothing shows, the dialog stays, the number stays as typed, the focus in it.
+TEST_P(TowaryModelu, EnterInTheNumberOfTheDialogTheMenuOpensSendsNothing) {
+    Kasa(GetParam());
+    bool uruchomiony = false;
+    odpowiedzModalna = [&](QDialog& okno) {
+        uruchomiony = true;
+        Pokaz(okno);
+        EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c", "$w"})) << "the item's check and the opening";
+        CzyscRozkazy();
+        EXPECT_EQ(QApplication::focusWidget(), Form28->Edit1);
+        Form28->Edit1->selectAll();
+        QTest::keyClicks(Form28->Edit1, "6");
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(k == Qt::Key_Return ? "Return" : "keypad Enter");
+            QTest::keyClick(QApplication::focusWidget(), k, k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QApplication::processEvents();
+            EXPECT_EQ(Mnemoniki(), std::vector<std::string>{});
+            EXPECT_EQ(Peer().Odebrane(), "");
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+            EXPECT_EQ(formy::PokazaneKomunikaty().size(), 0u);
+            EXPECT_TRUE(okno.isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), Form28->Edit1);
+            EXPECT_EQ(Tekst(Form28, "Edit1"), "6");
+        }
+        return int(QDialog::Rejected);
+    };
+    Kliknij(Form2, "Programowanie1");
+    EXPECT_TRUE(uruchomiony);
+    EXPECT_EQ(modalne, std::vector<QString>{"Form28"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modele, TowaryModelu, ::testing::Values(1, 2, 3, 5, 6, 7));
