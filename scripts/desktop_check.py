@@ -412,8 +412,13 @@ def check_code_page_dot(scr, korvan, pictures):
     def area(name):
         x, y = CODE_PAGES[name]
         return pixels(scr, (kx + x, top + y, 20, 22))
-    plain = area("RadioButton1")
-    bright = [(i, r) for r, row in enumerate(plain) for i, v in enumerate(row) if v > 200]
+    # The window may still be painting its radio buttons: look again for a few seconds.
+    for _ in range(20):
+        plain = area("RadioButton1")
+        bright = [(i, r) for r, row in enumerate(plain) for i, v in enumerate(row) if v > 200]
+        if bright:
+            break
+        time.sleep(0.2)
     if not bright:
         report(False, "the selected code page's dot stands out", "no radio circle found at its place")
         return
