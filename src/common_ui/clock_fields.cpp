@@ -17,9 +17,9 @@ namespace {
 const char* const kPodpisy[6] = {"ROK : ", "MIESIĄC : ", "DZIEŃ : ", "GODZINA : ", "MINUTA : ", "SEKUNDA : "};
 }
 
-OknoZegara::OknoZegara(const formy::OpisDialogu& opis, const QString& podpisUrzadzenia, const QString& programuj,
+OknoZegara::OknoZegara(const char* nazwa, const QString& podpisUrzadzenia, const QString& programuj,
                        const QString& zamknij)
-    : Dialog(opis) {
+    : Dialog({nazwa, "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}) {
     formy::Wiersze czasy(this, {.x = 30, .y = 56, .krok = 26, .podpis = 190, .pole = 150});
     Label3 = czasy.Wartosc("Label2", KV(Label3), "Aktualny czas systemowy", {});
     Label5 = czasy.Wartosc("Label4", KV(Label5), podpisUrzadzenia, {});

@@ -4,7 +4,7 @@
 // edits of the date and time to program (Edit1..Edit6, two characters each), and two buttons:
 // BitBtn1 programs (the member's BitBtn1Click), BitBtn2 closes with the focus back in Edit1.
 //
-//     TForm22::TForm22() : OknoZegara({"Form22", ...}, "Aktualny czas kasy", "PROGRAMUJ", "ZAMKNIJ") {}
+//     TForm22::TForm22() : OknoZegara("Form22", "Aktualny czas kasy", "PROGRAMUJ", "ZAMKNIJ") {}
 //     PolaZZegara(Edit, CzasPC);   // after CzasKomputera()
 #include <QString>
 #include <array>
@@ -27,8 +27,8 @@ public:
     QTimer* Timer1 = nullptr;          // refreshes Label3 while the window is shown
 
 protected:
-    OknoZegara(const formy::OpisDialogu& opis, const QString& podpisUrzadzenia, const QString& programuj,
-               const QString& zamknij);
+    // `nazwa`: the window's object name; the caption, heading and size are the same for both.
+    OknoZegara(const char* nazwa, const QString& podpisUrzadzenia, const QString& programuj, const QString& zamknij);
     void FormShow() override;
     void FormClose() override;
     virtual void BitBtn1Click() = 0;

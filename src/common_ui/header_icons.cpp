@@ -19,8 +19,6 @@ QLabel* Ikona(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce, const 
     return l;
 }
 
-}  // namespace
-
 QLabel* IkonaPogrubienia(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce) {
     QPixmap obraz(kBok, kBok);
     obraz.fill(Qt::white);
@@ -47,6 +45,8 @@ QLabel* IkonaCentrowania(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miej
     p.end();
     return Ikona(rodzic, nazwa, miejsce, obraz);
 }
+
+}  // namespace
 
 void UtworzLinieNaglowka(QWidget* rodzic, const LinieNaglowka& l) {
     l.obraz1 = IkonaPogrubienia(rodzic, formy::Nazwa(l.obraz1, "Image2"), {l.kolumna1 - 3, l.y0 - 30});

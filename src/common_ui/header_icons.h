@@ -4,7 +4,7 @@
 // small pictures above the columns, a bold "B" above the attribute column and lines centred one
 // under another above the bold (centred) column, 22 x 22 pixels.
 //
-//     Image2 = IkonaPogrubienia(this, KV(Image2), {395, 54});
+//     UtworzLinieNaglowka(this, {44, 84, 30, 398, 436, Edit, CheckBox, Image2, Image3});
 #include <QPoint>
 #include <array>
 
@@ -14,9 +14,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
-
-QLabel* IkonaPogrubienia(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce);
-QLabel* IkonaCentrowania(QWidget* rodzic, const formy::Nazwa& nazwa, QPoint miejsce);
 
 // The five lines of both header windows: Edit1..Edit5 (340 x 23, 20 characters) from (x, y0),
 // one every `krok` pixels, and beside each its two check boxes, CheckBox1..5 in the first column

@@ -65,7 +65,6 @@ protected:
     // bar at 0, as the end step of a finished run does, and the end label hidden.
     void Uruchom(std::function<WynikPracy()> praca);
     formy::PostepPaska& Postep() { return *postep_; }
-    formy::OperacjaOkna& Operacja() { return operacja_; }
     QLabel* EtykietaKonca() const { return koniec_; }
 
     void closeEvent(QCloseEvent* e) override;

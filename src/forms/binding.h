@@ -11,11 +11,11 @@
 //     if (pola.Rowne(rekord)) ...                 // every control equals its field exactly
 //
 // A window that resets its controls at more than one moment gives each entry the moments (bits
-// it names) its default belongs to, and a control with no field (a label, a control the model's
-// record lacks) an entry with only a default:
-//     pola.Dodaj({ComboBox2, 7, "A", formy::Postac::Tekst, kPokazanie | kWolny});
-//     pola.Dodaj({ComboBox2, formy::kBezPola, "", formy::Postac::Tekst, kPoZapisie});
-//     pola.Domyslne(kPoZapisie);                  // ComboBox2 := ""
+// the window defines, e.g. bazy::chwila) its default belongs to, and a control with no field (a
+// label, a control the model's record lacks) an entry with only a default:
+//     pola.Dodaj({ComboBox2, 7, "A", formy::Postac::Tekst, chwila::Pokazanie | chwila::Wolny});
+//     pola.Dodaj({ComboBox2, formy::kBezPola, "", formy::Postac::Tekst, chwila::PoZapisie});
+//     pola.Domyslne(chwila::PoZapisie);           // ComboBox2 := ""
 //
 // A run of controls bound to consecutive fields (the seven rate edits to fields 13..19):
 //     formy::ZRekordu(Edit, StatusUrzadzenia, 13);
@@ -88,6 +88,12 @@ public:
     void Domyslne(unsigned chwila = kZawsze) const {
         for (const auto& p : pola_)
             if (p.kiedy & chwila) UstawWartoscKontrolki(p.kontrolka, ZQt(p.domyslny), p.postac);
+    }
+    // Fields := the entries' default texts, the controls left as they are.
+    template <class R>
+    void DomyslneDoRekordu(R& rekord) const {
+        for (const auto& p : pola_)
+            if (p.pole != kBezPola) rekord[p.pole] = ZQt(p.domyslny);
     }
     // Whether an entry is bound to a field of the record.
     bool ZPolami() const {

@@ -55,9 +55,8 @@ PolePytania* PolePytania::Utworz(QWidget* rodzic, const Nazwa& nazwa, const std:
         QPushButton* przycisk = formy::Przycisk(p, b.nazwa, {x, yp, kPrzyciskW, kPrzyciskH}, b.tekst);
         x += kPrzyciskW + kOdstep;
         Obsluz(przycisk, [p, akcja = b.akcja] {
-            if (!p->otwarte_) return p->hide();  // a question taken down is no longer asked
+            if (p->isHidden()) return;  // a question taken down is no longer asked
             if (akcja) akcja();
-            p->otwarte_ = false;
             p->hide();
         });
     }
@@ -70,7 +69,6 @@ void PolePytania::Pokaz() {
     if (QWidget* okno = parentWidget())
         move((okno->width() - width()) / 2, (okno->height() - height()) / 2);  // int division truncates
     raise();
-    otwarte_ = true;
     show();
     if (QPushButton* b = Przycisk(fokus_)) b->setFocus(Qt::OtherFocusReason);
 }

@@ -52,10 +52,7 @@ public:
     // Centres the box, shows it above the other controls and focuses the named button.
     void Pokaz();
     // Hides the box unanswered.
-    void Ukryj() {
-        otwarte_ = false;
-        hide();
-    }
+    void Ukryj() { hide(); }
 
     QLabel* Linia(const QString& nazwa) const;
     QPushButton* Przycisk(const QString& nazwa) const;
@@ -66,7 +63,6 @@ protected:
 private:
     PolePytania(QWidget* rodzic, const QString& fokus);
     QString fokus_;
-    bool otwarte_ = false;  // shown by Pokaz() and neither answered nor taken down since
     QPointer<QWidget> przedPokazaniem_;  // the focus before the box showed
 };
 

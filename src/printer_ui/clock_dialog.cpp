@@ -3,10 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common_ui/clock_fields.h"
 #include "core/pc_clock.h"
 #include "forms/binding.h"
-#include "forms/handlers.h"
 #include "forms/text_bridge.h"
 #include "korvan/settings_commands.h"
 #include "printer_ui/route.h"
@@ -14,9 +12,7 @@
 
 formy::OknoGlobalne<TForm7> Form7;
 
-TForm7::TForm7()
-    : OknoZegara({"Form7", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}, "Aktualny czas drukarki", "OK",
-                 "ANULUJ") {}
+TForm7::TForm7() : OknoZegara("Form7", "Aktualny czas drukarki", "OK", "ANULUJ") {}
 
 void TForm7::Otworz(ZOkna okno) {
     if (okno == ZOkna::Velmira) {

@@ -3,13 +3,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common_ui/clock_fields.h"
 #include "core/pc_clock.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "forms/binding.h"
-#include "forms/controls.h"
-#include "forms/handlers.h"
 #include "forms/text_bridge.h"
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
@@ -17,9 +14,7 @@
 
 formy::OknoGlobalne<TForm22> Form22;
 
-TForm22::TForm22()
-    : OknoZegara({"Form22", "  Programowanie zegara", "PROGRAMOWANIE ZEGARA", {400, 370}}, "Aktualny czas kasy", "PROGRAMUJ",
-                 "ZAMKNIJ") {}
+TForm22::TForm22() : OknoZegara("Form22", "Aktualny czas kasy", "PROGRAMUJ", "ZAMKNIJ") {}
 
 void TForm22::Otworz(bool kasaOdpowiada) {
     if (!kasaOdpowiada) return;

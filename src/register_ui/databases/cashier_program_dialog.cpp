@@ -121,14 +121,9 @@ const kv::baza::UkladRekordu* TForm30::UkladKasjera() {
 formy::Wiazanie TForm30::Pola() const {
     formy::Wiazanie p{{Edit2, 0}, {Edit3, 1}};
     const kv::baza::UkladRekordu* u = UkladKasjera();
-    const int zBazy = u ? kv::baza::Pole(*u, "RabatyZBazy") : kv::baza::kBrakPola;
-    if (zBazy != kv::baza::kBrakPola) {
-        p.Dodaj({CheckBox1, static_cast<std::size_t>(zBazy), "0", formy::Postac::Flaga});
-        p.Dodaj({CheckBox2, static_cast<std::size_t>(kv::baza::Pole(*u, "RabatyZReki")), "0", formy::Postac::Flaga});
-    } else {
-        p.Dodaj({CheckBox1, formy::kBezPola, "0", formy::Postac::Flaga});
-        p.Dodaj({CheckBox2, formy::kBezPola, "0", formy::Postac::Flaga});
-    }
+    const auto pole = [u](const char* nazwa) { return bazy::PoleWiazania(u ? kv::baza::Pole(*u, nazwa) : kv::baza::kBrakPola); };
+    p.Dodaj({CheckBox1, pole("RabatyZBazy"), "0", formy::Postac::Flaga});
+    p.Dodaj({CheckBox2, pole("RabatyZReki"), "0", formy::Postac::Flaga});
     // The permission slot and its report kind start again from slot 1; the slot labels only for
     // a free number: after a write they stay until the number is next left.
     p.Dodaj({ComboBox2, formy::kBezPola, "1"});
@@ -139,10 +134,7 @@ formy::Wiazanie TForm30::Pola() const {
 }
 
 std::vector<std::span<std::string>> TForm30::RekordyZajetosci() const {
-    std::vector<std::span<std::string>> r;
-    // Each cashier record type once (models 1 and 2 share theirs).
-    for (const kv::baza::UkladRekordu* u : kv::baza::UkladyBazy(kv::baza::Baza::Kasjerzy)) r.push_back(u->rekord());
-    return r;
+    return bazy::RekordyBazy(kv::baza::Baza::Kasjerzy);  // models 1 and 2 share theirs
 }
 
 void TForm30::Uzupelnij(std::span<std::string> rekord, bool zerujStatystyki) const {
@@ -172,8 +164,8 @@ void TForm30::Wczytany() {
 
 void TForm30::Wolny() {
     // The controls as the binding describes a free number; the permission codes, which no
-    // control holds, start from none. The global record keeps its name: leaving the number
-    // empties the names of the cashier records.
+    // control holds, start from none.
     Domyslne(bazy::chwila::Wolny);
+    ZwolnijRekordy();
     RaportyKasjera.fill(0);
 }

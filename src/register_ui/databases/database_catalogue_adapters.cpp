@@ -25,4 +25,10 @@ PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza:
     }
     return p;
 }
+std::vector<std::span<std::string>> RekordyBazy(kv::baza::Baza baza) {
+    std::vector<std::span<std::string>> r;
+    for (const kv::baza::UkladRekordu* u : kv::baza::UkladyBazy(baza)) r.push_back(u->rekord());
+    return r;
+}
+
 }  // namespace bazy

@@ -7,7 +7,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "forms/binding.h"
 #include "register_ui/databases/label_map.h"
 #include "velmira/db_catalogue.h"
 
@@ -28,5 +30,13 @@ std::function<std::span<std::string>(int k)> ElementyListy(kv::baza::Baza baza);
 PolaModeli PolaBazy(kv::baza::Baza baza, std::string_view nazwa);
 // The same for a field the function finds in a record type (kv::baza::kBrakPola: none).
 PolaModeli PolaBazy(kv::baza::Baza baza, const std::function<int(const kv::baza::UkladRekordu&)>& pole);
+
+// The record of each layout the database has on some model, each once.
+std::vector<std::span<std::string>> RekordyBazy(kv::baza::Baza baza);
+
+// A catalogue field as a binding's field: a member the record lacks binds to no field.
+inline std::size_t PoleWiazania(int pole) {
+    return pole == kv::baza::kBrakPola ? formy::kBezPola : static_cast<std::size_t>(pole);
+}
 
 }  // namespace bazy

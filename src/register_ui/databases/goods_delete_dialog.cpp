@@ -5,8 +5,6 @@
 #include <QPushButton>
 
 #include "core/cp1250.h"
-#include "core/deadlines.h"
-#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "forms/controls.h"
@@ -68,9 +66,7 @@ void TForm27::PoKasowaniu() {
         return;
     }
     PingKasy();
-    // The register needs a moment before it reads its database again; Escape ends the pause
-    // (told) and record 0 is then not read.
-    if (kv::PauzaUrzadzenia(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs))) PierwszyDoNumeru();
+    if (towary::PauzaPoKasowaniu()) PierwszyDoNumeru();
     Etykiety().Resetuj();
     Edit1->setFocus(Qt::OtherFocusReason);
 }

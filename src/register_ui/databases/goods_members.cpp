@@ -2,6 +2,8 @@
 
 
 #include "core/cp1250.h"
+#include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "core/records.h"
 #include "velmira/db_catalogue.h"
@@ -64,5 +66,7 @@ bool StawkaDoWyslania(const QString& stawka) {
     PokazBlad("Nie wybrano stawki PTU."_w, "Wybierz stawkę od A do G."_w);
     return false;
 }
+
+bool PauzaPoKasowaniu() { return kv::PauzaUrzadzenia(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs)); }
 
 }  // namespace towary

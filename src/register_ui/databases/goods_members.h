@@ -85,4 +85,8 @@ NazwaRekordu NazwaZBazy(std::uint8_t baza, int numer);
 // with a message, since the register would set a rate nobody chose.
 bool StawkaDoWyslania(const QString& stawka);
 
+// After a goods record was deleted: the register needs a moment before it reads its database
+// again. False when Escape ended the pause (told); the first record is then not read.
+bool PauzaPoKasowaniu();
+
 }  // namespace towary

@@ -47,8 +47,7 @@ void Ustaw(std::span<std::string> rekord, Czlon c, const std::string& wartosc) {
 // the member, the control only takes its default.
 void Dodaj(formy::Wiazanie& w, Czlon c, QWidget* k, const QString& domyslny = {},
            formy::Postac p = formy::Postac::Tekst, unsigned kiedy = formy::kZawsze) {
-    const int f = towary::Pole(c);
-    w.Dodaj({k, f != towary::kBrak ? static_cast<std::size_t>(f) : formy::kBezPola, domyslny, p, kiedy});
+    w.Dodaj({k, bazy::PoleWiazania(towary::Pole(c)), domyslny, p, kiedy});
 }
 
 // The name of the package or goods group numbered `numer`; `brak` when the register has no such
@@ -175,6 +174,7 @@ void TForm28::Wczytany() {
 
 void TForm28::Wolny() {
     Domyslne(bazy::chwila::Wolny);
+    ZwolnijRekordy();
     if (towary::ZDataIGrupa(ModelKasy.TypKasy)) Label16->setText("2000/01/01");
     // The date of every record that holds one starts as "no sale yet".
     for (int typ = kv::baza::kPierwszyModel; typ <= kv::baza::kNajwyzszyModel; ++typ) {

@@ -62,8 +62,7 @@ formy::Wiazanie TForm39::Statystyki() const {
 std::uint8_t TForm39::ModelZapisu() const { return Waluty() ? ModelKasy.TypKasy : 0; }
 
 std::vector<std::span<std::string>> TForm39::RekordyZajetosci() const {
-    return {::Rekord<S_K_DB_FORM_PLAT>.pola, ::Rekord<S_K_DB_FORM_PLAT_LIRSO_OMRA>.pola,
-            ::Rekord<S_K_DB_FORM_PLAT_LIRSO_JX>.pola};
+    return bazy::RekordyBazy(kv::baza::Baza::FormyPlatnosci);
 }
 
 bool TForm39::MoznaZapisac() {

@@ -56,7 +56,12 @@ void OknoProgramowaniaBazy::Domyslne(unsigned chwila) const {
 
 void OknoProgramowaniaBazy::Wolny() {
     Domyslne(chwila::Wolny);
-    if (const auto r = Rekord(); !r.empty()) r[0].clear();
+    ZwolnijRekordy();
+}
+
+void OknoProgramowaniaBazy::ZwolnijRekordy() const {
+    for (std::span<std::string> r : RekordyZajetosci())
+        if (!r.empty()) r[0].clear();
 }
 
 void OknoProgramowaniaBazy::PoZapisie() { Domyslne(chwila::PoZapisie); }
@@ -113,9 +118,6 @@ void OknoProgramowaniaBazy::Edit1Exit() {
             break;
         case Odczyt::Brak:
             Wolny();
-            if (pytanie_)
-                for (std::span<std::string> r : RekordyZajetosci())
-                    if (!r.empty()) r[0].clear();
             wczytanie_.Wczytano(opis_.numer);
             break;
         // Whether the number is free is not known: the controls and the record stay, so a
@@ -157,12 +159,10 @@ void OknoProgramowaniaBazy::Zapisz(bool zerujStatystyki, bool sprawdz) {
     KopiaRekordu kopia(rekord);
     Pola().DoRekordu(rekord);
     const formy::Wiazanie statystyki = Statystyki();
-    if (zerujStatystyki) {
-        for (const auto& p : statystyki.Pola())
-            if (p.pole != formy::kBezPola) rekord[p.pole] = formy::ZQt(p.domyslny);
-    } else {
+    if (zerujStatystyki)
+        statystyki.DomyslneDoRekordu(rekord);
+    else
         statystyki.DoRekordu(rekord);
-    }
     Uzupelnij(rekord, zerujStatystyki);
     rekord[u->NumerRekordu()] = formy::ZQt(opis_.numer->text());
     if (KasaWriteDbRecord(true, NumerBazy(), ModelZapisu()) != 0) {

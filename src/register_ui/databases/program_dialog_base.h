@@ -108,6 +108,9 @@ protected:
                                      // their defaults after a write
     // The defaults of the binding and the statistics for the moment (chwila::...).
     void Domyslne(unsigned chwila) const;
+    // A free number: every record type of the number (RekordyZajetosci) is marked not in use,
+    // its name empty. The base Wolny does it; a member's own Wolny calls it.
+    void ZwolnijRekordy() const;
 
     void FormShow() override;
     // Showing and hiding the window take the statistics question down unanswered.

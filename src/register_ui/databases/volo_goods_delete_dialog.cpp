@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/deadlines.h"
-#include "core/device_wait.h"
 #include "forms/controls.h"
 #include "forms/question_box.h"
 #include "forms/rows.h"
@@ -48,9 +46,7 @@ void TForm53::Przeczytany(int) {
 }
 
 void TForm53::PoKasowaniu() {
-    // The register needs a moment before it reads its database again; Escape ends the pause
-    // (told) and record 0 is then not read.
-    if (kv::PauzaUrzadzenia(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs))) PierwszyDoNumeru();
+    if (towary::PauzaPoKasowaniu()) PierwszyDoNumeru();
     OknoNumeruBazy::Etykiety().Resetuj();
     Edit1->setFocus(Qt::OtherFocusReason);
 }
