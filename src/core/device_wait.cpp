@@ -67,15 +67,12 @@ bool ZamykanieMimoKonca() {
            (t_stan.koniec == KoniecAkcji::Cisza || t_stan.koniec == KoniecAkcji::Przerwano);
 }
 
+// Escape and silence are told once per action; a stop is not told.
 void Powiedz(KoniecAkcji koniec) {
-    if (t_stan.powiedziano) return;
-    if (koniec == KoniecAkcji::Przerwano) {
-        t_stan.powiedziano = true;
-        PokazBlad(kKomunikatPrzerwano, kSposobPrzerwano);
-    } else if (koniec == KoniecAkcji::Cisza) {
-        t_stan.powiedziano = true;
-        PokazBlad(kKomunikatCisza, kSposobCisza);
-    }
+    if (koniec == KoniecAkcji::Przerwano)
+        PowiedzRaz(kKomunikatPrzerwano, kSposobPrzerwano);
+    else if (koniec == KoniecAkcji::Cisza)
+        PowiedzRaz(kKomunikatCisza, kSposobCisza);
 }
 
 }  // namespace
@@ -213,6 +210,12 @@ WynikWymiany CzekanieNaUrzadzenie::WynikBezOdpowiedzi() const {
     return odebrano_ ? WynikWymiany::Nieczytelna : WynikWymiany::Cisza;
 }
 
+WynikWymiany CzekanieNaUrzadzenie::ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec) {
+    Zakoncz();
+    BezOdpowiedzi(std::move(koniec));
+    return WynikBezOdpowiedzi();
+}
+
 bool CzekanieTrwa() { return g_czekania.load() > 0; }
 bool CzekanieNaWatkuOkien() { return g_czekaniaOkien.load() > 0; }
 
@@ -287,7 +290,6 @@ bool OdbierzZalegla(Port& lacze) {
     const int cisza = TerminCiszyZaleglej();
     std::string zebrane;
     long long ostatni = Teraz();
-    char bufor[Port::kRozmiarBufora];
     for (;;) {
         const int zostalo = MsDo(ostatni + cisza * 1000LL);
         if (zostalo <= 0) return true;  // quiet long enough: nothing more is coming
@@ -301,21 +303,19 @@ bool OdbierzZalegla(Port& lacze) {
             if (czekanie.MinalTermin() || !lacze.IsOpen()) return true;  // the cap: go on
             continue;
         }
-        const int wKolejce = lacze.Urzadzenie().WInkolejce();
-        unsigned n = 0;
-        if (wKolejce > 0 &&
-            lacze.Read(std::min<unsigned>(static_cast<unsigned>(wKolejce), Port::kRozmiarBufora), &n, bufor) != 0)
-            return true;
-        if (n == 0) {
+        const std::size_t bylo = zebrane.size();
+        if (lacze.DoczytajKolejke(zebrane) == -6) return true;  // the read failed
+        if (zebrane.size() == bylo) {
             // A line that reports a hang-up answers the poll at once: do not spin on it.
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
-        zebrane.append(bufor, n);
         ostatni = Teraz();
         if (koniec(zebrane)) return true;  // the owed answer has ended: dropped with its bytes
     }
 }
+
+bool PrzedWyslaniem(Port& lacze) { return MoznaWyslac() && OdbierzZalegla(lacze); }
 
 bool PauzaUrzadzenia(int ms) {
     CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);

@@ -22,7 +22,7 @@
 // commands of the action are not sent, and the window claims nothing:
 //
 //     kv::AkcjaUrzadzenia akcja;             // joins the action already running on this thread
-//     if (!kv::MoznaWyslac()) return ...;    // every send step asks this first
+//     if (!kv::PrzedWyslaniem()) return ...; // every send step asks this first
 //     if (kv::AkcjaZakonczona()) return;     // a window shows nothing after a silent query
 //
 // Outside any action every command stands alone (device code run directly, as tests do).
@@ -87,6 +87,9 @@ public:
     // How an exchange whose answer did not come whole ended: abandoned (Escape, a stop), garbled
     // (bytes came), silent, or not run at all.
     WynikWymiany WynikBezOdpowiedzi() const;
+    // A reader's end without its whole answer: Zakoncz(), BezOdpowiedzi(koniec), and how the
+    // exchange ended (WynikBezOdpowiedzi).
+    WynikWymiany ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec);
     // A worker's stop does not end this wait (the drain of an owed answer: short by itself).
     void BezStopu() { bezStopu_ = true; }
 
@@ -172,12 +175,16 @@ void PowiedzOBrakuOdpowiedzi();
 // of the same action then says nothing more).
 void PowiedzRaz(const std::string& komunikat, const std::string& sposob);
 
-// Asked by every send step after MoznaWyslac: when the link owes an earlier command's answer,
-// reads and drops what comes until that answer has ended or the line has been quiet for
-// TerminCiszyZaleglej(), at most TerminZaleglej() (deadlines.h), so that it is not taken for
-// the answer of the command about to go. False when Escape ended the drain: the action ends
-// (told) and nothing may go out; the answer is still owed. A worker's stop does not end it.
+// Run by PrzedWyslaniem once MoznaWyslac has allowed the send: when the link owes an earlier
+// command's answer, reads and drops what comes until that answer has ended or the line has been
+// quiet for TerminCiszyZaleglej(), at most TerminZaleglej() (deadlines.h), so that it is not
+// taken for the answer of the command about to go. False when Escape ended the drain: the action
+// ends (told) and nothing may go out; the answer is still owed. A worker's stop does not end it.
 bool OdbierzZalegla(Port& lacze = PortKomunikacyjny);
+
+// Asked by every send step before anything goes out: MoznaWyslac(), then OdbierzZalegla(lacze).
+// False when nothing may be sent (nothing is shown but what the drain told).
+bool PrzedWyslaniem(Port& lacze = PortKomunikacyjny);
 
 // A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
 // (the action then ends).

@@ -1,5 +1,6 @@
 #include "core/port.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -119,35 +120,41 @@ int Port::ReadByteTimed(int ms, unsigned char* bajt) {
 
 std::string Port::ReadAnswer() {
     std::string tekst;
-    char bufor[kRozmiarBufora];
     // The link's own bound, from the start; a command that prints first waits by its class.
     const kv::TerminCzekania termin = kv::TerminKrotkiegoCzekania(kv::kOdczytLaczaMs);
     kv::CzekanieNaUrzadzenie czekanie(termin.ms, termin.odOstatniegoBajtu, *this);
     if (czekanie.Pominiete()) return tekst;
+    // Modes 0 and 1 gather until the answer's end byte; mode 2 takes one pass over the queue.
+    const bool doKonca = RodzinaUrzadzenia == 0 || RodzinaUrzadzenia == 1;
+    const char znakKonca = RodzinaUrzadzenia == 0 ? '\\' : '\x03';
+    const auto maKoniec = [znakKonca](const std::string& t) { return t.find(znakKonca) != std::string::npos; };
     for (;;) {
-        int wKolejce = fd_.WInkolejce();
-        if (wKolejce > 0) {
-            unsigned n = 0;
-            unsigned chce = static_cast<unsigned>(wKolejce) < kRozmiarBufora ? static_cast<unsigned>(wKolejce) : kRozmiarBufora;
-            if (Read(chce, &n, bufor) == 0) {
-                tekst.append(bufor, n);
-                czekanie.Odebrano(std::string_view(bufor, n));
-            }
-        }
-        if (RodzinaUrzadzenia != 0 && RodzinaUrzadzenia != 1) break;
-        const char koniec = RodzinaUrzadzenia == 0 ? '\\' : '\x03';
-        if (tekst.find(koniec) != std::string::npos) break;
+        const std::size_t bylo = tekst.size();
+        (void)DoczytajKolejke(tekst);
+        czekanie.Odebrano(std::string_view(tekst).substr(bylo));
+        if (!doKonca || maKoniec(tekst)) break;
         if (!IsOpen() || czekanie.NaBajty() != kv::Czekanie::Dane) break;
     }
     // One pass over the queue (mode 2) waits for nothing and tells nothing. An answer that did
     // not reach its end is owed: the next command drains it.
-    if (RodzinaUrzadzenia == 0 || RodzinaUrzadzenia == 1) {
+    if (!doKonca) return tekst;
+    if (maKoniec(tekst))
         czekanie.Zakoncz();
-        const char koniec = RodzinaUrzadzenia == 0 ? '\\' : '\x03';
-        if (tekst.find(koniec) == std::string::npos)
-            czekanie.BezOdpowiedzi([koniec](const std::string& t) { return t.find(koniec) != std::string::npos; });
-    }
+    else
+        czekanie.ZakonczBezOdpowiedzi(maKoniec);
     return tekst;
+}
+
+int Port::DoczytajKolejke(std::string& tekst) {
+    const int wKolejce = fd_.WInkolejce();
+    if (wKolejce < 0) return -1;
+    if (wKolejce == 0) return 0;
+    char bufor[kRozmiarBufora];
+    unsigned n = 0;
+    const int wynik = Read(std::min(static_cast<unsigned>(wKolejce), kRozmiarBufora), &n, bufor);
+    if (wynik != 0) return wynik;
+    tekst.append(bufor, n);
+    return 0;
 }
 
 int Port::ReadQueue(void* cel, unsigned* przeczytano) {

@@ -39,6 +39,10 @@ public:
     std::string ReadAnswer();
     // Reads what is queued (at most 2048 bytes), then discards the rest. -10 when not open.
     int ReadQueue(void* cel, unsigned* przeczytano);
+    // Appends what is queued on the link (at most kRozmiarBufora bytes, traced) to tekst, and
+    // leaves the rest queued. 0 also when nothing is queued; -1 the link is closed or its queue
+    // cannot be asked; -6 read failed (nothing appended).
+    int DoczytajKolejke(std::string& tekst);
 
     int StartTrace(const std::string& nazwaPliku);  // 0; -1 already on; -3 cannot create
     int StopTrace();                                 // 0; -1 off

@@ -67,8 +67,7 @@ int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
 }
 
 int NajwiekszyNumerZPliku(std::uint8_t baza, std::uint8_t typKasy) {
-    constexpr int kNumerTowaruVolo = 99999;
-    if (baza == kv::baza::kTowary && kv::baza::Volo(typKasy)) return kNumerTowaruVolo;
+    if (baza == kv::baza::kTowary && kv::baza::Volo(typKasy)) return kv::baza::kNajwiekszyNumerTowaruVolo;
     return LiczbaSlotowBazy(baza, typKasy);
 }
 

@@ -136,7 +136,7 @@ CiecieDf DfTnijOdpowiedz(const std::string& bajty, PolaDf& pola) {
 }
 
 int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlugosc) {
-    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac() || !kv::OdbierzZalegla()) return -1;
+    if (rodzaj != 0 || !PortKomunikacyjny.IsOpen() || !kv::MoznaWyslac()) return -1;
     const std::size_t n = dlugosc < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(dlugosc), ramka.size());
     for (std::size_t i = 0; i < n; ++i)
         if (PortKomunikacyjny.WriteByte(static_cast<unsigned char>(ramka[i])) != 0) return -1;
@@ -156,11 +156,7 @@ kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szy
                                       kv::OdOstatniegoBajtu);
     if (czekanie.Pominiete()) return kv::WynikWymiany::NieWyslano;
     // A wait that ends without the whole frame leaves it owed: the next command drains it.
-    const auto bezOdpowiedzi = [&czekanie] {
-        czekanie.Zakoncz();
-        czekanie.BezOdpowiedzi(RamkaKompletna);
-        return czekanie.WynikBezOdpowiedzi();
-    };
+    const auto bezOdpowiedzi = [&czekanie] { return czekanie.ZakonczBezOdpowiedzi(RamkaKompletna); };
     std::string dane;
     while (dane.empty()) {
         if (czekanie.NaBajty(szybko ? -1 : kv::Termin(kv::kDfKrokCzekaniaMs)) == kv::Czekanie::Dane) {
@@ -252,7 +248,7 @@ OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, 
     o.pola.assign(n, std::string());
     // A later command of an action that ended by silence or Escape goes nowhere and says nothing;
     // an earlier command's answer still owed is drained first.
-    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) return o;
+    if (!kv::PrzedWyslaniem()) return o;
     TransportDf.Rodzaj = 0;
     // A frame that cannot go out as it is takes no number and sends nothing.
     const std::string powod = DfPowodOdmowyRamki(komenda, parametry, DfToken(std::to_string(LicznikRamek)));

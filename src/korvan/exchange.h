@@ -30,7 +30,8 @@ struct CiecieDf {
 CiecieDf DfTnijOdpowiedz(const std::string& bajty, PolaDf& pola);
 
 // Writes the frame byte by byte (the receive queue is emptied before each byte). Kind 0 only,
-// and only when the link is open. 0 when all bytes went, -1 otherwise.
+// and only when the link is open and the action goes on; an answer still owed is not drained
+// here (DfWymiana has done it). 0 when all bytes went, -1 otherwise.
 int DfSendFrame(std::int32_t rodzaj, const std::string& ramka, std::int32_t dlugosc);
 
 // Waits for the answer, gathers it until ETX, empties the input and cuts it into pola (n

@@ -45,7 +45,7 @@ std::vector<std::string> Wymiana(const std::string& slowo, const Parametry& para
     }
     // A later command of an action that ended by silence or Escape goes nowhere and says nothing;
     // an earlier command's answer still owed is drained first.
-    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) {
+    if (!kv::PrzedWyslaniem()) {
         PosStatus = STATUS_REGEXPARSER_ERR;
         return {};
     }

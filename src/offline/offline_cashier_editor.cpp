@@ -131,9 +131,6 @@ int PozycjaUprawnienia(const formy::ListaRozwijana& lista, const std::string& ko
     return -1;
 }
 
-}  // namespace
-
-namespace {
 std::vector<formy::KolumnaSiatki> KolumnySiatki(int typKasy) {
     std::vector<formy::KolumnaSiatki> k;
     for (const Kolumna& c : KolumnyModelu(typKasy)) k.push_back(c.siatki);

@@ -26,21 +26,6 @@ const std::string kKoniecRamki = "\x1B\\";
 // workers), for OstatniaWymiana().
 thread_local OdpowiedzDrukarki t_ostatnia{kv::WynikWymiany::NieWyslano, false};
 
-// Appends what is queued on the link (traced by the link). False when the link is closed or
-// the read failed.
-bool DoczytajKolejke(std::string& tekst) {
-    if (!PortKomunikacyjny.IsOpen()) return false;
-    const int wKolejce = PortKomunikacyjny.Urzadzenie().WInkolejce();
-    if (wKolejce < 0) return false;
-    if (wKolejce == 0) return true;
-    char bufor[Port::kRozmiarBufora];
-    unsigned n = 0;
-    const unsigned chce = std::min(static_cast<unsigned>(wKolejce), Port::kRozmiarBufora);
-    if (PortKomunikacyjny.Read(chce, &n, bufor) != 0) return false;
-    tekst.append(bufor, n);
-    return true;
-}
-
 // Device answers begin with ESC: bytes before the first ESC are line noise and are dropped.
 std::string BezSzumu(const std::string& tekst) {
     const std::size_t p = tekst.find('\x1B');
@@ -68,7 +53,7 @@ void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff,
     bool jest = false;
     for (;;) {
         std::string kawalek;
-        if (!DoczytajKolejke(kawalek)) break;
+        if (PortKomunikacyjny.DoczytajKolejke(kawalek) != 0) break;  // closed, or the read failed
         if (!kawalek.empty()) {
             czekanie.Odebrano(kawalek);
             tekst += usunXonXoff ? UsunXonXoff(kawalek) : kawalek;
@@ -86,9 +71,7 @@ void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff,
         zebrane.wynik = kv::WynikWymiany::Odpowiedz;
         return;
     }
-    czekanie.Zakoncz();
-    czekanie.BezOdpowiedzi([gotowe](const std::string& t) { return gotowe(BezSzumu(t)); });
-    zebrane.wynik = czekanie.WynikBezOdpowiedzi();
+    zebrane.wynik = czekanie.ZakonczBezOdpowiedzi([gotowe](const std::string& t) { return gotowe(BezSzumu(t)); });
 }
 
 // The first two segments of a printer answer: each up to and including ESC "\", or, when none

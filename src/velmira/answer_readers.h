@@ -3,9 +3,12 @@
 //
 // How a command uses them (after the send step of frame.h has written its frame):
 //   Printer:
-//     int r = OdbierzOdpowiedzDrukarki(1);   // 1 short wait (queries), 0 long wait (reports)
-//     if (r == 1) { PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem()); return; }
-//     if (!OdpowiedzZDanymi()) return;       // a query: no data frame came with this answer
+//     const OdpowiedzDrukarki o = OdbierzDrukarki(1);  // 1 short wait (queries), 0 long wait
+//     if (o.wynik == kv::WynikWymiany::Odmowa) {        // the printer's error: shown once
+//         PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+//         return;
+//     }
+//     if (o.wynik != kv::WynikWymiany::Odpowiedz || !o.zDanymi) return;  // no data frame came
 //     auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
 //   RozkazDrukarki(payload, flag) does send, read and error message in one call.
 //   Cash register:
@@ -27,10 +30,10 @@
 // A non-numeric error code is a malformed answer: no exception, fields unchanged, not arrived.
 #include <cstdint>
 #include <functional>
-
-#include "core/exchange_result.h"
 #include <string>
 #include <vector>
+
+#include "core/exchange_result.h"
 
 // How a printer exchange ended, and whether a data frame came before the closing "#Z" frame.
 // A whole answer whose closing frame cannot be read (no id, a code that is not a number) is

@@ -44,8 +44,10 @@ inline constexpr std::uint8_t kPierwszyModel = 1, kModelVolo = 4, kNajwyzszyMode
 // A model code of the table above.
 constexpr bool ZnanyModel(int model) { return model >= kPierwszyModel && model <= kNajwyzszyModel; }
 // The VOLO register: drivers under database 2, its own discounts under 4, goods numbered 1 to
-// 255, a header of five plain lines.
+// kNajwiekszyNumerTowaruVolo (five digits; its count of 255 goods is only what a save is preset
+// with), a header of five plain lines.
 constexpr bool Volo(int model) { return model == kModelVolo; }
+inline constexpr int kNajwiekszyNumerTowaruVolo = 99999;
 // Lirso 3.01: its shortcut keys carry a payment form.
 constexpr bool LirsoJx(int model) { return model == 7; }
 // Models 5 to 7 and their larger databases: goods groups (database 7) and the goods' group and

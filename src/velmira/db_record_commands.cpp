@@ -20,7 +20,7 @@ namespace {
 // Shows why an exchange failed: the register's error texts, or that it said nothing.
 void PokazNiepowodzenie(kv::WynikWymiany w) {
     if (w == kv::WynikWymiany::Odmowa)
-        PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
+        PokazBladKasy();
     else
         kv::PowiedzOBrakuOdpowiedzi();
 }
@@ -64,6 +64,14 @@ const UkladRekordu* UkladOdczytuBazy(std::uint8_t baza) {
     return baza == kTowary ? nullptr : UkladDla(baza, ModelKasy.TypKasy);
 }
 
+// The read of one goods record of the model, and of one record of another database.
+Przeczytane CzytajTowar(std::int32_t numer, std::uint8_t model) {
+    return CzytajRekord(UkladDla(kTowary, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru);
+}
+Przeczytane CzytajZBazy(std::uint8_t baza, std::int32_t numer) {
+    return CzytajRekord(UkladOdczytuBazy(baza), PayloadOdczytuRekordu(baza, numer), kSlotyRekordu);
+}
+
 }  // namespace
 
 std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t model) {
@@ -92,21 +100,16 @@ std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t 
     return 0;
 }
 
-kv::WynikWymiany CzytajRekordTowaru(std::int32_t numer, std::uint8_t model) {
-    return CzytajRekord(UkladDla(kTowary, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru).wynik;
-}
+kv::WynikWymiany CzytajRekordTowaru(std::int32_t numer, std::uint8_t model) { return CzytajTowar(numer, model).wynik; }
 
-kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer) {
-    return CzytajRekord(UkladOdczytuBazy(baza), PayloadOdczytuRekordu(baza, numer), kSlotyRekordu).wynik;
-}
+kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer) { return CzytajZBazy(baza, numer).wynik; }
 
 std::int32_t OdczytRekorduTowaru(bool pokazBledy, std::int32_t numer, std::uint8_t model) {
-    return WynikOdczytu(pokazBledy, CzytajRekord(UkladDla(kTowary, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru));
+    return WynikOdczytu(pokazBledy, CzytajTowar(numer, model));
 }
 
 std::int32_t OdczytRekorduBazy(bool pokazBledy, std::uint8_t baza, std::int32_t numer) {
-    return WynikOdczytu(pokazBledy,
-                        CzytajRekord(UkladOdczytuBazy(baza), PayloadOdczytuRekordu(baza, numer), kSlotyRekordu));
+    return WynikOdczytu(pokazBledy, CzytajZBazy(baza, numer));
 }
 
 void StanBazyKasy(std::int32_t numer) {

@@ -64,7 +64,7 @@ int WyslijRamke(unsigned char rodzaj, const std::string& payload) {
     // A later command of an action that ended by silence or Escape, or one started inside
     // another device wait, goes nowhere and says nothing. An earlier command's answer still
     // owed is drained first, so that it is not taken for this one's.
-    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) return kNieWyslano;
+    if (!kv::PrzedWyslaniem()) return kNieWyslano;
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
         return kPortZamkniety;

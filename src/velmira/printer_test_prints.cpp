@@ -67,7 +67,7 @@ void TestFaktury(const std::string& nazwaTowaru, const std::string& literaPtu) {
 }
 
 void VlmDisplayText(int tryb, const std::string& tekst, int drugaLiczba) {
-    if (!kv::MoznaWyslac() || !kv::OdbierzZalegla()) return;
+    if (!kv::PrzedWyslaniem()) return;
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
         return;

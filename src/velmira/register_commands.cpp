@@ -11,9 +11,9 @@
 #include "velmira/register_info.h"
 #include "velmira/register_settings.h"
 
-namespace {
-
 void PokazBladKasy() { PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem()); }
+
+namespace {
 
 // Sends a payload that the caller built, or says why it cannot go.
 int WymianaZDanymi(const std::optional<std::string>& dane) {

@@ -37,6 +37,9 @@ bool KasaWyslij(const std::string& dane);
 // was sent, 1 the register answered with an error, 2 the register said nothing within the deadline.
 int KasaWymiana(const std::string& dane, std::uint8_t limit = 0);
 
+// Shows the register's error answer: TekstBledu and OpisyBleduRazem of BladUrzadzenia.
+void PokazBladKasy();
+
 // The send step with "$z" and "$c"; they do not read the answer. False: nothing was sent.
 bool KasaCmdZ();
 bool KasaCmdC();

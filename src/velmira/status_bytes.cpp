@@ -14,8 +14,9 @@ constexpr unsigned char kDle = 0x10;
 
 // False when nothing went out.
 bool WyslijBajt(unsigned char b) {
-    if (!kv::MoznaWyslac()) return false;  // the action has ended: nothing goes out, nothing is said
-    if (!kv::OdbierzZalegla()) return false;  // a late answer would be taken for the status byte
+    // The action has ended (nothing goes out, nothing is said), or an earlier answer still owed
+    // would be taken for the status byte and Escape ended its drain.
+    if (!kv::PrzedWyslaniem()) return false;
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
         return false;
