@@ -4,6 +4,9 @@
 // windows derive from one of the two fixtures below and go through Okna().
 #include <gtest/gtest.h>
 
+#include <QObject>
+#include <string>
+
 #include "app/application.h"
 #include "app/startup.h"
 #include "forms/seams.h"
@@ -12,6 +15,9 @@
 #include "support/temp_dir.h"
 
 namespace testy {
+
+// The object name of a window or control, "(none)" for none, as the walks report them.
+inline std::string Nazwa(const QObject* o) { return o ? o->objectName().toStdString() : std::string("(none)"); }
 
 class WszystkieOkna : public ::testing::Test {
 protected:

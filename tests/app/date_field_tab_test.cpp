@@ -40,7 +40,7 @@ const Sasiedzi kPolaDat[] = {
     {"WeryfikacjaRaportuDobowego", "MaskEdit1", "MaskEdit2", "BitBtn3"},
 };
 
-std::string Nazwa(const QObject* o) { return o ? o->objectName().toStdString() : std::string("(none)"); }
+using testy::Nazwa;
 
 // A date picker, a time edit or an edit masked for a date ("00-00-00 ...").
 bool PoleDaty(const QWidget* w) {
@@ -54,10 +54,6 @@ protected:
     void TearDown() override {
         ZniszczOkna();
         TestOkien::TearDown();
-    }
-    static void Wcisnij(QWidget& okno, Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-        QTest::keyClick(okno.windowHandle(), klawisz, mod);
-        QApplication::processEvents();
     }
     static std::string Fokus() { return Nazwa(QApplication::focusWidget()); }
 };
@@ -88,19 +84,19 @@ TEST_F(PolaDat, TabLeavesEveryDateFieldAndShiftTabComesBack) {
         const QString data = formy::TekstKontrolki(pole);
 
         przed->setFocus(Qt::TabFocusReason);
-        Wcisnij(*okno, Qt::Key_Tab);
+        KlawiszWOknie(*okno, Qt::Key_Tab);
         EXPECT_EQ(Fokus(), s.pole);
-        Wcisnij(*okno, Qt::Key_Tab);
+        KlawiszWOknie(*okno, Qt::Key_Tab);
         EXPECT_EQ(Fokus(), s.po) << "one Tab leaves the field";
-        Wcisnij(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+        KlawiszWOknie(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Fokus(), s.pole);
-        Wcisnij(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
+        KlawiszWOknie(*okno, Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(Fokus(), s.przed) << "one Shift+Tab leaves the field";
 
         // Two Tabs from the control before, then a digit: the date stays as it was.
-        Wcisnij(*okno, Qt::Key_Tab);
-        Wcisnij(*okno, Qt::Key_Tab);
-        Wcisnij(*okno, Qt::Key_7);
+        KlawiszWOknie(*okno, Qt::Key_Tab);
+        KlawiszWOknie(*okno, Qt::Key_Tab);
+        KlawiszWOknie(*okno, Qt::Key_7);
         EXPECT_EQ(formy::TekstKontrolki(pole), data);
         okno->hide();
         QApplication::processEvents();

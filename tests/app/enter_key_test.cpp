@@ -83,7 +83,7 @@ struct Przed {
     bool zaznaczony;
 };
 
-std::string Nazwa(const QObject* o) { return o ? o->objectName().toStdString() : std::string("(none)"); }
+using testy::Nazwa;
 
 class KlawiszEnter;
 

@@ -10,18 +10,10 @@
 #include "core/device_wait.h"
 #include "core/port.h"
 #include "sim/pty_peer.h"
+#include "support/escape_layer.h"
 #include "support/recorder.h"
 
 namespace {
-
-class EscapeNaZyczenie : public kv::OpiekaCzekania {
-public:
-    bool NaWatkuOkien() const override { return true; }
-    void Poczatek() override {}
-    bool Obsluz(int) override { return escape; }
-    void Koniec(kv::Czekanie) override {}
-    bool escape = false;
-};
 
 constexpr int kKrotka = 100;
 
@@ -29,11 +21,9 @@ class PolecenieZamykajace : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(PortKomunikacyjny.Open(0, peer.Sciezka().c_str(), 9600), 0);
-        kv::UstawOpiekeCzekania(&opieka);
         kv::UstawTerminyKlas(kKrotka, 60000, 60000);
     }
     void TearDown() override {
-        kv::UstawOpiekeCzekania(nullptr);
         kv::UstawTerminyKlas(0);
         PortKomunikacyjny.Close();
     }
@@ -50,14 +40,10 @@ protected:
         if (ms) *ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         return true;
     }
-    std::vector<std::string> Teksty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat);
-        return t;
-    }
 
     sim::PtyPeer peer;
-    EscapeNaZyczenie opieka;
+    bool naciskaj = false;  // Escape is pressed in every wait while set
+    testy::Escape opieka{[this](int) { return naciskaj; }};
     RejestratorPowiadomien komunikaty;
 };
 
@@ -66,9 +52,9 @@ TEST_F(PolecenieZamykajace, GoesOutAfterSilenceOrEscapeWithTheShortBound) {
         SCOPED_TRACE(escape ? "Escape" : "silence");
         komunikaty.Czysc();
         kv::AkcjaUrzadzenia akcja;
-        opieka.escape = escape;
+        naciskaj = escape;
         ASSERT_TRUE(Polecenie(nullptr, escape ? 60000 : kKrotka));  // the step: no answer, or Escape
-        opieka.escape = false;
+        naciskaj = false;
         EXPECT_TRUE(kv::AkcjaZakonczona());
         EXPECT_FALSE(Polecenie());  // new work is not sent
         {
@@ -79,23 +65,23 @@ TEST_F(PolecenieZamykajace, GoesOutAfterSilenceOrEscapeWithTheShortBound) {
         }
         EXPECT_TRUE(kv::AkcjaZakonczona());
         EXPECT_FALSE(Polecenie());
-        EXPECT_EQ(Teksty(), std::vector<std::string>{escape ? kv::kKomunikatPrzerwano : kv::kKomunikatCisza});
+        EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{escape ? kv::kKomunikatPrzerwano : kv::kKomunikatCisza});
     }
 }
 
 // Escape during a closing command's wait: the action's later closing commands are not sent.
 TEST_F(PolecenieZamykajace, SecondEscapeSkipsTheRest) {
     kv::AkcjaUrzadzenia akcja;
-    opieka.escape = true;
+    naciskaj = true;
     ASSERT_TRUE(Polecenie());
     {
         kv::PolecenieZamykajace zamykajace;
         EXPECT_TRUE(Polecenie());  // Escape again during its wait
     }
-    opieka.escape = false;
+    naciskaj = false;
     kv::PolecenieZamykajace zamykajace;
     EXPECT_FALSE(Polecenie());
-    EXPECT_EQ(Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
 }
 
 // While the action goes on a closing command is an ordinary one: Escape during its wait ends the
@@ -105,16 +91,16 @@ TEST_F(PolecenieZamykajace, EscapedClosingEndsARunningActionAndTheNextStartsAfre
         kv::AkcjaUrzadzenia akcja;
         kv::PolecenieZamykajace zamykajace;
         EXPECT_TRUE(kv::MoznaWyslac());
-        opieka.escape = true;
+        naciskaj = true;
         EXPECT_TRUE(Polecenie());
-        opieka.escape = false;
+        naciskaj = false;
         EXPECT_FALSE(kv::MoznaWyslac());  // Escaped closing: nothing more, closing included
     }
     kv::AkcjaUrzadzenia nastepna;
     EXPECT_TRUE(kv::MoznaWyslac());
-    opieka.escape = true;
+    naciskaj = true;
     ASSERT_TRUE(Polecenie());
-    opieka.escape = false;
+    naciskaj = false;
     kv::PolecenieZamykajace zamykajace;
     EXPECT_TRUE(kv::MoznaWyslac());
 }

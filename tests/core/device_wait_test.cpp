@@ -27,11 +27,6 @@ protected:
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
     }
-    std::vector<std::string> Teksty() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat);
-        return t;
-    }
     // Bytes queued on the link for the program.
     int WKolejce() { return lacze.Urzadzenie().WInkolejce(); }
     bool CzekajNaKolejke(int ile) {
@@ -89,7 +84,7 @@ TEST_F(RdzenCzekania, AClosedLinkIsNoSilence) {
         EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Termin);
         czekanie.Zakoncz();
         EXPECT_EQ(kv::AkcjaZakonczona(), p.konczyAkcje);
-        EXPECT_EQ(Teksty(), p.konczyAkcje ? std::vector<std::string>{kv::kKomunikatCisza} : std::vector<std::string>{});
+        EXPECT_EQ(komunikaty.Teksty(), p.konczyAkcje ? std::vector<std::string>{kv::kKomunikatCisza} : std::vector<std::string>{});
     }
 }
 
@@ -110,7 +105,7 @@ TEST_F(RdzenCzekania, AWaitInAnActionThatHasEndedDoesNotRun) {
     EXPECT_EQ(drugie.NaBajty(), kv::Czekanie::Termin);
     drugie.Zakoncz();
     EXPECT_EQ(WKolejce(), 1);
-    EXPECT_EQ(Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
 }
 
 // The drain before a command while an answer is owed: it stops at the owed answer's end, after
@@ -154,7 +149,7 @@ TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
         }
         EXPECT_EQ(lacze.JestZalegla(), p.nadalZalegla);
         EXPECT_EQ(kv::AkcjaZakonczona(), p.escape);
-        EXPECT_EQ(Teksty(), p.escape ? std::vector<std::string>{kv::kKomunikatPrzerwano} : std::vector<std::string>{});
+        EXPECT_EQ(komunikaty.Teksty(), p.escape ? std::vector<std::string>{kv::kKomunikatPrzerwano} : std::vector<std::string>{});
         EXPECT_EQ(escape.Czekania(), 1);
         while (!peer.WszystkoWyslane()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         lacze.PurgeRx();

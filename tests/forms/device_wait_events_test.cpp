@@ -153,7 +153,9 @@ TEST_F(CzekanieOkien, AWindowRunModallyDuringAWaitTakesInputAndNoOtherWindowDoes
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Space);
     });
+    bool uruchomiony = false;
     PrzyModalnym(okno, [&] {
+        uruchomiony = true;
         okno.activateWindow();
         QApplication::setActiveWindow(&okno);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
@@ -174,6 +176,7 @@ TEST_F(CzekanieOkien, AWindowRunModallyDuringAWaitTakesInputAndNoOtherWindowDoes
         }
     });
     formy::UruchomModalnie(okno);
+    EXPECT_TRUE(uruchomiony) << "the window ran modally";
 }
 
 TEST_F(CzekanieOkien, AClickWhosePressLeavesAFieldThatWaitsStillClicks) {

@@ -596,31 +596,27 @@ TEST_F(Toolkit, ADatePickerWalksItsPartsWithTheArrowsAndTabLeavesIt) {
     QDateEdit* d = formy::Data(&o, "DateTimePicker1", {10, 40, 120, 21}, QDate(2024, 5, 17));
     QLineEdit* po = formy::Pole(&o, "Edit2", {10, 70, 60, 21});
     Pokaz(o);
-    const auto wcisnij = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(o.windowHandle(), k, m);
-        QApplication::processEvents();
-    };
     d->setFocus(Qt::TabFocusReason);
     d->setCurrentSection(QDateTimeEdit::YearSection);
-    wcisnij(Qt::Key_Right);
+    KlawiszWOknie(o, Qt::Key_Right);
     EXPECT_EQ(d->currentSection(), QDateTimeEdit::MonthSection);
-    wcisnij(Qt::Key_Right);
-    wcisnij(Qt::Key_Right);  // stays on the last part
+    KlawiszWOknie(o, Qt::Key_Right);
+    KlawiszWOknie(o, Qt::Key_Right);  // stays on the last part
     EXPECT_EQ(d->currentSection(), QDateTimeEdit::DaySection);
     EXPECT_EQ(QApplication::focusWidget(), d);
-    wcisnij(Qt::Key_Left);
-    wcisnij(Qt::Key_0);
-    wcisnij(Qt::Key_9);
+    KlawiszWOknie(o, Qt::Key_Left);
+    KlawiszWOknie(o, Qt::Key_0);
+    KlawiszWOknie(o, Qt::Key_9);
     EXPECT_EQ(d->date(), QDate(2024, 9, 17));
-    wcisnij(Qt::Key_Left);
-    wcisnij(Qt::Key_Left);
-    wcisnij(Qt::Key_Left);
+    KlawiszWOknie(o, Qt::Key_Left);
+    KlawiszWOknie(o, Qt::Key_Left);
+    KlawiszWOknie(o, Qt::Key_Left);
     EXPECT_EQ(d->currentSection(), QDateTimeEdit::YearSection);
     EXPECT_EQ(QApplication::focusWidget(), d);
-    wcisnij(Qt::Key_Tab);
+    KlawiszWOknie(o, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), po);
-    wcisnij(Qt::Key_Backtab, Qt::ShiftModifier);
-    wcisnij(Qt::Key_Backtab, Qt::ShiftModifier);
+    KlawiszWOknie(o, Qt::Key_Backtab, Qt::ShiftModifier);
+    KlawiszWOknie(o, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), przed);
     EXPECT_EQ(d->date(), QDate(2024, 9, 17));
     o.hide();

@@ -77,9 +77,7 @@ TEST_P(CzekanieUrzadzeniaKorvan, AnswerAfterTheLinksWait) {
     Persona([&](sim::PersonaKorvan& k) { k.opoznienia[p.komenda] = static_cast<int>(p.opoznienieMs * kSkala); });
     KrvnPrtoDev dev;
     EXPECT_EQ(p.operacja(dev), p.status);
-    std::vector<std::string> teksty;
-    for (const auto& k : komunikaty.Komunikaty()) teksty.push_back(k.komunikat);
-    EXPECT_EQ(teksty, p.status == STATUS_OK ? std::vector<std::string>{} : std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(komunikaty.Teksty(), p.status == STATUS_OK ? std::vector<std::string>{} : std::vector<std::string>{kv::kKomunikatCisza});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -101,7 +101,7 @@ TEST_P(KrokBezOdpowiedzi, TheClosingCommandStillReachesThePrinter) {
     komunikaty.Czysc();
     s.akcja(*this);
     EXPECT_EQ(Wyslane(s.korvan), s.wyslane);
-    EXPECT_EQ(TekstyKomunikatow(),
+    EXPECT_EQ(komunikaty.Teksty(),
               std::vector<std::string>{koniec == Koniec::Cisza ? kv::kKomunikatCisza : kv::kKomunikatPrzerwano});
 }
 

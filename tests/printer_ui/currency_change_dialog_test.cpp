@@ -78,7 +78,7 @@ TEST_F(ZmianaWaluty, KorvanPrinterFillsTheDialogAndTakesTheChange) {
     EXPECT_EQ(z.back().komenda, "currset");
     EXPECT_EQ(z.back().Wartosc("na"), "EUR");
     EXPECT_EQ(z.back().Wartosc("da"), "2024-05-07 09:05");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kSukces});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kSukces});
 }
 
 TEST_F(ZmianaWaluty, SilentPrinterAtOkIsToldAsSilenceNotSuccess) {
@@ -125,7 +125,7 @@ TEST_F(ZmianaWaluty, CurrencyReadFailureIsToldUnlessThePrinterToldItAndTheDialog
         modalne.clear();
         Kliknij(Form1, "ZmianaWalutyEwidencyjnej");
         EXPECT_EQ(modalne, std::vector<QString>{"ZmianaWalutyEwidencyjnej"});
-        EXPECT_EQ(TekstyKomunikatow(), p.komunikaty);
+        EXPECT_EQ(komunikaty.Teksty(), p.komunikaty);
         if (!p.komunikaty.empty()) {
             EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, OpisStatusu(p.status));
         }
@@ -151,7 +151,7 @@ TEST_F(ZmianaWaluty, OkSendsTheMomentAndReportsByStatus) {
         Kliknij(&O(), "BitBtn3");
         EXPECT_EQ(a.wywolania.back().operacja, "CurrSet");
         EXPECT_EQ(a.wywolania.back().argumenty, "25-01-01 00:00:00|");
-        EXPECT_EQ(TekstyKomunikatow(), p.komunikaty);
+        EXPECT_EQ(komunikaty.Teksty(), p.komunikaty);
         EXPECT_TRUE(O().isVisible());
     }
     Kliknij(&O(), "BitBtn4");

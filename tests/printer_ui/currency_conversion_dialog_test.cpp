@@ -78,7 +78,7 @@ TEST_F(Przeliczenie, RateIsSentAsTenDigitsOverBothPrinters) {
             EXPECT_EQ(O().KursDoWyslania(), p.wyslany);
             komunikaty.Czysc();
             Kliknij(&O(), "BitBtn3");
-            EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kSukces});
+            EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kSukces});
             if (korvan) {
                 const auto z = ZapytaniaKorvan().back();
                 EXPECT_EQ(z.komenda, "currrateset");
@@ -148,7 +148,7 @@ TEST_F(Przeliczenie, FailedReadKeepsTheDialogClosedAndIsToldUnlessThePrinterTold
         komunikaty.Czysc();
         Kliknij(Form1, "Przeliczanie1");
         EXPECT_TRUE(modalne.empty());
-        EXPECT_EQ(TekstyKomunikatow(), p.komunikaty);
+        EXPECT_EQ(komunikaty.Teksty(), p.komunikaty);
         if (!p.komunikaty.empty() && !komunikaty.Komunikaty().empty()) {
             EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, OpisStatusu(p.status));
         }
@@ -170,7 +170,7 @@ TEST_F(Przeliczenie, MouseReleaseRecoloursAndTheRadiosDecideWhatIsSent) {
     Kliknij(&O(), "BitBtn3");
     EXPECT_EQ(a.wywolania.back().operacja, "CurrRateSet");
     EXPECT_EQ(a.wywolania.back().argumenty, "0|1|EUR|0004300000");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kSukces});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kSukces});
 
     // A change the program makes keeps the look; the value sent follows the radio.
     O().RadioButton1->setChecked(true);

@@ -96,7 +96,7 @@ TEST_F(WeryfikacjaRaportu, DefaultsPassAndFailuresAreToldByStatus) {
         EXPECT_EQ(a.wywolania.back().argumenty,
                   "24-05-17 23:59|FF00AA|XYZ 00001234|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
                   "0,00|0,00|0,00|0,00|0,00|0,00|0,00|12|345|67");
-        EXPECT_EQ(TekstyKomunikatow(), p.komunikaty);
+        EXPECT_EQ(komunikaty.Teksty(), p.komunikaty);
         if (!p.komunikaty.empty()) {
             EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, OpisStatusu(p.status));
         }

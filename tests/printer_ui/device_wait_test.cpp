@@ -152,7 +152,7 @@ TEST_F(CzekanieNaDrukarke, WindowsRepaintDuringALongWaitAndTimersAndQueuedCallsW
     EXPECT_FALSE(tykniecia.empty());
     EXPECT_EQ(std::find(tykniecia.begin(), tykniecia.end(), true), tykniecia.end());
     EXPECT_EQ(wywolania, std::vector<bool>{false});
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
 }
 
 // The test receipt is four commands; the printer is silent on the first. A click on OK and an
@@ -188,7 +188,7 @@ TEST_F(CzekanieNaDrukarke, ClickDuringTheWaitSendsNothingAndTheActionStopsAtItsS
     EXPECT_EQ(klikniecia, 0);
     EXPECT_EQ(pole->text(), "");
     EXPECT_EQ(Ladunki(), std::vector<std::string>{"0$e"});
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
 }
 
 // Something run from a window served during the wait cannot start another exchange on the link,
@@ -219,7 +219,7 @@ TEST_F(CzekanieNaDrukarke, SecondExchangeIsRefusedAndACloseRequestWaitsForTheAct
     });
     formy::OtworzModalnie(Form16);
     EXPECT_EQ(Ladunki(), std::vector<std::string>{"0$e"});
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
 }
 
 }  // namespace

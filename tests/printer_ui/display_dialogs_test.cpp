@@ -114,7 +114,7 @@ TEST_F(Wyswietlacz, VelmiraPagesAndTheLineCountByFirmware) {
     EXPECT_FALSE(Widoczny(Form57, "GroupBox1"));
     Kliknij(Form57, "BitBtn1");
     Kliknij(Form57, "BitBtn3");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Open port error."});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Open port error."});
     EXPECT_TRUE(Widoczny(Form57, "GroupBox2"));
     Zdjecie(*Form57, "wyswietlacz-velmira-informacja");
     Kliknij(Form57, "BitBtn2");

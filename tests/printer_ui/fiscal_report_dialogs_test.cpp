@@ -56,7 +56,7 @@ TEST_F(RaportyDrukarki, DailyReportClosesAfterAFailedLinkCheckAndSendsNothing) {
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     Pokaz(*Form10);
     Kliknij(Form10, "BitBtn1");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
     EXPECT_TRUE(Ladunki().empty());
     EXPECT_FALSE(Form10->isVisible());
 

@@ -115,7 +115,7 @@ TEST_F(Fiskalizacja, SilentVelmiraPrinterKeepsTheInputPanel) {
     Cisza();
     Wpisz(Form5, "Edit2", "123");
     Kliknij(Form5, "BitBtn1");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kCisza});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kCisza});
     EXPECT_TRUE(WeWprowadzaniu());
     EXPECT_EQ(Tekst(Form5, "Label3"), "---");
     EXPECT_EQ(Rekord<S_D_NIP>.Nip(), "");
@@ -129,7 +129,7 @@ TEST_F(Fiskalizacja, PrinterSilentAtTakGetsNothingAndTheInputPanelReturns) {
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaStatus = true; });
     Cisza();
     Kliknij(Form5, "BitBtn3");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kCisza});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kCisza});
     EXPECT_EQ(RozkazyVelmira().size(), przed);
     EXPECT_TRUE(WeWprowadzaniu());
 }

@@ -156,7 +156,7 @@ TEST_F(NaglowekVelmira, FileThatCannotBeWrittenIsTold) {
     std::filesystem::create_directories(Katalog() + "/zajety.txt");  // a folder in the file's place
     formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/zajety.txt"));
     Kliknij(Form4, "BitBtn5");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"B\xB3\xB9" "d zapisu do pliku."});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"B\xB3\xB9" "d zapisu do pliku."});
     EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "");
     EXPECT_TRUE(std::filesystem::is_directory(Katalog() + "/zajety.txt"));
     EXPECT_EQ(Tekst(Form4, "Edit1"), "Firma");
@@ -196,7 +196,7 @@ TEST_F(NaglowekVelmira, AfterAFailedLinkCheckAnUnreadableFileShowsTheCollectedHe
     Kliknij(Form4, "CheckBox1");
     formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/brak.txt"));
     Kliknij(Form4, "BitBtn4");
-    EXPECT_EQ(TekstyKomunikatow(), (std::vector<std::string>{"Open port error.", "B\xB3\xB9" "d odczytu z pliku."}));
+    EXPECT_EQ(komunikaty.Teksty(), (std::vector<std::string>{"Open port error.", "B\xB3\xB9" "d odczytu z pliku."}));
     EXPECT_EQ(Tekst(Form4, "Edit1"), "ABC");
     EXPECT_TRUE(Form4->CheckBox[0]->isChecked());
     // A cancelled load changes nothing.

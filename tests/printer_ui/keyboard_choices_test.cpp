@@ -46,12 +46,15 @@ public:
     }
 };
 
-// The conversion dialog: which radio is on, and whether the symbol and the rate are usable.
-std::unique_ptr<formy::Formularz> OknoPrzeliczania() {
-    auto o = std::make_unique<TPrzeliczanie>();
+// A dialog of type T, its controls made.
+template <class T>
+std::unique_ptr<formy::Formularz> Okno() {
+    auto o = std::make_unique<T>();
     o->Utworz();
     return o;
 }
+
+// The conversion dialog: which radio is on, and whether the symbol and the rate are usable.
 std::function<void(formy::Formularz&)> Przeliczenie(bool wlaczone) {
     return [wlaczone](formy::Formularz& f) {
         auto& o = static_cast<TPrzeliczanie&>(f);
@@ -70,11 +73,6 @@ std::string StanPrzeliczania(WyborKlawiszem&, formy::Formularz& f) {
 }
 
 // The KORVAN header with line 1 of 25 characters, bold already when `pogrubiona`.
-std::unique_ptr<formy::Formularz> OknoNaglowka() {
-    auto o = std::make_unique<TForm4_df>();
-    o->Utworz();
-    return o;
-}
 std::function<void(formy::Formularz&)> Linia1(bool pogrubiona) {
     return [pogrubiona](formy::Formularz& f) {
         auto& o = static_cast<TForm4_df&>(f);
@@ -104,7 +102,7 @@ TEST_P(WyborKlawiszem, DoesWhatTheClickDoes) {
             QTest::mouseClick(Znajdz(o.get(), w.kontrolka), Qt::LeftButton);
         } else {
             Znajdz(o.get(), w.fokus)->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(o->windowHandle(), w.klawisz);
+            KlawiszWOknie(*o, w.klawisz);
         }
         QApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), Znajdz(o.get(), w.kontrolka));
@@ -117,19 +115,19 @@ TEST_P(WyborKlawiszem, DoesWhatTheClickDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Wybory, WyborKlawiszem,
     ::testing::Values(
-        Wybor{"ConversionOnBySpace", OknoPrzeliczania, Przeliczenie(false), "RadioButton1", "RadioButton1", Qt::Key_Space,
+        Wybor{"ConversionOnBySpace", Okno<TPrzeliczanie>, Przeliczenie(false), "RadioButton1", "RadioButton1", Qt::Key_Space,
               StanPrzeliczania, "Włączone, pola czynne"},
-        Wybor{"ConversionOnByArrow", OknoPrzeliczania, Przeliczenie(false), "RadioButton1", "RadioButton2", Qt::Key_Left,
+        Wybor{"ConversionOnByArrow", Okno<TPrzeliczanie>, Przeliczenie(false), "RadioButton1", "RadioButton2", Qt::Key_Left,
               StanPrzeliczania, "Włączone, pola czynne"},
-        Wybor{"ConversionOffBySpace", OknoPrzeliczania, Przeliczenie(true), "RadioButton2", "RadioButton2", Qt::Key_Space,
+        Wybor{"ConversionOffBySpace", Okno<TPrzeliczanie>, Przeliczenie(true), "RadioButton2", "RadioButton2", Qt::Key_Space,
               StanPrzeliczania, "Wyłączone, pola wygaszone"},
-        Wybor{"ConversionOffByArrow", OknoPrzeliczania, Przeliczenie(true), "RadioButton2", "RadioButton1", Qt::Key_Right,
+        Wybor{"ConversionOffByArrow", Okno<TPrzeliczanie>, Przeliczenie(true), "RadioButton2", "RadioButton1", Qt::Key_Right,
               StanPrzeliczania, "Wyłączone, pola wygaszone"},
-        Wybor{"HeaderBoldBySpace", OknoNaglowka, Linia1(false), "CheckBox1", "CheckBox1", Qt::Key_Space, StanNaglowka,
+        Wybor{"HeaderBoldBySpace", Okno<TForm4_df>, Linia1(false), "CheckBox1", "CheckBox1", Qt::Key_Space, StanNaglowka,
               "b 1 w 0, czerwona" + kDlugosc},
-        Wybor{"HeaderWideBySpace", OknoNaglowka, Linia1(false), "CheckBox51", "CheckBox51", Qt::Key_Space,
+        Wybor{"HeaderWideBySpace", Okno<TForm4_df>, Linia1(false), "CheckBox51", "CheckBox51", Qt::Key_Space,
               StanNaglowka, "b 0 w 1, czerwona" + kDlugosc},
-        Wybor{"HeaderBoldOffBySpace", OknoNaglowka, Linia1(true), "CheckBox1", "CheckBox1", Qt::Key_Space,
+        Wybor{"HeaderBoldOffBySpace", Okno<TForm4_df>, Linia1(true), "CheckBox1", "CheckBox1", Qt::Key_Space,
               StanNaglowka, "b 0 w 0, czarna"}),
     [](const ::testing::TestParamInfo<Wybor>& i) { return std::string(i.param.nazwa); });
 

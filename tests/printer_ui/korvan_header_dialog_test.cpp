@@ -114,10 +114,10 @@ TEST_F(NaglowekKorvan, BoldBoxCheckedByKeyMarksTheLineAndOkRefusesIt) {
     EXPECT_TRUE(Pole(b, 1)->isChecked());
     EXPECT_TRUE(okno->ZaDluga[0]);
     EXPECT_TRUE(Czerwona(1));
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kDlugosc});  // as a click tells it
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kDlugosc});  // as a click tells it
     komunikaty.Czysc();
     Kliknij(okno.get(), "BitBtn1");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kBlad});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kBlad});
     EXPECT_EQ(Wyslane("hdrset"), 0);
     // Unchecked by key, the same line goes out.
     Klawisz(okno.get(), "CheckBox1", Qt::Key_Space);
@@ -132,7 +132,7 @@ TEST_F(NaglowekKorvan, MouseOnTheBoldOrWideBoxTellsAndClearsTheMark) {
     QApplication::processEvents();
     EXPECT_TRUE(Pole(w, 2)->isChecked());
     EXPECT_TRUE(Czerwona(2));
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kDlugosc});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kDlugosc});
     EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "");
 
     komunikaty.Czysc();
@@ -151,7 +151,7 @@ TEST_F(NaglowekKorvan, MouseOnTheBoldOrWideBoxTellsAndClearsTheMark) {
     Pole(b, 2)->setChecked(true);
     Wpisz(okno.get(), "Edit2", QString(25, 'n'));
     Klawisz(okno.get(), "Edit3", Qt::Key_End);
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kDlugosc});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kDlugosc});
 }
 
 TEST_F(NaglowekKorvan, AmpersandIsProgrammedSavedAndLoadedAsOne) {
@@ -196,7 +196,7 @@ TEST_F(NaglowekKorvan, MissingFileEmptiesTheForm) {
     Linia(6, "tekst", {u});
     formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/brak.txt"));
     Kliknij(okno.get(), "BitBtn4");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"B\xB3\xB9" "d odczytu z pliku."});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"B\xB3\xB9" "d odczytu z pliku."});
     for (QLineEdit* e : okno->Edit) EXPECT_EQ(e->text(), "");
     for (QCheckBox* p : okno->CheckBox) EXPECT_FALSE(p->isChecked());
     EXPECT_EQ(Tekst(okno.get(), "Edit21"), "0");
@@ -226,7 +226,7 @@ TEST_F(NaglowekKorvan, LoadedWideLineOverTheLimitIsRedAtOnceAndRefused) {
     EXPECT_EQ(Tekst(okno.get(), "Edit15"), "25");
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
     Kliknij(okno.get(), "BitBtn1");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{kBlad});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kBlad});
     EXPECT_EQ(Wyslane("hdrset"), 0);
     // Saving is refused the same way, before the file dialog.
     formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/nie.txt"));
@@ -251,7 +251,7 @@ TEST_F(NaglowekKorvan, RefusalAndUnwritableFileAreToldAndTheFormStays) {
     std::filesystem::create_directories(Katalog() + "/zajety.txt");  // a folder in the file's place
     formy::UstawNastepnyPlik(QString::fromStdString(Katalog() + "/zajety.txt"));
     Kliknij(okno.get(), "BitBtn5");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"B\xB3\xB9" "d zapisu do pliku."});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"B\xB3\xB9" "d zapisu do pliku."});
     EXPECT_EQ(Tekst(okno.get(), "Edit3"), "Sklep");
     EXPECT_TRUE(Pole(c, 3)->isChecked());
     EXPECT_TRUE(Pole(u, 3)->isChecked());

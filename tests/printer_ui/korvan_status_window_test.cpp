@@ -58,7 +58,7 @@ TEST_F(OknoStatusu, GeneralStateInTheUpperRow) {
         komunikaty.Czysc();
         Kliknij(Form79, "BitBtn2");
         // The silent query is told once as silence; an answer says nothing.
-        EXPECT_EQ(TekstyKomunikatow(), *p.odpowiedz ? std::vector<std::string>{}
+        EXPECT_EQ(komunikaty.Teksty(), *p.odpowiedz ? std::vector<std::string>{}
                                                     : std::vector<std::string>{kv::kKomunikatCisza});
         if (!*p.odpowiedz) Zdjecie(*Form79, "status-drukarki-korvan-cisza");
         EXPECT_EQ(Form79->Label6->text(), Q(p.tekst));

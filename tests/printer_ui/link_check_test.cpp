@@ -23,14 +23,7 @@ struct Okno {
     std::string polecenie;      // the first command frame it sends: parameters + mnemonic
 };
 
-class EnqBezOdpowiedzi : public testy::TestDrukarki, public ::testing::WithParamInterface<Okno> {
-public:
-    void Przycisk(QWidget* okno, const char* przycisk) {
-        Pokaz(*okno);
-        Kliknij(okno, przycisk);
-    }
-    void Menu(const char* pozycja) { Kliknij(Form1, pozycja); }
-};
+class EnqBezOdpowiedzi : public testy::TestDrukarki, public ::testing::WithParamInterface<Okno> {};
 
 TEST_P(EnqBezOdpowiedzi, TheWindowsCommandIsSentAndNothingIsTold) {
     const Okno& o = GetParam();
@@ -39,7 +32,7 @@ TEST_P(EnqBezOdpowiedzi, TheWindowsCommandIsSentAndNothingIsTold) {
     komunikaty.Czysc();
     o.akcja(*this);
     EXPECT_EQ(modalne, o.okna);
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{});
     const std::string odebrane = Peer().Odebrane();
     EXPECT_EQ(odebrane.substr(0, 2), "\x10\x05");  // DLE, then ENQ
     const auto r = RozkazyVelmira();
@@ -54,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Okno{"DailyReport", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form10.get(), "BitBtn1"); }, {}, "#r"},
                       Okno{"DatabaseCheck", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form14.get(), "BitBtn3"); }, {}, "4#b"},
                       Okno{"TestReceipt", [](EnqBezOdpowiedzi& t) { t.Przycisk(Form16.get(), "BitBtn1"); }, {}, "0$e"},
-                      Okno{"Clock", [](EnqBezOdpowiedzi& t) { t.Menu("Programowaniezegara1"); }, {"Form7"}, "#c"}),
+                      Okno{"Clock", [](EnqBezOdpowiedzi& t) { t.Menu(Form1.get(), "Programowaniezegara1"); }, {"Form7"}, "#c"}),
     [](const ::testing::TestParamInfo<Okno>& i) { return std::string(i.param.nazwa); });
 
 }  // namespace

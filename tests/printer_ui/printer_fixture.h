@@ -200,11 +200,13 @@ protected:
     // A Windows-1250 text in the printer's letters (Mazovia), as it goes on the line.
     static std::string Mazovia(std::string cp1250) { return RecodePolish(2, 1, cp1250); }
 
-    // The texts of the device messages shown (Windows-1250), in order.
-    std::vector<std::string> TekstyKomunikatow() {
-        std::vector<std::string> t;
-        for (const auto& k : komunikaty.Komunikaty()) t.push_back(k.komunikat);
-        return t;
+public:
+    // For the rows of a test's table: a menu item of a main window; a button of a window, shown
+    // first unless it is already.
+    static void Menu(QWidget* okno, const char* pozycja) { Kliknij(okno, pozycja); }
+    static void Przycisk(QWidget* okno, const char* przycisk) {
+        if (!okno->isVisible()) Pokaz(*okno);
+        Kliknij(okno, przycisk);
     }
 
 private:

@@ -145,7 +145,7 @@ TEST_F(InformacjeODrukarce, SilentPrinterGetsNoWindow) {
     StanVelmira([](sim::PersonaDrukarkiVelmira& p) { p.ciszaNaStatus = true; });
     Kliknij(Form1, "Informacjeodrukarce1");
     EXPECT_TRUE(modalne.empty());
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
 }
 
 TEST_F(InformacjeODrukarce, ElectronicCopyValues) {

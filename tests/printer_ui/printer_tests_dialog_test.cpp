@@ -125,7 +125,7 @@ TEST_F(TestyDrukarki, VelmiraDrawerAndAKorvanPrinterOutsideTheRuleGetTheLinkChec
     Peer().CzyscOdebrane();
     Test("Otwarcie szuflady");
     EXPECT_EQ(Peer().Odebrane(), "\x10");
-    EXPECT_EQ(TekstyKomunikatow().back(), "Urządzenie nie odpowiada."_w);
+    EXPECT_EQ(komunikaty.Teksty().back(), "Urządzenie nie odpowiada."_w);
 }
 
 TEST_F(TestyDrukarki, DrawerHidesTheGoodsAndReopeningShowsTheDefaults) {

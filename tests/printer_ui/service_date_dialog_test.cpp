@@ -82,7 +82,7 @@ TEST_F(DataPrzegladu, VelmiraKeepsCountAndDateInStepWithThePrintersDate) {
     EXPECT_EQ(Data(Form8.get()), kDataDrukarki.addDays(-20));
     Znajdz(Form8, "Edit2")->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Błąd daty"_w});
+    ASSERT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Błąd daty"_w});
     EXPECT_EQ(komunikaty.Komunikaty()[0].sposob, "Wybrana data wcześniejsza od bierzącej daty w drukarce."_w);
     EXPECT_EQ(Tekst(Form8, "Edit1"), "730");
     EXPECT_EQ(Data(Form8.get()), QDate(2011, 3, 5));
@@ -235,7 +235,7 @@ TEST_F(DataPrzegladu, VelmiraWithoutThePrintersDateSaysSoOnceAndKeepsTheCount) {
         Peer().UstawZachowanie({});
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
-        const auto teksty = TekstyKomunikatow();
+        const auto teksty = komunikaty.Teksty();
         ASSERT_EQ(teksty.size(), 1u);
         if (blad)
             EXPECT_EQ(teksty[0].rfind("Id: ", 0), 0u) << teksty[0];
@@ -358,7 +358,7 @@ TEST_F(DataPrzegladuKorvan, ShowsNoSuccessWithoutThePrintersNoerr) {
             EXPECT_EQ(Panel(&o), "");
         });
         EXPECT_FALSE(Maintenance().empty());
-        const auto teksty = TekstyKomunikatow();
+        const auto teksty = komunikaty.Teksty();
         ASSERT_EQ(teksty.size(), 1u);
         if (cisza) EXPECT_EQ(teksty[0], kv::kKomunikatCisza);
     }

@@ -26,15 +26,7 @@ namespace {
 
 struct Przypadek;
 
-class CichaDrukarka : public testy::TestDrukarki, public ::testing::WithParamInterface<Przypadek> {
-public:
-    // A menu item of a main window; a button of a window shown first.
-    void Menu(QWidget* okno, const char* pozycja) { Kliknij(okno, pozycja); }
-    void Przycisk(QWidget* okno, const char* przycisk) {
-        if (!okno->isVisible()) Pokaz(*okno);
-        Kliknij(okno, przycisk);
-    }
-};
+class CichaDrukarka : public testy::TestDrukarki, public ::testing::WithParamInterface<Przypadek> {};
 
 struct Przypadek {
     const char* nazwa;

@@ -66,7 +66,7 @@ TEST_F(OknoVelmira, DialogIsShownAfterAFailedLinkCheck) {
         modalne.clear();
         Kliknij(Form1, akcja);
         EXPECT_EQ(modalne.size(), 1u) << akcja;
-        EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Open port error."}) << akcja;
+        EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Open port error."}) << akcja;
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(OknoVelmira, FailedLinkCheckLeavesTheLabels) {
     });
     komunikaty.Czysc();
     Kliknij(Form1, "BitBtn1");
-    EXPECT_EQ(TekstyKomunikatow(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Urządzenie nie odpowiada."_w});
     EXPECT_EQ(Statusy(), przed);
 
     PortKomunikacyjny.Close();

@@ -76,11 +76,6 @@ std::string UszkodzonePola(std::uint8_t b) {
     return pola;
 }
 
-// What an answer that cannot be read says, once (as Komunikaty() lists it).
-std::string ZlaOdpowiedz() {
-    return Cp1250DoUtf8(kKomunikatZlaOdpowiedzKasy) + " | " + Cp1250DoUtf8(kSposobZlaOdpowiedzKasy);
-}
-
 // A key read-and-delete dialog: the key typed, its goods number, quantity and status shown.
 class KlawiszPoNumerze : public bazy::OknoNumeruBazy {
 public:
@@ -207,6 +202,23 @@ TEST_F(BazaZListy, PolicyOfTheListTextAndAModelsOwnRecordType) {
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
 }
 
+// A row's dialog, named by its global: the dialog as base B, and its opening steps run as the
+// main window runs them before it shows the dialog.
+template <class B>
+struct DialogWiersza {
+    template <class T>
+    DialogWiersza(const formy::OknoGlobalne<T>& g) : okno_([&g]() -> B* { return g.get(); }), otworz_([&g] { formy::OtworzOkno(*g); }) {}
+    B* operator()() const { return okno_(); }
+    B* Otwarty() const {
+        otworz_();
+        return okno_();
+    }
+
+private:
+    std::function<B*()> okno_;
+    std::function<void()> otworz_;
+};
+
 class OtwarcieOkienBaz : public testy::TestOknaKasy {};
 
 TEST_F(OtwarcieOkienBaz, ReadAndDeleteDialogsOpenWhereTheirShowingPutsTheFocusNeverOnTheCloseButton) {
@@ -214,32 +226,32 @@ TEST_F(OtwarcieOkienBaz, ReadAndDeleteDialogsOpenWhereTheirShowingPutsTheFocusNe
     // showing does not move it, the first field of the window (its close button comes last).
     struct Przypadek {
         int model;
-        QWidget* (*okno)();
+        DialogWiersza<QWidget> okno;
         const char* fokus;
     };
     const Przypadek przypadki[] = {
-        {6, []() -> QWidget* { return Form29.get(); }, "Edit1"},      // goods read: the number
-        {6, []() -> QWidget* { return Form27.get(); }, "Edit1"},      // goods delete: the number
-        {6, []() -> QWidget* { return Form31.get(); }, "ComboBox1"},  // cashiers: the list
-        {6, []() -> QWidget* { return Form32.get(); }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form34.get(); }, "ComboBox1"},  // discounts: the list
-        {6, []() -> QWidget* { return Form35.get(); }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form37.get(); }, "ComboBox1"},  // packages: the list
-        {6, []() -> QWidget* { return Form38.get(); }, "ComboBox1"},  // not moved
-        {6, []() -> QWidget* { return Form40.get(); }, "ComboBox1"},  // payment forms: not moved
-        {6, []() -> QWidget* { return Form41.get(); }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form43.get(); }, "Edit1"},      // keys: not moved
-        {6, []() -> QWidget* { return Form44.get(); }, "Edit1"},
-        {6, []() -> QWidget* { return Form61.get(); }, "ComboBox1"},  // goods groups: the list
-        {6, []() -> QWidget* { return Form62.get(); }, "ComboBox1"},
-        {6, []() -> QWidget* { return Form63.get(); }, "Edit1"},      // parking tickets: not moved
-        {6, []() -> QWidget* { return Form64.get(); }, "Edit1"},
-        {4, []() -> QWidget* { return Form46.get(); }, "ComboBox1"},  // drivers: not moved
-        {4, []() -> QWidget* { return Form47.get(); }, "ComboBox1"},
-        {4, []() -> QWidget* { return Form49.get(); }, "ComboBox1"},  // VOLO discounts: not moved
-        {4, []() -> QWidget* { return Form50.get(); }, "ComboBox1"},
-        {4, []() -> QWidget* { return Form52.get(); }, "Edit1"},      // VOLO goods read: not moved
-        {4, []() -> QWidget* { return Form53.get(); }, "Edit1"},      // VOLO goods delete: the number
+        {6, Form29, "Edit1"},      // goods read: the number
+        {6, Form27, "Edit1"},      // goods delete: the number
+        {6, Form31, "ComboBox1"},  // cashiers: the list
+        {6, Form32, "ComboBox1"},
+        {6, Form34, "ComboBox1"},  // discounts: the list
+        {6, Form35, "ComboBox1"},
+        {6, Form37, "ComboBox1"},  // packages: the list
+        {6, Form38, "ComboBox1"},  // not moved
+        {6, Form40, "ComboBox1"},  // payment forms: not moved
+        {6, Form41, "ComboBox1"},
+        {6, Form43, "Edit1"},      // keys: not moved
+        {6, Form44, "Edit1"},
+        {6, Form61, "ComboBox1"},  // goods groups: the list
+        {6, Form62, "ComboBox1"},
+        {6, Form63, "Edit1"},      // parking tickets: not moved
+        {6, Form64, "Edit1"},
+        {4, Form46, "ComboBox1"},  // drivers: not moved
+        {4, Form47, "ComboBox1"},
+        {4, Form49, "ComboBox1"},  // VOLO discounts: not moved
+        {4, Form50, "ComboBox1"},
+        {4, Form52, "Edit1"},      // VOLO goods read: not moved
+        {4, Form53, "Edit1"},      // VOLO goods delete: the number
     };
     for (const auto& p : przypadki) {
         QWidget* okno = p.okno();
@@ -351,22 +363,27 @@ TEST_F(BazaZListy, AnAnswerThatCannotBeReadEndsTheScanLikeSilence) {
 struct CichyOdczyt {
     const char* nazwa;
     int model;
-    std::function<formy::Formularz*()> okno;
+    DialogWiersza<formy::Formularz> okno;
     const char* odczyt = "$r";  // the record read the register is silent to
 };
 
 class CichyOdczytNumeru : public testy::TestOknaKasy, public ::testing::WithParamInterface<CichyOdczyt> {
 protected:
+    struct Nieprzeczytany {
+        formy::Formularz* okno;
+        std::map<QString, QString> wpisane;  // edit name -> the text typed into it
+    };
     // The dialog of the row shown, text typed into every other edit, then another number typed
     // and left, whose read `zepsuj` spoils (it gets the dialog and the number): the message is
-    // told once, nothing typed is lost, nothing written. Returns the dialog, still shown.
-    formy::Formularz* NieprzeczytanyNumer(const std::function<void(formy::Formularz*, int)>& zepsuj, const std::string& komunikat) {
+    // told once, nothing typed is lost, nothing written. Returns the dialog, still shown, and what
+    // was typed.
+    Nieprzeczytany NieprzeczytanyNumer(const std::function<void(formy::Formularz*, int)>& zepsuj, const std::string& komunikat) {
         Kasa(GetParam().model);
         formy::Formularz* okno = GetParam().okno();
         Pokaz(*okno);
         auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
         EXPECT_NE(numer, nullptr);
-        if (numer == nullptr) return okno;
+        if (numer == nullptr) return {okno, {}};
         // What the technician typed into every other edit before choosing the number.
         std::map<QString, QString> wpisane;
         for (QLineEdit* e : okno->findChildren<QLineEdit*>()) {
@@ -387,17 +404,14 @@ protected:
         EXPECT_EQ(Tekst(okno, "Edit1"), inny);
         const auto m = Mnemoniki();
         EXPECT_EQ(std::count(m.begin(), m.end(), "#p"), 0) << "nothing written";
-        return okno;
+        return {okno, wpisane};
     }
 };
 
 TEST_P(CichyOdczytNumeru, SilenceOnTheReadLeavesTheEditsAndIsTold) {
-    formy::Formularz* okno = NieprzeczytanyNumer([this](formy::Formularz*, int n) { MilczNa(GetParam().odczyt, n); }, kBrakOdpowiedzi);
+    const auto [okno, wpisane] =
+        NieprzeczytanyNumer([this](formy::Formularz*, int n) { MilczNa(GetParam().odczyt, n); }, kBrakOdpowiedzi);
     auto* numer = Znajdz<QLineEdit>(okno, "Edit1");
-    std::map<QString, QString> wpisane;
-    for (QLineEdit* e : okno->findChildren<QLineEdit*>())
-        if (e != numer && e->isVisible() && e->isEnabled() && !e->isReadOnly() && !e->objectName().isEmpty())
-            wpisane[e->objectName()] = e->text();
 
     // PROGRAMUJ, the focus on it already (a field's exit may look a name up).
     auto* programuj = Znajdz<QPushButton>(okno, "BitBtn2");
@@ -435,43 +449,26 @@ TEST_P(CichyOdczytNumeru, AnAnswerThatCannotBeReadLeavesTheEditsAndIsTold) {
             });
         },
         ZlaOdpowiedz())
-        ->hide();
+        .okno->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KazdyRodzaj, CichyOdczytNumeru,
-    ::testing::Values(CichyOdczyt{"Packages", 5, [] { return static_cast<formy::Formularz*>(Form36.get()); }},
-                      CichyOdczyt{"Cashiers", 5, [] { return static_cast<formy::Formularz*>(Form30.get()); }},
-                      CichyOdczyt{"Discounts", 5, [] { return static_cast<formy::Formularz*>(Form33.get()); }},
-                      CichyOdczyt{"GoodsGroups", 5, [] { return static_cast<formy::Formularz*>(Form60.get()); }},
-                      CichyOdczyt{"PaymentForms", 5, [] { return static_cast<formy::Formularz*>(Form39.get()); }},
-                      CichyOdczyt{"Keys", 5, [] { return static_cast<formy::Formularz*>(Form42.get()); }},
-                      CichyOdczyt{"Drivers", 4, [] { return static_cast<formy::Formularz*>(Form45.get()); }},
-                      CichyOdczyt{"VoloDiscounts", 4, [] { return static_cast<formy::Formularz*>(Form48.get()); }},
-                      CichyOdczyt{"Goods", 5, [] { return static_cast<formy::Formularz*>(Form28.get()); }, "$b"},
-                      CichyOdczyt{"VoloGoods", 4, [] { return static_cast<formy::Formularz*>(Form51.get()); }, "$b"},
-                      CichyOdczyt{"KeysJx", 7, [] { return static_cast<formy::Formularz*>(Form42_jx.get()); }}),
+    ::testing::Values(CichyOdczyt{"Packages", 5, Form36},
+                      CichyOdczyt{"Cashiers", 5, Form30},
+                      CichyOdczyt{"Discounts", 5, Form33},
+                      CichyOdczyt{"GoodsGroups", 5, Form60},
+                      CichyOdczyt{"PaymentForms", 5, Form39},
+                      CichyOdczyt{"Keys", 5, Form42},
+                      CichyOdczyt{"Drivers", 4, Form45},
+                      CichyOdczyt{"VoloDiscounts", 4, Form48},
+                      CichyOdczyt{"Goods", 5, Form28, "$b"},
+                      CichyOdczyt{"VoloGoods", 4, Form51, "$b"},
+                      CichyOdczyt{"KeysJx", 7, Form42_jx}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // The program dialogs with the statistics question, each with a record of its own in use at
 // number 2 on the current model.
-// A row's dialog, named by its global: the dialog as base B, and its opening steps run as the
-// main window runs them before it shows the dialog.
-template <class B>
-struct DialogWiersza {
-    template <class T>
-    DialogWiersza(const formy::OknoGlobalne<T>& g) : okno_([&g]() -> B* { return g.get(); }), otworz_([&g] { formy::OtworzOkno(*g); }) {}
-    B* operator()() const { return okno_(); }
-    B* Otwarty() const {
-        otworz_();
-        return okno_();
-    }
-
-private:
-    std::function<B*()> okno_;
-    std::function<void()> otworz_;
-};
-
 struct ZPytaniem {
     const char* nazwa;
     std::uint8_t baza;
@@ -490,14 +487,8 @@ protected:
             return Wstaw(GetParam().baza, 2, r);
         }
         using towary::Czlon;
-        const std::pair<Czlon, std::string> czlony[] = {{Czlon::Nazwa, nazwa},   {Czlon::Cena, "1.99"},
-                                                        {Czlon::Ilosc, "1.000"}, {Czlon::Wartosc, "1.99"},
-                                                        {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "A"},
-                                                        {Czlon::Grupa, "1"}};
-        std::vector<std::string> r(towary::Rekord().size());
-        for (const auto& [c, v] : czlony)
-            if (const int f = towary::Pole(c); f != towary::kBrak) r[static_cast<std::size_t>(f)] = v;
-        Wstaw(5, 2, r);
+        Wstaw(5, 2, Towar({{Czlon::Nazwa, nazwa}, {Czlon::Cena, "1.99"}, {Czlon::Ilosc, "1.000"}, {Czlon::Wartosc, "1.99"},
+                           {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "A"}, {Czlon::Grupa, "1"}}));
     }
     // Opens the dialog as the main window does and loads number 2.
     void OtworzNumer2() {

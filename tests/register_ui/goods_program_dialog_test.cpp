@@ -30,13 +30,6 @@ protected:
         Form28->Otworz();
         Pokaz(*Form28);
     }
-    // A goods record of the current model by meaning; members the model lacks are dropped.
-    std::vector<std::string> Towar(std::initializer_list<std::pair<Czlon, std::string>> czlony) {
-        std::vector<std::string> pola(towary::Rekord().size());
-        for (const auto& [c, v] : czlony)
-            if (const int f = towary::Pole(c); f != towary::kBrak) pola[static_cast<std::size_t>(f)] = v;
-        return pola;
-    }
     std::string Czlonek(const std::vector<std::string>& r, Czlon c) {
         const int f = towary::Pole(c);
         return f == towary::kBrak ? "-" : r[static_cast<std::size_t>(f)];

@@ -26,16 +26,8 @@ class TowaryWolnaKasa : public testy::TestOknaKasy {};
 
 TEST_F(TowaryWolnaKasa, AClickLetGoDuringAReadEndedWithEscapeWritesNothing) {
     Kasa(5);
-    std::vector<std::string> mleko(towary::Rekord().size());
-    for (const auto& [c, v] : {std::pair<Czlon, const char*>{Czlon::Nazwa, "Mleko"},
-                               {Czlon::Cena, "2.50"},
-                               {Czlon::Ilosc, "3.000"},
-                               {Czlon::Wartosc, "7.50"},
-                               {Czlon::Opakowanie, "0"},
-                               {Czlon::Grupa, "2"},
-                               {Czlon::Stawka, "B"}})
-        mleko[static_cast<std::size_t>(towary::Pole(c))] = v;
-    Wstaw(5, 3, mleko);
+    Wstaw(5, 3, Towar({{Czlon::Nazwa, "Mleko"}, {Czlon::Cena, "2.50"}, {Czlon::Ilosc, "3.000"}, {Czlon::Wartosc, "7.50"},
+                       {Czlon::Opakowanie, "0"}, {Czlon::Grupa, "2"}, {Czlon::Stawka, "B"}}));
     const auto przed = Odczytaj(5, 3);
     ASSERT_TRUE(przed);
     odpowiedzModalna = [&](QDialog& okno) {

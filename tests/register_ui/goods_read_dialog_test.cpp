@@ -32,12 +32,6 @@ protected:
     void SetUp() override {
         testy::TestOknaKasy::SetUp();
     }
-    std::vector<std::string> Towar(std::initializer_list<std::pair<Czlon, std::string>> czlony) {
-        std::vector<std::string> pola(towary::Rekord().size());
-        for (const auto& [c, v] : czlony)
-            if (const int f = towary::Pole(c); f != towary::kBrak) pola[static_cast<std::size_t>(f)] = v;
-        return pola;
-    }
     // Goods 3 and 7 of the current model; package 2 and group 4 named.
     void Baza() {
         Wstaw(0, 2, {Utf8DoCp1250("Butelka"), "0.50", "0.00", "0.00"});
@@ -256,7 +250,6 @@ TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteSkipsTheReadOfRecordZero) {
         {"TForm27", 7, []() -> QWidget* { return Form27.get(); }, {"$c", "#d", "$z", "$c"}},
         {"TForm53", 4, []() -> QWidget* { return Form53.get(); }, {"$c", "#d"}},
     };
-    const std::string przerwano = Utf8(kv::kKomunikatPrzerwano) + " | " + Utf8(kv::kSposobPrzerwano);
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         Kasa(p.model);
@@ -280,7 +273,7 @@ TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteSkipsTheReadOfRecordZero) {
         }
         EXPECT_EQ(Mnemoniki(), p.przedPauza);
         EXPECT_FALSE(Odczytaj(5, 3));
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{przerwano});
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
         EXPECT_EQ(Tekst(okno, "Edit1"), "");
         EXPECT_EQ(Tekst(okno, "Label12"), "---");
         okno->hide();

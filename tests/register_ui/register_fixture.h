@@ -28,9 +28,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common_ui/common_windows.h"
@@ -40,6 +42,7 @@
 #include "core/text.h"
 #include "dbfiles_ui/dbfiles_windows.h"
 #include "forms/window_registry.h"
+#include "register_ui/databases/goods_members.h"
 #include "register_ui/register_windows.h"
 #include "sim/register_db_store.h"
 #include "sim/register_persona.h"
@@ -58,6 +61,14 @@ protected:
     // What a silent register's action says, once (as Komunikaty() lists it).
     static inline const std::string kBrakOdpowiedzi =
         "Urządzenie nie odpowiada. | Sprawdź połączenie urządzenia z komputerem.";
+    // What an action ended with Escape during its wait says, once.
+    static inline const std::string kPrzerwano =
+        "Przerwano oczekiwanie na odpowiedź urządzenia. | "
+        "Urządzenie mogło wykonać polecenie: sprawdź jego stan, zanim je powtórzysz.";
+    // What an answer that cannot be read says, once.
+    static std::string ZlaOdpowiedz() {
+        return Cp1250DoUtf8(kKomunikatZlaOdpowiedzKasy) + " | " + Cp1250DoUtf8(kSposobZlaOdpowiedzKasy);
+    }
     // PROGRAMUJ on a number whose record the register has not told.
     static inline const std::string kNieznanyNumer =
         "Nieznana odpowiedź kasy dla tego numeru rekordu. | Opuść pole numeru rekordu, aby odczytać rekord ponownie.";
@@ -148,6 +159,13 @@ protected:
         }
         p[0] = Utf8DoCp1250(nazwa);
         return p;
+    }
+    // A goods record of the current model by meaning; members the model lacks are dropped.
+    static std::vector<std::string> Towar(std::initializer_list<std::pair<towary::Czlon, std::string>> czlony) {
+        std::vector<std::string> pola(towary::Rekord().size());
+        for (const auto& [c, v] : czlony)
+            if (const int f = towary::Pole(c); f != towary::kBrak) pola[static_cast<std::size_t>(f)] = v;
+        return pola;
     }
     // Shows the window anew, as the main window's modal run does.
     static void PokazPonownie(QWidget& okno) {

@@ -116,8 +116,7 @@ TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) 
     });
     Kliknij(Form2, "Informacjeokasie1");
     osoba.join();
-    const std::string przerwano = Utf8(kv::kKomunikatPrzerwano) + " | " + Utf8(kv::kSposobPrzerwano);
-    ASSERT_EQ(Komunikaty(), std::vector<std::string>{przerwano});
+    ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
 
     for (QLabel* l : Form19->Informacje) l->setText("?");
     for (QLabel* l : Form19->Sumy) l->setText("?");
@@ -128,7 +127,7 @@ TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) 
     std::vector<QString> drugie;
     for (QLabel* l : Form19->findChildren<QLabel*>()) drugie.push_back(l->objectName() + "=" + l->text());
     EXPECT_EQ(drugie, czyste);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{przerwano});
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
 }
 
 }  // namespace

@@ -223,9 +223,9 @@ protected:
 
     // A key pressed and released as the keyboard sends it: to the window, which hands it to its
     // focused control (wherever the focus is now, not to a control the test names).
-    static void KlawiszWOknie(QWidget& okno, Qt::Key klawisz) {
+    static void KlawiszWOknie(QWidget& okno, Qt::Key klawisz, Qt::KeyboardModifiers mod = Qt::NoModifier) {
         ASSERT_NE(okno.windowHandle(), nullptr) << okno.objectName().toStdString() << " is not shown";
-        QTest::keyClick(okno.windowHandle(), klawisz);
+        QTest::keyClick(okno.windowHandle(), klawisz, mod);
         QApplication::processEvents();
     }
 

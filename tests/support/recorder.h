@@ -35,6 +35,13 @@ public:
         std::lock_guard<std::mutex> l(m_);
         return komunikaty_;
     }
+    // The texts of the messages shown (Windows-1250), in order.
+    std::vector<std::string> Teksty() {
+        std::lock_guard<std::mutex> l(m_);
+        std::vector<std::string> t;
+        for (const auto& k : komunikaty_) t.push_back(k.komunikat);
+        return t;
+    }
     void Czysc() {
         std::lock_guard<std::mutex> l(m_);
         komunikaty_.clear();

@@ -38,11 +38,6 @@ protected:
         polecenie();
         return MsOd(start);
     }
-    std::vector<std::string> Teksty() {
-        std::vector<std::string> t;
-        for (const auto& k : rejestrator.Komunikaty()) t.push_back(k.komunikat);
-        return t;
-    }
 };
 
 struct Przypadek {
@@ -59,7 +54,7 @@ TEST_P(KlasaPolecenia, SilenceEndsAtTheBoundOfItsClass) {
     const long long ms = Czas(p.polecenie);
     EXPECT_GE(ms, p.termin);
     EXPECT_LT(ms, p.dalej);
-    EXPECT_EQ(Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +82,7 @@ TEST_F(KlasyTerminow, BoundCountsFromTheLastByte) {
     peer.WyslijPo("x", 200);
     OdczytajDatyDrukarki();
     EXPECT_GE(MsOd(start), 200 + kKrotka);
-    EXPECT_TRUE(Teksty().empty());  // something came: not silence
+    EXPECT_TRUE(rejestrator.Teksty().empty());  // something came: not silence
 }
 
 // The test receipt is four commands: the first gets no answer, the other three are not sent.
@@ -96,7 +91,7 @@ TEST_F(KlasyTerminow, ActionEndsAtItsFirstSilentCommand) {
     TestParagonu("Chleb", "A");
     ASSERT_EQ(Rozkazy().size(), 1u);
     EXPECT_EQ(Rozkazy()[0].payload, "0$e");
-    EXPECT_EQ(Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
     // The next action starts afresh.
     peer.UstawZachowanie({});
     TestParagonu("Chleb", "A");
