@@ -18,6 +18,9 @@
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
 
+const std::string kSposobNieczytelnegoRekordu =
+    "Plik nie został zapisany. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie kasy z komputerem."_w;
+
 namespace {
 
 using kv::baza::Baza;
@@ -46,6 +49,22 @@ WynikPracy Milczenie(kv::WynikWymiany w) {
 WynikPracy BladZapisu() {
     PokazBlad(kBladZapisuPliku, "");
     return WynikPracy::BladPliku;
+}
+
+// A record read whose answer came but cannot be read (a damaged byte on the line) is asked for
+// once more: a default line or a skipped record in its place would leave the record out of the
+// file unseen.
+template <class Odczyt>
+kv::WynikWymiany CzytajPonownieNieczytelny(Odczyt czytaj) {
+    const kv::WynikWymiany w = czytaj();
+    return w == kv::WynikWymiany::Nieczytelna ? czytaj() : w;
+}
+
+// The record still could not be read: told once, and the run ends as on silence (the file, or
+// the archive, is not written).
+WynikPracy NieczytelnyRekord() {
+    kv::PowiedzRaz(kKomunikatZlaOdpowiedzKasy, kSposobNieczytelnegoRekordu);
+    return WynikPracy::KasaMilczy;
 }
 
 // Steps every writer takes before its first record: the register check, the file, the header.
@@ -81,8 +100,11 @@ WynikPracy ZapisSlotow(std::uint8_t baza, const UkladLinii* uklad, int limit, in
         if (limit >= 0 && liczba > limit) break;
         dialog.Pozycja(n);
         archiwum.Krok();
-        if (kv::WynikWymiany w = CzytajRekordBazy(baza, n); w == kv::WynikWymiany::Odpowiedz) {
+        kv::WynikWymiany w = CzytajPonownieNieczytelny([&] { return CzytajRekordBazy(baza, n); });
+        if (w == kv::WynikWymiany::Odpowiedz) {
             if (uklad && !LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;
+        } else if (w == kv::WynikWymiany::Nieczytelna) {
+            return NieczytelnyRekord();
         } else {
             if (!KasaOdpowiada(w)) return Milczenie(w);
             if (uklad) linia = kv::plik::LiniaDomyslna(*uklad, uklad->rekord->rekord());
@@ -150,7 +172,9 @@ WynikPracy NumerowaneTowary(const UkladLinii* uklad, int liczba, PlikZapisywanyC
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
         dialog.Pozycja(n);
         archiwum.Krok();
-        if (kv::WynikWymiany w = CzytajRekordTowaru(n, kv::baza::kModelVolo); w != kv::WynikWymiany::Odpowiedz) {
+        kv::WynikWymiany w = CzytajPonownieNieczytelny([&] { return CzytajRekordTowaru(n, kv::baza::kModelVolo); });
+        if (w == kv::WynikWymiany::Nieczytelna) return NieczytelnyRekord();
+        if (w != kv::WynikWymiany::Odpowiedz) {
             if (!KasaOdpowiada(w)) return Milczenie(w);
             continue;  // a missing record leaves no line
         }
@@ -232,13 +256,19 @@ WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCa
     return w;
 }
 
+std::string KomunikatPrzerwanegoZapisu(int zapisane, int liczba) {
+    return "Zapis przerwany: plik zawiera tylko "_w + std::to_string(zapisane) + " z " + std::to_string(liczba) +
+           " rekordów."_w;
+}
+
 void PokazUcietyLancuch(const KoniecLancucha& k) {
     PokazBlad("Nie odczytano rekordu towaru nr "_w + std::to_string(k.numer) + ".",
               "Zapisano "_w + std::to_string(k.zapisane) + " rekordów."_w);
 }
 
 WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, int liczba, kv::Postep& dialog,
-                           kv::Postep& archiwum) {
+                           kv::Postep& archiwum, int* zapisane) {
+    if (zapisane) *zapisane = -1;
     kv::AkcjaUrzadzenia akcja;
     PlikZapisywanyCaly plik(sciezka);
     KoniecLancucha koniec;
@@ -260,8 +290,12 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
     if (w == WynikPracy::KasaMilczy || w == WynikPracy::BladPliku) return w;  // the file is dropped with `plik`
     if (w == WynikPracy::Przerwana && !plik.Otwarty()) return w;  // stopped before anything was written
     // Finished or stopped: what was written replaces the file.
+    const int linie = plik.Dopisane() - 1;  // the header is the first piece
     if (!plik.Zatwierdz()) return BladZapisu();
-    if (w == WynikPracy::Przerwana) return w;
+    if (w == WynikPracy::Przerwana) {
+        if (zapisane) *zapisane = linie;
+        return w;
+    }
     dialog.Pozycja(0);
     if (koniec.Uciety())
         PokazUcietyLancuch(koniec);

@@ -36,11 +36,24 @@
 //               was begun leaves it as it was.
 //   KasaMilczy  the register did not answer: the file as it was (or still absent), and
 //               "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem."
-//               (once for the run; a closed port says "Open port error." instead).
+//               (once for the run; a closed port says "Open port error." instead); or a record
+//               could not be read twice: the same, with "Nieprawidłowa odpowiedź kasy." /
+//               kSposobNieczytelnegoRekordu.
 //   BladPliku   the file could not be written: "Błąd zapisu do pliku.", the file as it was.
 // Any other `rodzajBazy` does nothing and gives Zakonczona.
+// `zapisane`, when given: the record lines the file holds after a stop that replaced it (for
+// KomunikatPrzerwanegoZapisu); -1 otherwise.
 WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, int liczba, kv::Postep& dialog,
-                           kv::Postep& archiwum);
+                           kv::Postep& archiwum, int* zapisane = nullptr);
+
+// "Zapis przerwany: plik zawiera tylko <zapisane> z <liczba> rekordów.": what a save stopped
+// part-way left under the chosen name, told once its dialog has closed.
+std::string KomunikatPrzerwanegoZapisu(int zapisane, int liczba);
+
+// "Plik nie został zapisany. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie kasy z
+// komputerem.": the hint told with "Nieprawidłowa odpowiedź kasy." when a record's answer could
+// not be read twice.
+extern const std::string kSposobNieczytelnegoRekordu;
 
 // ---- The writers ----
 //
@@ -51,9 +64,12 @@ WynikPracy WatekZapisuBazy(std::uint8_t rodzajBazy, const std::string& sciezka, 
 // (Przerwana). A count over the writer's limit writes no record line: the records the database
 // has on the model (the catalogue's count), for keys LimitKlawiszy.
 //
-// Slot writers read records 1..liczba (OdczytRekorduBazy); an unreadable slot is written as the
-// default line of its record type, whose values stay in the global record. A read that got no
-// answer at all ends the run (KasaMilczy, with the message; Przerwana when a stop ended the wait).
+// Slot writers read records 1..liczba (OdczytRekorduBazy); a slot the register refuses (no such
+// record) is written as the default line of its record type, whose values stay in the global
+// record. A read that got no answer at all ends the run (KasaMilczy, with the message; Przerwana
+// when a stop ended the wait). A record whose answer came but cannot be read is asked for once
+// more; when that answer cannot be read either, "Nieprawidłowa odpowiedź kasy." with
+// kSposobNieczytelnegoRekordu is told once and the run ends as on silence (KasaMilczy).
 // A write error gives BladPliku with "Błąd zapisu do pliku.".
 WynikPracy ZapisBazyOpakowanDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                     kv::Postep& archiwum);  // database 0
@@ -85,8 +101,9 @@ void PokazUcietyLancuch(const KoniecLancucha& k);
 // not a whole number or its own number was written already (a loop, such as the "0" after the
 // last record); it ends with no line when the first read fails; a record that fails three times
 // in a row (the register answering) ends it, the lines before it kept, and `koniec` says where.
-// On model 4 the numbered walk: records 1..liczba, an unreadable one skipped. A read that got no
-// answer is followed by PingKasy; silence ends the run (KasaMilczy).
+// On model 4 the numbered walk: records 1..liczba, one the register refuses skipped, one whose
+// answer cannot be read asked for once more and then ending the run as the slot writers do. A
+// read that got no answer is followed by PingKasy; silence ends the run (KasaMilczy).
 WynikPracy ZapisBazyTowarowDoPliku(int bezNaglowka, int liczba, PlikZapisywanyCaly& plik, kv::Postep& dialog,
                                    kv::Postep& archiwum, KoniecLancucha* koniec = nullptr);
 

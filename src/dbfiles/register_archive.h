@@ -39,7 +39,8 @@ int MaksimumPostepuArchiwum(int liczbaTowarow);
 //   Zakonczona  the archive replaced the file.
 //   Przerwana   a stop: the old archive stays as it was (a partial one would restore wrongly).
 //   KasaMilczy  the register did not answer at a section's check or a read:
-//               "Urządzenie nie odpowiada." shown, the old archive as it was.
+//               "Urządzenie nie odpowiada." shown, the old archive as it was; so too when a
+//               record could not be read twice ("Nieprawidłowa odpowiedź kasy.").
 //   BladPliku   "Błąd zapisu do pliku." shown, the old archive as it was.
 WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::Postep& archiwum);
 

@@ -9,7 +9,8 @@
 enum class WynikPracy {
     Zakonczona,  // ran to its end; its end steps are done
     Przerwana,   // the stop flag was seen: nothing further of the run happens
-    KasaMilczy,  // the register did not answer (or the port is closed): the run ended there
+    KasaMilczy,  // the register did not answer (or the port is closed), or a record's answer could
+                 // not be read twice: the run ended there, told once
     BladPliku,   // a file could not be written or read, or is too long to program: its message was shown
 };
 

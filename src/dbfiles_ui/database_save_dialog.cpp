@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <memory>
 #include <string>
 
 #include "core/records.h"
@@ -58,7 +59,14 @@ void TForm55::Start() {
     if (!kv::baza::MaPlik(rodzaj)) return;
     LiczbaRekordow = formy::Calkowita(Edit1);
     Postep().Maksimum(LiczbaRekordow);
-    Uruchom([this, rodzaj, plik = NazwaPliku, liczba = LiczbaRekordow] {
-        return WatekZapisuBazy(rodzaj, plik, liczba, Postep(), kv::BezPostepu());
-    });
+    // A stop keeps the lines written so far under the chosen name, which then looks complete:
+    // how much it holds is told once the dialog has closed.
+    auto zapisane = std::make_shared<int>(-1);
+    Uruchom(
+        [this, rodzaj, plik = NazwaPliku, liczba = LiczbaRekordow, zapisane] {
+            return WatekZapisuBazy(rodzaj, plik, liczba, Postep(), kv::BezPostepu(), zapisane.get());
+        },
+        [this, zapisane, liczba = LiczbaRekordow](WynikPracy w) {
+            if (w == WynikPracy::Przerwana && *zapisane >= 0) PowiedzPoZamknieciu(KomunikatPrzerwanegoZapisu(*zapisane, liczba));
+        });
 }

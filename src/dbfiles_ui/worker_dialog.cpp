@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <memory>
 
+#include "core/notify.h"
+#include "forms/application.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
@@ -43,21 +45,28 @@ void DialogPracy::PrzyciskiStartStop(int y, std::function<void()> start, OpisSto
     operacja_.Blokuj({BitBtn1});
 }
 
-void DialogPracy::Uruchom(std::function<WynikPracy()> praca) {
+void DialogPracy::Uruchom(std::function<WynikPracy()> praca, std::function<void(WynikPracy)> poKoncu) {
     // Written by the worker before it ends; read on the window thread after it has ended.
     auto wynik = std::make_shared<WynikPracy>(WynikPracy::Zakonczona);
     operacja_.Uruchom([praca = std::move(praca), wynik] { *wynik = praca(); },
-                      [this, wynik] {
-                          if (*wynik != WynikPracy::KasaMilczy) return;
-                          postep_->Pozycja(0);
-                          koniec_->hide();
+                      [this, wynik, poKoncu = std::move(poKoncu)] {
+                          if (*wynik == WynikPracy::KasaMilczy) {
+                              postep_->Pozycja(0);
+                              koniec_->hide();
+                          }
+                          if (poKoncu) poKoncu(*wynik);
                       });
 }
 
 void DialogPracy::Zatrzymaj() {
     if (stop_.najpierw) stop_.najpierw();
+    // Only what this stop's run leaves is told, after the close (queued behind it).
+    const bool trwala = Trwa();
+    poZamknieciu_.clear();
     operacja_.PrzerwijICzekaj();
     if (stop_.zerujPasek) postep_->Pozycja(0);
+    if (trwala && !poZamknieciu_.empty()) formy::NaWatkuOkienPozniej([tekst = poZamknieciu_] { PokazInformacje(tekst); });
+    poZamknieciu_.clear();
 }
 
 void DialogPracy::Zamknij() {

@@ -20,6 +20,7 @@
 // Alt+F4) is BitBtn2: the worker is stopped and waited for, then the dialog closes.
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "dbfiles/worker_result.h"
 #include "forms/dialog.h"
@@ -62,8 +63,12 @@ protected:
     // call may meet the running worker on the serial link).
     static bool MoznaZaczac() { return !formy::OperacjaOkna::TrwaJakakolwiek(); }
     // Starts the dialog's worker on the run. A run that ended on a silent register leaves the
-    // bar at 0, as the end step of a finished run does, and the end label hidden.
-    void Uruchom(std::function<WynikPracy()> praca);
+    // bar at 0, as the end step of a finished run does, and the end label hidden. `poKoncu`, when
+    // given, then runs on the window thread with the run's result.
+    void Uruchom(std::function<WynikPracy()> praca, std::function<void(WynikPracy)> poKoncu = {});
+    // From `poKoncu` of a run that BitBtn2 or a close request stopped: told (PokazInformacje)
+    // once the dialog has closed.
+    void PowiedzPoZamknieciu(std::string tekst) { poZamknieciu_ = std::move(tekst); }
     formy::PostepPaska& Postep() { return *postep_; }
     QLabel* EtykietaKonca() const { return koniec_; }
 
@@ -75,6 +80,7 @@ private:
 
     OpisStopu stop_;
     bool zamykam_ = false;  // BitBtn2 is closing the dialog after its own stop
+    std::string poZamknieciu_;  // what the stopped run left to tell after the close
     QLabel* koniec_ = nullptr;
     std::unique_ptr<formy::PostepPaska> postep_;
     formy::OperacjaOkna operacja_;  // after postep_: waits for the worker before postep_ goes

@@ -39,7 +39,7 @@ mode_t MaskaTworzenia() {
     return maska;
 }
 
-std::function<void(const std::string&)> g_przedZamiana;
+std::function<bool(const std::string&, const std::string&)> g_zamiana;
 
 constexpr std::string_view kWstawka = ".tmp-";
 constexpr std::size_t kLiterWzoru = 6;  // what mkostemp puts in place of XXXXXX
@@ -77,7 +77,9 @@ bool UsunJesliStary(int katalog, const char* nazwa, long long wiek) {
 
 }  // namespace
 
-void UstawPrzedZamiana(std::function<void(const std::string& tymczasowa)> przed) { g_przedZamiana = std::move(przed); }
+void UstawZamiane(std::function<bool(const std::string& tymczasowa, const std::string& cel)> zamiana) {
+    g_zamiana = std::move(zamiana);
+}
 
 int UsunStarePlikiTymczasowe(const std::string& sciezka, long long wiek) {
     const std::size_t ukosnik = sciezka.rfind('/');
@@ -109,12 +111,14 @@ bool PlikZapisywanyCaly::Otworz() {
     fd_ = fd;
     tymczasowa_ = std::move(wzor);
     blad_ = false;
+    dopisane_ = 0;
     return true;
 }
 
 bool PlikZapisywanyCaly::Dopisz(std::string_view bajty) {
     if (fd_ < 0 || blad_) return false;
     if (!ZapiszWszystko(fd_, bajty.data(), bajty.size())) blad_ = true;
+    if (!blad_) ++dopisane_;
     return !blad_;
 }
 
@@ -125,8 +129,8 @@ bool PlikZapisywanyCaly::Zatwierdz() {
     bool dobrze = !blad_ && ::fsync(fd_) == 0;
     // mkstemp creates the file readable by the owner only; a saved file is an ordinary one.
     if (dobrze) dobrze = ::fchmod(fd_, 0666 & ~MaskaTworzenia()) == 0;
-    if (dobrze && g_przedZamiana) g_przedZamiana(tymczasowa_);
-    if (dobrze) dobrze = std::rename(tymczasowa_.c_str(), sciezka_.c_str()) == 0;
+    if (dobrze)
+        dobrze = g_zamiana ? g_zamiana(tymczasowa_, sciezka_) : std::rename(tymczasowa_.c_str(), sciezka_.c_str()) == 0;
     if (!dobrze) ::unlink(tymczasowa_.c_str());
     if (::close(fd_) != 0) dobrze = false;
     fd_ = -1;

@@ -36,6 +36,8 @@ public:
     // Appends the bytes. False when the file is not open or the write failed; after a failed
     // write every later one fails too and Zatwierdz refuses.
     bool Dopisz(std::string_view bajty);
+    // The pieces appended since the file was opened (a writer of lines: its lines).
+    int Dopisane() const { return dopisane_; }
     // Puts the file in the target's place: synced, given ordinary permissions and renamed over
     // the target while still open (and locked), then closed. False (the temporary file removed,
     // the target as it was) when the file is not open, a write failed, or syncing or renaming
@@ -52,6 +54,7 @@ private:
     std::string tymczasowa_;
     int fd_ = -1;
     bool blad_ = false;
+    int dopisane_ = 0;
 };
 
 // Removes the temporary files a killed save of the target left beside it: the program's own
@@ -60,9 +63,10 @@ private:
 // number removed.
 int UsunStarePlikiTymczasowe(const std::string& sciezka, long long wiek = 600);
 
-// For tests: called by Zatwierdz with the temporary file's path just before the rename, the file
-// synced, with its permissions, still open and locked. Empty (the default): nothing is called.
-void UstawPrzedZamiana(std::function<void(const std::string& tymczasowa)> przed);
+// For tests: the rename of Zatwierdz. The call given renames the temporary file over the target
+// itself and says whether it did; while it runs the file is synced, has its permissions and is
+// still open and locked. Empty (the default): std::rename.
+void UstawZamiane(std::function<bool(const std::string& tymczasowa, const std::string& cel)> zamiana);
 
 // Writes the bytes to a temporary file beside the target and renames it over the target only
 // when every byte was written and the file was closed. On failure the old file stays as it was,

@@ -26,10 +26,21 @@ const std::string kKoniecRamki = "\x1B\\";
 // workers), for OstatniaWymiana().
 thread_local OdpowiedzDrukarki t_ostatnia{kv::WynikWymiany::NieWyslano, false};
 
-// Device answers begin with ESC: bytes before the first ESC are line noise and are dropped.
+// An answer begins at its frame start, ESC "R" (register) or ESC "P" (printer): the last start
+// before the first end mark ESC "\" that follows one. Bytes before it are line noise (a stray
+// ESC, a cut start, the tail of an earlier frame) and are dropped. While no end mark has come
+// the answer runs from the last start so far; with no start at all nothing has begun.
 std::string BezSzumu(const std::string& tekst) {
-    const std::size_t p = tekst.find('\x1B');
-    return p == std::string::npos ? std::string() : tekst.substr(p);
+    std::size_t start = std::string::npos;
+    for (std::size_t i = 0; i + 1 < tekst.size(); ++i) {
+        if (tekst[i] != '\x1B') continue;
+        const char nastepny = tekst[i + 1];
+        if (nastepny == 'R' || nastepny == 'P')
+            start = i;
+        else if (nastepny == '\\' && start != std::string::npos)
+            break;  // the end mark of the frame begun at `start`
+    }
+    return start == std::string::npos ? std::string() : tekst.substr(start);
 }
 
 // What a reader gathered, and how the gathering ended: Odpowiedz when the answer came whole,

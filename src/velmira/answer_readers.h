@@ -73,8 +73,8 @@ OdpowiedzDrukarki WymianaDrukarki(const std::string& payload, std::uint8_t krotk
 int RozkazDrukarki(const std::string& payload, std::uint8_t krotkieCzekanie);
 
 // One raw read for commands that take the printer's first frame as it comes: gathers, without
-// XON/XOFF removal, until gotowe() holds on the text or ms pass; bytes before the first ESC are
-// line noise and are dropped. The hourglass shows meanwhile.
+// XON/XOFF removal, until gotowe() holds on the text or ms pass; bytes before the frame start
+// (ESC "P" or ESC "R") are line noise and are dropped, as by both readers. The hourglass shows meanwhile.
 std::string OdbierzSurowaOdpowiedz(int ms, const std::function<bool(const std::string&)>& gotowe);
 
 // Zeroes the link's receive buffer before a query reads its answer.

@@ -7,6 +7,7 @@
 #include "dbfiles/database_file.h"
 #include "core/deadlines.h"
 #include "dbfiles/database_save.h"
+#include "dbfiles/register_archive.h"
 #include "register_db_line.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
@@ -284,6 +285,60 @@ TEST_F(ZapisBazyTest, RekordCiagleNieczytelnyKonczyLancuchZKomunikatem) {
     EXPECT_EQ(dialog.konce, 0);
     EXPECT_EQ(dialog.pozycja, 0);
     EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$b", "$b", "$b", "$b"}));
+}
+
+// A record answer that arrives but cannot be read (its amounts "1x5", one damaged byte on the
+// line) is not saved as a default line nor skipped: its read is sent once more. Damaged again,
+// the run ends as on silence with one message and the old file whole; clean the second time, the
+// file holds the record's true line.
+TEST_F(ZapisBazyTest, NieczytelnyRekordCzytanyPonownieAPotemKonczyZapis) {
+    struct Przypadek {
+        const char* nazwa;
+        int model;
+        std::uint8_t baza;  // the database whose record 2 is damaged
+        bool archiwum;      // written by the archive, else saved alone
+    };
+    const Przypadek przypadki[] = {
+        {"packages, save", 5, 0, false},
+        {"packages, archive", 5, 0, true},
+        {"VOLO goods, save", 4, 5, false},
+    };
+    for (const Przypadek& p : przypadki) {
+        for (const int uszkodzen : {2, 1}) {
+            SCOPED_TRACE(std::string(p.nazwa) + ", damaged " + std::to_string(uszkodzen) + "x");
+            Kasa(p.model, p.model == 5 ? "Lirso Plus 2.01" : "Volo");
+            Zaprogramuj(p.baza, {1, 2, 3});
+            const std::string stary = "stary plik\r\n";
+            ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), stary));
+            peer.podBlokada([&] { baza->Uszkadzaj(p.baza, 2, uszkodzen); });
+            const WynikPracy wynik = p.archiwum ? WatekArchiwizacji(Plik("baza.txt"), 0, archiwum) : Zapisz(p.baza, 3);
+            const std::string zapytanie2 = p.baza == 5 ? kv::baza::PayloadOdczytuTowaru(2, 4) : kv::baza::PayloadOdczytuRekordu(0, 2);
+            std::size_t odczyty2 = 0;
+            std::string ostatni;
+            peer.podBlokada([&] {
+                for (std::size_t i = rozkazyPrzed; i < kasa->Rozkazy().size(); ++i)
+                    odczyty2 += kasa->Rozkazy()[i].ladunek == zapytanie2;
+                ostatni = kasa->Rozkazy().back().ladunek;
+            });
+            EXPECT_EQ(odczyty2, 2u);  // asked once more, not a third time
+            const std::string plik = Czytaj(Plik("baza.txt"));
+            if (uszkodzen == 2) {
+                EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
+                EXPECT_EQ(plik, stary);
+                ASSERT_EQ(rej.Komunikaty().size(), 1u);
+                EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nieprawidłowa odpowiedź kasy."_w);
+                EXPECT_EQ(rej.Komunikaty()[0].sposob,
+                          "Plik nie został zapisany. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie kasy z komputerem."_w);
+                EXPECT_EQ(ostatni, zapytanie2);  // nothing was asked after it
+                EXPECT_EQ(dialog.konce + archiwum.konce, 0);
+            } else {
+                EXPECT_EQ(wynik, WynikPracy::Zakonczona);
+                EXPECT_NE(plik.find(Linia(p.baza, 1) + Linia(p.baza, 2) + Linia(p.baza, 3)), std::string::npos);
+                EXPECT_TRUE(rej.Komunikaty().empty());
+            }
+            EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+        }
+    }
 }
 
 TEST_F(ZapisBazyTest, KazdaBazaKazdegoModelu) {

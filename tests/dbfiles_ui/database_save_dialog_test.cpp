@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 
+#include "support/recorder.h"
+
 #include "dbfiles_ui/database_save_dialog.h"
 #include "forms/max_length.h"
 #include "register_dialog_fixture.h"
@@ -150,6 +152,45 @@ TEST_F(ZapisBazyOkno, SilentRegisterAtTheStartStartsNothing) {
     EXPECT_FALSE(std::filesystem::exists(Bazy()));  // no file dialog was opened
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});  // the silence is told, once
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+}
+
+// ZAMKNIJ during a save keeps the lines written so far under the chosen name, a file that looks
+// whole: once the dialog has closed, how many of the records asked for it holds is told.
+TEST_F(ZapisBazyOkno, StoppedSaveTellsHowManyRecordsTheFileHolds) {
+    struct Uwaga : RejestratorPowiadomien {
+        std::vector<bool> dialogWidoczny;  // at each message
+        void PokazInformacje(const std::string& t) override {
+            dialogWidoczny.push_back(Form55->isVisible());
+            RejestratorPowiadomien::PokazInformacje(t);
+        }
+    } uwaga;
+    Kasa(5);
+    Zaprogramuj(0, {1, 2, 3, 4, 5});
+    Utworz("opakowania.txt", "stary\r\n");
+    nadpisz = true;
+    MilczNa("$r", 3);  // record 3 is still awaited when ZAMKNIJ comes
+    Cisza(0);          // the real deadline: only the stop ends that wait
+    Form55->Otworz(kv::baza::Baza::Opakowania, true);
+    Form55->Edit1->setText("5");  // five of the fifteen slots asked for
+    Pokaz(*Form55);
+    CzyscRozkazy();
+    WybierzPlik("opakowania");
+    Kliknij(Form55, "BitBtn1");
+    ASSERT_TRUE(Czekaj([&] { return Ile("$r") >= 3; }));
+    Kliknij(Form55, "BitBtn2");
+    ASSERT_TRUE(Czekaj([&] { return !uwaga.Komunikaty().empty(); }));
+    EXPECT_EQ(Czytaj(Plik("opakowania.txt")), Naglowek() + Linia(0, 1) + Linia(0, 2));
+    ASSERT_EQ(uwaga.Komunikaty().size(), 1u);
+    EXPECT_TRUE(uwaga.Komunikaty()[0].informacja);
+    EXPECT_EQ(uwaga.Komunikaty()[0].komunikat, "Zapis przerwany: plik zawiera tylko 2 z 5 rekordów."_w);
+    EXPECT_EQ(uwaga.dialogWidoczny, std::vector<bool>{false});
+    // A save that ran to its end says nothing when the dialog is closed.
+    uwaga.Czysc();
+    Zapisz(kv::baza::Baza::Kasjerzy, "kasjerzy");
+    ASSERT_TRUE(Koniec());
+    Kliknij(Form55, "BitBtn2");
+    QApplication::processEvents();
+    EXPECT_TRUE(uwaga.Komunikaty().empty());
 }
 
 TEST_F(ZapisBazyOkno, OneWorkerAtATime) {

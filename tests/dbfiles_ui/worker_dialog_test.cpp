@@ -26,6 +26,11 @@ using Zegar = std::chrono::steady_clock;
 
 const std::string kZajety = "Trwa operacja na bazie danych. | Zaczekaj na jej zakończenie.";
 
+// What a stopped save tells once its dialog has closed.
+std::string ZapisPrzerwany(int zapisane, int liczba) {
+    return "Zapis przerwany: plik zawiera tylko " + std::to_string(zapisane) + " z " + std::to_string(liczba) + " rekordów.";
+}
+
 std::vector<int> Od1Do(int n) {
     std::vector<int> w;
     for (int i = 1; i <= n; ++i) w.push_back(i);
@@ -128,6 +133,8 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
         bool doRekorduWTrakcie;  // the record in hand when the stop came is the last one sent
         // What the stop leaves, given the records the register took and the bar before the stop.
         std::function<void(int, int)> sprawdz;
+        // What is told once the dialog has closed, given the records the register took.
+        std::function<std::vector<std::string>(int)> powiedziane = [](int) { return std::vector<std::string>{}; };
     };
     const Przypadek przypadki[] = {
         {"save", Form55.get(), [&] { StartZapisu(); }, "$r", true,
@@ -137,7 +144,8 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
              EXPECT_EQ(Pliki(), std::vector<std::string>{"opakowania.txt"});
              EXPECT_TRUE(Znajdz(Form55, "Label3")->isHidden());
              EXPECT_EQ(Form55->ProgressBar1->value(), 0);
-         }},
+         },
+         [](int n) { return std::vector<std::string>{ZapisPrzerwany(n, 15)}; }},
         {"programming", Form56.get(), [&] { StartProgramowania(); }, "#p", true,
          [&](int n, int pasek) {
              ZaprogramowaneDo(0, n);
@@ -184,7 +192,7 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
             EXPECT_LT(n, 15);
             if (p.doRekorduWTrakcie) EXPECT_LE(n, 4) << "the record in hand is finished, no other";
             p.sprawdz(n, pasek);
-            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});  // a stop, not a silent register
+            EXPECT_EQ(Komunikaty(), p.powiedziane(n));  // a stop, not a silent register
             LaczeWolne();
         }
     }
@@ -207,7 +215,8 @@ TEST_F(PracaOkna, CloseRequestEndsAWaitForAnAnswerThatDoesNotCome) {
     EXPECT_FALSE(Form55->isVisible());
     EXPECT_EQ(Czytaj(Plik("opakowania.txt")), Naglowek() + Linie(0, 3));
     EXPECT_EQ(Pliki(), std::vector<std::string>{"opakowania.txt"});
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{});  // no "Urządzenie nie odpowiada."
+    QApplication::processEvents();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{ZapisPrzerwany(3, 15)});  // no "Urządzenie nie odpowiada."
     EXPECT_EQ(Ile("$c"), 2u);                             // the checks before it; no query after
     LaczeWolne();
 }

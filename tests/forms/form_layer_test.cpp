@@ -297,6 +297,16 @@ TEST_F(FormLayer, TextBridgeConvertsWindows1250) {
     EXPECT_EQ(q, QString::fromUtf8("Zażółć gęślą jaźń"));
     EXPECT_EQ(formy::ZQt(q), cp);
     EXPECT_EQ(formy::ZQt(QString::fromUtf8("€ ✓")), "\x80 ?");
+    // Bytes 0x80..0x9F are characters of the code page (the euro sign, quotes, dashes, Ś Ť Ž Ź ...),
+    // not C1 controls; the five the code page leaves out show as U+FFFD.
+    const QString gorne = QString::fromUtf8("€\uFFFD‚\uFFFD„…†‡\uFFFD‰Š‹ŚŤŽŹ\uFFFD‘’“”•–—\uFFFD™š›śťžź");
+    ASSERT_EQ(gorne.size(), 32);
+    for (int i = 0; i < 32; ++i) {
+        const std::string bajt(1, static_cast<char>(0x80 + i));
+        SCOPED_TRACE(i + 0x80);
+        EXPECT_EQ(formy::DoQt(bajt), QString(gorne[i]));
+        if (gorne[i] != QChar(0xFFFD)) EXPECT_EQ(formy::ZQt(gorne.mid(i, 1)), bajt);
+    }
 }
 
 TEST_F(FormLayer, DropDownListTellsOpenAndClose) {

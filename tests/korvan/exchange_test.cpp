@@ -219,10 +219,41 @@ TEST_F(Wymiana, SimulatorAnswersBadCrcWithFrameError5) {
     EXPECT_EQ(k[0].komunikat, "Błąd ramki (kod błędu: #5)\r\npolecenie: sid"_w);
 }
 
-TEST_F(Wymiana, ImmediateCommandEchoIsAccepted) {
-    const OdpowiedzDf o = DfWymiana("!sprn", "", 4, false);
-    ASSERT_TRUE(o.Odpowiedziala());
-    EXPECT_EQ(o.pola[1], "0");
+// The answer to an immediate command names it as sent ("!sprn") or by its plain word ("sprn"):
+// either is its answer, not a late one of another command; so is a command error in either
+// form, told once.
+TEST_F(Wymiana, ImmediateCommandIsAnsweredInEitherForm) {
+    struct P {
+        const char* nazwa;
+        bool bezWykrzyknika;
+        int blad;  // 0: the answer items
+    };
+    const P przypadki[] = {
+        {"as sent", false, 0}, {"plain word", true, 0}, {"error, as sent", false, 33}, {"error, plain word", true, 33}};
+    Cisza();  // an answer not taken for this command's would end by this bound
+    for (const P& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.Czysc();
+        Persona([&](sim::PersonaKorvan& k) {
+            k.echoBezWykrzyknika = p.bezWykrzyknika;
+            k.bledyPolecen.erase("sprn");
+            if (p.blad) k.bledyPolecen["sprn"] = p.blad;
+        });
+        const OdpowiedzDf o = DfWymiana("!sprn", "", 4, false);
+        EXPECT_EQ(Zapytania().back().komenda, "!sprn");
+        if (p.blad == 0) {
+            EXPECT_EQ(o.wymiana, kv::WynikWymiany::Odpowiedz);
+            ASSERT_TRUE(o.Odpowiedziala());
+            EXPECT_EQ(o.pola[0], p.bezWykrzyknika ? "sprn" : "!sprn");
+            EXPECT_EQ(o.pola[1], "0");
+            EXPECT_TRUE(komunikaty.Komunikaty().empty());
+        } else {
+            EXPECT_EQ(o.wymiana, kv::WynikWymiany::Odmowa);
+            const auto k = komunikaty.Komunikaty();
+            ASSERT_EQ(k.size(), 1u);
+            EXPECT_EQ(k[0].komunikat, "Błąd (kod błędu: 33)"_w);
+        }
+    }
 }
 
 TEST_F(Wymiana, PersonaIgnoresVelmiraAndCashRegisterProbes) {

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <map>
 #include <ctime>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,28 +211,56 @@ TEST(PlikZapisywany, NastepnyZapisUsuwaTylkoStareResztkiZabitegoZapisu) {
     EXPECT_EQ(UsunStarePlikiTymczasowe(cel), 0);
 }
 
+// Descriptors of this process open on the file.
+int OtwarteNa(const std::string& sciezka) {
+    struct stat plik {};
+    if (::stat(sciezka.c_str(), &plik) != 0) return 0;
+    int n = 0;
+    for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+        struct stat st {};
+        if (::stat(e.path().c_str(), &st) == 0 && st.st_ino == plik.st_ino && st.st_dev == plik.st_dev) ++n;
+    }
+    return n;
+}
+
+// Whether someone holds the file's lock: another open of it cannot take it.
+bool Zablokowany(const std::string& sciezka) {
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool zajety = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return zajety;
+}
+
 TEST(PlikZapisywany, SprzatanieNieBierzePlikuCzekajacegoNaZamiane) {
-    // The saver stopped just before its rename, its temporary file aged past the clean-up's age:
-    // another save's clean-up leaves it (the file is still open and locked), and the save ends whole.
+    // At its rename the saver still holds its temporary file open and locked, so another save's
+    // clean-up leaves it even when it has aged past the clean-up's age, and the save ends whole.
     KatalogTymczasowy kat;
     const std::string cel = kat.Sciezka() + "/baza.txt";
     ASSERT_TRUE(ZapiszPlikCaly(cel, "stara baza"));
     struct Zwolnij {
-        ~Zwolnij() { UstawPrzedZamiana(nullptr); }
+        ~Zwolnij() { UstawZamiane(nullptr); }
     } zwolnij;
     std::string tymczasowa;
-    int usuniete = -1;
-    UstawPrzedZamiana([&](const std::string& t) {
+    int otwarte = -1, usuniete = -1;
+    bool zablokowany = false;
+    UstawZamiane([&](const std::string& t, const std::string& c) {
         tymczasowa = t;
+        otwarte = OtwarteNa(t);
+        zablokowany = Zablokowany(t);
         Postarz(t, 3600);
         usuniete = UsunStarePlikiTymczasowe(cel);
+        return std::rename(t.c_str(), c.c_str()) == 0;
     });
     PlikZapisywanyCaly plik(cel);
     ASSERT_TRUE(plik.Otworz() && plik.Dopisz("nowa baza"));
     ASSERT_TRUE(plik.Zatwierdz());
     ASSERT_FALSE(tymczasowa.empty()) << "the saver never reached its rename";
+    EXPECT_EQ(otwarte, 1);
+    EXPECT_TRUE(zablokowany);
     EXPECT_EQ(usuniete, 0);
     EXPECT_EQ(Zawartosc(kat.Sciezka()), (std::map<std::string, std::string>{{"baza.txt", "nowa baza"}}));
+    EXPECT_EQ(OtwarteNa(cel), 0);  // closed once it has the target's name
 }
 
 }  // namespace

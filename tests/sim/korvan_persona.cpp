@@ -162,6 +162,7 @@ void PersonaKorvan::Obsluz(const std::string& ramka, PtyPeer& peer) {
     zapytania.push_back(z);
     const std::string token = echoTokenu ? z.token : std::string();
     const std::string slowo = BezWykrzyknika(z.komenda);
+    const std::string echo = echoBezWykrzyknika ? slowo : z.komenda;
 
     if (suma.size() != 4) return peer.Odpowiedz(RamkaBledu(9, token, slowo, ""));
     if (Crc(objete) != suma) {
@@ -175,17 +176,17 @@ void PersonaKorvan::Obsluz(const std::string& ramka, PtyPeer& peer) {
     auto it = obslugi_.find(slowo);
     if (it == obslugi_.end()) return peer.Odpowiedz(RamkaBledu(1, token, slowo, ""));
     if (auto b = bledyPolecen.find(slowo); b != bledyPolecen.end())
-        return peer.Odpowiedz(Ramka(z.komenda, token, {{"?", std::to_string(b->second)}}));
+        return peer.Odpowiedz(Ramka(echo, token, {{"?", std::to_string(b->second)}}));
 
     OdpowiedzKorvan o;
     it->second(z, o, *this);
     if (o.cisza) return;
     if (!o.surowa.empty()) return peer.Odpowiedz(o.surowa);
     if (o.bladPolecenia != 0)
-        return peer.Odpowiedz(Ramka(z.komenda, token, {{"?", std::to_string(o.bladPolecenia)}}));
+        return peer.Odpowiedz(Ramka(echo, token, {{"?", std::to_string(o.bladPolecenia)}}));
     if (auto d = opoznienia.find(slowo); d != opoznienia.end())
-        return peer.Odpowiedz(Ramka(z.komenda, token, o.pozycje), {.opoznienieMs = d->second});
-    peer.Odpowiedz(Ramka(z.komenda, token, o.pozycje));
+        return peer.Odpowiedz(Ramka(echo, token, o.pozycje), {.opoznienieMs = d->second});
+    peer.Odpowiedz(Ramka(echo, token, o.pozycje));
 }
 
 std::shared_ptr<PersonaKorvan> NowaPersonaKorvan() { return std::make_shared<PersonaKorvan>(); }

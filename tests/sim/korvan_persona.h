@@ -88,6 +88,9 @@ public:
     std::map<std::string, int> opoznienia;
     // Whether answers carry the "@" item of the request.
     bool echoTokenu = true;
+    // Whether an immediate command ("!sprn") is answered, its errors too, with the plain word
+    // ("sprn") rather than the word as sent.
+    bool echoBezWykrzyknika = false;
     // Free state for handlers of other commands.
     std::map<std::string, std::string> stan;
     // Every frame received, in order.

@@ -125,6 +125,84 @@ TEST(PrinterSplit, FieldsByPositionAndSeparators) {
     EXPECT_EQ(s, (std::vector<std::string>{"1", "2", "3", "4", "CC", "", ""}));
 }
 
+// Line noise before an answer (a stray ESC, a cut frame start, the tail of an earlier frame) is
+// not part of it: each reader gives, with one or several stray bytes before the answer, what it
+// gives without them.
+class StrayBytes : public VelmiraTest {
+protected:
+    // What a reader made of an answer.
+    struct Odczyt {
+        int wynik;
+        std::string odpowiedz, kod, id, surowa;
+        bool nadeszla;
+        bool operator==(const Odczyt&) const = default;
+        friend void PrintTo(const Odczyt& o, std::ostream* os) {
+            *os << o.wynik << " " << ::testing::PrintToString(o.odpowiedz) << " kod " << o.kod << " id " << o.id
+                << " surowa " << ::testing::PrintToString(o.surowa) << (o.nadeszla ? " nadeszla" : "");
+        }
+    };
+    enum class Czytnik { Drukarka, Kasa, Surowy };
+    Odczyt Czytaj(Czytnik c, const std::string& odpowiedz, const std::string& szum) {
+        BladUrzadzenia.Wyczysc();
+        UstawOdpowiedz(odpowiedz, {.smieciPrzed = szum});
+        Odczyt o{};
+        switch (c) {
+            case Czytnik::Drukarka:
+                EXPECT_EQ(WyslijDoDrukarki("#v"), kWyslano);
+                o.wynik = OdbierzOdpowiedzDrukarki(1);
+                break;
+            case Czytnik::Kasa:
+                EXPECT_EQ(WyslijDoKasy("$r0\xFE" "2\t"), kWyslano);
+                o.wynik = OdbierzOdpowiedzKasy(1);
+                break;
+            case Czytnik::Surowy:
+                EXPECT_EQ(WyslijDoDrukarki("3#e"), kWyslano);
+                o.surowa = OdbierzSurowaOdpowiedz(5000, [](const std::string& t) { return t.find('\\') != std::string::npos; });
+                break;
+        }
+        o.odpowiedz = BladUrzadzenia.OdpowiedzUrzadzenia();
+        o.kod = BladUrzadzenia.KodBledu();
+        o.id = BladUrzadzenia.IdBledu();
+        o.nadeszla = c != Czytnik::Surowy && OdpowiedzNadeszla();  // a raw read is no reader's exchange
+        return o;
+    }
+};
+
+TEST_F(StrayBytes, BeforeARecordOrAnErrorAnswerChangeNothing) {
+    struct Przypadek {
+        const char* nazwa;
+        Czytnik czytnik;
+        std::string odpowiedz;
+        Odczyt oczekiwany;  // without noise; the raw read leaves the fields alone
+    };
+    const std::string dane = ESC + "P1#vX/1.0/00" + KONIEC;
+    const std::string rekord = ESC + "R$rSkrzynka\n1250\t0\t0\t" "C4" + KONIEC;
+    const std::string brakRekordu = ESC + "R#Z015" + KONIEC;
+    const std::string kod3e = ESC + "P3#e" + KONIEC;
+    const Przypadek przypadki[] = {
+        {"printer data", Czytnik::Drukarka, dane + ESC + "P0#Z12" + KONIEC, {0, dane, "0", "12", "", true}},
+        {"printer error", Czytnik::Drukarka, ESC + "P1#Z04" + KONIEC, {1, ESC + "P1#Z04" + KONIEC, "1", "04", "", true}},
+        {"register record", Czytnik::Kasa, rekord, {0, rekord, "0", "", "", true}},
+        {"register refusal", Czytnik::Kasa, brakRekordu, {1, brakRekordu, "5", "01", "", true}},
+        {"raw frame", Czytnik::Surowy, kod3e, {0, "", "", "", kod3e, false}},
+    };
+    const char* szumy[] = {
+        "\x1B",                   // one stray ESC
+        "q\x1B\xFF\x1B\x1B",       // several, ESC among them
+        "\x1B\\",                 // the end of an earlier frame
+        "\x1BR0\x1B\x1BP",          // frame starts cut short
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const Odczyt czysty = Czytaj(p.czytnik, p.odpowiedz, "");
+        EXPECT_EQ(czysty, p.oczekiwany);
+        for (const char* szum : szumy) {
+            SCOPED_TRACE(::testing::PrintToString(std::string(szum)));
+            EXPECT_EQ(Czytaj(p.czytnik, p.odpowiedz, szum), czysty);
+        }
+    }
+}
+
 class RegisterReader : public VelmiraTest {
 protected:
     int Wymiana(const std::string& odpowiedz, sim::Zachowanie z = {}) {

@@ -153,6 +153,31 @@ TEST_F(UrzadzenieVelmiraTest, EveryOperationShowsAnErrorAnswerOnceAndGivesStatus
     }
 }
 
+// A closing frame that came whole but cannot be read (its code no number, its id empty) is no
+// answer: every operation gives status 3, the commands whose reply is not matched too, and says
+// nothing.
+TEST_F(UrzadzenieVelmiraTest, EveryOperationGivesStatus3OnAGarbledAnswer) {
+    const std::pair<const char*, std::function<void(sim::PersonaDrukarkiVelmira&)>> znieksztalcenia[] = {
+        {"code no number", [](sim::PersonaDrukarkiVelmira& d) { d.bledy.push_back("x"); }},
+        {"empty id", [](sim::PersonaDrukarkiVelmira& d) { d.idZamkniecia.clear(); }},
+    };
+    for (const auto& [nazwa, znieksztalc] : znieksztalcenia) {
+        for (const auto& op : Operacje()) {
+            SCOPED_TRACE(std::string(nazwa) + ", " + op.nazwa);
+            Drukarka([&](sim::PersonaDrukarkiVelmira& d) {
+                d.idZamkniecia = "01";
+                d.bledy.clear();
+                znieksztalc(d);
+            });
+            PosStatus = STATUS_OK;
+            EXPECT_EQ(op.wywolaj(pos), STATUS_REGEXPARSER_ERR);
+            EXPECT_EQ(PosStatus, STATUS_REGEXPARSER_ERR);
+        }
+    }
+    Drukarka([](sim::PersonaDrukarkiVelmira& d) { d.idZamkniecia = "01"; });
+    EXPECT_TRUE(Komunikaty().empty());
+}
+
 TEST_F(UrzadzenieVelmiraTest, SilenceIsNeverSuccessNorAnOldAnswer) {
     std::string waluta = pos.CurrGet();
     ASSERT_EQ(waluta, "PLN");
