@@ -105,9 +105,9 @@ public:
     // or the commit failed (the old file stays); a stop request leaves the old file too.
     enum class WynikZapisu { Zapisany, Zatrzymany, Blad };
     WynikZapisu ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,
-                               const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
-                               const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
-                               kv::Postep& pasek) const;
+                                      const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
+                                      const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
+                                      kv::Postep& pasek) const;
 
     QLabel* Image1;
     QLabel* Label1;

@@ -55,6 +55,7 @@ QString OpisUrzadzen() {
     }
     return tekst;
 }
+
 // Shows an editor modally over every window. One still shown (the goods editor the conversion
 // showed, not modal, perhaps behind this window since) is taken down first, so that its modal
 // showing brings it up to the top instead of leaving it where it is.
