@@ -55,10 +55,14 @@ void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja) {
                   "; sprawdź, czy to właściwy plik bazy."_w);
 }
 
-std::string ListaWierszy(const std::vector<int>& wiersze) {
+std::string NumeryWierszy(const std::vector<int>& wiersze) {
     std::string lista;
     for (std::size_t i = 0; i < wiersze.size() && i < 10; ++i) lista += (i ? ", " : "") + std::to_string(wiersze[i]);
-    return lista + (wiersze.size() > 10 ? ", …"_w : ".");
+    return lista + (wiersze.size() > 10 ? ", …"_w : "");
+}
+
+std::string ListaWierszy(const std::vector<int>& wiersze) {
+    return NumeryWierszy(wiersze) + (wiersze.size() > 10 ? "" : ".");
 }
 
 int LiczbaSlotowBazy(std::uint8_t baza, std::uint8_t typKasy) {
@@ -87,7 +91,8 @@ std::string NazwaPrzyczyny(Przyczyna p, int slotow) {
         case Przyczyna::ZakazanyZnak: return "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE)"_w;
         case Przyczyna::ZaDlugiTekst: return "Nazwa dłuższa niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
         case Przyczyna::ZaDlugaRamka: return "Ramka dłuższa niż 2047 bajtów"_w;
-        case Przyczyna::NumerPozaZakresem: return "Numer rekordu spoza 1–"_w + std::to_string(slotow);
+        // The numbers after it are lines of the file, not record numbers.
+        case Przyczyna::NumerPozaZakresem: return "Wiersze z numerem rekordu spoza 1–"_w + std::to_string(slotow);
         case Przyczyna::OdmowaKasy: return "Odrzucone przez kasę"_w;
         case Przyczyna::Inna: break;
     }

@@ -67,8 +67,10 @@ inline constexpr int kMaksWierszyTekstu = 3500;
 // "Plik ma zbyt wiele wierszy." with the count and the limit in the hint; nothing was
 // programmed (or, for the conversion, converted).
 void PokazZaDuzoWierszy(std::size_t liczbaWierszy, bool konwersja = false);
-// Up to ten line numbers for a message: "3, 7." or "1, 2, …, 10, …".
+// Up to ten line numbers for a message: "3, 7." or "1, 2, …, 10, …"; NumeryWierszy the same
+// without the closing point ("3, 7"), for a list the sentence goes on after.
 std::string ListaWierszy(const std::vector<int>& wiersze);
+std::string NumeryWierszy(const std::vector<int>& wiersze);
 
 // The record numbers 1..N a database of the register has: the catalogue's count on the model,
 // and where it is not known (keys of a register not recognised, goods of an unknown model) the

@@ -34,7 +34,6 @@ void TForm59::Otworz() { OdczytajInformacjeKasy(); }
 void TForm59::FormShow() {
     Postep().Pozycja(0);
     Label2->hide();
-    GroupBox1->Ukryj();  // a question left open belongs to the archive of an earlier showing
 }
 
 void TForm59::Start() {

@@ -45,7 +45,6 @@ void TForm56::Otworz(std::optional<int> wczytaneRekordy) {
 void TForm56::FormShow() {
     Postep().Pozycja(0);
     Label3->hide();
-    GroupBox1->Ukryj();  // a question left open belongs to the file of an earlier showing
 }
 
 void TForm56::Start() {

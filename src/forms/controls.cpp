@@ -254,9 +254,10 @@ namespace {
 
 // The box of a check box and the circle of a radio button are drawn as the designs' controls
 // draw them, whatever colours the control has: a white box with a black tick or dot, and a grey
-// box with a grey tick while disabled. The control's own colour (a check box in the window's
-// navy) stays around the box, and its caption keeps its colour; only the mark's colours are
-// fixed here, so the tick and the selected code page are seen on every background.
+// box with a grey tick while disabled, grey enough that an empty disabled box is not taken for
+// one that can be ticked. The control's own colour (a check box in the window's navy) stays
+// around the box, and its caption keeps its colour; only the mark's colours are fixed here, so
+// the tick and the selected code page are seen on every background.
 class WygladZnacznikow : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -265,8 +266,8 @@ public:
         if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton)
             return QProxyStyle::drawPrimitive(element, opcja, p, w);
         const bool wlaczony = opcja->state & State_Enabled;
-        const QColor pole = wlaczony ? QColor(255, 255, 255) : QColor(236, 236, 236);
-        const QColor znak = wlaczony ? QColor(0, 0, 0) : QColor(150, 150, 150);
+        const QColor pole = wlaczony ? QColor(255, 255, 255) : QColor(192, 192, 192);
+        const QColor znak = wlaczony ? QColor(0, 0, 0) : QColor(112, 112, 112);
         // A copy of the option of its own type (QStyleOption has no virtual destructor).
         const auto rysuj = [&](auto kopia) {
             for (auto grupa : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

@@ -22,6 +22,7 @@ namespace formy {
 namespace {
 
 int g_glebokoscModalna = 0;  // window thread only
+bool g_puszczenieBezKlikniecia = false;  // window thread only
 
 // The modal depth of every open action of this thread, innermost last.
 thread_local std::vector<int> t_akcje;
@@ -248,7 +249,9 @@ private:
         QMouseEvent puszczenie(e->type(), obok, e->scenePosition() + (obok - e->position()),
                                e->globalPosition() + (obok - e->position()), e->button(), e->buttons(), e->modifiers(),
                                e->pointingDevice());
+        g_puszczenieBezKlikniecia = true;
         QCoreApplication::sendEvent(w, &puszczenie);
+        g_puszczenieBezKlikniecia = false;
         return true;
     }
 
@@ -309,6 +312,8 @@ PoziomModalny::~PoziomModalny() {
     --g_glebokoscModalna;
     if (g_opieka) g_opieka->ZwolnijZamkniecia();
 }
+
+bool PuszczenieBezKlikniecia() { return g_puszczenieBezKlikniecia; }
 
 void PoCzekaniu(std::function<void()> praca) {
     if (g_opieka && g_opieka->Filtruje()) {

@@ -53,4 +53,9 @@ public:
 // (the program's queued calls use it).
 void PoCzekaniu(std::function<void()> praca);
 
+// True while a held release is given to its control only to let it go (the wait did not get its
+// answer, or the control can no longer be clicked): the toolkit's click and mouse-up handlers
+// (forms/focus.h) take it for no click.
+bool PuszczenieBezKlikniecia();
+
 }  // namespace formy

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "forms/colours.h"
+#include "forms/device_wait_events.h"
 #include "forms/handlers.h"
 
 namespace formy {
@@ -49,8 +50,9 @@ protected:
                 }
                 return false;
             case Rodzaj::Klikniecie:
-                if (e->type() == QEvent::MouseButtonRelease &&
-                    static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+                if (e->type() == QEvent::MouseButtonRelease && !PuszczenieBezKlikniecia() &&
+                    static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+                    static_cast<QWidget*>(o)->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
                     Bezpiecznie(obsluga_);
                     return true;
                 }
@@ -64,7 +66,7 @@ protected:
             case Rodzaj::PuszczenieMyszy:
             case Rodzaj::PuszczenieKlawisza:
                 if (e->type() == (rodzaj_ == Rodzaj::PuszczenieMyszy ? QEvent::MouseButtonRelease : QEvent::KeyRelease) &&
-                    !wObsludze_ &&
+                    !wObsludze_ && !(e->type() == QEvent::MouseButtonRelease && PuszczenieBezKlikniecia()) &&
                     !(e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->isAutoRepeat())) {
                     // The control handles the release first (a check box toggles, Space clicks a
                     // radio button), then the handler runs, as a design's OnMouseUp / OnKeyUp sees

@@ -50,7 +50,8 @@ void PoWyborze(QAbstractButton* kontrolka, std::function<void()> obsluga);
 void PoPuszczeniuKlawisza(QWidget* kontrolka, std::function<void()> obsluga);
 // The list's chosen item or typed text changed by the person (not by the program's setters).
 void PrzyZmianieListy(QComboBox* lista, std::function<void()> obsluga);
-// A left click released on the control.
+// A left click released on the control: over it, as a design's OnClick; a press let go
+// elsewhere clicks nothing.
 void PrzyKliknieciu(QWidget* kontrolka, std::function<void()> obsluga);
 // Background red (clRed) while the control has the focus, the given colour otherwise.
 void CzerwonyPrzyFokusie(QWidget* kontrolka, std::uint32_t kolor);

@@ -1,6 +1,7 @@
 #include "forms/question_box.h"
 
 #include <QApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -71,6 +72,16 @@ void PolePytania::Pokaz() {
     raise();
     show();
     if (QPushButton* b = Przycisk(fokus_)) b->setFocus(Qt::OtherFocusReason);
+}
+
+void PolePytania::hideEvent(QHideEvent* e) {
+    // Hidden with its window (not by itself, nor by the window's minimising): taken down, so it
+    // is not there when the window shows again and its buttons answer nothing.
+    if (!e->spontaneous() && !isHidden()) {
+        hide();
+        przedPokazaniem_ = nullptr;
+    }
+    QGroupBox::hideEvent(e);
 }
 
 bool PolePytania::focusNextPrevChild(bool nastepny) {

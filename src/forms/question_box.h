@@ -5,7 +5,9 @@
 // the other controls and gives the named button the focus. Each button runs its action, then
 // hides the box (an action that throws leaves the box shown, as the rest of that handler is
 // skipped). Ukryj() takes the question down unanswered: its buttons run no action until Pokaz()
-// asks again. The controls beside the box stay usable with the mouse while it shows; Tab and
+// asks again. So does the window's hiding (its close, its ANULUJ): a question belongs to the
+// showing that asked it, and the next showing starts without it, its old answer gone with it.
+// The controls beside the box stay usable with the mouse while it shows; Tab and
 // Shift+Tab go round the box's own buttons, never to a control the box covers. When the box
 // hides with the focus inside it (an answer that moved the focus nowhere), the control that had
 // the focus before the box showed gets it back, not the next one in the window's tab order
@@ -59,6 +61,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool nastepny) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     PolePytania(QWidget* rodzic, const QString& fokus);

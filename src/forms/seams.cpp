@@ -1,5 +1,6 @@
 #include "forms/seams.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -43,7 +44,9 @@ QString NastepnyPlik(bool& jest) {
 }  // namespace
 
 QMessageBox::StandardButton Komunikat(QWidget* rodzic, RodzajKomunikatu rodzaj, const QString& tytul,
-                                      const QString& tekst, QMessageBox::StandardButtons przyciski) {
+                                      const QString& tekst, QMessageBox::StandardButtons przyciski,
+                                      QMessageBox::StandardButton domyslny) {
+    if (domyslny == QMessageBox::NoButton || !(przyciski & domyslny)) domyslny = DomyslnyPrzycisk(przyciski);
     {
         std::lock_guard<std::mutex> l(g_blokada);
         g_komunikaty.push_back({rodzaj, tytul, tekst});
@@ -52,13 +55,16 @@ QMessageBox::StandardButton Komunikat(QWidget* rodzic, RodzajKomunikatu rodzaj, 
             g_odpowiedzi.pop_front();
             return o;
         }
-        if (g_bezOkien) return DomyslnyPrzycisk(przyciski);
+        if (g_bezOkien) return domyslny;
     }
     QMessageBox::Icon ikona = rodzaj == RodzajKomunikatu::Informacja    ? QMessageBox::Information
                               : rodzaj == RodzajKomunikatu::Ostrzezenie ? QMessageBox::Warning
                               : rodzaj == RodzajKomunikatu::Blad        ? QMessageBox::Critical
                                                                         : QMessageBox::Question;
     QMessageBox okno(ikona, tytul, tekst, przyciski, rodzic);
+    if (QAbstractButton* b = okno.button(QMessageBox::Yes)) b->setText(QStringLiteral("TAK"));
+    if (QAbstractButton* b = okno.button(QMessageBox::No)) b->setText(QStringLiteral("NIE"));
+    okno.setDefaultButton(domyslny);
     okno.exec();
     return static_cast<QMessageBox::StandardButton>(okno.result());
 }

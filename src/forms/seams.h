@@ -32,10 +32,13 @@ struct PokazanyKomunikat {
 };
 
 // Shows a standard message box and returns the button pressed. A queued answer is returned
-// instead, without a window. Every call is recorded (PokazaneKomunikaty).
+// instead, without a window. Every call is recorded (PokazaneKomunikaty). Yes and No read "TAK"
+// and "NIE", as the program's own questions do; `domyslny` is the button Enter presses (and
+// the answer of a box with no window), by default the first of OK, Yes, No and Cancel it has.
 QMessageBox::StandardButton Komunikat(QWidget* rodzic, RodzajKomunikatu rodzaj, const QString& tytul,
                                       const QString& tekst,
-                                      QMessageBox::StandardButtons przyciski = QMessageBox::Ok);
+                                      QMessageBox::StandardButtons przyciski = QMessageBox::Ok,
+                                      QMessageBox::StandardButton domyslny = QMessageBox::NoButton);
 void UstawNastepnaOdpowiedz(QMessageBox::StandardButton odpowiedz);
 std::vector<PokazanyKomunikat> PokazaneKomunikaty();
 

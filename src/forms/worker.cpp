@@ -21,6 +21,16 @@ namespace formy {
 
 namespace {
 std::atomic<bool> g_pracujeBaza{false};
+// The running worker is one the program's end lets finish; ends of such workers still to run on
+// the window thread.
+std::atomic<bool> g_dokonczyc{false};
+std::atomic<int> g_konceDoKonczenia{0};
+struct KoniecDoKonczenia {
+    KoniecDoKonczenia() { ++g_konceDoKonczenia; }
+    ~KoniecDoKonczenia() { --g_konceDoKonczenia; }
+    KoniecDoKonczenia(const KoniecDoKonczenia&) = delete;
+    KoniecDoKonczenia& operator=(const KoniecDoKonczenia&) = delete;
+};
 
 // Property of a menu item refused while a database worker runs.
 constexpr const char* kStrzezona = "kalvaro_strzezona";
@@ -60,10 +70,10 @@ bool PozycjaOdmowiona(const QAction* pozycja) {
 }
 
 void ZatrzymajPraceBazy() {
-    if (!g_pracujeBaza.load()) return;
-    PrzerwijOperacje.store(true);
+    if (!g_pracujeBaza.load() && g_konceDoKonczenia.load() == 0) return;
+    if (g_pracujeBaza.load() && !g_dokonczyc.load()) PrzerwijOperacje.store(true);
     KursorZajety klepsydra;
-    CzekajObslugujac([] { return g_pracujeBaza.load(); });
+    CzekajObslugujac([] { return g_pracujeBaza.load() || g_konceDoKonczenia.load() > 0; });
 }
 
 void WylaczBezFokusu(QWidget* k) {
@@ -138,19 +148,21 @@ bool OperacjaOkna::Uruchom(std::function<void()> praca, std::function<void()> po
     bool wolne = false;
     if (!g_pracujeBaza.compare_exchange_strong(wolne, true)) return false;
     PrzerwijOperacje.store(false);
+    g_dokonczyc.store(dokonczPrzyKoncu_);
     trwa_->store(true);
     for (auto& k : blokowane_)
         if (k) WylaczBezFokusu(k);
     // The end runs on the window thread after the worker let go of the gate; it reaches this
     // object only while the operation still runs, which its destructor guarantees.
     auto trwa = trwa_;
+    const bool dokonczyc = dokonczPrzyKoncu_;
     auto koniec = [this, trwa, poKoncu = std::move(poKoncu)] {
         for (auto& k : blokowane_)
             if (k) k->setEnabled(true);
         trwa->store(false);
         if (poKoncu) Bezpiecznie(poKoncu);
     };
-    UruchomWatek([praca = std::move(praca), koniec = std::move(koniec)]() mutable {
+    UruchomWatek([praca = std::move(praca), koniec = std::move(koniec), dokonczyc]() mutable {
         OznaczWatekPracy();
         try {
             kv::AkcjaUrzadzenia akcja;  // the worker's run is one action: it ends at a silent register
@@ -158,8 +170,12 @@ bool OperacjaOkna::Uruchom(std::function<void()> praca, std::function<void()> po
         } catch (...) {
             // A worker's failure has been shown by the code that failed; the gate must open.
         }
+        // An end the program's end waits for is counted before the gate opens, and uncounted once
+        // it has run (or, never run, is dropped).
+        std::shared_ptr<KoniecDoKonczenia> liczony;
+        if (dokonczyc) liczony = std::make_shared<KoniecDoKonczenia>();
         g_pracujeBaza.store(false);
-        NaWatkuOkienPozniej(std::move(koniec));
+        NaWatkuOkienPozniej([koniec = std::move(koniec), liczony = std::move(liczony)] { koniec(); });
     });
     return true;
 }

@@ -65,8 +65,10 @@ void StrzezMenu(QWidget* okno, std::initializer_list<QAction*> wolne = {});
 bool PozycjaOdmowiona(const QAction* pozycja);
 
 // Sets PrzerwijOperacje when a database worker runs and waits for it, serving the window thread
-// (not the person's input), until it has let go of the link. The program's end calls it before
-// the serial link closes. Window thread.
+// (not the person's input), until it has let go of the link. A worker of an operation that
+// finishes at the end (OperacjaOkna::DokonczPrzyKoncu) is not stopped: the wait lasts until it
+// and its end callback are done. The program's end calls it before the serial link closes.
+// Window thread.
 void ZatrzymajPraceBazy();
 
 // Disables the control; when it (or a control inside it) holds the focus, the focus goes to its
@@ -115,6 +117,10 @@ public:
     void PrzerwijICzekaj();
     // Controls disabled while this worker runs (start and save buttons), by WylaczBezFokusu.
     void Blokuj(std::vector<QWidget*> kontrolki);
+    // This window's workers write a file the person asked for, from data already in the program
+    // (the offline editors' saves): the program's end lets such a worker finish, rather than
+    // stopping it, so the file is there whole.
+    void DokonczPrzyKoncu() { dokonczPrzyKoncu_ = true; }
 
     // A database worker runs somewhere in the program.
     static bool TrwaJakakolwiek();
@@ -122,6 +128,7 @@ public:
 private:
     std::shared_ptr<std::atomic<bool>> trwa_;
     std::vector<QPointer<QWidget>> blokowane_;
+    bool dokonczPrzyKoncu_ = false;
 };
 
 }  // namespace formy

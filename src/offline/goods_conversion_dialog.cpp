@@ -100,10 +100,11 @@ void TForm74::Start() {
     auto tekst = LiczbaLinii > 0 ? KopiaBuforaBazy() : std::make_shared<const TekstPliku>();
     auto wiersze = std::make_shared<std::optional<std::vector<WierszTowarow>>>();
     auto niepelne = std::make_shared<std::vector<int>>();
+    auto wierszePliku = std::make_shared<std::vector<int>>();
     const int cel = ModelCelu, zrodlo = ModelZrodla;
     const auto liczba = static_cast<std::size_t>(LiczbaLinii);
     operacja_.Uruchom(
-        [this, tekst, wiersze, niepelne, cel, zrodlo, liczba] {
+        [this, tekst, wiersze, niepelne, wierszePliku, cel, zrodlo, liczba] {
             *wiersze = KonwertujBazeTowarow(
                 tekst->tekst, liczba, cel, zrodlo,
                 [this](std::size_t k, std::size_t n) {
@@ -113,12 +114,14 @@ void TForm74::Start() {
                     return true;
                 },
                 niepelne.get());
-            // Named by their lines in the file, the header line counted.
-            for (int& n : *niepelne) n += tekst->pierwszyWiersz - 1;
+            // Named by their lines in the file (the header line counted) and by their rows in the
+            // editor, which has no header row.
+            *wierszePliku = *niepelne;
+            for (int& n : *wierszePliku) n += tekst->pierwszyWiersz - 1;
             pasek_->Pozycja(pasek_->Maks());
             pasek_->Pozycja(0);
         },
-        [wiersze, niepelne, cel] {
+        [wiersze, niepelne, wierszePliku, cel] {
             if (!*wiersze) return;  // stopped: the editor is not shown
             Form67->UstawUklad(cel, 0);
             Form67->StringGrid1->Model()->Wypelnij(std::move(**wiersze));
@@ -126,8 +129,9 @@ void TForm74::Start() {
             // A broken line would otherwise become a row of zeros (record number 0) unnoticed.
             if (!niepelne->empty())
                 PokazBlad("W pliku są wiersze z brakującymi polami."_w,
-                          "Brakujące pola wypełniono zerami w wierszach: "_w + ListaWierszy(*niepelne) +
-                              " Popraw te wiersze w edytorze przed zapisem."_w);
+                          "Brakujące pola wypełniono zerami w wierszach pliku: "_w + NumeryWierszy(*wierszePliku) +
+                              " (w edytorze: "_w + NumeryWierszy(*niepelne) +
+                              "). Popraw te wiersze w edytorze przed zapisem."_w);
         });
 }
 

@@ -4,7 +4,8 @@
 // appended, dropped, inserted and removed (at most kMaksWierszyTowarow). The goods conversion
 // fills the same grid and shows the window; its FormShow therefore leaves the cells alone.
 //
-//     Form67->Otworz();       // columns and rows of ModelKasy, emptied (the main window's item)
+//     Form67->Otworz();       // columns and rows of ModelKasy, emptied (the main window's item,
+//                             // unless Niezapisane() and the person keeps the rows)
 //     Form67->ShowModal();
 //     Form67->UstawUklad(5, wiersze.size()); Form67->StringGrid1->Model()->Wypelnij(wiersze);  // conversion
 #include <optional>

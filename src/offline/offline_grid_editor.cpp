@@ -111,11 +111,17 @@ EdytorBazyOffline::EdytorBazyOffline(const OpisEdytoraOffline& opis)
 
     pasek_ = std::make_unique<formy::PostepPaska>(ProgressBar1);
     operacja_.Blokuj({BitBtn3});
+    operacja_.DokonczPrzyKoncu();  // a save asked for ends whole, also when the program ends meanwhile
     formy::Obsluz(BitBtn1, [this] { close(); });
     formy::Obsluz(BitBtn2, [this] { WyczyscSiatke(); });
     formy::Obsluz(BitBtn3, [this] { Zapisz(); });
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& biezaca) { PoZmianieKomorki(biezaca); });
+    formy::ModelSiatki* m = StringGrid1->Model();
+    connect(m, &QAbstractItemModel::dataChanged, this, [this] { Zmiana(); });
+    connect(m, &QAbstractItemModel::rowsInserted, this, [this] { Zmiana(); });
+    connect(m, &QAbstractItemModel::rowsRemoved, this, [this] { Zmiana(); });
+    connect(m, &QAbstractItemModel::modelReset, this, [this] { Zmiana(); });
     StringGrid1->installEventFilter(this);
 }
 
@@ -123,7 +129,23 @@ EdytorBazyOffline::~EdytorBazyOffline() = default;
 
 void EdytorBazyOffline::FormShow() { WyczyscSiatke(); }
 
-void EdytorBazyOffline::WyczyscSiatke() { StringGrid1->Model()->Wyczysc(); }
+void EdytorBazyOffline::WyczyscSiatke() {
+    StringGrid1->Model()->Wyczysc();
+    zapisane_ = zmiany_;
+}
+
+void EdytorBazyOffline::Zmiana() {
+    if (!domyslnaStatystyka_) ++zmiany_;
+}
+
+bool EdytorBazyOffline::Niezapisane() const {
+    if (zmiany_ == zapisane_) return false;
+    const auto& dane = StringGrid1->Model()->Dane();
+    for (const Wiersz& w : dane)
+        for (std::size_t k = 0; k < w.size(); ++k)
+            if (!w[k].empty() && !KolumnaStatystyki(static_cast<int>(k))) return true;
+    return false;
+}
 
 int EdytorBazyOffline::PoliczWiersze() const {
     int n = 0;
@@ -180,19 +202,31 @@ void EdytorBazyOffline::PoZmianieKomorki(const QModelIndex& biezaca) {
     if (!biezaca.isValid()) return;
     auto* m = StringGrid1->Model();
     const auto d = domyslneStatystyk_.find(m->Tytul(biezaca.column()));
-    if (d != domyslneStatystyk_.end() && m->Komorka(biezaca.row(), biezaca.column()).empty())
+    if (d != domyslneStatystyk_.end() && m->Komorka(biezaca.row(), biezaca.column()).empty()) {
+        domyslnaStatystyka_ = true;
         m->UstawKomorke(biezaca.row(), biezaca.column(), d->second);
+        domyslnaStatystyka_ = false;
+    }
 }
 
 bool EdytorBazyOffline::eventFilter(QObject* o, QEvent* e) {
     if (o == StringGrid1 && e->type() == QEvent::KeyPress) {
-        switch (static_cast<QKeyEvent*>(e)->key()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        switch (k->key()) {
             case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Shift:
             case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
                 break;
             default:
-                if (KolumnaStatystyki(StringGrid1->BiezacaKolumna()))
+                if (KolumnaStatystyki(StringGrid1->BiezacaKolumna())) {
                     PokazBlad("Pole tylko do odczytu!"_w, "Brak możliwości edycji statystyk."_w);
+                    // A key that would type into the cell or open its editor ends here, so the
+                    // view does not try to edit a cell it may not (Qt reports each such try);
+                    // the others (Page Down, Home, Ctrl+C) still move and copy.
+                    const bool pisze = !k->text().isEmpty() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+                    const bool edytuje = k->key() == Qt::Key_F2 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
+                                         k->key() == Qt::Key_Delete || k->key() == Qt::Key_Backspace;
+                    if (pisze || edytuje) return true;
+                }
         }
     }
     return Formularz::eventFilter(o, e);
@@ -219,14 +253,16 @@ void EdytorBazyOffline::Zapisz() {
         return;
     }
     pasek_->Maksimum(static_cast<int>(ktore->size()));  // PoliczWiersze() unless a gap is written
-    auto udany = std::make_shared<bool>(true);
+    auto wynik = std::make_shared<WynikZapisu>(WynikZapisu::Blad);
     const bool ruszyl = operacja_.Uruchom(
-        [this, dane, tytuly, ktore, uklad, wyjscie, udany, nazwa = ModelKasy.NazwaModeluOffline]() mutable {
-            *udany = ZapiszPlikBazyOffline(*wyjscie, *dane, *tytuly, *ktore, uklad, nazwa, *pasek_);
+        [this, dane, tytuly, ktore, uklad, wyjscie, wynik, nazwa = ModelKasy.NazwaModeluOffline]() mutable {
+            *wynik = ZapiszPlikBazyOffline(*wyjscie, *dane, *tytuly, *ktore, uklad, nazwa, *pasek_);
             dane.reset();  // the copy's buffer is free for the next save
         },
-        [udany] {
-            if (!*udany) PokazBlad(kBladZapisuPliku, "");
+        [this, wynik, stan = zmiany_] {
+            // The file holds the grid as it was copied; an edit made during the save is still unsaved.
+            if (*wynik == WynikZapisu::Zapisany) zapisane_ = stan;
+            if (*wynik == WynikZapisu::Blad) PokazBlad(kBladZapisuPliku, "");
         });
     if (!ruszyl) wyjscie->Porzuc();
 }
@@ -255,10 +291,10 @@ std::shared_ptr<const std::vector<EdytorBazyOffline::Wiersz>> EdytorBazyOffline:
     return kopia_;
 }
 
-bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,
-                                              const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
-                                              const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
-                                              kv::Postep& pasek) const {
+EdytorBazyOffline::WynikZapisu EdytorBazyOffline::ZapiszPlikBazyOffline(
+    PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane, const std::vector<std::string>& tytuly,
+    const std::vector<int>& ktore, const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
+    kv::Postep& pasek) const {
     // Lines are gathered and written in blocks: a call per line would cost a system call per
     // row. The file replaces the old one only at the commit, so a failed block loses nothing.
     std::string blok = kv::plik::NaglowekPliku(nazwaModelu);
@@ -268,7 +304,7 @@ bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const st
         if (ZatrzymanieZadane()) {
             plik.Porzuc();
             pasek.Pozycja(0);
-            return true;
+            return WynikZapisu::Zatrzymany;
         }
         if (uklad) {
             const std::span<std::string> rekord = uklad->rekord->rekord();
@@ -277,7 +313,7 @@ bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const st
             if (blok.size() >= kBlokZapisu) {
                 if (!plik.Dopisz(blok)) {
                     pasek.Pozycja(0);
-                    return false;
+                    return WynikZapisu::Blad;
                 }
                 blok.clear();
             }
@@ -285,6 +321,5 @@ bool EdytorBazyOffline::ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const st
         if ((i + 1) % kKrokPaska == 0 || i + 1 == n) pasek.Pozycja(i + 2);
     }
     pasek.Pozycja(0);
-    if (!plik.Dopisz(blok)) return false;
-    return plik.Zatwierdz();
+    return plik.Dopisz(blok) && plik.Zatwierdz() ? WynikZapisu::Zapisany : WynikZapisu::Blad;
 }

@@ -16,6 +16,7 @@
 // Columns are told apart by their exact titles only. The save copies the cells on the window
 // thread, opens the file there and writes it on the one database worker of the program (a save
 // while another worker runs is not started); the file replaces the old one only when complete.
+// The program's end lets a running save finish first (the main window's close waits for it).
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -82,6 +83,10 @@ public:
 
     // Every data cell "" (titles and rows stay), as one change.
     void WyczyscSiatke();
+    // The grid holds rows typed, converted or moved since it was last emptied or saved whole: a
+    // filled cell outside the statistics columns and a change since then (the defaults a
+    // passing cursor writes into statistics cells are no change of the person's).
+    bool Niezapisane() const;
     // Data rows whose first column is filled.
     int PoliczWiersze() const;
     // The save flow of BitBtn3: file in "BAZY" (overwrite question), then the worker.
@@ -96,12 +101,13 @@ public:
     // Writes the file on the worker: header "@DEVICEVER:" + model name, then the line of each
     // row of `ktore` (indexes into `dane`) in that order, each row first copied into the global
     // record of `uklad` by WierszDoRekordu (no layout: the header only). The bar's maximum is
-    // the caller's; it moves every 64 rows and at the last, and returns to 0. False when a write
+    // the caller's; it moves every 64 rows and at the last, and returns to 0. Blad when a write
     // or the commit failed (the old file stays); a stop request leaves the old file too.
-    bool ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,
-                               const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
-                               const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
-                               kv::Postep& pasek) const;
+    enum class WynikZapisu { Zapisany, Zatrzymany, Blad };
+    WynikZapisu ZapiszPlikBazyOffline(PlikZapisywanyCaly& plik, const std::vector<Wiersz>& dane,
+                                      const std::vector<std::string>& tytuly, const std::vector<int>& ktore,
+                                      const kv::plik::UkladLinii* uklad, const std::string& nazwaModelu,
+                                      kv::Postep& pasek) const;
 
     QLabel* Image1;
     QLabel* Label1;
@@ -150,6 +156,12 @@ protected:
 
 private:
     void PoZmianieKomorki(const QModelIndex& biezaca);
+    void Zmiana();
+
+    // Changes of the grid counted, and the count the grid last stood at emptied or saved.
+    std::uint64_t zmiany_ = 0;
+    std::uint64_t zapisane_ = 0;
+    bool domyslnaStatystyka_ = false;  // a statistics default is being written
 
     std::map<std::string, std::string, std::less<>> domyslneStatystyk_;
     std::unique_ptr<formy::PostepPaska> pasek_;

@@ -11,6 +11,7 @@
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/menus.h"
+#include "forms/seams.h"
 #include "forms/text_bridge.h"
 #include "forms/worker.h"
 #include "offline/goods_conversion_dialog.h"
@@ -54,6 +55,22 @@ QString OpisUrzadzen() {
     }
     return tekst;
 }
+
+// Shows an editor modally over every window. One still shown (the goods editor the conversion
+// showed, not modal, perhaps behind this window since) is taken down first, so that its modal
+// showing brings it up to the top instead of leaving it where it is.
+void PokazEdytor(formy::Formularz& edytor) {
+    if (edytor.isVisible()) edytor.hide();
+    edytor.ShowModal();
+}
+
+// The editor's opening steps, then the editor, as above.
+template <class E>
+void OtworzEdytor(const formy::OknoGlobalne<E>& okno) {
+    formy::OtworzOkno(*okno);
+    PokazEdytor(*okno);
+}
+
 // An editor the model may not have: the message instead of the editor when it has none.
 template <class E>
 std::function<void()> Edytor(const formy::OknoGlobalne<E>& okno, bool (*maBaze)(), std::string bezBazy) {
@@ -62,7 +79,7 @@ std::function<void()> Edytor(const formy::OknoGlobalne<E>& okno, bool (*maBaze)(
             PokazBlad("Niewłaściwe urządzenie."_w, bezBazy);
             return;
         }
-        formy::OtworzModalnie(okno);
+        OtworzEdytor(okno);
     };
 }
 
@@ -90,14 +107,21 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     formy::DodajMenu(Menu(), {
         {KV(Wybrurzdzenia1), "Wybór urządzenia"},
         {KV(Programowaniedanych1), "Programowanie danych", {
-            {KV(Programowanienagwka1), "Programowanie nagłówka", [] { Form75->ShowModal(); }},
-            {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", [] { Form76->ShowModal(); }},
+            {KV(Programowanienagwka1), "Programowanie nagłówka", [] { PokazEdytor(*Form75); }},
+            {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", [] { PokazEdytor(*Form76); }},
         }},
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
-            {KV(Bazatowarw1), NazwaBazy(Towary), [] {
+            {KV(Bazatowarw1), NazwaBazy(Towary), [this] {
                  if (kv::baza::Volo(ModelKasy.TypKasy)) return;  // the VOLO model has no goods editor here
                  if (!BezKonwersji()) return;
-                 formy::OtworzModalnie(Form67);
+                 // The editor opens emptied, but rows typed or converted and not saved are not
+                 // thrown away unasked: kept, the editor shows them as they are.
+                 if (!Form67->Niezapisane() ||
+                     formy::Komunikat(this, formy::RodzajKomunikatu::Pytanie, "Kalvaro",
+                                      QString::fromUtf8("Czy odrzucić niezapisane zmiany?"),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+                     Form67->Otworz();
+                 PokazEdytor(*Form67);
              }},
             // The VOLO model keeps drivers, which this editor has no columns for.
             {KV(Bazakasjerw1), NazwaBazy(Kasjerzy),
@@ -107,8 +131,8 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
             {KV(B1), NazwaBazy(Rabaty),
              Edytor(Form69, [] { return !kv::baza::Volo(ModelKasy.TypKasy); },
                     "Edytor nie ma układu rabatów tego urządzenia."_w)},
-            {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { formy::OtworzModalnie(Form70); }},
-            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { formy::OtworzModalnie(Form71); }},
+            {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { OtworzEdytor(Form70); }},
+            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { OtworzEdytor(Form71); }},
             // The VOLO model keeps no shortcut keys.
             {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze),
              Edytor(Form72, [] { return !kv::baza::Volo(ModelKasy.TypKasy); }, "To urządzenie nie ma bazy klawiszy skrótu."_w)},
@@ -118,7 +142,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
                      PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);
                      return;
                  }
-                 Form73->ShowModal();
+                 PokazEdytor(*Form73);
              }},
             formy::Separator("N1"),
             {KV(Konwersja1), "Konwersja", [] {

@@ -1,6 +1,6 @@
 // The marks of check boxes and radio buttons in every window, read from saved pictures: the tick
 // and the selected dot stand out from their box on whatever background the window paints, and a
-// disabled check box shows it is disabled.
+// disabled check box or radio button shows it is disabled, ticked or not.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(IndicatorLook, TicksAndDotsStandOutAndADisabledTickIsGrey) {
+TEST_F(IndicatorLook, TicksAndDotsStandOutAndADisabledBoxAndTickAreGrey) {
     std::set<std::string> zmierzone;
     for (formy::Formularz* okno : Okna()) {
         std::vector<Znacznik> znaczniki;
@@ -102,6 +102,7 @@ TEST_F(IndicatorLook, TicksAndDotsStandOutAndADisabledTickIsGrey) {
         const QImage puste = Zdjecie(okno, znaczniki, false, true, "puste");
         const QImage zaznaczone = Zdjecie(okno, znaczniki, true, true, "zaznaczone");
         const QImage wylaczone = Zdjecie(okno, znaczniki, true, false, "wylaczone");
+        const QImage pusteWylaczone = Zdjecie(okno, znaczniki, false, false, "puste-wylaczone");
         for (const Znacznik& z : znaczniki) {
             const QRect r = Wnetrze(z.b, okno);
             ASSERT_TRUE(puste.rect().contains(r)) << nazwa << " " << z.b->objectName().toStdString();
@@ -109,6 +110,9 @@ TEST_F(IndicatorLook, TicksAndDotsStandOutAndADisabledTickIsGrey) {
             const double pole = Srednia(puste, r);
             const double znak = Najciemniejsza(zaznaczone, r);
             EXPECT_GE(pole - znak, 100) << n << ": box " << pole << ", mark " << znak;
+            // An empty box that cannot be ticked is not drawn like one that can.
+            const double szarePole = Srednia(pusteWylaczone, r);
+            EXPECT_GE(pole - szarePole, 40) << n << ": box " << pole << ", disabled box " << szarePole;
             if (qobject_cast<QCheckBox*>(z.b)) {
                 const double szary = Najciemniejsza(wylaczone, r);
                 EXPECT_GE(szary - znak, 40) << n << ": disabled tick " << szary << ", enabled tick " << znak;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -155,6 +158,15 @@ TEST_F(SettingsWindow, ALongPortPathShowsBothEndsAndTheOpenListShowsWholeEntries
     EXPECT_FALSE(pole.contains('|')) << pole.toStdString();
     EXPECT_LE(o->ComboBox1->fontMetrics().horizontalAdvance(pole), o->ComboBox1->width());
     EXPECT_EQ(o->ComboBox1->width(), 87);
+    // The mouse resting on the field shows the whole path.
+    o->activateWindow();
+    QApplication::setActiveWindow(o.get());
+    const QPoint nad(10, o->ComboBox1->height() / 2);
+    QHelpEvent pomoc(QEvent::ToolTip, nad, o->ComboBox1->mapToGlobal(nad));
+    QApplication::sendEvent(o->ComboBox1, &pomoc);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), wpis);
+    QToolTip::hideText();
     const QString zdjecie = testy::KatalogZdjec() + "/ustawienia-dlugi-port.png";
     EXPECT_TRUE(o->grab().save(zdjecie));
 

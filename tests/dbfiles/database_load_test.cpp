@@ -140,7 +140,7 @@ TEST_F(ProgramowanieTest, TowaryVoloPonad255) {
         std::string odmowa;  // the hint of the message naming the file's lines; none when empty
     } przypadki[] = {
         {{"300", "1", "256", "99999"}, {1, 256, 300, 99999}, ""},
-        {{"0", "300", "100000"}, {300}, "Numer rekordu spoza 1–99999: 2, 4."_w},  // the header is line 1
+        {{"0", "300", "100000"}, {300}, "Wiersze z numerem rekordu spoza 1–99999: 2, 4."_w},  // the header is line 1
     };
     for (const auto& p : przypadki) {
         Kasa(4);
@@ -217,7 +217,7 @@ TEST_F(ProgramowanieTest, TekstPonad3500WierszyJestOdrzucanyCaly) {
     EXPECT_EQ(w.at(15), (Rekord{{"Op15", "100", "200", "300"}, "\n\t\t\t"}));
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–15: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, …"_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Wiersze z numerem rekordu spoza 1–15: 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, …"_w);
 }
 
 TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
@@ -276,7 +276,7 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
               "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 3, 4, 10.\n"
               "Nazwa dłuższa niż 539 znaków: 5.\n"
               "Ramka dłuższa niż 2047 bajtów: 6.\n"
-              "Numer rekordu spoza 1–3500: 7, 8."_w);
+              "Wiersze z numerem rekordu spoza 1–3500: 7, 8."_w);
 
     // The numbered databases: a line past the slots of the model is not sent.
     Kasa(1);
@@ -285,7 +285,7 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     ASSERT_EQ(Baza(2, kasjerzy, 9), WynikPracy::Zakonczona);
     EXPECT_EQ(Numery(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–8: 9."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Wiersze z numerem rekordu spoza 1–8: 9."_w);
 }
 
 TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaINazywana) {

@@ -236,7 +236,7 @@ TEST_F(ArchiwumTest, OdrzuconeWierszeZCalegoArchiwumWJednymKomunikacie) {
     EXPECT_EQ(rej.Komunikaty()[0].sposob,
               "Niepoprawna liczba: 3, 37.\n"
               "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 38.\n"
-              "Numer rekordu spoza 1–3500: 39."_w);
+              "Wiersze z numerem rekordu spoza 1–3500: 39."_w);
     peer.podBlokada([&] { EXPECT_EQ(baza->Liczba(5), 1u); });
 }
 
@@ -296,7 +296,7 @@ TEST_F(ArchiwumTest, TowaryVoloPonad255SaPrzywracaneIWierszePlikuNazwane) {
     });
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Numer rekordu spoza 1–99999: 36."_w);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Wiersze z numerem rekordu spoza 1–99999: 36."_w);
 }
 
 }  // namespace

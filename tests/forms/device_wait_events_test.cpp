@@ -17,10 +17,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShowEvent>
 #include <QTest>
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "core/device_wait.h"
 #include "core/port.h"
@@ -59,15 +61,19 @@ protected:
     }
 
     // A window with a field whose exit reads from the device and a check box beside it; the
-    // test presses the box's middle with the focus in the field.
+    // test presses the box's middle with the focus in the field. A radio button below has a
+    // mouse-up handler of the toolkit, counted.
     struct OknoZPolem {
         OknoZPolem() {
-            okno.resize(200, 100);
+            okno.resize(200, 130);
             pole = new QLineEdit(&okno);
             pudelko = new QCheckBox("SZTYWNA", &okno);
             pudelko->setGeometry(10, 50, 120, 22);
             inne = new QCheckBox("CAŁKOWITA", &okno);
             inne->setGeometry(10, 75, 120, 22);
+            opcja = new QRadioButton("ZŁOTY", &okno);
+            opcja->setGeometry(10, 100, 120, 22);
+            formy::PoWyborze(opcja, [this] { ++wybrania; });
             okno.show();
             okno.activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(&okno));
@@ -84,6 +90,8 @@ protected:
         QLineEdit* pole;
         QCheckBox* pudelko;
         QCheckBox* inne;
+        QRadioButton* opcja;
+        int wybrania = 0;
     };
 
 private:
@@ -200,23 +208,31 @@ TEST_F(CzekanieOkien, AClickWhosePressLeavesAFieldThatWaitsStillClicks) {
 
 // The release held during the wait clicks nothing when the wait ended without its answer, or
 // when the exit, after a wait that got its answer, disabled the control that took the press or
-// closed its window; the control is let go all the same.
-enum class PoWyjsciu { Escape, Cisza, PudelkoWylaczone, OknoZamkniete };
+// closed its window; the control is let go all the same. So for a check box, and for a radio
+// button whose mouse-up handler of the toolkit (which a disabled control's release still reaches)
+// must not run either; with the wait answered and the control as it was, the radio button is
+// chosen and its handler runs once.
+enum class PoWyjsciu { Escape, Cisza, Wylaczona, OknoZamkniete, Nic };
 struct Puszczenie {
     const char* nazwa;
     PoWyjsciu co;
+    bool opcja = false;  // the press on the radio button, not on the check box
 };
 
 class PuszczeniePoCzekaniu : public CzekanieOkien, public ::testing::WithParamInterface<Puszczenie> {};
 
-TEST_P(PuszczeniePoCzekaniu, IsDroppedAndTheControlLetGo) {
+TEST_P(PuszczeniePoCzekaniu, ClicksOnlyAfterAnAnswerOnAControlStillThere) {
     OknoZPolem o;
     const PoWyjsciu co = GetParam().co;
+    QAbstractButton* cel = GetParam().opcja ? static_cast<QAbstractButton*>(o.opcja) : o.pudelko;
+    const QPoint srodek = cel->geometry().center();
+    bool pierwsze = true;  // only the first exit waits (a disabled control may hand the focus back)
     formy::PrzyWyjsciu(o.pole, [&] {
+        if (!std::exchange(pierwsze, false)) return;
         {
             Port lacze;  // not open: a wait on it gets no answer
             kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku, lacze);
-            QTest::mouseRelease(o.Okno(), Qt::LeftButton, {}, o.Srodek());
+            QTest::mouseRelease(o.Okno(), Qt::LeftButton, {}, srodek);
             if (co == PoWyjsciu::Escape) {
                 QTest::keyClick(o.Okno(), Qt::Key_Escape);
                 EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Przerwano);
@@ -225,24 +241,34 @@ TEST_P(PuszczeniePoCzekaniu, IsDroppedAndTheControlLetGo) {
             }
         }
         // What the exit does after a wait that got its answer.
-        if (co == PoWyjsciu::PudelkoWylaczone) o.pudelko->setEnabled(false);
+        if (co == PoWyjsciu::Wylaczona) cel->setEnabled(false);
         if (co == PoWyjsciu::OknoZamkniete) o.okno.close();
     });
-    o.Wcisnij();
-    EXPECT_FALSE(o.pudelko->isChecked());
-    EXPECT_FALSE(o.pudelko->isDown());
+    QTest::mousePress(o.Okno(), Qt::LeftButton, {}, srodek);
+    QTest::qWait(50);
+    const bool klik = co == PoWyjsciu::Nic;
+    EXPECT_EQ(cel->isChecked(), klik);
+    EXPECT_EQ(o.wybrania, klik && GetParam().opcja ? 1 : 0);
+    EXPECT_FALSE(cel->isDown());
+    if (klik) return;
     // The next click of the person counts.
-    o.pudelko->setEnabled(true);
+    cel->setEnabled(true);
     o.okno.show();
-    QTest::mouseClick(o.Okno(), Qt::LeftButton, {}, o.Srodek());
-    EXPECT_TRUE(o.pudelko->isChecked());
+    QTest::mouseClick(o.Okno(), Qt::LeftButton, {}, srodek);
+    EXPECT_TRUE(cel->isChecked());
+    EXPECT_EQ(o.wybrania, GetParam().opcja ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Konce, PuszczeniePoCzekaniu,
                          ::testing::Values(Puszczenie{"Escape", PoWyjsciu::Escape},
                                            Puszczenie{"Silence", PoWyjsciu::Cisza},
-                                           Puszczenie{"ControlDisabled", PoWyjsciu::PudelkoWylaczone},
-                                           Puszczenie{"WindowClosed", PoWyjsciu::OknoZamkniete}),
+                                           Puszczenie{"ControlDisabled", PoWyjsciu::Wylaczona},
+                                           Puszczenie{"WindowClosed", PoWyjsciu::OknoZamkniete},
+                                           Puszczenie{"RadioEscape", PoWyjsciu::Escape, true},
+                                           Puszczenie{"RadioSilence", PoWyjsciu::Cisza, true},
+                                           Puszczenie{"RadioDisabled", PoWyjsciu::Wylaczona, true},
+                                           Puszczenie{"RadioWindowClosed", PoWyjsciu::OknoZamkniete, true},
+                                           Puszczenie{"RadioAnswered", PoWyjsciu::Nic, true}),
                          [](const auto& i) { return std::string(i.param.nazwa); });
 
 // Input the window system queued during a wait too short for the windows to be served (under

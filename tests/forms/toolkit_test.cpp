@@ -17,8 +17,11 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/conversion.h"
 #include "core/cp1250.h"
@@ -268,6 +271,33 @@ TEST_F(Toolkit, QuestionBoxIsCentredFocusedAndHiddenAfterAnyButton) {
     okno.resize(20, 10);
     duzy->Pokaz();
     EXPECT_EQ(duzy->pos(), QPoint(-10, -5));
+    o.hide();
+}
+
+// A question belongs to the showing that asked it: the window closed (by its ANULUJ) or hidden
+// with the question up shows again without it, and the old question's buttons answer nothing;
+// asked again, it answers as before.
+TEST_F(Toolkit, QuestionBoxGoesWithItsWindowsShowing) {
+    Proba o;
+    formy::PolePytania* q = o.GroupBox1;
+    for (const auto& [jak, zamknij] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"ANULUJ", [&] { Kliknij(&o, "BitBtn1"); }}, {"hidden", [&] { o.hide(); }}}) {
+        SCOPED_TRACE(jak);
+        Pokaz(o);
+        q->Pokaz();
+        ASSERT_TRUE(q->isVisible());
+        zamknij();
+        ASSERT_FALSE(o.isVisible());
+        Pokaz(o);
+        EXPECT_FALSE(q->isVisible());
+        for (const char* przycisk : {"BitBtn3", "BitBtn4"}) q->Przycisk(przycisk)->click();
+        EXPECT_EQ(o.zerowania, 0);
+        EXPECT_EQ(o.zapisy, 0);
+    }
+    q->Pokaz();
+    Kliknij(&o, "BitBtn3");
+    EXPECT_EQ(o.zerowania, 1);
+    EXPECT_FALSE(q->isVisible());
     o.hide();
 }
 

@@ -110,10 +110,79 @@ TEST_F(Konwersja, RowsHandedToTheEditorWhichTheTimerShows) {
     EXPECT_EQ(KonwersjaZakonczona.load(), 0);
     Zdjecie(*Form67, "towary-offline-po-konwersji");
 
-    // The main window's item empties what the conversion filled.
+    // The main window's item empties what the conversion filled, once the person agrees to
+    // (the question's own test is below).
+    formy::UstawNastepnaOdpowiedz(QMessageBox::Yes);
     Kliknij(Form66, "Bazatowarw1");
     EXPECT_EQ(M()->LiczbaWierszy(), 2750);
     EXPECT_EQ(M()->Komorka(0, 0), "");
+}
+
+// Converted rows, and rows typed since, are not thrown away unasked when "Baza Towarów" is chosen
+// with the editor behind the main window: NIE keeps them and brings the editor up, TAK empties it
+// as the item always did; with nothing unsaved the item asks nothing.
+TEST_F(Konwersja, GoodsItemAsksBeforeItDropsRowsNotSavedAndBringsTheEditorUp) {
+    Model(6, "Kestra 1.01");
+    Pokaz(*Form66);
+    Pokaz(*Form74);
+    Radio("RadioButton1")->setChecked(true);
+    formy::UstawNastepnyPlik(QString::fromStdString(PlikWarstwy1(3500)));
+    Kliknij(Form74, "BitBtn2");
+    ASSERT_TRUE(Czekaj([] { return Form67->isVisible(); }));
+    ASSERT_EQ(M()->LiczbaWierszy(), 3500);
+    Form74->close();
+    Pokaz(*Form66);  // a click on the main window: the editor goes behind it
+
+    const QString pytanie = QString::fromUtf8("Czy odrzucić niezapisane zmiany?");
+    const auto pytania = [&pytanie] {
+        int n = 0;
+        for (const auto& k : formy::PokazaneKomunikaty()) n += k.tekst == pytanie;
+        return n;
+    };
+    // NIE: the rows stay, and the editor is shown over every window (run modally again).
+    modalne.clear();
+    formy::UstawNastepnaOdpowiedz(QMessageBox::No);
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(pytania(), 1);
+    EXPECT_EQ(formy::PokazaneKomunikaty().back().rodzaj, formy::RodzajKomunikatu::Pytanie);
+    EXPECT_EQ(modalne, std::vector<QString>{"Form67"});
+    EXPECT_EQ(M()->LiczbaWierszy(), 3500);
+    EXPECT_EQ(M()->Komorka(3499, 1), "TOWAR 3500");
+
+    // A row typed by hand in the kept rows is as unsaved; TAK empties the editor for the model.
+    M()->setData(M()->index(3499, 1), QString("CHLEB"), Qt::EditRole);
+    formy::UstawNastepnaOdpowiedz(QMessageBox::Yes);
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(pytania(), 2);
+    EXPECT_EQ(modalne, (std::vector<QString>{"Form67", "Form67"}));
+    EXPECT_EQ(M()->LiczbaWierszy(), 2000);
+    EXPECT_EQ(M()->Komorka(0, 1), "");
+    EXPECT_FALSE(Form67->Niezapisane());
+
+    // Nothing unsaved: no question; a statistics default a passing cursor writes is no change.
+    Form67->StringGrid1->UstawBiezaca(0, M()->KolumnaTytulu("ROK"));
+    ASSERT_EQ(M()->Komorka(0, M()->KolumnaTytulu("ROK")), "00");
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(pytania(), 2);
+    EXPECT_EQ(modalne.size(), 3u);
+
+    // Typed and saved: nothing unsaved either. Typed after the save: asked again, and with no
+    // answer given the rows are kept.
+    M()->UstawKomorke(0, 0, "1");
+    M()->UstawKomorke(0, 1, "MLEKO");
+    Pokaz(*Form67);
+    formy::UstawNastepnyPlik(QString::fromStdString(dane.Sciezka() + "/BAZY/towary"));
+    Kliknij(Form67, "BitBtn3");
+    ASSERT_TRUE(Czekaj([] { return !Form67->ZapisTrwa(); }));
+    QApplication::processEvents();
+    EXPECT_FALSE(Form67->Niezapisane());
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(pytania(), 2);
+    M()->UstawKomorke(0, 1, "MLEKO 2%");
+    Kliknij(Form66, "Bazatowarw1");
+    EXPECT_EQ(pytania(), 3);
+    EXPECT_EQ(M()->Komorka(0, 1), "MLEKO 2%");
+    Form67->hide();
 }
 
 // The conversion window runs modally; the goods editor the timer shows comes up over it (it is
@@ -186,10 +255,10 @@ TEST_F(Konwersja, LinesWithMissingFieldsAreToldNotTurnedSilentlyIntoZeros) {
     EXPECT_EQ(M()->WierszSiatki(1), (formy::ModelSiatki::Wiersz{"0", "0", "0", "0", "0", "0", "0"}));
     EXPECT_EQ(M()->WierszSiatki(3), (formy::ModelSiatki::Wiersz{"4", "Ser", "0", "5,00", "0", "A", "1,000"}));
     // ... and the technician is told which lines lacked fields, numbered as a text editor shows
-    // them (the header is line 1).
+    // them (the header is line 1) and as the goods editor, where the fix is made, counts its rows.
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{
                                 "W pliku są wiersze z brakującymi polami.|Brakujące pola wypełniono zerami w "
-                                "wierszach: 3, 4. Popraw te wiersze w edytorze przed zapisem."_w});
+                                "wierszach pliku: 3, 4 (w edytorze: 2, 3). Popraw te wiersze w edytorze przed zapisem."_w});
 }
 
 // A conversion goes on after its window is closed, and its end puts its rows into the goods

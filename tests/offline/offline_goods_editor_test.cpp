@@ -18,6 +18,7 @@
 #include "offline_fixture.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
+#include "support/qt_messages.h"
 
 namespace {
 
@@ -62,9 +63,10 @@ TEST_F(EdytorTowarow, SetUpPerModelAndNameAlwaysEmpty) {
     Pokaz(*Form66);
     Zdjecie(*Form66, "okno-offline");
     for (const auto& p : przypadki) {
-        M()->UstawKomorke(0, 0, "7");  // as a conversion would have left it
+        M()->UstawKomorke(0, 0, "7");  // as a conversion would have left it, the rows let go
         modalne.clear();
         Model(p.typ, p.nazwa);
+        formy::UstawNastepnaOdpowiedz(QMessageBox::Yes);
         Kliknij(Form66, "Bazatowarw1");
         EXPECT_EQ(modalne, std::vector<QString>{"Form67"}) << p.nazwa;
         EXPECT_EQ(M()->LiczbaWierszy(), p.wiersze) << p.nazwa;
@@ -86,17 +88,25 @@ TEST_F(EdytorTowarow, StatisticsAreReadOnlyAndFilledWhenPassed) {
     Otworz(5, "Lirso 2.01 Plus");
     auto* s = Form67->StringGrid1;
     const int ilosc = M()->KolumnaTytulu("ILOŚĆ"_w);
-    const std::pair<Qt::Key, bool> klawisze[] = {{Qt::Key_Return, true}, {Qt::Key_Delete, true},
-                                                 {Qt::Key_A, true},      {Qt::Key_Tab, false},
-                                                 {Qt::Key_Left, false},  {Qt::Key_Down, false}};
+    // The keys the cell refuses are told and then dropped quietly: no editor, the cell as it was,
+    // nothing from Qt on the terminal.
+    const std::pair<Qt::Key, bool> klawisze[] = {{Qt::Key_Return, true}, {Qt::Key_Enter, true}, {Qt::Key_Delete, true},
+                                                 {Qt::Key_A, true},      {Qt::Key_5, true},     {Qt::Key_F2, true},
+                                                 {Qt::Key_Tab, false},   {Qt::Key_Left, false}, {Qt::Key_Down, false}};
     for (const auto& [klawisz, komunikat] : klawisze) {
+        s->setFocus();
         s->UstawBiezaca(3, ilosc);
         komunikaty.Czysc();
+        const std::string przed = M()->Komorka(3, ilosc);
+        testy::KomunikatyQt qt;
         QTest::keyClick(s, klawisz);
         QApplication::processEvents();
         EXPECT_EQ(Komunikaty(), komunikat ? std::vector<std::string>{"Pole tylko do odczytu!|Brak możliwości edycji statystyk."_w}
                                           : std::vector<std::string>{})
             << klawisz;
+        EXPECT_EQ(qt.Teksty(), std::vector<QString>{}) << klawisz;
+        EXPECT_FALSE(s->Edytuje()) << klawisz;
+        EXPECT_EQ(M()->Komorka(3, ilosc), przed) << klawisz;
     }
     // Every statistics cell passed gets its default; a plain cell stays empty.
     const std::pair<const char*, const char*> domyslne[] = {
@@ -338,6 +348,32 @@ TEST_F(EdytorTowarow, SecondKeyPressOnSaveLandsNowhere) {
         EXPECT_FALSE(Form67->BitBtn2->hasFocus());
         Form67->hide();
     }
+}
+
+// The main window closed while the editor's save writes (the editor closed first, as it may be
+// while its worker runs): the close waits for the save, and the program ends with the new file
+// whole in place of the old one.
+TEST_F(EdytorTowarow, ClosingTheMainWindowDuringASaveEndsTheProgramWithTheFileWhole) {
+    Otworz(1, "QRT");
+    std::string plik = "@DEVICEVER:QRT\t\r\n";
+    for (int w = 0; w < kMaksWierszyTowarow; ++w) {
+        const std::string nr = std::to_string(w + 1);
+        Wiersz(w, {nr, "TOWAR NUMER " + nr, "5900000000000", "12,50", "1", "A", "0"});
+        plik += "TOWAR NUMER " + nr + "\t5900000000000\t12,50\t1\tA\t0\t" + nr + "\t\r\n";
+    }
+    std::filesystem::create_directories(dane.Sciezka() + "/BAZY");
+    ASSERT_TRUE(ZapiszPlikCaly(Sciezka("towary.txt"), "stary"));
+    formy::UstawPytanieONadpisanie([](const std::string&) { return true; });
+    Pokaz(*Form66);
+    formy::UstawNastepnyPlik(QString::fromStdString(Sciezka("towary.txt")));
+    Form67->BitBtn3->click();
+    ASSERT_TRUE(Form67->ZapisTrwa());
+    Form67->BitBtn1->click();
+    Form66->close();
+    EXPECT_EQ(konce, 1);
+    EXPECT_FALSE(Form67->ZapisTrwa());
+    EXPECT_EQ(Czytaj(Sciezka("towary.txt")), plik);
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
 // While another window's database worker runs, the editor's save and the conversion's start (which

@@ -124,7 +124,7 @@ TEST_F(StawkiPTU, VelmiraComparesWithTheRatesOfTheOpeningAndSendsThemAsTyped) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
-TEST_F(StawkiPTU, TheQuestionStaysAcrossACloseAndTheEditsKeepTheirTextsAfterAFailedCheck) {
+TEST_F(StawkiPTU, TheQuestionGoesWithACloseAndTheEditsKeepTheirTextsAfterAFailedCheck) {
     // No printer on the line: the VELMIRA check fails, the dialog still opens with its texts.
     Tozsamosc("KORVAN Velmira", "4.01", "VELMIRA");
     Kliknij(Form1, "ProgramowaniestawekPTU1");
@@ -138,8 +138,10 @@ TEST_F(StawkiPTU, TheQuestionStaysAcrossACloseAndTheEditsKeepTheirTextsAfterAFai
     ASSERT_TRUE(Pytanie());
     Kliknij(Form6, "BitBtn2");
     EXPECT_FALSE(Form6->isVisible());
+    // The question was that showing's: the next one starts without it, the rates as typed.
     Pokaz(*Form6);
-    EXPECT_TRUE(Pytanie());
+    EXPECT_FALSE(Pytanie());
+    EXPECT_EQ(Tekst(Form6, "Edit4"), "00,00");
 }
 
 TEST_F(StawkiPTU, RateFilesHoldThePrinterFrameAndLoadBack) {

@@ -528,6 +528,96 @@ TEST_P(ProgramowanieZPytaniem, ClosingTheDialogTakesTheQuestionDownUnanswered) {
     Okno()->hide();
 }
 
+// The delete dialogs, each with two records of its database on its model: record 2 is chosen
+// (from the list, or by its typed number) and its delete asked for.
+struct Kasowanie {
+    const char* nazwa;
+    int model;
+    DialogWiersza<bazy::OknoBazy> okno;
+    std::uint8_t baza;
+    bool zListy;  // chosen from the list (ComboBox1), else typed (Edit1) and read (BitBtn2)
+};
+
+class KasowanieZPytaniem : public testy::TestKasjerow, public ::testing::WithParamInterface<Kasowanie> {
+protected:
+    // Record n of the row's database, named `nazwa` where its record has a name.
+    void Zajmij(int n, const char* nazwa) {
+        const std::uint8_t b = GetParam().baza;
+        if (b == 5 && GetParam().model == 4) return Wstaw(5, n, {nazwa, "12", "A", "1.99", "1.000", "0.00", "0.000"});
+        if (b == 5) {
+            using towary::Czlon;
+            return Wstaw(5, n, Towar({{Czlon::Nazwa, nazwa}, {Czlon::Cena, "1.99"}, {Czlon::Ilosc, "1.000"},
+                                      {Czlon::Wartosc, "1.99"}, {Czlon::Opakowanie, "0"}, {Czlon::Stawka, "A"},
+                                      {Czlon::Grupa, "1"}}));
+        }
+        if (b == 1) return Wstaw(1, n, {"7", "1.000", "0"});
+        if (b == 8) return Wstaw(8, n, {nazwa, "Fiat", "01", "01", "2025", "08", "30"});
+        std::vector<std::string> r = RekordBazy(b, nazwa);
+        if (b == 3) r[static_cast<std::size_t>(kv::baza::Pole(*kv::baza::UkladDla(3, ModelKasy.TypKasy), "Typ"))] = "1";
+        Wstaw(b, n, r);
+    }
+    // Opens the dialog as the main window does and asks to delete record 2.
+    void KasujDrugi() {
+        bazy::OknoBazy* okno = GetParam().okno.Otwarty();
+        Pokaz(*okno);
+        if (GetParam().zListy) {
+            Wybierz(okno, "ComboBox1", "SKRZYNKA");
+        } else {
+            Wpisz(okno, "Edit1", "2");
+        }
+        Kliknij(okno, "BitBtn2");
+    }
+};
+
+// A delete question left up when the dialog is closed with its ANULUJ goes with that showing:
+// the next showing (whose scan or number shows another record) starts without it, and its TAK
+// deletes nothing. Asked again there, the delete goes to the record chosen then.
+TEST_P(KasowanieZPytaniem, ClosingTheDialogTakesTheQuestionDownAndItsTakDeletesNothing) {
+    Kasa(GetParam().model);
+    Zajmij(1, "BUTELKA");
+    Zajmij(2, "SKRZYNKA");
+    bazy::OknoBazy* okno = GetParam().okno();
+    KasujDrugi();
+    auto* pytanie = okno->findChild<formy::PolePytania*>("GroupBox1");
+    ASSERT_NE(pytanie, nullptr);
+    ASSERT_TRUE(pytanie->isVisible()) << "KASUJ asks";
+    Kliknij(okno, "BitBtn1");
+    ASSERT_FALSE(okno->isVisible());
+
+    Pokaz(*GetParam().okno.Otwarty());
+    EXPECT_FALSE(pytanie->isVisible());
+    CzyscRozkazy();
+    pytanie->Przycisk("BitBtn3")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Dane("#d"), std::vector<std::string>{}) << "nothing deleted";
+    EXPECT_TRUE(Odczytaj(GetParam().baza, 1));
+    EXPECT_TRUE(Odczytaj(GetParam().baza, 2));
+
+    okno->hide();
+    KasujDrugi();
+    ASSERT_TRUE(pytanie->isVisible());
+    Kliknij(okno, "BitBtn3");
+    EXPECT_EQ(Dane("#d").size(), 1u);
+    EXPECT_TRUE(Odczytaj(GetParam().baza, 1));
+    EXPECT_FALSE(Odczytaj(GetParam().baza, 2));
+    okno->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KazdyRodzaj, KasowanieZPytaniem,
+    ::testing::Values(Kasowanie{"Packages", 6, Form38, 0, true},
+                      Kasowanie{"Cashiers", 6, Form32, 2, true},
+                      Kasowanie{"PaymentForms", 6, Form41, 3, true},
+                      Kasowanie{"Discounts", 6, Form35, 4, true},
+                      Kasowanie{"GoodsGroups", 6, Form62, 7, true},
+                      Kasowanie{"Drivers", 4, Form47, 2, true},
+                      Kasowanie{"VoloDiscounts", 4, Form50, 4, true},
+                      Kasowanie{"Goods", 6, Form27, 5, false},
+                      Kasowanie{"VoloGoods", 4, Form53, 5, false},
+                      Kasowanie{"Keys", 6, Form44, 1, false},
+                      Kasowanie{"ParkingTickets", 6, Form64, 8, false}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
 // A record of model 7 loaded, then a fresh model 5 whose slot 2 is free: no name of the model-7
 // record is left to make the free slot look used, so PROGRAMUJ writes at once.
 TEST_P(ProgramowanieZPytaniem, AFreeSlotAfterAnotherModelsRecordAsksNothing) {

@@ -1,6 +1,10 @@
 // The database-file items of the cash-register main window: the database chosen, the register
 // checked where it should be, the dialog prepared and shown.
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <string>
+#include <vector>
 
 #include "dbfiles/database_load.h"
 #include "dbfiles_ui/archive_dialog.h"
@@ -19,6 +23,32 @@ protected:
         Kliknij(Form2, nazwa);
     }
 };
+
+// Each file menu lists its databases in the window's own order, each item named and worded as its
+// database's entry: the programming menu has the goods groups before the shortcut keys, the save
+// menu after them.
+TEST_F(MenuPlikowBaz, ItemsStandInTheWindowsOrderWithTheirDatabasesNames) {
+    const auto pozycje = [](const char* podmenu) {
+        std::vector<std::string> p;
+        QAction* a = Form2->findChild<QAction*>(podmenu);
+        EXPECT_NE(a, nullptr) << podmenu;
+        if (!a || !a->menu()) return p;
+        for (const QAction* b : a->menu()->actions()) p.push_back(b->objectName().toStdString() + " " + b->text().toStdString());
+        return p;
+    };
+    EXPECT_EQ(pozycje("ZapisBazyDoPliku1"),
+              (std::vector<std::string>{"BazaTowarw2 Baza Towarów", "BazaKasjerw2 Baza Kasjerów",
+                                        "BazaKierowcw2 Baza Kierowców", "BazaRabatwNarzutw1 Baza Rabatów-Narzutów",
+                                        "BazaOpakowa2 Baza Opakowań", "BazaFormPatnoci2 Baza Form Płatności",
+                                        "Bazaklawiszyskrtu2 Baza Klawiszy Skrótu",
+                                        "BazaGrupTowarowych2 Baza Grup Towarowych"}));
+    EXPECT_EQ(pozycje("OdczytBazyzPliku1"),
+              (std::vector<std::string>{"BazaTowarw3 Baza Towarów", "BazaKasjerw3 Baza Kasjerów",
+                                        "BazaKierowcw3 Baza Kierowców", "BazaRabatwNarzutw2 Baza Rabatów-Narzutów",
+                                        "BazaOpakowa3 Baza Opakowań", "BazaFormPatnoci3 Baza Form Płatności",
+                                        "BazaGrupTowarowych3 Baza Grup Towarowych",
+                                        "BazaKlawiszySkrtu3 Baza Klawiszy Skrótu"}));
+}
 
 TEST_F(MenuPlikowBaz, SaveItemsPresetTheirCountWhenTheRegisterAnswers) {
     const struct {

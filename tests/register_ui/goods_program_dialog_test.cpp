@@ -55,9 +55,11 @@ TEST_P(TowaryModelu, EnablesTheControlsOfTheModelAndProposesTheFirstFreeNumber) 
     Kasa(GetParam());
     Otworz();
     const int m = GetParam();
-    EXPECT_EQ(Form28->CheckBox1->isEnabled(), m >= 3);
-    EXPECT_EQ(Form28->CheckBox2->isEnabled(), m >= 3);
-    EXPECT_EQ(Form28->ComboBox3->isEnabled(), m >= 5);
+    // The two flags and the group, each with its caption: greyed where the model lacks them.
+    for (const char* n : {"CheckBox1", "CheckBox2", "Label6", "Label7"})
+        EXPECT_EQ(Znajdz<QWidget>(Form28, n)->isEnabled(), m >= 3) << n;
+    for (const char* n : {"ComboBox3", "Label13"}) EXPECT_EQ(Znajdz<QWidget>(Form28, n)->isEnabled(), m >= 5) << n;
+    if (m == 2) Zdjecie(*Form28, "towary-programowanie-bez-flag");
     EXPECT_EQ(Tekst(Form28, "Edit1"), "1");
     EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$w"}));
     // The form as every showing starts it.

@@ -101,9 +101,10 @@ TForm28::TForm28()
 void TForm28::Otworz() {
     const int typ = ModelKasy.TypKasy;
     const bool flagi = towary::Pole(Czlon::Sztywna, typ) != towary::kBrak;
-    CheckBox1->setEnabled(flagi);
-    CheckBox2->setEnabled(flagi);
-    ComboBox3->setEnabled(towary::ZDataIGrupa(typ));
+    // A model without the two flags, or without goods groups: those controls and their captions
+    // greyed, as ILOŚĆ and WARTOŚĆ are.
+    for (const char* w : {"CheckBox1", "CheckBox2", "Label6", "Label7"}) findChild<QWidget*>(w)->setEnabled(flagi);
+    for (const char* w : {"ComboBox3", "Label13"}) findChild<QWidget*>(w)->setEnabled(towary::ZDataIGrupa(typ));
 }
 
 formy::Wiazanie TForm28::Pola() const {

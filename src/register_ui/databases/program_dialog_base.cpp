@@ -1,6 +1,5 @@
 #include "register_ui/databases/program_dialog_base.h"
 
-#include <QHideEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -67,18 +66,8 @@ void OknoProgramowaniaBazy::ZwolnijRekordy() const {
 void OknoProgramowaniaBazy::PoZapisie() { Domyslne(chwila::PoZapisie); }
 
 void OknoProgramowaniaBazy::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) {
-        wczytanie_.Zapomnij();
-        if (pytanie_) pytanie_->Ukryj();
-    }
+    if (!e->spontaneous()) wczytanie_.Zapomnij();
     OknoBazy::showEvent(e);
-}
-
-void OknoProgramowaniaBazy::hideEvent(QHideEvent* e) {
-    // Closed with the question up: the next showing starts without it, and its answer, which
-    // would write what that showing's controls hold, is not taken.
-    if (!e->spontaneous() && pytanie_) pytanie_->Ukryj();
-    OknoBazy::hideEvent(e);
 }
 
 void OknoProgramowaniaBazy::FormShow() {

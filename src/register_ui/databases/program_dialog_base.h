@@ -115,7 +115,6 @@ protected:
     void FormShow() override;
     // Showing and hiding the window take the statistics question down unanswered.
     void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
     void Edit1Exit();
     // Whether the register has told what the number in the edit holds (its record loaded or the
     // number found free). If not (never read, or read without an answer), it says so, gives the
