@@ -17,6 +17,8 @@ const std::string kKomunikatCisza = "Urządzenie nie odpowiada."_w;
 const std::string kSposobCisza = "Sprawdź połączenie urządzenia z komputerem."_w;
 const std::string kKomunikatPrzerwano = "Przerwano oczekiwanie na odpowiedź urządzenia."_w;
 const std::string kSposobPrzerwano = "Urządzenie mogło wykonać polecenie: sprawdź jego stan, zanim je powtórzysz."_w;
+const std::string kSposobRozlaczono =
+    "Łącze z urządzeniem zostało rozłączone. Sprawdź kabel, a potem połącz się ponownie przez „Wybór urządzenia”."_w;
 
 namespace {
 
@@ -31,6 +33,11 @@ constexpr int kLaskaStopuMs = 150;
 std::atomic<OpiekaCzekania*> g_opieka{nullptr};
 std::atomic<int> g_czekania{0};
 std::atomic<int> g_czekaniaOkien{0};
+// The wait running off the window thread (its number, 0 none), and the one Escape ended: a
+// number is never reused, so an Escape that came as its wait ended reaches no later wait.
+std::atomic<long long> g_numerCzekania{0};
+std::atomic<long long> g_czekanieWatku{0};
+std::atomic<long long> g_escapeWatku{0};
 
 struct StanBiezacejAkcji {
     KoniecAkcji koniec = KoniecAkcji::Trwa;
@@ -67,13 +74,17 @@ bool ZamykanieMimoKonca() {
            (t_stan.koniec == KoniecAkcji::Cisza || t_stan.koniec == KoniecAkcji::Przerwano);
 }
 
-// Escape and silence are told once per action; a stop is not told.
+// Escape, silence and a line gone are told once per action; a stop is not told.
 void Powiedz(KoniecAkcji koniec) {
     if (koniec == KoniecAkcji::Przerwano)
         PowiedzRaz(kKomunikatPrzerwano, kSposobPrzerwano);
     else if (koniec == KoniecAkcji::Cisza)
         PowiedzRaz(kKomunikatCisza, kSposobCisza);
+    else if (koniec == KoniecAkcji::Rozlaczono)
+        PowiedzRaz(kKomunikatCisza, kSposobRozlaczono);
 }
+
+bool Porzucone(Czekanie c) { return c == Czekanie::Przerwano || c == Czekanie::Zatrzymano; }
 
 }  // namespace
 
@@ -99,6 +110,9 @@ CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(int terminMs, bool odOstatniegoBajtu,
     if (naWatkuOkien_) {
         ++g_czekaniaOkien;
         if (OpiekaCzekania* o = g_opieka.load()) o->Poczatek();
+    } else {
+        numer_ = ++g_numerCzekania;
+        g_czekanieWatku.store(numer_);
     }
     kursor_.emplace();
 }
@@ -114,6 +128,8 @@ CzekanieNaUrzadzenie::~CzekanieNaUrzadzenie() {
         const Czekanie jak = wynik_ == Czekanie::Termin && odebrano_ ? Czekanie::Dane : wynik_;
         if (OpiekaCzekania* o = g_opieka.load()) o->Koniec(jak);
     }
+    long long numer = numer_;
+    if (numer_ != 0) g_czekanieWatku.compare_exchange_strong(numer, 0);
     --g_czekania;
     --t_czekania;
 }
@@ -127,6 +143,14 @@ bool CzekanieNaUrzadzenie::Zatrzymac() {
     if (bezStopu_ || !StopPrzerywaCzekanie()) return false;
     if (stopOd_ < 0) stopOd_ = Teraz();
     return Teraz() - stopOd_ >= kLaskaStopuMs * 1000LL;
+}
+
+bool CzekanieNaUrzadzenie::Przerwac() {
+    if (naWatkuOkien_) {
+        OpiekaCzekania* o = g_opieka.load();
+        return o && o->Obsluz(MsOdPoczatku());
+    }
+    return numer_ != 0 && g_escapeWatku.load() == numer_;
 }
 
 int CzekanieNaUrzadzenie::MsDoTerminu() const {
@@ -144,22 +168,20 @@ void CzekanieNaUrzadzenie::Odebrano(std::string_view bajty) {
 }
 
 Czekanie CzekanieNaUrzadzenie::NaBajty(int maksMs) {
-    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano || pominiete_) return wynik_;
+    if (Porzucone(wynik_) || wynik_ == Czekanie::Rozlaczono || pominiete_) return wynik_;
     const long long koniecKroku = maksMs >= 0 ? Teraz() + maksMs * 1000LL : -1;
     const platform::SerialFd& fd = lacze_.Urzadzenie();
     for (;;) {
-        if (naWatkuOkien_) {
-            OpiekaCzekania* o = g_opieka.load();
-            if (o && o->Obsluz(MsOdPoczatku())) return wynik_ = Czekanie::Przerwano;
-        } else if (Zatrzymac()) {
-            return wynik_ = Czekanie::Zatrzymano;
-        }
+        if (Przerwac()) return wynik_ = Czekanie::Przerwano;
+        if (!naWatkuOkien_ && Zatrzymac()) return wynik_ = Czekanie::Zatrzymano;
         if (!lacze_.IsOpen()) return wynik_ = Czekanie::Termin;
+        if (lacze_.Rozlaczone()) return wynik_ = Czekanie::Rozlaczono;
         int zostalo = MsDoTerminu();
         if (koniecKroku >= 0) zostalo = std::min(zostalo, MsDo(koniecKroku));
         const int plaster = std::min(zostalo, naWatkuOkien_ ? kPlasterOkienMs : kPlasterWatkuMs);
         const long long przed = Teraz();
         if (fd.CzekajNaDane(plaster)) return Czekanie::Dane;
+        if (lacze_.Rozlaczone()) return wynik_ = Czekanie::Rozlaczono;
         if (zostalo <= 0) return MinalTermin() ? (wynik_ = Czekanie::Termin) : Czekanie::Termin;
         // A line that reports a hang-up answers the poll at once: do not spin on it.
         if (Teraz() - przed < plaster * 1000LL) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(plaster, 5)));
@@ -170,13 +192,11 @@ bool CzekanieNaUrzadzenie::Pauza(int ms) {
     if (pominiete_) return false;
     const long long koniec = Teraz() + ms * 1000LL;
     for (;;) {
-        if (naWatkuOkien_) {
-            OpiekaCzekania* o = g_opieka.load();
-            if (o && o->Obsluz(MsOdPoczatku())) {
-                wynik_ = Czekanie::Przerwano;
-                return false;
-            }
-        } else if (Zatrzymac()) {
+        if (Przerwac()) {
+            wynik_ = Czekanie::Przerwano;
+            return false;
+        }
+        if (!naWatkuOkien_ && Zatrzymac()) {
             wynik_ = Czekanie::Zatrzymano;
             return false;
         }
@@ -190,7 +210,9 @@ bool CzekanieNaUrzadzenie::Pauza(int ms) {
 Czekanie CzekanieNaUrzadzenie::Zakoncz() {
     if (zakonczone_) return wynik_;
     zakonczone_ = true;
-    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano)
+    // A reader that stopped on a failed read has not asked NaBajty: the line may be gone.
+    if (!Porzucone(wynik_) && lacze_.Rozlaczone()) wynik_ = Czekanie::Rozlaczono;
+    if (Porzucone(wynik_) || wynik_ == Czekanie::Rozlaczono)
         ZakonczAkcje(wynik_);
     else if (!odebrano_ && lacze_.IsOpen())  // a closed port was told by the send step
         ZakonczAkcje(wynik_ = Czekanie::Termin);
@@ -198,15 +220,17 @@ Czekanie CzekanieNaUrzadzenie::Zakoncz() {
 }
 
 void CzekanieNaUrzadzenie::BezOdpowiedzi(Port::KoniecOdpowiedzi koniec) {
-    if (pominiete_ || !lacze_.IsOpen()) return;
-    const bool przerwana = wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano;
+    if (pominiete_ || !lacze_.IsOpen() || lacze_.Rozlaczone()) return;  // nothing comes any more
+    const bool przerwana = Porzucone(wynik_);
     if (!przerwana && t_sondy > 0) return;  // a probe's silence: another kind of device
     lacze_.ZapiszZalegla(std::move(koniec));
 }
 
 WynikWymiany CzekanieNaUrzadzenie::WynikBezOdpowiedzi() const {
     if (pominiete_) return WynikWymiany::NieWyslano;
-    if (wynik_ == Czekanie::Przerwano || wynik_ == Czekanie::Zatrzymano) return WynikWymiany::Porzucona;
+    if (Porzucone(wynik_)) return WynikWymiany::Porzucona;
+    // A line gone is told by the wait; what came before it is no answer to read.
+    if (wynik_ == Czekanie::Rozlaczono) return WynikWymiany::Cisza;
     return odebrano_ ? WynikWymiany::Nieczytelna : WynikWymiany::Cisza;
 }
 
@@ -218,6 +242,13 @@ WynikWymiany CzekanieNaUrzadzenie::ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi k
 
 bool CzekanieTrwa() { return g_czekania.load() > 0; }
 bool CzekanieNaWatkuOkien() { return g_czekaniaOkien.load() > 0; }
+
+bool PrzerwijCzekanieWatku() {
+    const long long numer = g_czekanieWatku.load();
+    if (numer == 0) return false;
+    g_escapeWatku.store(numer);
+    return true;
+}
 
 void UstawOpiekeCzekania(OpiekaCzekania* opieka) { g_opieka.store(opieka); }
 
@@ -254,6 +285,7 @@ void ZakonczAkcje(Czekanie powod) {
     switch (powod) {
         case Czekanie::Przerwano: koniec = KoniecAkcji::Przerwano; break;
         case Czekanie::Zatrzymano: koniec = KoniecAkcji::Zatrzymano; break;
+        case Czekanie::Rozlaczono: koniec = KoniecAkcji::Rozlaczono; break;  // told in a probe too
         case Czekanie::Termin:
             if (t_sondy > 0) return;  // a probe expects silence
             koniec = KoniecAkcji::Cisza;
@@ -294,8 +326,8 @@ bool OdbierzZalegla(Port& lacze) {
         const int zostalo = MsDo(ostatni + cisza * 1000LL);
         if (zostalo <= 0) return true;  // quiet long enough: nothing more is coming
         const Czekanie c = czekanie.NaBajty(zostalo);
-        if (c == Czekanie::Przerwano) {
-            lacze.ZapiszZalegla(std::move(koniec));
+        if (c == Czekanie::Przerwano || c == Czekanie::Rozlaczono) {  // Escape (a worker's too), a line gone
+            if (c == Czekanie::Przerwano) lacze.ZapiszZalegla(std::move(koniec));
             czekanie.Zakoncz();
             return false;
         }
@@ -315,7 +347,16 @@ bool OdbierzZalegla(Port& lacze) {
     }
 }
 
-bool PrzedWyslaniem(Port& lacze) { return MoznaWyslac() && OdbierzZalegla(lacze); }
+namespace {
+// False, with the action ended and told, when the link's line has gone away.
+bool LaczeJest(Port& lacze) {
+    if (!lacze.Rozlaczone()) return true;
+    ZakonczAkcje(Czekanie::Rozlaczono);
+    return false;
+}
+}  // namespace
+
+bool PrzedWyslaniem(Port& lacze) { return MoznaWyslac() && LaczeJest(lacze) && OdbierzZalegla(lacze) && LaczeJest(lacze); }
 
 bool PauzaUrzadzenia(int ms) {
     CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);

@@ -15,7 +15,9 @@
 // On the window thread the window layer (OpiekaCzekania) keeps the windows alive while the wait
 // lasts: from 0.5 s on they repaint, Escape ends the wait, input is discarded, timers and queued
 // calls wait. On a database worker's thread a stop (PrzerwijOperacje) ends the wait 150 ms after
-// it is seen (an answer already on its way finishes its record); nothing else is served there.
+// it is seen (an answer already on its way finishes its record), and Escape in the worker's
+// window ends it at once, as Escape does on the window thread (PrzerwijCzekanieWatku); nothing
+// else is served there. A line that goes away (a hang-up, a read error) ends any wait at once.
 //
 // One action (a button, a menu item, a worker's run) ends at its first command that got no
 // answer at all, or whose wait the person ended with Escape: the person is told once, the later
@@ -42,10 +44,11 @@ enum class Czekanie {
     Termin,      // the bound passed (or the link is closed)
     Przerwano,   // the person pressed Escape
     Zatrzymano,  // PrzerwijOperacje was set (worker threads)
+    Rozlaczono,  // the line went away: the device hung up, or the link could not be read
 };
 
 // How the current action ended.
-enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano };
+enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano, Rozlaczono };
 
 inline constexpr bool OdOstatniegoBajtu = true;  // the bound counts from the last byte
 inline constexpr bool OdPoczatku = false;        // the bound counts from the start of the wait
@@ -96,12 +99,15 @@ public:
 private:
     int MsOdPoczatku() const;
     bool Zatrzymac();
+    // The person ended the wait: Escape on the window thread, or in a worker's window.
+    bool Przerwac();
     int MsDoTerminu() const;
 
     Port& lacze_;
     long long start_;
     long long odnowiono_;
     long long stopOd_ = -1;  // when a stop was first seen (microseconds), -1 before
+    long long numer_ = 0;    // a wait off the window thread: its number for Escape, else 0
     int terminMs_;
     bool odOstatniego_;
     bool odebrano_ = false;
@@ -115,6 +121,10 @@ private:
 
 // A device wait runs (on any thread).
 bool CzekanieTrwa();
+// Escape for a device wait off the window thread (a database worker's): the wait running there
+// now ends as Escape ends one on the window thread (the action ends, and is told). False, and
+// nothing happens, when no such wait runs. Any thread.
+bool PrzerwijCzekanieWatku();
 // A device wait runs on the window thread.
 bool CzekanieNaWatkuOkien();
 
@@ -164,8 +174,9 @@ KoniecAkcji StanAkcji();
 bool AkcjaZakonczona();
 // Ends the current action because of its last wait and tells why, once per action: silence
 // "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem.", Escape
-// "Przerwano oczekiwanie na odpowiedź urządzenia."; a stop is not told. Code that finds
-// silence by itself (a link check) calls it with Czekanie::Termin.
+// "Przerwano oczekiwanie na odpowiedź urządzenia.", a line gone "Urządzenie nie odpowiada." /
+// "Łącze z urządzeniem zostało rozłączone. …"; a stop is not told. Code that finds silence by
+// itself (a link check) calls it with Czekanie::Termin.
 void ZakonczAkcje(Czekanie powod);
 // Tells why the device gave nothing, once per action, by how the action ended (silence when it
 // has not ended yet, which ends it).
@@ -183,7 +194,8 @@ void PowiedzRaz(const std::string& komunikat, const std::string& sposob);
 bool OdbierzZalegla(Port& lacze = PortKomunikacyjny);
 
 // Asked by every send step before anything goes out: MoznaWyslac(), then OdbierzZalegla(lacze).
-// False when nothing may be sent (nothing is shown but what the drain told).
+// False when nothing may be sent (nothing is shown but what the drain told). A link whose line
+// has gone away sends nothing until it is opened again: the action ends, told as a hang-up.
 bool PrzedWyslaniem(Port& lacze = PortKomunikacyjny);
 
 // A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
@@ -220,5 +232,6 @@ extern const std::string kKomunikatCisza;     // "Urządzenie nie odpowiada."
 extern const std::string kSposobCisza;        // "Sprawdź połączenie urządzenia z komputerem."
 extern const std::string kKomunikatPrzerwano;  // "Przerwano oczekiwanie na odpowiedź urządzenia."
 extern const std::string kSposobPrzerwano;
+extern const std::string kSposobRozlaczono;   // "Łącze z urządzeniem zostało rozłączone. …"
 
 }  // namespace kv

@@ -71,6 +71,7 @@ int Port::Close() {
 
 int Port::Write(unsigned liczba, const void* bajty) {
     if (!IsOpen() || bajty == nullptr || liczba == 0 || liczba >= kRozmiarBufora) return -1;
+    if (Rozlaczone()) return -8;
     long n = fd_.Pisz(bajty, liczba, kv::Termin(kv::kLimitZapisuMs));
     if (n > 0 && sladWl_) {
         if (TraceBytes(0, static_cast<unsigned>(n), bajty) != 0) WylaczSlad();
@@ -104,12 +105,15 @@ int Port::ReadByteTimed(int ms, unsigned char* bajt) {
     for (;;) {
         long long zostalo = ms - MsOd(start);
         if (!fd_.CzekajNaDane(static_cast<int>(zostalo > 0 ? zostalo : 0))) {
+            if (fd_.Rozlaczony()) return -6;
             if (MsOd(start) >= ms) return -20;
             continue;
         }
         unsigned char b = 0;
         long n = fd_.Czytaj(&b, 1);
         if (n < 0) return -6;
+        // "Input" that reads as nothing: a line that went away refuses to count its queue.
+        if (n == 0 && fd_.WInkolejce() < 0) return -6;
         if (n == 1) {
             if (bajt) *bajt = b;
             return 0;

@@ -22,17 +22,22 @@ public:
     // Flow mode 0 Xon/Xoff, 1 RTS/CTS. An open link is closed first.
     int Open(int trybPrzeplywu, const char* sciezka, int predkosc);
     int IsOpen() const;
+    // The open link's line went away (the device hung up, or a read or write failed): nothing
+    // comes or goes over it again, and no command is sent until the link is opened anew.
+    bool Rozlaczone() const { return fd_.Otwarty() && fd_.Rozlaczony(); }
     void Release();
     int Close();  // 0; -1 when not open
 
-    // 0; -1 closed, no bytes or more than 2047; -8 write failed or stalled. A failed trace
+    // 0; -1 closed, no bytes or more than 2047; -8 write failed or stalled, or the line has
+    // gone away (nothing is written then). A failed trace
     // write does not change the result: the bytes moved; the trace turns itself off.
     int Write(unsigned liczba, const void* bajty);
     // 0; -1 closed or no out count / buffer; -6 read failed.
     int Read(unsigned liczba, unsigned* przeczytano, void* bufor);
     bool PurgeRx();
     int WriteByte(unsigned char bajt);
-    // 0; -6 read failed; -20 nothing came within ms. The byte is not traced.
+    // 0; -6 read failed or the line has gone away; -20 nothing came within ms. The byte is not
+    // traced.
     int ReadByteTimed(int ms, unsigned char* bajt);
     // Gathers an answer by RodzinaUrzadzenia: 0 until "\", 1 until ETX (both within 5 s),
     // 2 one pass over what is queued.

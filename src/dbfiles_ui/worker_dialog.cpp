@@ -1,10 +1,12 @@
 #include "dbfiles_ui/worker_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <memory>
 
+#include "core/device_wait.h"
 #include "core/notify.h"
 #include "forms/application.h"
 #include "forms/colours.h"
@@ -81,4 +83,15 @@ void DialogPracy::closeEvent(QCloseEvent* e) {
     // worker is left running behind a closed dialog.
     if (!zamykam_) Zatrzymaj();
     Dialog::closeEvent(e);
+}
+
+void DialogPracy::keyPressEvent(QKeyEvent* e) {
+    // Only while the worker runs: it is the one waiting for the register then. Outside a wait of
+    // the worker (between records) the key does nothing, as it does on the window thread.
+    if (e->key() == Qt::Key_Escape && Trwa()) {
+        kv::PrzerwijCzekanieWatku();
+        e->accept();
+        return;
+    }
+    Dialog::keyPressEvent(e);
 }

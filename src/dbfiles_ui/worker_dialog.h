@@ -17,7 +17,10 @@
 //
 // The worker is given Postep(), which lives as long as the dialog; the dialog waits for its
 // worker before it goes away. A close request of the window system (the title bar's button,
-// Alt+F4) is BitBtn2: the worker is stopped and waited for, then the dialog closes.
+// Alt+F4) is BitBtn2: the worker is stopped and waited for, then the dialog closes. Escape
+// during a run ends the worker's wait for the register, as Escape ends a wait of the window
+// thread: the run ends as on a silent register (told once, the old file kept), and the dialog
+// stays open.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +31,7 @@
 #include "forms/worker.h"
 
 class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -73,6 +77,7 @@ protected:
     QLabel* EtykietaKonca() const { return koniec_; }
 
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Zatrzymaj();

@@ -263,7 +263,8 @@ OdpowiedzDf DfWymiana(const std::string& komenda, const std::string& parametry, 
     kv::UstawPolecenie(kv::Rodzina::DrukarkaKorvan, komenda);
     o.wyslano = DfSendFrame(TransportDf.Rodzaj, ramka, dlugosc) == 0;
     // A frame the link could not write (the device gone from the port) gets no answer either.
-    if (!o.wyslano && PortKomunikacyjny.IsOpen()) kv::ZakonczAkcje(kv::Czekanie::Termin);
+    if (!o.wyslano && PortKomunikacyjny.IsOpen())
+        kv::ZakonczAkcje(PortKomunikacyjny.Rozlaczone() ? kv::Czekanie::Rozlaczono : kv::Czekanie::Termin);
     if (!o.wyslano) return o;
     o.wymiana = DfCzytajOdpowiedz(o.pola, n, szybko ? 1 : 0, komenda);
     o.wynik = o.wymiana != kv::WynikWymiany::Odmowa;

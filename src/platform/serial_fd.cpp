@@ -48,6 +48,7 @@ bool SerialFd::Otworz(const std::string& sciezka) {
     }
     ::ioctl(fd, TIOCEXCL);
     fd_ = fd;
+    rozlaczony_ = false;
     return true;
 }
 
@@ -57,6 +58,7 @@ void SerialFd::Zamknij() {
         ::close(fd_);
         fd_ = -1;
     }
+    rozlaczony_ = false;
 }
 
 bool SerialFd::Konfiguruj(int trybPrzeplywu, int predkosc) {
@@ -86,7 +88,10 @@ bool SerialFd::Konfiguruj(int trybPrzeplywu, int predkosc) {
 int SerialFd::WInkolejce() const {
     if (fd_ < 0) return -1;
     int n = 0;
-    if (::ioctl(fd_, FIONREAD, &n) != 0) return -1;
+    if (::ioctl(fd_, FIONREAD, &n) != 0) {
+        rozlaczony_ = true;  // a hung-up line refuses every ioctl
+        return -1;
+    }
     return n;
 }
 
@@ -96,6 +101,11 @@ bool SerialFd::CzekajNaDane(int ms) const {
     for (;;) {
         int r = ::poll(&p, 1, ms < 0 ? 0 : ms);
         if (r < 0 && errno == EINTR) continue;
+        // A hung-up line answers the poll at once, with "input" that reads as nothing.
+        if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            rozlaczony_ = true;
+            return false;
+        }
         return r > 0 && (p.revents & POLLIN);
     }
 }
@@ -108,6 +118,7 @@ long SerialFd::Czytaj(void* bufor, std::size_t n) {
         if (r >= 0) return static_cast<long>(r);
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+        rozlaczony_ = true;
         return -1;
     }
 }
@@ -126,7 +137,10 @@ long SerialFd::Pisz(const void* dane, std::size_t n, int limitMs) {
             continue;
         }
         if (r < 0 && errno == EINTR) continue;
-        if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+            rozlaczony_ = true;
+            return -1;
+        }
         const auto uplynelo = std::chrono::duration_cast<std::chrono::milliseconds>(zegar::now() - ostatniPostep).count();
         if (uplynelo >= limitMs) break;
         pollfd pf{fd_, POLLOUT, 0};

@@ -1,6 +1,7 @@
 #pragma once
 // A serial device on a plain POSIX descriptor: the stand-in for the Windows serial API.
 // No Qt here: the link is used from the window thread and from worker threads.
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -30,18 +31,24 @@ public:
 
     // Bytes waiting in the input queue; -1 on error.
     int WInkolejce() const;
-    // Waits up to ms (0: just looks) for input. True when bytes are there.
+    // Waits up to ms (0: just looks) for input. True when bytes are there; false at once on a
+    // line that went away.
     bool CzekajNaDane(int ms) const;
     // Reads at most n bytes without blocking; returns the count, 0 when none, -1 on error.
     long Czytaj(void* bufor, std::size_t n);
     // Writes all n bytes; gives up when no byte could be written for limitMs (flow control held).
     // Returns the count written, or -1 on error.
     long Pisz(const void* dane, std::size_t n, int limitMs);
+    // The line went away since the open: the device hung up (a USB adapter unplugged, the other
+    // end of a pseudo-terminal closed) or a read, a write or the queue's count failed. Such a
+    // descriptor never carries a byte again; only a new open clears it.
+    bool Rozlaczony() const { return rozlaczony_.load(); }
     bool CzyscWejscie();
     bool CzyscWszystko();
 
 private:
     int fd_ = -1;
+    mutable std::atomic<bool> rozlaczony_{false};
 };
 
 // The termios speed constant for a whole speed in bit/s; 0 when there is none.

@@ -1,11 +1,13 @@
 // The device-wait core on its own: a wait that must not run (another thread waits on the link, the
-// action has ended), a closed link that is no silence, and the drain of an answer still owed.
+// action has ended), a closed link that is no silence, the drain of an answer still owed, Escape
+// for a wait off the window thread, and a line that goes away.
 #include "core/device_wait.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -13,6 +15,7 @@
 #include "core/port.h"
 #include "sim/pty_peer.h"
 #include "support/escape_layer.h"
+#include "support/hang_up.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 
@@ -27,6 +30,8 @@ protected:
         kv::UstawSkaleTerminow(1.0);
         kv::UstawTerminyKlas(0);
     }
+    // An owed answer ends at its "\\".
+    static bool DoKonca(const std::string& t) { return t.find('\\') != std::string::npos; }
     // Bytes queued on the link for the program.
     int WKolejce() { return lacze.Urzadzenie().WInkolejce(); }
     bool CzekajNaKolejke(int ile) {
@@ -111,7 +116,6 @@ TEST_F(RdzenCzekania, AWaitInAnActionThatHasEndedDoesNotRun) {
 // The drain before a command while an answer is owed: it stops at the owed answer's end, after
 // quiet, at the cap, or at Escape (which ends the action and keeps the answer owed).
 TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
-    const auto doKonca = [](const std::string& t) { return t.find('\\') != std::string::npos; };
     struct Przypadek {
         const char* nazwa;
         double skala;       // the quiet of the drain: 1 s scaled
@@ -134,7 +138,7 @@ TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
         komunikaty.Czysc();
         kv::UstawSkaleTerminow(p.skala);
         kv::UstawTerminyKlas(p.krotkaMs);
-        lacze.ZapiszZalegla(doKonca);
+        lacze.ZapiszZalegla(DoKonca);
         if (p.koniec) peer.WyslijPo("\x1BR00$c\x1B\\", 100);
         if (p.smieci)
             for (int i = 1; i <= 15; ++i) peer.WyslijPo("z", i * 50);
@@ -160,6 +164,90 @@ TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
     testy::Escape escape([](int) { return false; });
     EXPECT_TRUE(kv::OdbierzZalegla(lacze));
     EXPECT_EQ(escape.Czekania(), 0);
+}
+
+// Escape for a wait off the window thread (a database worker's): the wait running there ends at
+// once, as Escape ends one on the window thread: told once, the action over; in the drain the
+// answer stays owed. With no such wait running it does nothing, and reaches no later wait.
+TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
+    kv::UstawSkaleTerminow(20.0);  // the drain's quiet: 20 s
+    struct Przypadek {
+        const char* nazwa;
+        std::function<bool()> czekaj;  // on the worker; false when the wait did not end as asked
+    };
+    const Przypadek przypadki[] = {
+        {"answer", [&] {
+             kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku, lacze);
+             const kv::Czekanie c = czekanie.NaBajty();
+             czekanie.Zakoncz();
+             return c == kv::Czekanie::Przerwano;
+         }},
+        {"drain", [&] {
+             lacze.ZapiszZalegla(DoKonca);
+             return !kv::OdbierzZalegla(lacze) && lacze.JestZalegla();
+         }},
+    };
+    EXPECT_FALSE(kv::PrzerwijCzekanieWatku());  // nothing waits
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        komunikaty.Czysc();
+        std::atomic<bool> gotowe{false}, jakZadano{false}, zakonczona{false};
+        std::thread pracownik([&] {
+            kv::AkcjaUrzadzenia akcja;
+            jakZadano = p.czekaj();
+            zakonczona = kv::AkcjaZakonczona();
+            gotowe = true;
+        });
+        const auto start = Zegar::now();
+        while (!kv::PrzerwijCzekanieWatku()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        pracownik.join();
+        EXPECT_LT(Zegar::now() - start, std::chrono::seconds(10));  // not its bound
+        EXPECT_TRUE(jakZadano);
+        EXPECT_TRUE(zakonczona);
+        EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+        EXPECT_FALSE(kv::PrzerwijCzekanieWatku());
+        lacze.WezZalegla();
+    }
+    // An Escape that came as its wait ended does not end the next one.
+    {
+        kv::AkcjaUrzadzenia akcja;
+        kv::CzekanieNaUrzadzenie czekanie(100, kv::OdPoczatku, lacze);
+        EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Termin);
+    }
+}
+
+// A line that goes away during the drain of an owed answer ends it at once, without spinning,
+// told once; the link then sends nothing (its writes refused) until it is opened again.
+TEST_F(RdzenCzekania, HangUpEndsTheDrainAndTheLinkSendsNothingUntilOpenedAgain) {
+    kv::UstawSkaleTerminow(20.0);  // the drain's quiet: 20 s
+    lacze.ZapiszZalegla(DoKonca);
+    {
+        kv::AkcjaUrzadzenia akcja;
+        bool wyslac = true;
+        testy::SprawdzKoniecPoRozlaczeniu(testy::RozlaczWTrakcie(peer, 300, [&] { wyslac = kv::PrzedWyslaniem(lacze); }));
+        EXPECT_FALSE(wyslac);
+        EXPECT_TRUE(kv::AkcjaZakonczona());
+    }
+    testy::PowiedzianoRozlaczenie(komunikaty);
+    EXPECT_TRUE(lacze.Rozlaczone());
+    komunikaty.Czysc();
+    {
+        kv::AkcjaUrzadzenia akcja;
+        EXPECT_FALSE(kv::PrzedWyslaniem(lacze));
+        EXPECT_FALSE(kv::PrzedWyslaniem(lacze));
+    }
+    testy::PowiedzianoRozlaczenie(komunikaty);
+    EXPECT_EQ(lacze.Write(1, "x"), -8);
+    unsigned char b = 0;
+    EXPECT_EQ(lacze.ReadByteTimed(60000, &b), -6);  // at once, not after the minute
+
+    sim::PtyPeer nowy;
+    ASSERT_EQ(lacze.Open(0, nowy.Sciezka().c_str(), 9600), 0);
+    EXPECT_FALSE(lacze.Rozlaczone());
+    EXPECT_TRUE(kv::PrzedWyslaniem(lacze));
+    EXPECT_EQ(lacze.Write(1, "x"), 0);
+    EXPECT_TRUE(nowy.CzekajNa([](const std::string& t) { return t == "x"; }, 10000));
+    lacze.Close();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "register_db_line.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
+#include "support/hang_up.h"
 #include "velmira/register_info.h"
 
 namespace {
@@ -222,6 +223,30 @@ TEST_F(ZapisBazyTest, ZatrzymanieKonczyCzekanieNaCichaKase) {
     EXPECT_TRUE(rej.Komunikaty().empty());
     EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + Linia(0, 1));
     kv::UstawTerminyKlas(0);
+}
+
+// A register that hangs up while the worker waits for a record: the run ends there at once,
+// without spinning, told once that the line went away, and the old file stays.
+TEST_F(ZapisBazyTest, RozlaczenieKonczyPraceIZostawiaStaryPlik) {
+    Kasa(1);
+    Zaprogramuj(0, {1, 2, 3});
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
+    kv::UstawTerminyKlas(60000);  // only the hang-up ends the wait for the third record soon
+    peer.podBlokada([&] { kasa->MilknijPo(3); });
+    WynikPracy wynik = WynikPracy::Zakonczona;
+    testy::PoRozlaczeniu pomiar;
+    std::thread praca([&] {
+        OznaczWatekPracy();
+        pomiar = testy::RozlaczWTrakcie(peer, 500, [&] { wynik = Zapisz(0, 15); });
+    });
+    praca.join();
+    testy::SprawdzKoniecPoRozlaczeniu(pomiar);
+    EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
+    EXPECT_EQ(Czytaj(Plik("baza.txt")), "stary");
+    EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});
+    testy::PowiedzianoRozlaczenie(rej);
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$r", "$r", "$r"}));
+    EXPECT_EQ(dialog.konce, 0);
 }
 
 TEST_F(ZapisBazyTest, BladZapisuZostawiaStaryPlik) {

@@ -22,16 +22,6 @@ protected:
         Pokaz(*Form59);
         CzyscRozkazy();
     }
-    void Archiwizuj(const std::string& nazwa) {
-        Form59->RadioButton1->setChecked(true);
-        WybierzPlik(nazwa);
-        Kliknij(Form59, "BitBtn1");
-    }
-    void Przywroc(const std::string& nazwa) {
-        Form59->RadioButton2->setChecked(true);
-        WybierzPlik(nazwa);
-        Kliknij(Form59, "BitBtn1");
-    }
     static bool Koniec() { return Czekaj([] { return !Form59->Trwa(); }); }
     static int Maksimum() { return Form59->findChild<QProgressBar*>("ProgressBar1")->maximum(); }
 };

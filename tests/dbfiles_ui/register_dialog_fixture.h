@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "dbfiles/database_file.h"
 #include "dbfiles/database_load.h"
+#include "dbfiles_ui/archive_dialog.h"
 #include "forms/worker.h"
 #include "platform/whole_file.h"
 #include "register_ui/register_fixture.h"
@@ -79,6 +81,23 @@ protected:
     // The next file dialog chooses this file of BAZY (empty: cancelled).
     void WybierzPlik(const std::string& nazwa) {
         formy::UstawNastepnyPlik(nazwa.empty() ? QString() : QString::fromStdString(Plik(nazwa)));
+    }
+
+    // "Archiwizacja" as the main window opens it (the register's information read), and its
+    // START of an archive run into, or a restore from, the file of BAZY.
+    static void PokazArchiwizacje() {
+        Form59->Otworz();
+        Pokaz(*Form59);
+    }
+    void Archiwizuj(const std::string& nazwa) {
+        Form59->RadioButton1->setChecked(true);
+        WybierzPlik(nazwa);
+        Kliknij(Form59, "BitBtn1");
+    }
+    void Przywroc(const std::string& nazwa) {
+        Form59->RadioButton2->setChecked(true);
+        WybierzPlik(nazwa);
+        Kliknij(Form59, "BitBtn1");
     }
 
     // Serves the window thread until the condition holds (generous time-out).

@@ -301,19 +301,14 @@ TEST_F(PracaOkna, AWorkerProgramsTheTextItStartedWith) {
          [&] {
              // The archive of a register with the fifteen packages, restored into an empty one.
              Zaprogramuj(0, Od1Do(15));
-             Form59->Otworz();
-             Pokaz(*Form59);
-             Form59->RadioButton1->setChecked(true);
-             WybierzPlik("archiwum");
-             Kliknij(Form59, "BitBtn1");
+             PokazArchiwizacje();
+             Archiwizuj("archiwum");
              ASSERT_TRUE(Czekaj([] { return !Form59->Trwa(); }));
              Kasa(5);
              Zwolnij(20);
              Form59->Otworz();
              CzyscRozkazy();
-             Form59->RadioButton2->setChecked(true);
-             WybierzPlik("archiwum.txt");
-             Kliknij(Form59, "BitBtn1");
+             Przywroc("archiwum.txt");
          }},
     };
     for (const auto& p : przypadki) {

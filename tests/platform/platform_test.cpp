@@ -1,6 +1,8 @@
-// Port list from a fake sysfs tree and KALVARO_PORTS, the data folder, the trace mirror.
+// Port list from a fake sysfs tree and KALVARO_PORTS, the data folder, the trace mirror, a serial
+// line that goes away.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "core/port.h"
 #include "platform/data_dir.h"
 #include "platform/port_list.h"
+#include "platform/serial_fd.h"
 #include "sim/pty_link.h"
 #include "sim/pty_peer.h"
 #include "support/temp_dir.h"
@@ -205,6 +208,25 @@ TEST(TraceMirror, BoundSocketReceivesEachPiece) {
     EXPECT_EQ(wiadomosci[0], "\n");
     EXPECT_EQ(wiadomosci[1], "Written:");
     EXPECT_EQ(wiadomosci[2], "23 76 " + std::string(42, ' ') + "   #v");
+}
+
+// A line whose other end closes (a USB adapter unplugged): the wait for input answers at once
+// that no bytes are there and the descriptor says the line went away; a new open starts clean.
+TEST(SerialLine, HangUpIsToldAtOnceAndANewOpenForgetsIt) {
+    sim::PtyPeer peer;
+    platform::SerialFd fd;
+    ASSERT_TRUE(fd.Otworz(peer.Sciezka()));
+    ASSERT_TRUE(fd.Konfiguruj(0, 9600));
+    EXPECT_FALSE(fd.CzekajNaDane(0));
+    EXPECT_FALSE(fd.Rozlaczony());
+    peer.Rozlacz();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(fd.CzekajNaDane(60000));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));  // not the minute
+    EXPECT_TRUE(fd.Rozlaczony());
+    sim::PtyPeer nowy;
+    ASSERT_TRUE(fd.Otworz(nowy.Sciezka()));
+    EXPECT_FALSE(fd.Rozlaczony());
 }
 
 }  // namespace

@@ -121,12 +121,41 @@ void PtyPeer::podBlokada(const std::function<void()>& f) {
     f();
 }
 
+void PtyPeer::RozlaczPo(int ms) {
+    std::lock_guard<std::mutex> l(m_);
+    rozlaczenie_ = Zegar::now() + std::chrono::milliseconds(ms);
+}
+
+void PtyPeer::Rozlacz() {
+    RozlaczPo(0);
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [this] { return rozlaczono_.has_value(); });
+}
+
+std::optional<Zegar::time_point> PtyPeer::Rozlaczono() {
+    std::lock_guard<std::mutex> l(m_);
+    return rozlaczono_;
+}
+
 void PtyPeer::Petla() {
     char bufor[4096];
     for (;;) {
         {
             std::lock_guard<std::mutex> l(m_);
             if (koniec_) return;
+            // Only this thread uses and closes the master, so the poll below never meets a
+            // descriptor closed (or reused) under it.
+            if (master_ >= 0 && rozlaczenie_ && Zegar::now() >= *rozlaczenie_) {
+                rozlaczono_ = Zegar::now();  // taken first: the program may see the hang-up at once
+                ::close(master_);
+                master_ = -1;
+                kolejka_.clear();
+                cv_.notify_all();
+            }
+        }
+        if (master_ < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
         }
         pollfd p{master_, POLLIN, 0};
         ::poll(&p, 1, 2);

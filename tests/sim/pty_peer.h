@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +68,14 @@ public:
     // Runs f under the peer's lock (to change a persona's state from a test).
     void podBlokada(const std::function<void()>& f);
 
+    // The device's end closes ms from now, as an unplugged USB adapter hangs up: the program's
+    // end of the line reports the hang-up; nothing more is received or sent, what was scheduled
+    // is dropped. Rozlacz() closes it now and returns once it is closed.
+    void RozlaczPo(int ms);
+    void Rozlacz();
+    // When the device's end was closed; none while it is open.
+    std::optional<std::chrono::steady_clock::time_point> Rozlaczono();
+
 private:
     void Petla();
     void Zaplanuj(const std::string& bajty, std::chrono::steady_clock::time_point kiedy);
@@ -87,6 +96,8 @@ private:
     std::string odebrane_;
     std::size_t wyslane_ = 0;
     int odpowiedziDoCiszy_ = -1;
+    std::optional<std::chrono::steady_clock::time_point> rozlaczenie_;  // when to close the master
+    std::optional<std::chrono::steady_clock::time_point> rozlaczono_;
     std::vector<Wyjscie> kolejka_;
     std::chrono::steady_clock::time_point ostatnieWyjscie_{};
     bool koniec_ = false;
