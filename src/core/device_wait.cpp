@@ -172,7 +172,7 @@ bool CzekanieNaUrzadzenie::Pauza(int ms) {
     for (;;) {
         if (naWatkuOkien_) {
             OpiekaCzekania* o = g_opieka.load();
-            if (o && o->Obsluz(MsOdPoczatku())) {
+            if (o && o->Obsluz(MsOdPoczatku()) && !bezEscape_) {
                 wynik_ = Czekanie::Przerwano;
                 return false;
             }
@@ -323,6 +323,14 @@ bool PauzaUrzadzenia(int ms) {
     if (czekanie.Pauza(ms)) return true;
     ZakonczAkcje(czekanie.Wynik());
     return false;
+}
+
+bool PauzaNieprzerwana(int ms) {
+    CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);
+    if (czekanie.Pominiete()) return false;
+    czekanie.BezStopu();
+    czekanie.BezEscape();
+    return czekanie.Pauza(ms);
 }
 
 PolecenieZamykajace::PolecenieZamykajace() { ++t_zamykajace; }
