@@ -40,7 +40,7 @@ public:
     void Archiwum() {
         Zaprogramuj(0, {1, 2, 3});
         MilczNa("$r", 2);
-        Form59->Otworz();
+        Form59->Otworz(true);
         Pokaz(*Form59);
         Form59->RadioButton1->setChecked(true);
         WybierzPlik("stary");

@@ -67,7 +67,7 @@ protected:
         Zaprogramuj(0, Od1Do(15));
         Utworz("archiwum.txt", "stare\t\r\n");
         nadpisz = true;
-        Form59->Otworz();
+        Form59->Otworz(true);
         Pokaz(*Form59);
         CzyscRozkazy();
         Form59->RadioButton1->setChecked(true);
@@ -292,7 +292,7 @@ TEST_F(PracaOkna, AWorkerProgramsTheTextItStartedWith) {
          [&] {
              // The archive of a register with the fifteen packages, restored into an empty one.
              Zaprogramuj(0, Od1Do(15));
-             Form59->Otworz();
+             Form59->Otworz(true);
              Pokaz(*Form59);
              Form59->RadioButton1->setChecked(true);
              WybierzPlik("archiwum");
@@ -300,7 +300,7 @@ TEST_F(PracaOkna, AWorkerProgramsTheTextItStartedWith) {
              ASSERT_TRUE(Czekaj([] { return !Form59->Trwa(); }));
              Kasa(5);
              Zwolnij(20);
-             Form59->Otworz();
+             Form59->Otworz(true);
              CzyscRozkazy();
              Form59->RadioButton2->setChecked(true);
              WybierzPlik("archiwum.txt");
