@@ -50,7 +50,13 @@ WynikWykrycia SondujUrzadzenie() {
 
 void PrzygotujDrukarkeVelmira() {
     ZastapUrzadzenie(new VlmraPrtoDev);
-    (void)StatusENQ();
+    // The transaction status byte only fills its texts, as in the link check: a printer that
+    // answered DLE but not ENQ is still asked its error and identified. Escape in the wait ends
+    // the action all the same.
+    {
+        kv::Sonda enqBezOdpowiedzi;
+        (void)StatusENQ();
+    }
     OdczytajKodBledu();
     IdentyfikacjaDrukarki();
 }
@@ -60,7 +66,16 @@ void PrzygotujDrukarkeKorvan() {
     LicznikRamek = 0;
 }
 
-void PrzygotujKase() { OdczytajInformacjeKasy(1); }
+void PrzygotujKase() {
+    // The probe has answered with the wait of the previous model; from here the register on the
+    // line is a new one until its "$z" says otherwise. A failed or unrecognised information read
+    // then leaves the state of a first connection (no model, so no database is written in another
+    // register's layout), not the previous register's.
+    ModelKasy.TypKasy = 0;
+    ModelKasy.LiczbaKlawiszySkrotu = 0;
+    StatusKasy.Wyczysc();
+    OdczytajInformacjeKasy(1);
+}
 
 WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPortu, std::int32_t predkosc) {
     kv::AkcjaUrzadzenia akcja;

@@ -34,11 +34,14 @@ WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPort
 WynikWykrycia SondujUrzadzenie();
 
 // Device-side steps of each family, as the connection runs them after its probe answered.
-// VELMIRA printer: a new VlmraPrtoDev replaces the device object, then the ENQ status byte,
-// the pending error code (shown when there is one) and the identification.
+// VELMIRA printer: a new VlmraPrtoDev replaces the device object, then the ENQ status byte
+// (its silence is neither told nor the end of the action, as in the link check), the pending
+// error code (shown when there is one) and the identification.
 void PrzygotujDrukarkeVelmira();
 // KORVAN printer: a new KrvnPrtoDev replaces the device object; the frame counter starts at 0.
 void PrzygotujDrukarkeKorvan();
-// Cash register: the information read and model detection, with the limited wait of the clock
-// query, so a register that answers "$c" but not "$z" does not hold the program.
+// Cash register: the model code, the shortcut-key count and StatusKasy start empty (the
+// offline model name stays), then the information read and model detection, with the limited
+// wait of the clock query, so a register that answers "$c" but not "$z" does not hold the
+// program. A "$z" that fails or names no known model leaves model code 0.
 void PrzygotujKase();

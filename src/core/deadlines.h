@@ -73,11 +73,12 @@ inline constexpr int kDfPrzerwaMs = 500;
 // A silent printer is waited for in steps of this long, up to the bound of the command's class.
 inline constexpr int kDfKrokCzekaniaMs = 5000;
 //
-// Pauses between exchanges (kv::PauzaUrzadzenia: the windows stay painted, Escape ends them).
+// Pauses between exchanges (kv::PauzaUrzadzenia: the windows stay painted, Escape ends them;
+// kv::PauzaNieprzerwana where the device needs the whole pause).
 // Device detection: after a silent first pass of probes, before the second one.
 inline constexpr int kPrzerwaMiedzyPrzebiegamiMs = 10000;
 // A register that has just deleted a goods record needs a moment before it reads its database
-// again.
+// again (the whole of it: Escape does not end this one).
 inline constexpr int kPauzaPoKasowaniuTowaruMs = 1000;
 
 // ---- Deadline classes ----

@@ -192,7 +192,7 @@ bool CzekanieNaUrzadzenie::Pauza(int ms) {
     if (pominiete_) return false;
     const long long koniec = Teraz() + ms * 1000LL;
     for (;;) {
-        if (Przerwac()) {
+        if (Przerwac() && !bezEscape_) {
             wynik_ = Czekanie::Przerwano;
             return false;
         }
@@ -364,6 +364,14 @@ bool PauzaUrzadzenia(int ms) {
     if (czekanie.Pauza(ms)) return true;
     ZakonczAkcje(czekanie.Wynik());
     return false;
+}
+
+bool PauzaNieprzerwana(int ms) {
+    CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);
+    if (czekanie.Pominiete()) return false;
+    czekanie.BezStopu();
+    czekanie.BezEscape();
+    return czekanie.Pauza(ms);
 }
 
 PolecenieZamykajace::PolecenieZamykajace() { ++t_zamykajace; }

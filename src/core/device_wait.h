@@ -95,6 +95,8 @@ public:
     WynikWymiany ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec);
     // A worker's stop does not end this wait (the drain of an owed answer: short by itself).
     void BezStopu() { bezStopu_ = true; }
+    // Escape does not end this wait either (it is taken and dropped with the rest of the input).
+    void BezEscape() { bezEscape_ = true; }
 
 private:
     int MsOdPoczatku() const;
@@ -115,6 +117,7 @@ private:
     bool zakonczone_ = false;
     bool naWatkuOkien_ = false;
     bool bezStopu_ = false;
+    bool bezEscape_ = false;
     Czekanie wynik_ = Czekanie::Dane;
     std::optional<KursorZajety> kursor_;
 };
@@ -201,6 +204,10 @@ bool PrzedWyslaniem(Port& lacze = PortKomunikacyjny);
 // A pause between exchanges that keeps the windows alive; false when Escape or a stop ended it
 // (the action then ends).
 bool PauzaUrzadzenia(int ms);
+// A pause the device needs whatever the person does: the windows stay painted and their input
+// is dropped, Escape included, and it always lasts ms. False only when it did not run (the
+// action has ended, or another wait runs).
+bool PauzaNieprzerwana(int ms);
 
 // A command that closes or undoes what its own action opened (a document cancelled, a check
 // ended, the invoice totals switched off again) runs in this scope. It is still sent after an

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/cp1250.h"
+#include "core/notify.h"
 #include "core/records.h"
 #include "dbfiles/database_load.h"
 #include "dbfiles/register_archive.h"
@@ -17,6 +19,12 @@
 
 formy::OknoGlobalne<TForm59> Form59;
 
+namespace {
+const std::string kKomunikatBrakLiczbyTowarow = "Nie odczytano liczby towarów z kasy."_w;
+const std::string kSposobBrakLiczbyTowarow =
+    "Archiwum nie zostało zapisane. Wybierz „Archiwizacja stanu kasy” ponownie, gdy kasa odpowiada."_w;
+}  // namespace
+
 TForm59::TForm59() : DialogPracy({"Form59", "Archiwizacja", "ARCHIWIZACJA STANU KASY", {420, 230}}) {
     formy::Opcja(this, KV(RadioButton1), {90, 52, 300, 22}, "Archiwizacja stanu kasy w pliku");
     formy::Opcja(this, KV(RadioButton2), {90, 78, 300, 22}, "Przywrócenie stanu kasy z archiwum");
@@ -29,7 +37,11 @@ TForm59::TForm59() : DialogPracy({"Form59", "Archiwizacja", "ARCHIWIZACJA STANU 
         {{"BitBtn3", "TAK", [this] { UruchomPrzywracanie(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn3");
 }
 
-void TForm59::Otworz() { OdczytajInformacjeKasy(); }
+void TForm59::Otworz(bool kasaOdpowiada) {
+    towary_.reset();
+    if (kasaOdpowiada && OdczytajInformacjeKasy() == kv::WynikWymiany::Odpowiedz)
+        towary_ = StatusKasy.LiczbaTowarowKasy();
+}
 
 void TForm59::FormShow() {
     Postep().Pozycja(0);
@@ -46,11 +58,17 @@ void TForm59::Start() {
 }
 
 void TForm59::Archiwizuj() {
+    // The goods section holds as many goods as the register reported: a count of an earlier
+    // reading, perhaps of another register, would leave goods out of a complete-looking archive.
+    if (!towary_) {
+        PokazBlad(kKomunikatBrakLiczbyTowarow, kSposobBrakLiczbyTowarow);
+        return;
+    }
     // An existing archive is replaced whole when the new one is complete, never deleted first.
     const auto plik = formy::PlikDoZapisuW("BAZY", formy::Nadpisanie::Zapytaj, this);
     if (!plik) return;
     NazwaPliku = *plik;
-    const int towary = formy::Calkowita(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
+    const int towary = formy::Calkowita(formy::DoQt(*towary_));
     MaksimumPostepu = MaksimumPostepuArchiwum(towary);
     Postep().Maksimum(MaksimumPostepu);
     Uruchom([this, plik = NazwaPliku, towary] { return WatekArchiwizacji(plik, towary, Postep()); });

@@ -30,15 +30,16 @@ TForm55::TForm55() : DialogPracy({"Form55", "Zapis Bazy do Pliku", "ZAPIS BAZY D
 void TForm55::Otworz(kv::baza::Baza baza, bool kasaOdpowiada) {
     using kv::baza::Baza;
     RodzajBazy = kv::baza::Numer(baza);
-    if (!kasaOdpowiada) return;
     const std::uint8_t model = ModelKasy.TypKasy;
     if (baza == Baza::Towary && !kv::baza::Volo(model)) {
-        // The goods count may be changed before the save.
-        OdczytajInformacjeKasy();
-        Edit1->setText(formy::DoQt(StatusKasy.LiczbaTowarowKasy()));
+        // The goods count may be changed before the save. Only a count the register sent now is
+        // proposed: without one the field is left empty, and the save starts once one is typed.
+        const bool odczytana = kasaOdpowiada && OdczytajInformacjeKasy() == kv::WynikWymiany::Odpowiedz;
+        Edit1->setText(odczytana ? formy::DoQt(StatusKasy.LiczbaTowarowKasy()) : QString());
         Edit1->setEnabled(true);
         return;
     }
+    if (!kasaOdpowiada) return;
     // The records the database has on the model (the discount item's: those the model has).
     const int liczba = baza == Baza::Rabaty ? kv::baza::LiczbaSlotow(kv::baza::kRabaty, model)
                                             : kv::baza::LiczbaSlotow(baza, model);

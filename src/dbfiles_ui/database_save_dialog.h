@@ -21,7 +21,8 @@ public:
     // goods of model 4 are opened without one) the count preset into Edit1: goods the goods
     // count of the register's information, read here, Edit1 enabled (on model 4 the catalogue's
     // 255, Edit1 enabled or disabled as it was); every other database the records it has on the
-    // model (the catalogue's count), Edit1 disabled.
+    // model (the catalogue's count), Edit1 disabled. Goods of the other models whose count was
+    // not read now (no check, no answer) get Edit1 empty and enabled, to be typed.
     void Otworz(kv::baza::Baza baza, bool kasaOdpowiada);
 
     std::string NazwaPliku;  // the file chosen last

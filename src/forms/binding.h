@@ -21,6 +21,7 @@
 //     formy::ZRekordu(Edit, StatusUrzadzenia, 13);
 //     if (formy::Rowne(Edit, StatusUrzadzenia, 13)) return GroupBox1->Pokaz();
 //     formy::DoRekordu(Edit, Rekord<S_D_SETPTU>, 0);
+//     formy::ZRekorduLub(Aktywne, odczyt == kv::WynikWymiany::Odpowiedz, StawkiPTU, 0, "-----");
 // A record is anything with operator[](index) giving std::string (RekordTekstowy and the
 // database records).
 #include <QString>
@@ -111,6 +112,15 @@ private:
 template <class Kontrolki, class R>
 void ZRekordu(const Kontrolki& kontrolki, const R& rekord, std::size_t od) {
     for (auto* k : kontrolki) UstawWartoscKontrolki(k, rekord[od++]);
+}
+// The same when the device sent the record in this showing (odczytany); otherwise every control
+// shows `nieodczytany` (the window's mark of a value not read, Windows-1250), so a window never
+// shows as the device's what an earlier read left in the record.
+template <class Kontrolki, class R>
+void ZRekorduLub(const Kontrolki& kontrolki, bool odczytany, const R& rekord, std::size_t od,
+                 const std::string& nieodczytany) {
+    if (odczytany) return ZRekordu(kontrolki, rekord, od);
+    for (auto* k : kontrolki) UstawWartoscKontrolki(k, nieodczytany);
 }
 template <class Kontrolki, class R>
 void DoRekordu(const Kontrolki& kontrolki, R& rekord, std::size_t od) {

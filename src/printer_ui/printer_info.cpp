@@ -45,6 +45,8 @@ std::optional<std::string> TekstNosnikaKopii(const std::string& kilobajty) {
 }
 
 void OdczytajKopieElektroniczna(QLabel* bufor, QLabel* nosnik) {
+    // What is not read now is marked unread, never left from an earlier showing.
+    for (QLabel* l : {bufor, nosnik}) l->setText("-----");
     std::string wolne = "0";
     if (ZglosWynikPos(PosDevice->EcBufInfoGet(wolne), kBladEcBufInfoGet)) {
         if (const auto t = TekstBuforaKopii(wolne))

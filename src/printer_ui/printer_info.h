@@ -16,10 +16,11 @@ std::optional<std::string> TekstBuforaKopii(const std::string& bajty);
 // "1536" "1,50MB". Nothing when the text is not a whole number.
 std::optional<std::string> TekstNosnikaKopii(const std::string& kilobajty);
 
-// Reads the buffer, then the medium, into the two labels. A failed read, or a value that is not
-// a whole number, shows the operation's message with the status text (nothing for status 2,
-// whose error the device object has shown) and leaves its label as it was. Medium "0" shows
-// "brak nośnika"; any other presence leaves the label.
+// Reads the buffer, then the medium, into the two labels, which start as "-----": a value not
+// read now is never one of an earlier showing. A failed read, or a value that is not a whole
+// number, shows the operation's message with the status text (nothing for status 2, whose error
+// the device object has shown) and leaves its label unread. Medium "0" shows "brak nośnika";
+// any other presence leaves the label unread.
 void OdczytajKopieElektroniczna(QLabel* bufor, QLabel* nosnik);
 
 // A VAT rate in the VELMIRA window: "101.00" or "101" "Nieaktywna", "100.00" or "100"

@@ -22,6 +22,7 @@ namespace {
 void Ustaw(QLabel* l, const std::string& tekst) { l->setText(formy::DoQt(tekst)); }
 
 const char* const kNiefiskalny = "Niefiskalny";
+const std::string kNieodczytane = "-----";
 
 }  // namespace
 
@@ -94,11 +95,11 @@ void TForm3_df::ZDrukarkiVelmira() {
     Ustaw(Label38, s[20]);
     Ustaw(Label39, s[11]);
     Ustaw(Label48, s[5]);
+    // Invoice totals not read now are marked unread, never left from an earlier showing.
     S_D_STOT sumy;
-    if (PosDevice->InvoiceTotGet(sumy) == STATUS_OK) {
-        Ustaw(Label58, sumy[8]);
-        for (int i = 0; i < 7; ++i) Ustaw(Faktury[i], sumy[1 + i]);
-    }
+    const bool faktury = PosDevice->InvoiceTotGet(sumy) == STATUS_OK;
+    Ustaw(Label58, faktury ? sumy[8] : kNieodczytane);
+    for (int i = 0; i < 7; ++i) Ustaw(Faktury[i], faktury ? sumy[1 + i] : kNieodczytane);
     if (Label12->text() == kNiefiskalny)
         for (QLabel* l : {Label29, Label39, Label48, Label21}) l->setText("---");
 }

@@ -21,18 +21,20 @@ using kv::baza::Baza;
 bool MaBaze(Baza baza) { return baza != Baza::GrupyTowarowe || kv::baza::MaGrupyTowarowe(ModelKasy.TypKasy); }
 
 // "Zapis Bazy do Pliku": the dialog opens whether or not the register answered; goods of
-// the VOLO register are opened without asking it.
+// the VOLO register are opened without asking it. A database whose records differ by model
+// opens nothing on a register whose model was not recognised.
 void ZapisBazy(Baza baza) {
-    if (!MaBaze(baza)) return;
+    if (!MaBaze(baza) || !TForm2::ModelDlaBazy(baza)) return;
     const bool bezSprawdzenia = baza == Baza::Towary && kv::baza::Volo(ModelKasy.TypKasy);
     Form55->Otworz(baza, bezSprawdzenia || SprawdzKase());
     Form55->ShowModal();
 }
 
 // "Programowanie Bazy z Pliku": the file of the database loaded, no register check; the dialog
-// opens also when the choice was cancelled.
+// opens also when the choice was cancelled. Refused as the save is on a register of no known
+// model.
 void ProgramowanieBazy(Baza baza, QWidget* okno) {
-    if (!MaBaze(baza)) return;
+    if (!MaBaze(baza) || !TForm2::ModelDlaBazy(baza)) return;
     const std::uint8_t rodzaj = kv::baza::Numer(baza);
     RodzajBazy = rodzaj;
     std::optional<int> liczba;
@@ -76,6 +78,8 @@ std::vector<formy::PozycjaMenu> TForm2::MenuPlikowBaz(bool zapis) {
 }
 
 void TForm2::ArchiwizacjaStanuKasy() {
-    if (SprawdzKase()) Form59->Otworz();
+    // The archive holds every database in the register's layouts.
+    if (!ModelDlaBazy(std::nullopt)) return;
+    Form59->Otworz(SprawdzKase());
     Form59->ShowModal();
 }

@@ -44,15 +44,18 @@ TForm23::TForm23()
 }
 
 void TForm23::Otworz(bool kasaOdpowiada) {
-    if (!kasaOdpowiada) return;
-    OdczytStawekPTUDlaKursow();
-    formy::ZRekordu(Aktywne, Rekord<S_K_PTU_COURSE>, 0);
+    PokazAktywne(kasaOdpowiada && OdczytStawekPTUDlaKursow() == kv::WynikWymiany::Odpowiedz);
+}
+
+void TForm23::PokazAktywne(bool odczytane) {
+    // The record holds an earlier reading, or the letters chosen for "#k", unless the register
+    // has just sent it.
+    formy::ZRekorduLub(Aktywne, odczytane, Rekord<S_K_PTU_COURSE>, 0, "---");  // the design text
 }
 
 void TForm23::BitBtn1Click() {
     if (!SprawdzKase()) return;
     formy::DoRekordu(ComboBox, Rekord<S_K_PTU_COURSE>, 0);
     KasaSetCoursePtu();
-    OdczytStawekPTUDlaKursow();
-    formy::ZRekordu(Aktywne, Rekord<S_K_PTU_COURSE>, 0);
+    PokazAktywne(OdczytStawekPTUDlaKursow() == kv::WynikWymiany::Odpowiedz);
 }

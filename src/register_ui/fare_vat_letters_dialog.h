@@ -24,6 +24,8 @@ public:
 
 private:
     void BitBtn1Click();
+    // The active-letter labels: the record when the register has just sent it, else "---".
+    void PokazAktywne(bool odczytane);
 };
 
 extern formy::OknoGlobalne<TForm23> Form23;

@@ -17,15 +17,17 @@ formy::OknoGlobalne<TForm22> Form22;
 TForm22::TForm22() : OknoZegara("Form22", "Aktualny czas kasy", "PROGRAMUJ", "ZAMKNIJ") {}
 
 void TForm22::Otworz(bool kasaOdpowiada) {
-    if (!kasaOdpowiada) return;
+    if (!kasaOdpowiada) return PokazZegarKasy(false);
     Label3->setText(formy::DoQt(CzasKomputera()));
-    PingKasy();
-    PokazZegarKasy();
+    PokazZegarKasy(ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz);
     // The new time starts at the PC's moment just read.
     PolaZZegara(Edit, CzasPC);
 }
 
-void TForm22::PokazZegarKasy() {
+void TForm22::PokazZegarKasy(bool odczytany) {
+    // Without the register's answer just now ZegarKasy holds an earlier reading, or the time
+    // typed for "#c": the label shows its design text instead.
+    if (!odczytany) return Label5->setText("0000-00-00 00:00:00");
     std::string t;
     const char* const separatory[6] = {"", "-", "-", " ", ":", ":"};
     for (int i = 0; i < 6; ++i) t += separatory[i] + DwieCyfry(ZegarKasy[i]);
@@ -36,6 +38,5 @@ void TForm22::BitBtn1Click() {
     if (!SprawdzKase()) return;
     formy::DoRekordu(Edit, ZegarKasy, 0);
     KasaSetClock();
-    PingKasy();
-    PokazZegarKasy();
+    PokazZegarKasy(ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz);
 }

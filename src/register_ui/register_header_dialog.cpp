@@ -55,9 +55,13 @@ void TForm20::Otworz(bool kasaOdpowiada) {
     }
     BitBtn3->setEnabled(kv::baza::MaPlikNaglowka(typ));
     BitBtn4->setEnabled(kv::baza::MaPlikNaglowka(typ));
-    if (!kasaOdpowiada) return;
-    OdczytajNaglowekKasy();
-    ZRekordu();
+    if (kasaOdpowiada && OdczytajNaglowekKasy() == kv::WynikWymiany::Odpowiedz) return ZRekordu();
+    // Nothing read now: the lines of an earlier reading, perhaps of another register, would be
+    // shown as this one's and programmed back by PROGRAMUJ.
+    for (int i = 0; i < 5; ++i) {
+        Edit[i]->clear();
+        CheckBox[i]->setChecked(false);
+    }
 }
 
 void TForm20::DoRekordu() {

@@ -17,7 +17,8 @@ public:
 
     // Opening steps, run by the main window before it shows the window modally, whether or not
     // the register answered its check (kasaOdpowiada): the limits, marks and file buttons of
-    // the model, and, from an answering register, its header.
+    // the model, and, from an answering register, its header; a header not read now leaves the
+    // lines empty and the bold marks clear.
     void Otworz(bool kasaOdpowiada);
 
     std::array<QLineEdit*, 5> Edit{};        // Edit1..Edit5, the lines

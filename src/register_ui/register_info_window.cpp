@@ -31,6 +31,7 @@ const char* const kPodpisy[15] = {"Typ",
                                   "Liczba towarów",
                                   "Liczba formatów kodu"};
 const QString kKreski = QStringLiteral("-----");
+const std::string kNieodczytane = "-----";
 }  // namespace
 
 TForm19::TForm19() : Dialog({"Form19", "  Informacje o kasie", "INFORMACJE O KASIE", {660, 520}}) {
@@ -61,11 +62,13 @@ TForm19::TForm19() : Dialog({"Form19", "  Informacje o kasie", "INFORMACJE O KAS
 }
 
 void TForm19::Otworz(bool kasaOdpowiada) {
-    if (!kasaOdpowiada) return;  // the values of the last good read stay
-    OdczytajInformacjeKasy();
-    OdczytajSumyKasy();
-    OdczytStawekPTU();
-    formy::ZRekordu(Informacje, StatusKasy, 0);
+    // Each value shows what the register sent in this showing; one not read now (no check, no
+    // answer, an error) is "-----", never an earlier register's.
+    using kv::WynikWymiany;
+    const bool informacje = kasaOdpowiada && OdczytajInformacjeKasy() == WynikWymiany::Odpowiedz;
+    const bool sumy = kasaOdpowiada && OdczytajSumyKasy() == WynikWymiany::Odpowiedz;
+    const bool stawki = kasaOdpowiada && OdczytStawekPTU() == WynikWymiany::Odpowiedz;
+    formy::ZRekorduLub(Informacje, informacje, StatusKasy, 0, kNieodczytane);
     // Goods groups on models 5, 6 and 7, parking tickets on model 6 only; the lines of a model
     // without them are greyed, also after a register that had them.
     const int typ = ModelKasy.TypKasy;
@@ -73,8 +76,8 @@ void TForm19::Otworz(bool kasaOdpowiada) {
     const bool kwity = kv::baza::MaKwityParkingowe(typ);
     for (QLabel* l : {Label61, Label62}) l->setEnabled(grupy);
     for (QLabel* l : {Label63, Label64}) l->setEnabled(kwity);
-    if (grupy) formy::UstawWartoscKontrolki(Label62, StatusKasy.LiczbaGrupTowarowychKasy());
-    if (kwity) formy::UstawWartoscKontrolki(Label64, StatusKasy.LiczbaKwitowParkingowychKasy());
-    formy::ZRekordu(Sumy, SumyKasy, 0);
-    formy::ZRekordu(Stawki, StawkiPTU, 0);
+    if (grupy) formy::ZRekorduLub(std::array{Label62}, informacje, StatusKasy, 15, kNieodczytane);
+    if (kwity) formy::ZRekorduLub(std::array{Label64}, informacje, StatusKasy, 16, kNieodczytane);
+    formy::ZRekorduLub(Sumy, sumy, SumyKasy, 0, kNieodczytane);
+    formy::ZRekorduLub(Stawki, stawki, StawkiPTU, 0, kNieodczytane);
 }

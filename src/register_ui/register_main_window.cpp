@@ -128,16 +128,11 @@ std::function<void()> ZKasa(std::function<void()> otworz) {
     };
 }
 
-// The same for the databases whose records differ by model: a register whose model was not
-// recognised would have its records read into and written from no record at all, so nothing
-// is asked and nothing opens.
-std::function<void()> ZModelemIKasa(std::function<void()> otworz) {
-    return [otworz = std::move(otworz)] {
-        if (!kv::baza::ZnanyModel(ModelKasy.TypKasy)) {
-            PokazBlad(kKomunikatNieRozpoznane, kSposobNieRozpoznane);
-            return;
-        }
-        if (SprawdzKase()) otworz();
+// The same for a database's item; one whose records differ by model is not opened at all on a
+// register whose model was not recognised (nothing is asked).
+std::function<void()> ZKasa(kv::baza::Baza baza, std::function<void()> otworz) {
+    return [baza, otworz = std::move(otworz)] {
+        if (TForm2::ModelDlaBazy(baza) && SprawdzKase()) otworz();
     };
 }
 
@@ -150,6 +145,13 @@ std::function<void()> ZawszeZKasa(const formy::OknoGlobalne<D>& okno) {
 }  // namespace
 
 QString TForm2::NazwaBazy(kv::baza::Baza baza) { return formy::DoQt(kv::baza::Nazwa(baza)); }
+
+bool TForm2::ModelDlaBazy(std::optional<kv::baza::Baza> baza) {
+    // Records of another model's layout would be read into and written from the wrong fields.
+    if (kv::baza::ZnanyModel(ModelKasy.TypKasy) || (baza && !kv::baza::UkladWgModelu(*baza))) return true;
+    PokazBlad(kKomunikatNieRozpoznane, kSposobNieRozpoznane);
+    return false;
+}
 
 TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     formy::Obraz(this, "Image1", {0, 0, 784, 540}, QColor(30, 90, 80), QColor(8, 30, 30));
@@ -179,48 +181,48 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
             {KV(ZapisBazyDoPliku1), "Zapis Bazy do Pliku", MenuPlikowBaz(true)},
             {KV(OdczytBazyzPliku1), "Programowanie Bazy z Pliku", MenuPlikowBaz(false)},
             {KV(Bazatowarw1), NazwaBazy(Towary), {
-                {KV(Programowanie1), "Programowanie", ZModelemIKasa(WgModelu(VoloKasa, Form51, Form28))},
-                {KV(Odczyt1), "Odczyt", ZModelemIKasa(WgModelu(VoloKasa, Form52, Form29))},
-                {KV(Kasowanie1), "Kasowanie", ZModelemIKasa(WgModelu(VoloKasa, Form53, Form27))},
+                {KV(Programowanie1), "Programowanie", ZKasa(Towary, WgModelu(VoloKasa, Form51, Form28))},
+                {KV(Odczyt1), "Odczyt", ZKasa(Towary, WgModelu(VoloKasa, Form52, Form29))},
+                {KV(Kasowanie1), "Kasowanie", ZKasa(Towary, WgModelu(VoloKasa, Form53, Form27))},
             }},
             {KV(Bazakasjerw1), NazwaBazy(Kasjerzy), {
-                {KV(Programowanie2), "Programowanie", ZModelemIKasa(Okno(Form30))},
-                {KV(Odczyt2), "Odczyt", ZModelemIKasa(Okno(Form31))},
-                {KV(Kasowanie2), "Kasowanie", ZModelemIKasa(Okno(Form32))},
+                {KV(Programowanie2), "Programowanie", ZKasa(Kasjerzy, Okno(Form30))},
+                {KV(Odczyt2), "Odczyt", ZKasa(Kasjerzy, Okno(Form31))},
+                {KV(Kasowanie2), "Kasowanie", ZKasa(Kasjerzy, Okno(Form32))},
             }},
             {KV(Bazakierowcw1), NazwaBazy(Kierowcy), {
-                {KV(Programowanie3), "Programowanie", ZModelemIKasa(Okno(Form45))},
-                {KV(Odczyt3), "Odczyt", ZModelemIKasa(Okno(Form46))},
-                {KV(Kasowanie3), "Kasowanie", ZModelemIKasa(Okno(Form47))},
+                {KV(Programowanie3), "Programowanie", ZKasa(Kierowcy, Okno(Form45))},
+                {KV(Odczyt3), "Odczyt", ZKasa(Kierowcy, Okno(Form46))},
+                {KV(Kasowanie3), "Kasowanie", ZKasa(Kierowcy, Okno(Form47))},
             }},
             {KV(B1), NazwaBazy(Rabaty), {
-                {KV(Programowanie4), "Programowanie", ZKasa(WgModelu(VoloKasa, Form48, Form33))},
-                {KV(Odczyt4), "Odczyt", ZKasa(WgModelu(VoloKasa, Form49, Form34))},
-                {KV(Kasowanie4), "Kasowanie", ZKasa(WgModelu(VoloKasa, Form50, Form35))},
+                {KV(Programowanie4), "Programowanie", ZKasa(Rabaty, WgModelu(VoloKasa, Form48, Form33))},
+                {KV(Odczyt4), "Odczyt", ZKasa(Rabaty, WgModelu(VoloKasa, Form49, Form34))},
+                {KV(Kasowanie4), "Kasowanie", ZKasa(Rabaty, WgModelu(VoloKasa, Form50, Form35))},
             }},
             {KV(Bazaopakowa1), NazwaBazy(Opakowania), {
-                {KV(Programowanie5), "Programowanie", ZKasa(Okno(Form36))},
-                {KV(Odczyt5), "Odczyt", ZKasa(Okno(Form37))},
-                {KV(Kasowanie5), "Kasowanie", ZKasa(Okno(Form38))},
+                {KV(Programowanie5), "Programowanie", ZKasa(Opakowania, Okno(Form36))},
+                {KV(Odczyt5), "Odczyt", ZKasa(Opakowania, Okno(Form37))},
+                {KV(Kasowanie5), "Kasowanie", ZKasa(Opakowania, Okno(Form38))},
             }},
             {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), {
-                {KV(Programowanie6), "Programowanie", ZKasa(Okno(Form39))},
-                {KV(Odczyt6), "Odczyt", ZKasa(Okno(Form40))},
-                {KV(Kasowanie6), "Kasowanie", ZKasa(Okno(Form41))},
+                {KV(Programowanie6), "Programowanie", ZKasa(FormyPlatnosci, Okno(Form39))},
+                {KV(Odczyt6), "Odczyt", ZKasa(FormyPlatnosci, Okno(Form40))},
+                {KV(Kasowanie6), "Kasowanie", ZKasa(FormyPlatnosci, Okno(Form41))},
             }},
             {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze), {
-                {KV(Programowanie7), "Programowanie", ZModelemIKasa(WgModelu(KasaJx, Form42_jx, Form42))},
-                {KV(Odczyt7), "Odczyt", ZModelemIKasa(Okno(Form43))},
-                {KV(Kasowanie7), "Kasowanie", ZModelemIKasa(Okno(Form44))},
+                {KV(Programowanie7), "Programowanie", ZKasa(Klawisze, WgModelu(KasaJx, Form42_jx, Form42))},
+                {KV(Odczyt7), "Odczyt", ZKasa(Klawisze, Okno(Form43))},
+                {KV(Kasowanie7), "Kasowanie", ZKasa(Klawisze, Okno(Form44))},
             }},
             {KV(BazaGrupTowarowych1), NazwaBazy(GrupyTowarowe), {
-                {KV(Programowanie8), "Programowanie", ZKasa(Okno(Form60))},
-                {KV(Odczyt8), "Odczyt", ZKasa(Okno(Form61))},
-                {KV(Kasowanie8), "Kasowanie", ZKasa(Okno(Form62))},
+                {KV(Programowanie8), "Programowanie", ZKasa(GrupyTowarowe, Okno(Form60))},
+                {KV(Odczyt8), "Odczyt", ZKasa(GrupyTowarowe, Okno(Form61))},
+                {KV(Kasowanie8), "Kasowanie", ZKasa(GrupyTowarowe, Okno(Form62))},
             }},
             {KV(BazaKwitwParkingowych1), NazwaBazy(KwityParkingowe), {
-                {KV(Odczyt9), "Odczyt", ZKasa(Okno(Form63))},
-                {KV(Kasowanie9), "Kasowanie", ZKasa(Okno(Form64))},
+                {KV(Odczyt9), "Odczyt", ZKasa(KwityParkingowe, Okno(Form63))},
+                {KV(Kasowanie9), "Kasowanie", ZKasa(KwityParkingowe, Okno(Form64))},
             }},
             {KV(Archiwizacjastanukasy1), "Archiwizacja stanu kasy", ArchiwizacjaStanuKasy},
         }},

@@ -3,6 +3,7 @@
 // runs the register check its way, chooses the dialog by the model code and calls the dialog's
 // opening method (Otworz), then shows the dialog modally; the menu is one description of the
 // items and what each does.
+#include <optional>
 #include <vector>
 
 #include "common_ui/device_window.h"
@@ -15,6 +16,11 @@ class QLabel;
 class TForm2 : public formy::OknoUrzadzenia {
 public:
     TForm2();
+
+    // The item of the database may act: false, with "Nie rozpoznane urządzenie." told, when its
+    // records differ by model and the register's model code is not a known one (the archive
+    // passes none: it writes every database).
+    static bool ModelDlaBazy(std::optional<kv::baza::Baza> baza);
 
     QLabel* Image2;  // a drawing of a cash register
     QLabel* Label1;

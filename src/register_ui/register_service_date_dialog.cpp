@@ -30,6 +30,7 @@ formy::OknoGlobalne<TForm65> Form65;
 namespace {
 
 constexpr int kMaksDni = 999;
+const QDate kBrakDaty(2000, 1, 1);
 const char* const kZlyFormat = "Wprowadzono dane nie zgonde z formatem!";
 
 std::optional<QDate> DataKasy() { return formy::DataPL(ZegarKasy[0], ZegarKasy[1], ZegarKasy[2]); }
@@ -52,6 +53,10 @@ TForm65::TForm65()
     Edit1 = w.Pole("Label2", KV(Edit1), "Liczba dni : ", {.maks = 16});
     Edit1->setToolTip(QString::fromUtf8("Liczba dni pozostałych do daty przeglądu (od bierzącej daty w kasie)"));
     DateTimePicker1 = w.Dodaj("Label3", "Data przeglądu : ", formy::Data(this, KV(DateTimePicker1), w.Miejsce()));
+    // The first date a register's two-digit year gives stands for "not read": it shows "-----".
+    DateTimePicker1->setMinimumDate(kBrakDaty);
+    DateTimePicker1->setSpecialValueText(QStringLiteral("-----"));
+    DateTimePicker1->setDate(kBrakDaty);
     Edit4 = w.Pole("Label5", KV(Edit4), "TELEFON SERWISU : ", {.maks = 16, .szerokosc = 190});
     Label5 = w.OstatniPodpis();
     Label5->setCursor(Qt::PointingHandCursor);
@@ -76,21 +81,35 @@ void TForm65::UstawDni(const QString& dni) {
 }
 
 void TForm65::Otworz(bool kasaOdpowiada) {
-    if (!kasaOdpowiada) return;
-    OdczytPrzegladuSerwisowego();
+    if (!kasaOdpowiada || OdczytPrzegladuSerwisowego() != kv::WynikWymiany::Odpowiedz) return Nieodczytane();
     const S_K_KESTRASERVIS& s = Rekord<S_K_KESTRASERVIS>;
     const std::optional<QDate> przeglad = formy::DataPL(s.Rok(), s.Miesiac(), s.Dzien());
-    PingKasy();
-    const std::optional<QDate> kasa = DataKasy();
-    // A register never given a service date opens at its own date, so a first one can be set.
-    if (const auto d = przeglad ? przeglad : kasa) {
+    const bool zegar = ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz;
+    const std::optional<QDate> kasa = zegar ? DataKasy() : std::nullopt;
+    // A register never given a service date opens at its own date, so a first one can be set;
+    // with neither date the picker shows none.
+    {
         const QSignalBlocker blokada(DateTimePicker1);
-        DateTimePicker1->setDate(*d);
+        DateTimePicker1->setDate(przeglad ? *przeglad : kasa ? *kasa : kBrakDaty);
     }
-    // Signed: a service date before the register's date counts back.
-    UstawDni(QString::number(przeglad && kasa ? kasa->daysTo(*przeglad) : 0));
+    // Signed: a service date before the register's date counts back. Without the register's
+    // clock the days are not known.
+    if (zegar)
+        UstawDni(QString::number(przeglad && kasa ? kasa->daysTo(*przeglad) : 0));
+    else
+        UstawDni(QString());
     std::string telefon = s.Telefon();
     Edit4->setText(formy::DoQt(RecodePolish(kMazovia, kWin1250, telefon)));
+}
+
+void TForm65::Nieodczytane() {
+    // An earlier reading, perhaps of another register, is not shown as this one's.
+    {
+        const QSignalBlocker blokada(DateTimePicker1);
+        DateTimePicker1->setDate(kBrakDaty);
+    }
+    UstawDni(QString());
+    Edit4->clear();
 }
 
 void TForm65::Edit1Change() {
@@ -99,7 +118,8 @@ void TForm65::Edit1Change() {
     int dni = 0;
     std::optional<QDate> data;
     if (kv::SprobujCalkowita(tekst, dni)) {
-        PingKasy();
+        // Counted from the register's date now: without its answer (told) nothing moves.
+        if (ZapytajZegarKasy() != kv::WynikWymiany::Odpowiedz) return;
         if (const auto kasa = DataKasy()) data = kasa->addDays(dni);
     }
     if (!data || !data->isValid() || *data < DateTimePicker1->minimumDate() || *data > DateTimePicker1->maximumDate()) {

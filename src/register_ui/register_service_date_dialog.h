@@ -17,7 +17,8 @@ public:
     TForm65();
 
     // Opening steps, run by the main window before it shows the window modally, whether or not
-    // the register answered its check (kasaOdpowiada): only an answering register is read.
+    // the register answered its check (kasaOdpowiada): only an answering register is read;
+    // values not read now are empty ("-----" in the picker).
     void Otworz(bool kasaOdpowiada);
 
     QLineEdit* Edit1 = nullptr;             // days from the register's date to the service date
@@ -36,6 +37,8 @@ private:
     void DateTimePicker1Change();
     // Edit1 set by the program; Edit1Change runs once, also when the text stays the same.
     void UstawDni(const QString& dni);
+    // Nothing read in this showing: the days and the phone empty, the picker "-----".
+    void Nieodczytane();
 };
 
 extern formy::OknoGlobalne<TForm65> Form65;

@@ -51,17 +51,20 @@ TForm21::TForm21() : Dialog({"Form21", "  Programowanie stawek PTU", "PROGRAMOWA
 }
 
 void TForm21::Otworz(bool kasaOdpowiada) {
-    if (!kasaOdpowiada) return;
-    if (kv::baza::Volo(ModelKasy.TypKasy)) {
+    if (kasaOdpowiada && kv::baza::Volo(ModelKasy.TypKasy)) {
         Label29->show();
         Label30->show();
     }
-    OdczytStawekPTU();
-    PokazAktywne();
-    formy::ZRekordu(Edit, StawkiPTU, 0);
+    const bool odczytane = kasaOdpowiada && OdczytStawekPTU() == kv::WynikWymiany::Odpowiedz;
+    PokazAktywne(odczytane);
+    // The new rates start from the register's; without them, from the design's zeros.
+    if (odczytane)
+        formy::ZRekordu(Edit, StawkiPTU, 0);
+    else
+        for (QLineEdit* e : Edit) e->setText("00,00");
 }
 
-void TForm21::PokazAktywne() { formy::ZRekordu(Aktywne, StawkiPTU, 0); }
+void TForm21::PokazAktywne(bool odczytane) { formy::ZRekorduLub(Aktywne, odczytane, StawkiPTU, 0, "-----"); }
 
 void TForm21::StawkiDoWyslania() {
     // Read exactly, in hundredths: "2,10" is 210, never 209 through a binary fraction.
@@ -74,13 +77,14 @@ void TForm21::StawkiDoWyslania() {
 void TForm21::Programuj() {
     StawkiDoWyslania();
     KasaSetPtu();
-    OdczytStawekPTU();
-    PokazAktywne();
+    // StawkiPTU now holds the rates as sent: only the register's own answer is shown as active.
+    PokazAktywne(OdczytStawekPTU() == kv::WynikWymiany::Odpowiedz);
 }
 
 void TForm21::BitBtn1Click() {
     if (!SprawdzKase()) return;
-    OdczytStawekPTU();
+    // The comparison needs the rates the register holds now; without them nothing is sent.
+    if (OdczytStawekPTU() != kv::WynikWymiany::Odpowiedz) return PokazAktywne(false);
     if (formy::Rowne(Edit, StawkiPTU, 0)) return GroupBox1->Pokaz();
     Programuj();
 }

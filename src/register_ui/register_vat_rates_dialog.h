@@ -19,7 +19,8 @@ public:
     TForm21();
 
     // Opening steps, run by the main window before it shows the window modally, whether or not
-    // the register answered its check (kasaOdpowiada): only an answering register is read.
+    // the register answered its check (kasaOdpowiada): only an answering register is read;
+    // rates not read now show "-----" (the new rates "00,00").
     void Otworz(bool kasaOdpowiada);
 
     std::array<QLabel*, 7> Aktywne{};   // Label22..Label28, the active rates A to G
@@ -40,7 +41,8 @@ private:
     void Programuj();
     // The edits into StawkiPTU in sent form; nothing changes when one is not a number.
     void StawkiDoWyslania();
-    void PokazAktywne();
+    // The active-rate labels: StawkiPTU when the register sent them just now, else "-----".
+    void PokazAktywne(bool odczytane);
 };
 
 extern formy::OknoGlobalne<TForm21> Form21;

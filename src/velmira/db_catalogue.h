@@ -100,6 +100,11 @@ enum class Baza : std::uint8_t {
 };
 
 std::uint8_t Numer(Baza baza);
+// Its records differ by model: every database but packages, goods groups and parking tickets,
+// which have one layout. A register of no known model must not have these read or written.
+constexpr bool UkladWgModelu(Baza baza) {
+    return baza != Baza::Opakowania && baza != Baza::GrupyTowarowe && baza != Baza::KwityParkingowe;
+}
 // A database saved to and programmed from a database file: every one but parking tickets.
 bool MaPlik(std::uint8_t numer);
 // The name the menus give it: "Baza Opakowań" ... (both discount databases "Baza Rabatów-Narzutów").

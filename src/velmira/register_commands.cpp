@@ -16,25 +16,27 @@ void PokazBladKasy() { PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.Opi
 namespace {
 
 // Sends a payload that the caller built, or says why it cannot go.
-int WymianaZDanymi(const std::optional<std::string>& dane) {
+kv::WynikWymiany WymianaZDanymi(const std::optional<std::string>& dane) {
     if (!dane) {
         PokazBlad(kKomunikatNiedozwolonyZnak, kSposobNiedozwolonyZnak);
-        return -1;
+        return kv::WynikWymiany::NieWyslano;
     }
     return KasaWymiana(*dane);
 }
 
 // A query: the sender, the answer without poll limit, the parse into a copy; the record is
-// replaced only when the whole answer converted.
+// replaced only when the whole answer converted (Odpowiedz), and only then.
 template <class R, class Parser>
-void Zapytanie(const std::string& mnemonik, R& rekord, Parser parser) {
-    if (KasaWymiana(mnemonik) != 0) return;
+kv::WynikWymiany Zapytanie(const std::string& mnemonik, R& rekord, Parser parser) {
+    const kv::WynikWymiany w = KasaWymiana(mnemonik);
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     std::optional<R> nowy = parser(BladUrzadzenia.OdpowiedzUrzadzenia());
     if (!nowy) {
         PokazBlad(kKomunikatZlaOdpowiedzKasy, kSposobZlaOdpowiedzKasy);
-        return;
+        return kv::WynikWymiany::Nieczytelna;
     }
     rekord = std::move(*nowy);
+    return w;
 }
 
 }  // namespace
@@ -45,13 +47,15 @@ bool KasaWyslij(const std::string& dane) {
     return w == kWyslano || w == kBladZapisu;
 }
 
-int KasaWymiana(const std::string& dane, std::uint8_t limit) {
-    if (!KasaWyslij(dane)) return -1;
-    const int r = OdbierzOdpowiedzKasy(limit);
-    if (r == 1) PokazBladKasy();
-    // Silence after the long deadline: the error fields hold an earlier answer, so say what happened.
-    if (r == 2) kv::PowiedzOBrakuOdpowiedzi();
-    return r;
+kv::WynikWymiany KasaWymiana(const std::string& dane, std::uint8_t limit) {
+    if (!KasaWyslij(dane)) return kv::WynikWymiany::NieWyslano;
+    const kv::WynikWymiany w = OdbierzKasy(limit);
+    if (w == kv::WynikWymiany::Odmowa)
+        PokazBladKasy();
+    else if (w != kv::WynikWymiany::Odpowiedz)
+        // No usable answer: the error fields hold an earlier one, so say what happened.
+        kv::PowiedzOBrakuOdpowiedzi();
+    return w;
 }
 
 bool KasaCmdZ() { return KasaWyslij("$z"); }
@@ -62,10 +66,12 @@ bool KasaCmdK() { return KasaWyslij("$k"); }
 bool KasaCmdI() { return KasaWyslij("$i"); }
 bool KasaCmdN() { return KasaWyslij("$n"); }
 
-void OdczytajInformacjeKasy(std::uint8_t limit) {
-    if (KasaWymiana("$z", limit) != 0) return;
+kv::WynikWymiany OdczytajInformacjeKasy(std::uint8_t limit) {
+    const kv::WynikWymiany w = KasaWymiana("$z", limit);
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     WypelnijStatusKasy(PodzielOdpowiedzKasy(BladUrzadzenia.OdpowiedzUrzadzenia(), {"\xFE\n\t", 3}, 20), StatusKasy);
     RozpoznajModelKasy();
+    return w;
 }
 
 kv::WynikWymiany ZapytajZegarKasy() {
@@ -82,20 +88,20 @@ int PingKasy() { return ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz ? 0 : 
 
 // ---- Settings ----
 
-void OdczytajSumyKasy() { Zapytanie("$t", SumyKasy, SumyZOdpowiedzi); }
-void OdczytStawekPTU() { Zapytanie("$s", StawkiPTU, StawkiZOdpowiedzi); }
-void OdczytStawekPTUDlaKursow() { Zapytanie("$k", Rekord<S_K_PTU_COURSE>, KursyZOdpowiedzi); }
-void OdczytPrzegladuSerwisowego() {
-    Zapytanie("$i", Rekord<S_K_KESTRASERVIS>,
-              [](const std::string& o) { return std::optional<S_K_KESTRASERVIS>(SerwisZOdpowiedzi(o)); });
+kv::WynikWymiany OdczytajSumyKasy() { return Zapytanie("$t", SumyKasy, SumyZOdpowiedzi); }
+kv::WynikWymiany OdczytStawekPTU() { return Zapytanie("$s", StawkiPTU, StawkiZOdpowiedzi); }
+kv::WynikWymiany OdczytStawekPTUDlaKursow() { return Zapytanie("$k", Rekord<S_K_PTU_COURSE>, KursyZOdpowiedzi); }
+kv::WynikWymiany OdczytPrzegladuSerwisowego() {
+    return Zapytanie("$i", Rekord<S_K_KESTRASERVIS>,
+                     [](const std::string& o) { return std::optional<S_K_KESTRASERVIS>(SerwisZOdpowiedzi(o)); });
 }
 
-void KasaSetPtu() { WymianaZDanymi(DaneKasaSetPtu(StawkiPTU)); }
-void KasaSetCoursePtu() { WymianaZDanymi(DaneKasaSetCoursePtu(Rekord<S_K_PTU_COURSE>)); }
-void KasaSetClock() { WymianaZDanymi(DaneKasaSetClock(ZegarKasy)); }
+kv::WynikWymiany KasaSetPtu() { return WymianaZDanymi(DaneKasaSetPtu(StawkiPTU)); }
+kv::WynikWymiany KasaSetCoursePtu() { return WymianaZDanymi(DaneKasaSetCoursePtu(Rekord<S_K_PTU_COURSE>)); }
+kv::WynikWymiany KasaSetClock() { return WymianaZDanymi(DaneKasaSetClock(ZegarKasy)); }
 
 bool KasaSetServiceDate() {
-    if (WymianaZDanymi(DaneKasaSetServiceDate(Rekord<S_K_KESTRASERVIS>)) != 0) return false;
+    if (WymianaZDanymi(DaneKasaSetServiceDate(Rekord<S_K_KESTRASERVIS>)) != kv::WynikWymiany::Odpowiedz) return false;
     BladUrzadzenia.TekstBledu() = "Ok.";
     BladUrzadzenia.OpisyBleduRazem() = "Data przeglądu serwisowego została zaprogramowana."_w;
     PokazBladKasy();
@@ -104,23 +110,23 @@ bool KasaSetServiceDate() {
 
 // ---- Receipt header ----
 
-void OdczytajNaglowekKasy() {
+kv::WynikWymiany OdczytajNaglowekKasy() {
     const int typ = ModelKasy.TypKasy;
-    Zapytanie("$n", Rekord<S_K_HDR>,
+    return Zapytanie("$n", Rekord<S_K_HDR>,
               [typ](const std::string& o) { return NaglowekZOdpowiedzi(o, typ, Rekord<S_K_HDR>); });
 }
 
-void KasaSetHeader() {
+kv::WynikWymiany KasaSetHeader() {
     if (!PortKomunikacyjny.IsOpen()) {
         PokazBlad("Open port error.", "");
-        return;
+        return kv::WynikWymiany::NieWyslano;
     }
     bool zaDluga = false;
     auto dane = DaneKasaSetHeader(Rekord<S_K_HDR>, &zaDluga);
     // The over-long centred line is reported once, before anything is sent; the header still goes.
     if (dane && zaDluga) PokazBlad(kKomunikatZaDlugaLinia, "");
-    WymianaZDanymi(dane);
+    return WymianaZDanymi(dane);
 }
 
-void KasaSetHeaderVolo() { WymianaZDanymi(DaneKasaSetHeaderVolo(Rekord<S_K_HDR>)); }
-void KasaSetHeaderAttr() { WymianaZDanymi(DaneKasaSetHeaderAttr(Rekord<S_K_HDR>)); }
+kv::WynikWymiany KasaSetHeaderVolo() { return WymianaZDanymi(DaneKasaSetHeaderVolo(Rekord<S_K_HDR>)); }
+kv::WynikWymiany KasaSetHeaderAttr() { return WymianaZDanymi(DaneKasaSetHeaderAttr(Rekord<S_K_HDR>)); }

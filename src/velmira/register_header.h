@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/exchange_result.h"
+
 struct S_K_HDR {
     std::array<std::string, 5> Linia{};
     std::array<std::int32_t, 5> Pogrubienie{};  // 1 bold (models 3, 5, 6, 7)
@@ -21,11 +23,13 @@ extern const std::string kKomunikatZaDlugaLinia;  // "Maksymalna długość pogr
 
 bool KasaCmdN();  // the send step with "$n"; false when nothing was sent
 
-// Reads the header into Rekord<S_K_HDR>; a malformed answer shows a message and changes nothing.
-void OdczytajNaglowekKasy();
-void KasaSetHeader();      // models 1 and 2
-void KasaSetHeaderVolo();  // model 4
-void KasaSetHeaderAttr();  // models 3, 5, 6 and 7
+// Each gives how its exchange ended; anything but Odpowiedz has been told.
+// Reads the header into Rekord<S_K_HDR>, only on Odpowiedz; a malformed answer is told
+// (Nieczytelna) and changes nothing.
+kv::WynikWymiany OdczytajNaglowekKasy();
+kv::WynikWymiany KasaSetHeader();      // models 1 and 2
+kv::WynikWymiany KasaSetHeaderVolo();  // model 4
+kv::WynikWymiany KasaSetHeaderAttr();  // models 3, 5, 6 and 7
 
 // ---- Without the link ----
 

@@ -33,9 +33,10 @@ inline constexpr char kSepTAB = '\t';
 bool KasaWyslij(const std::string& dane);
 
 // Sends a command and reads its answer, without a poll limit unless `limit` is 1 (the limited
-// wait of the clock query). 0 a clean answer; otherwise the reason has been shown: -1 nothing
-// was sent, 1 the register answered with an error, 2 the register said nothing within the deadline.
-int KasaWymiana(const std::string& dane, std::uint8_t limit = 0);
+// wait of the clock query). How the exchange ended; anything but Odpowiedz has been told: the
+// register's error (Odmowa), or that no usable answer came (told once per action); nothing sent
+// (NieWyslano) was told by the send step, or the action had already ended.
+kv::WynikWymiany KasaWymiana(const std::string& dane, std::uint8_t limit = 0);
 
 // Shows the register's error answer: TekstBledu and OpisyBleduRazem of BladUrzadzenia.
 void PokazBladKasy();
@@ -62,11 +63,12 @@ std::optional<std::string> NazwaTypuKasy(const std::string& kod);
 // NazwaUrzadzenia, so a register never inherits the previous one's name.
 void WypelnijStatusKasy(const std::vector<std::string>& sloty, S_K_DEVICE_STATUS& status);
 
-// Sends "$z" and fills StatusKasy, then detects the model. An error, silence or a failed send
-// leaves StatusKasy and ModelKasy as they were. `limit` 1 bounds the wait as for the clock query
-// (device detection uses it); 0 waits by the short class (core/deadlines.h: 15 s without a byte,
-// on model 4 at least as long as the limited read).
-void OdczytajInformacjeKasy(std::uint8_t limit = 0);
+// Sends "$z" and fills StatusKasy, then detects the model; how the exchange ended. Only
+// Odpowiedz refreshed StatusKasy: anything else (told) leaves StatusKasy and ModelKasy as they
+// were, so a caller shows or uses its goods count and names only after Odpowiedz. `limit` 1
+// bounds the wait as for the clock query (device detection uses it); 0 waits by the short class
+// (core/deadlines.h: 15 s without a byte, on model 4 at least as long as the limited read).
+kv::WynikWymiany OdczytajInformacjeKasy(std::uint8_t limit = 0);
 
 // TypKasy and LiczbaKlawiszySkrotu from the first three characters of NumerUnikatowy and, for
 // some prefixes, NazwaUrzadzenia. An unknown prefix, or an unknown name under a prefix that

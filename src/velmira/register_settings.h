@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/exchange_result.h"
 #include "core/records.h"
 
 // VAT letter ("A".."G") of each fare item of the VOLO model: initial fee, tariffs 1 to 4,
@@ -26,17 +27,21 @@ bool KasaCmdS();
 bool KasaCmdK();
 bool KasaCmdI();
 
+// Each command gives how its exchange ended; anything but Odpowiedz has been told. A query's
+// record holds the register's values only after Odpowiedz (an answer whose fields do not
+// convert is Nieczytelna, told, and changes nothing).
+
 // ---- Queries ----
-void OdczytajSumyKasy();            // "$t" into SumyKasy
-void OdczytStawekPTU();             // "$s" into StawkiPTU, as display texts
-void OdczytStawekPTUDlaKursow();    // "$k" into Rekord<S_K_PTU_COURSE>
-void OdczytPrzegladuSerwisowego();  // "$i" into Rekord<S_K_KESTRASERVIS>
+kv::WynikWymiany OdczytajSumyKasy();            // "$t" into SumyKasy
+kv::WynikWymiany OdczytStawekPTU();             // "$s" into StawkiPTU, as display texts
+kv::WynikWymiany OdczytStawekPTUDlaKursow();    // "$k" into Rekord<S_K_PTU_COURSE>
+kv::WynikWymiany OdczytPrzegladuSerwisowego();  // "$i" into Rekord<S_K_KESTRASERVIS>
 
 // ---- Programming ----
-void KasaSetPtu();        // "#s" from StawkiPTU, in the register's form (2300, 10000 ...)
-void KasaSetCoursePtu();  // "#k" from Rekord<S_K_PTU_COURSE>
-void KasaSetClock();      // "#c" from ZegarKasy
-bool KasaSetServiceDate();  // "$h" from Rekord<S_K_KESTRASERVIS>; true when accepted
+kv::WynikWymiany KasaSetPtu();        // "#s" from StawkiPTU, in the register's form (2300, 10000 ...)
+kv::WynikWymiany KasaSetCoursePtu();  // "#k" from Rekord<S_K_PTU_COURSE>
+kv::WynikWymiany KasaSetClock();      // "#c" from ZegarKasy
+bool KasaSetServiceDate();            // "$h" from Rekord<S_K_KESTRASERVIS>; true when accepted
 
 // ---- Answers and payloads, without the link ----
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QImage>
@@ -29,6 +30,7 @@
 #include "core/captions.h"
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/port.h"
 #include "core/pos_device.h"
 #include "core/records.h"
@@ -53,7 +55,9 @@
 #include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/recorder.h"
+#include "support/escape_layer.h"
 #include "support/temp_dir.h"
+#include "velmira/register_info.h"
 #include "velmira/velmira_device.h"
 
 namespace {
@@ -253,6 +257,30 @@ TEST_F(Polaczenie, VelmiraModelSetsTheInformationPanels) {
     EXPECT_EQ(StatusUrzadzenia[0], "KORVAN Velmira FV EJ");
 }
 
+// A printer that answers DLE but not ENQ is still asked its error and identified, as the link
+// check does: its window shows the model, the four ENQ labels "-----", and nothing is told.
+TEST_F(Polaczenie, VelmiraPrinterSilentToEnqIsStillIdentified) {
+    auto drukarka = std::make_shared<sim::PersonaDrukarkiVelmira>();
+    drukarka->model = "KORVAN Velmira FV EJ";
+    drukarka->wersja = "5.01";
+    drukarka->ciszaNaEnq = true;
+    peer.UstawPersone(drukarka);
+
+    PolaczPrzezOkno();
+
+    EXPECT_EQ(Widoczne(), (std::vector<bool>{false, true, false, false, false}));
+    std::vector<std::string> rozkazy;
+    peer.podBlokada([&] {
+        for (const auto& r : drukarka->rozkazy) rozkazy.push_back(r.parametry + r.mnemonik);
+    });
+    EXPECT_EQ(rozkazy, (std::vector<std::string>{"3#e", "#v"}));
+    EXPECT_EQ(StatusUrzadzenia[0], "KORVAN Velmira FV EJ");
+    EXPECT_EQ(Ogon(Form1.get()), Q("KORVAN Velmira FV EJ 1.01 (protokół VELMIRA w wersji 5.01)"));
+    for (QLabel* l : {Form1->Label14, Form1->Label15, Form1->Label16, Form1->Label18}) EXPECT_EQ(l->text(), "-----");
+    EXPECT_EQ(Form1->Label7->text(), "TAK");
+    EXPECT_TRUE(rejestrator->Komunikaty().empty());
+}
+
 // ---- KORVAN printer ----
 
 TEST_F(Polaczenie, KorvanPrinterWindowShowsWithEveryItemEnabled) {
@@ -367,6 +395,76 @@ TEST_F(Polaczenie, FiscalThenNonFiscalRegisterInOneRun) {
     for (QAction* a : PozycjeFiskalne()) EXPECT_TRUE(Wlaczona(a)) << a->objectName().toStdString();
     EXPECT_TRUE(Form2->isVisible());
 }
+
+// A register of model 7, then on the same port a register of model 4 whose information query
+// gets no answer, is ended with Escape, or is answered unreadably: the window opens as for a
+// first connection, claiming no model, and every database item whose records differ by model
+// refuses, so nothing reaches the model-4 register in model 7's layout.
+enum class Informacje { Cisza, Escape, Nieczytelne };
+
+class KasaBezInformacji : public Polaczenie, public ::testing::WithParamInterface<Informacje> {};
+
+TEST_P(KasaBezInformacji, TheNextRegisterStartsWithNoModelAndItsModelDatabasesRefuse) {
+    peer.UstawPersone(std::make_shared<sim::PersonaKasy>(7));
+    PolaczPrzezOkno();
+    ASSERT_EQ(ModelKasy.TypKasy, 7);
+    ASSERT_EQ(StatusKasy.NazwaUrzadzenia(), "Lirso 3.01");
+
+    auto kasa = std::make_shared<sim::PersonaKasy>(4);
+    std::optional<testy::Escape> escape;
+    sim::PersonaKasy::Obsluga informacje = [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {};
+    switch (GetParam()) {
+        case Informacje::Cisza: kv::UstawSkaleTerminow(0.2); break;  // the limited read still 1.5 s
+        case Informacje::Escape:
+            escape.emplace([this](int) { return peer.Odebrane().find("\x1BR$z") != std::string::npos; });
+            break;
+        case Informacje::Nieczytelne:
+            informacje = [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer& p) { p.Odpowiedz("\x1BR#Z01x\x1B\\"); };
+            break;
+    }
+    kasa->DodajObsluge("$z", informacje);
+    peer.UstawPersone(kasa);
+    peer.CzyscOdebrane();
+    rejestrator->Czysc();
+
+    PolaczPrzezOkno();
+    if (escape) EXPECT_EQ(escape->Przerwane(), 1);
+    escape.reset();
+
+    EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(ModelKasy.TypKasy, 0);
+    EXPECT_EQ(ModelKasy.LiczbaKlawiszySkrotu, 0);
+    EXPECT_EQ(StatusKasy.NazwaUrzadzenia(), "");
+    EXPECT_EQ(Ogon(Form2.get()), " ");  // no version of the register before
+    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{GetParam() == Informacje::Escape ? kv::kKomunikatPrzerwano
+                                                                                              : kv::kKomunikatCisza});
+
+    std::vector<QString> modalne;
+    formy::UstawObslugeModalna([&](QDialog& d) {
+        modalne.push_back(d.objectName());
+        return int(QDialog::Rejected);
+    });
+    TForm2& f = *Form2;
+    for (QAction* a : {f.Programowanie1, f.Programowanie4, f.Odczyt4, f.Kasowanie4, f.Programowanie6, f.Odczyt6,
+                       f.Kasowanie6, f.BazaRabatwNarzutw1, f.BazaRabatwNarzutw2, f.BazaFormPatnoci2,
+                       f.BazaFormPatnoci3, f.Archiwizacjastanukasy1}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        rejestrator->Czysc();
+        ASSERT_TRUE(Wlaczona(a));
+        a->trigger();
+        EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{kKomunikatNieRozpoznane});
+    }
+    EXPECT_EQ(modalne, std::vector<QString>{});
+    EXPECT_EQ(peer.Odebrane().find("\x1BR#p"), std::string::npos);
+    EXPECT_EQ(peer.Odebrane().find("\x1BR$z", peer.Odebrane().find("\x1BR$z") + 1), std::string::npos)
+        << "no information asked again";
+}
+
+INSTANTIATE_TEST_SUITE_P(KazdaUsterka, KasaBezInformacji,
+                         ::testing::Values(Informacje::Cisza, Informacje::Escape, Informacje::Nieczytelne),
+                         [](const auto& i) {
+                             return i.param == Informacje::Cisza ? "Silent" : i.param == Informacje::Escape ? "Escaped" : "Unreadable";
+                         });
 
 // ---- Windows of the other families ----
 

@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
+#include "core/device_wait.h"
 #include "core/port.h"
 #include "core/pos_device.h"
 #include "core/records.h"
@@ -18,6 +20,7 @@
 #include "sim/pty_peer.h"
 #include "sim/register_persona.h"
 #include "sim/velmira_printer.h"
+#include "support/escape_layer.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "support/wait.h"
@@ -142,6 +145,39 @@ TEST_F(Wykrywanie, VelmiraPrinterWithAPendingErrorIsStillConnected) {
     EXPECT_EQ(Wykryj(), WynikWykrycia::DrukarkaVelmira);
     EXPECT_EQ(Bledy().size(), 1u);
     EXPECT_EQ(StatusUrzadzenia[0], drukarka->model);
+}
+
+// ENQ is asked as the link check asks it: its silence is neither told nor the end of the
+// connection's steps; Escape in its wait ends them, and the printer is asked nothing more.
+TEST_F(Wykrywanie, VelmiraPrinterSilentToEnqIsIdentifiedUnlessEscapeEndsTheWait) {
+    for (const bool zEscape : {false, true}) {
+        SCOPED_TRACE(zEscape ? "Escape" : "silent");
+        rejestrator.Czysc();
+        auto drukarka = std::make_shared<sim::PersonaDrukarkiVelmira>();
+        drukarka->ciszaNaEnq = true;
+        peer.UstawPersone(drukarka);
+        peer.CzyscOdebrane();
+        StatusUrzadzenia.Wyczysc();
+        std::optional<testy::Escape> escape;
+        if (zEscape) escape.emplace([this](int) { return peer.Odebrane().find('\x05') != std::string::npos; });
+
+        EXPECT_EQ(Wykryj(), WynikWykrycia::DrukarkaVelmira);
+
+        std::vector<std::string> rozkazy;
+        peer.podBlokada([&] {
+            for (const auto& r : drukarka->rozkazy) rozkazy.push_back(r.parametry + r.mnemonik);
+        });
+        for (const auto& t : TekstyENQ.pola) EXPECT_EQ(t, "-----");
+        if (zEscape) {
+            EXPECT_EQ(escape->Przerwane(), 1);
+            EXPECT_EQ(rozkazy, std::vector<std::string>{});
+            EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+        } else {
+            EXPECT_EQ(rozkazy, (std::vector<std::string>{"3#e", "#v"}));
+            EXPECT_EQ(StatusUrzadzenia[0], drukarka->model);
+            EXPECT_TRUE(Bledy().empty());
+        }
+    }
 }
 
 TEST_F(Wykrywanie, UnknownVelmiraModelDoesNotInheritTheKorvanProtocol) {

@@ -64,7 +64,7 @@ TEST_F(PlikiRamek, FileHoldsWhatTheCommandSends) {
                                       {1, 0, -2, 1, 0}, {1, 0, 1, 1, 0});
     struct Przypadek {
         int typ;
-        void (*rozkaz)();
+        kv::WynikWymiany (*rozkaz)();
         std::optional<std::string> (*ramka)();
     };
     const Przypadek przypadki[] = {

@@ -18,7 +18,7 @@ protected:
     void Otworz(int model, const std::string& towary = "0") {
         Kasa(model);
         NaKasie([&](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().liczby[5] = towary; });
-        Form59->Otworz();
+        Form59->Otworz(true);
         Pokaz(*Form59);
         CzyscRozkazy();
     }
@@ -79,8 +79,7 @@ TEST_F(ArchiwizacjaOkno, ArchiveOverAnExistingOneHoldsOnlyTheNewLines) {
 }
 
 TEST_F(ArchiwizacjaOkno, GoodsCountThatIsNoNumberStartsNothing) {
-    Otworz(5);
-    StatusKasy.LiczbaTowarowKasy() = "12a";
+    Otworz(5, "12a");
     Archiwizuj("archiwum");
     EXPECT_EQ(wyjatki, std::vector<QString>{"'12a' is not a valid integer value"});
     EXPECT_FALSE(Form59->Trwa());

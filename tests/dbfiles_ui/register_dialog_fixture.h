@@ -86,7 +86,7 @@ protected:
     // "Archiwizacja" as the main window opens it (the register's information read), and its
     // START of an archive run into, or a restore from, the file of BAZY.
     static void PokazArchiwizacje() {
-        Form59->Otworz();
+        Form59->Otworz(true);
         Pokaz(*Form59);
     }
     void Archiwizuj(const std::string& nazwa) {

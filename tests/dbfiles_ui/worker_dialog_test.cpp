@@ -72,7 +72,7 @@ protected:
         Zaprogramuj(0, Od1Do(15));
         Utworz("archiwum.txt", "stare\t\r\n");
         nadpisz = true;
-        Form59->Otworz();
+        Form59->Otworz(true);
         Pokaz(*Form59);
         CzyscRozkazy();
         Form59->RadioButton1->setChecked(true);
@@ -306,7 +306,7 @@ TEST_F(PracaOkna, AWorkerProgramsTheTextItStartedWith) {
              ASSERT_TRUE(Czekaj([] { return !Form59->Trwa(); }));
              Kasa(5);
              Zwolnij(20);
-             Form59->Otworz();
+             Form59->Otworz(true);
              CzyscRozkazy();
              Przywroc("archiwum.txt");
          }},

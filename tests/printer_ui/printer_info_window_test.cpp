@@ -2,7 +2,10 @@
 // shows, the electronic copy's free space and how failures are told.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <thread>
 
 #include "core/cp1250.h"
 #include "forms/text_bridge.h"
@@ -12,6 +15,7 @@
 #include "printer_ui/printer_info_window.h"
 #include "printer_ui/printer_info_window_new.h"
 #include "printer_ui/velmira_main_window.h"
+#include "support/wait.h"
 
 namespace {
 
@@ -178,18 +182,66 @@ TEST_F(InformacjeODrukarce, ElectronicCopyValues) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
-TEST_F(InformacjeODrukarce, InvoiceTotalsThatWereNotReadLeaveTheirLabels) {
+// The invoice totals after a clean showing, then a showing whose "22#s" gets no answer, is
+// ended with Escape (its answer comes later), or is answered with fields that cannot be read:
+// every invoice label reads "-----", none keeps the earlier showing's value, and the totals
+// are switched off again.
+enum class Faktury { Cisza, Escape, Nieczytelne };
+
+class FakturyNieodczytane : public InformacjeODrukarce, public ::testing::WithParamInterface<Faktury> {
+protected:
+    void TearDown() override {
+        if (osoba_.joinable()) osoba_.join();
+        InformacjeODrukarce::TearDown();
+    }
+    std::thread osoba_;
+};
+
+TEST_P(FakturyNieodczytane, InvoiceTotalsNotReadNowAreMarkedUnread) {
+    const std::vector<const char*> etykiety = {"Label58", "Label13", "Label15", "Label16",
+                                               "Label17", "Label18", "Label19", "Label20"};
     DrukarkaVelmira("KORVAN Velmira", "4.01");
-    AtrapaUrzadzenia& a = Atrapa();
-    a.Zwroc("InvoiceTotGet", STATUS_POS_CMD_ERR);
-    a.sumyFaktur[8] = "9";
-    a.sumyFaktur[1] = "1.00";
-    Form3_df->Label58->setText("stare");
-    Form3_df->Faktury[0]->setText("stare");
-    const auto w = Pokaz(Form1.get(), {"Label58"});
-    EXPECT_EQ(w.at("Label58"), "stare");
-    EXPECT_EQ(Form3_df->Faktury[0]->text(), "stare");
+    ASSERT_EQ(Pokaz(Form1.get(), etykiety).at("Label58"), "3");
+    Peer().CzyscOdebrane();
+    switch (GetParam()) {
+        case Faktury::Cisza:
+            Cisza();
+            StanVelmira([](sim::PersonaDrukarkiVelmira& p) {
+                p.UstawObsluge("22#s", [](sim::PersonaDrukarkiVelmira&, const sim::RozkazVelmira&) { return std::string(); });
+            });
+            break;
+        case Faktury::Escape: {
+            StanVelmira([](sim::PersonaDrukarkiVelmira& p) { p.opoznienia["22#s"] = 2000; });
+            // The key is made here, on the window thread, as input events are.
+            auto* escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            osoba_ = std::thread([this, escape] {
+                if (Peer().CzekajNa([](const std::string& s) { return s.find("22#s") != std::string::npos; }, 20000))
+                    QCoreApplication::postEvent(Form1.get(), escape);
+                else
+                    delete escape;
+            });
+            break;
+        }
+        case Faktury::Nieczytelne:
+            StanVelmira([](sim::PersonaDrukarkiVelmira& p) {
+                p.UstawObsluge("22#s", [](sim::PersonaDrukarkiVelmira& d, const sim::RozkazVelmira&) {
+                    return sim::PersonaDrukarkiVelmira::RamkaDanych("000", "x;y;z") + d.Zamkniecie();
+                });
+            });
+            break;
+    }
+    const auto w = Pokaz(Form1.get(), etykiety);
+    if (osoba_.joinable()) osoba_.join();
+    for (const char* e : etykiety) EXPECT_EQ(w.at(e), "-----") << e;
+    EXPECT_EQ(Ladunki().back(), "243;0$r");
+    EXPECT_TRUE(testy::CzekajAz([&] { return Peer().WszystkoWyslane(); }, "the late answer"));
 }
+
+INSTANTIATE_TEST_SUITE_P(KazdaUsterka, FakturyNieodczytane,
+                         ::testing::Values(Faktury::Cisza, Faktury::Escape, Faktury::Nieczytelne),
+                         [](const auto& i) {
+                             return i.param == Faktury::Cisza ? "Silent" : i.param == Faktury::Escape ? "Escaped" : "Unreadable";
+                         });
 
 TEST_F(InformacjeODrukarce, ElectronicCopyFailuresAreToldAndTheWindowStillShows) {
     const std::string bufor = "Błąd podczas odczytu danych o buforze kopii elektronicznej."_w;
@@ -218,7 +270,7 @@ TEST_F(InformacjeODrukarce, ElectronicCopyFailuresAreToldAndTheWindowStillShows)
         modalne.clear();
         const auto w = Pokaz(Form1.get(), {"Label62"});
         EXPECT_EQ(modalne, std::vector<QString>{"Form3_df"});
-        EXPECT_EQ(w.at("Label62"), "stare");
+        EXPECT_EQ(w.at("Label62"), "-----") << "an earlier showing's value is not shown as read";
         const auto k = komunikaty.Komunikaty();
         ASSERT_EQ(k.size(), p.oczekiwane.size());
         for (std::size_t i = 0; i < k.size(); ++i) {

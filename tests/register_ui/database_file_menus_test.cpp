@@ -161,6 +161,38 @@ TEST_F(MenuPlikowBaz, ProgramItemsLoadTheFileAndACancelKeepsOnlyACountOfTheSameD
     EXPECT_EQ(RodzajBazy, 9);
 }
 
+// A register whose model was not recognised: every file item of a database whose records differ
+// by model refuses before anything is asked or chosen, and so does the archive; packages keep
+// their items, goods groups have none on such a register.
+TEST_F(MenuPlikowBaz, UnrecognisedRegisterRefusesTheItemsWhoseRecordsDependOnTheModel) {
+    Kasa(0);
+    ASSERT_EQ(ModelKasy.TypKasy, 0);
+    const struct {
+        const char* pozycja;
+        const char* okno;  // nullptr: refused
+    } przypadki[] = {
+        {"BazaTowarw2", nullptr},        {"BazaKasjerw2", nullptr},       {"BazaKierowcw2", nullptr},
+        {"BazaRabatwNarzutw1", nullptr}, {"BazaFormPatnoci2", nullptr},   {"Bazaklawiszyskrtu2", nullptr},
+        {"BazaTowarw3", nullptr},        {"BazaKasjerw3", nullptr},       {"BazaKierowcw3", nullptr},
+        {"BazaRabatwNarzutw2", nullptr}, {"BazaFormPatnoci3", nullptr},   {"BazaKlawiszySkrtu3", nullptr},
+        {"Archiwizacjastanukasy1", nullptr}, {"BazaOpakowa2", "Form55"},  {"BazaOpakowa3", "Form56"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.pozycja);
+        komunikaty.Czysc();
+        WybierzPlik("");
+        Pozycja(p.pozycja);
+        if (p.okno) {
+            EXPECT_EQ(modalne, std::vector<QString>{p.okno});
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(modalne, std::vector<QString>{});
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie rozpoznane urządzenie. | Sprawdź numer unikatowy urządzenia."});
+            EXPECT_TRUE(Mnemoniki().empty());
+        }
+    }
+}
+
 TEST_F(MenuPlikowBaz, ArchiveItemReadsTheRegisterWhenItAnswers) {
     Kasa(5);
     NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().liczby[5] = "77"; });

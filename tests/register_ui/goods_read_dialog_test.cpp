@@ -1,6 +1,6 @@
 // The goods read and delete dialogs (models 1-3 and 5-7) over the simulated register: the
 // labels of each model, the walk through the database, failed and silent reads, deleting the
-// record read, deleting the last record, and Escape in the pause after a delete.
+// record read, deleting the last record, and the pause after a delete that Escape does not end.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -237,9 +237,10 @@ private:
     bool nacisniete_ = false;
 };
 
-// Both goods delete dialogs pause after a delete before they read record 0 quietly: Escape in
-// that pause ends it, the read is not sent, and the Escape is told once.
-TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteSkipsTheReadOfRecordZero) {
+// Both goods delete dialogs pause after a delete before they read record 0 quietly. The register
+// needs the whole pause: Escape in it is dropped with the rest of the input, nothing is told, and
+// record 0 is read when the pause is over (the first record left is 7).
+TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteIsDroppedAndRecordZeroIsRead) {
     struct Przypadek {
         const char* opis;
         int model;
@@ -264,17 +265,19 @@ TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteSkipsTheReadOfRecordZero) {
         ASSERT_EQ(Tekst(okno, "Edit1"), "3");
         Kliknij(okno, "BitBtn2");
         ASSERT_NE(Tekst(okno, "Label12"), "---");
-        Wpisz(okno, "Edit1", "");
         CzyscRozkazy();
         {
             EscapeWCzekaniu escape(okno, [&] { return Mnemoniki() == p.przedPauza; });
             Kliknij(okno, "BitBtn3");
             EXPECT_TRUE(escape.Nacisniete());
         }
-        EXPECT_EQ(Mnemoniki(), p.przedPauza);
+        auto poPauzie = p.przedPauza;
+        poPauzie.push_back("$b");
+        EXPECT_EQ(Mnemoniki(), poPauzie);
+        EXPECT_EQ(Dane("$b"), std::vector<std::string>{"0\t"});
         EXPECT_FALSE(Odczytaj(5, 3));
-        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
-        EXPECT_EQ(Tekst(okno, "Edit1"), "");
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
+        EXPECT_EQ(Tekst(okno, "Edit1"), "7");
         EXPECT_EQ(Tekst(okno, "Label12"), "---");
         okno->hide();
     }

@@ -22,9 +22,13 @@
 // Kasa(0) puts a register whose unique number no model has on the line: detection shows its
 // message (dropped with the rest) and leaves TypKasy 0. The register can be made silent
 // (Milcz, MilczNa), answer the next command with an error (BladNastepnego) or be cut off
-// (ZamknijPort). Messages of device code: Komunikaty() in UTF-8, as "message | remedy".
+// (ZamknijPort). One exchange can be made to fail as a register or a person makes it fail
+// (Zawiedz: no answer, Escape while it is awaited, an answer that cannot be read). Messages of
+// device code: Komunikaty() in UTF-8, as "message | remedy".
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -32,6 +36,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,10 +48,12 @@
 #include "dbfiles_ui/dbfiles_windows.h"
 #include "forms/window_registry.h"
 #include "register_ui/databases/goods_members.h"
+#include "register_ui/register_main_window.h"
 #include "register_ui/register_windows.h"
 #include "sim/register_db_store.h"
 #include "sim/register_persona.h"
 #include "support/gui_fixture.h"
+#include "support/wait.h"
 #include "velmira/db_record_io.h"
 #include "velmira/register_info.h"
 
@@ -54,6 +61,14 @@ namespace testy {
 
 // The field separator of the register's database commands.
 inline const std::string kFE = "\xFE";
+
+// How one exchange fails (TestOknaKasy::Zawiedz): the register says nothing; the person presses
+// Escape while its answer is awaited (the answer comes later, to be drained); or an answer comes
+// that cannot be read (an error frame whose code is no number).
+enum class Usterka { Cisza, Escape, Nieczytelna };
+inline const char* OpisUsterki(Usterka u) {
+    return u == Usterka::Cisza ? "Silent" : u == Usterka::Escape ? "Escaped" : "Unreadable";
+}
 
 class TestOknaKasy : public TestOkien {
 protected:
@@ -96,6 +111,7 @@ protected:
         kv::UstawSkaleTerminow(1.0);
     }
     void TearDown() override {
+        if (escape_.joinable()) escape_.join();
         while (!zniszcz_.empty()) {
             zniszcz_.back()();
             zniszcz_.pop_back();
@@ -199,6 +215,28 @@ protected:
     void BladNastepnego(const std::string& kod, const std::string& mnemonik = "") {
         Peer().podBlokada([&] { kasa->BladNastepnego(kod, mnemonik); });
     }
+    // The ktory-th next request of the mnemonic fails so; every other command is answered. After
+    // the action, PoUsterce() before anything else goes to the register.
+    void Zawiedz(const std::string& mnemonik, Usterka u, int ktory = 1) {
+        sim::PersonaKasy::Obsluga zamiast = [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {};
+        if (u == Usterka::Cisza) Cisza();
+        if (u == Usterka::Nieczytelna)
+            zamiast = [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer& p) { p.Odpowiedz("\x1BR#Z01x\x1B\\"); };
+        if (u == Usterka::Escape) {
+            zamiast = [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer& p) {
+                p.Odpowiedz(sim::OdpowiedzKasyZ("00", "0"), {.opoznienieMs = kOdpowiedzPoEscapeMs});
+            };
+            NacisnijEscapeNa(mnemonik, ktory);
+        }
+        NaKasie([&](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.ZamiastNa(mnemonik, ktory, zamiast); });
+    }
+    // After a failed exchange: Escape has been pressed, and the answer it abandoned has come.
+    void PoUsterce() {
+        if (escape_.joinable()) escape_.join();
+        testy::CzekajAz([&] { return Peer().WszystkoWyslane(); }, "the abandoned answer");
+        Cisza(0);
+    }
+
     // The serial link closes, as when the cable's port went away.
     static void ZamknijPort() {
         PortKomunikacyjny.Close();
@@ -271,7 +309,31 @@ private:
             for (auto& p : u->rekord()) p.clear();
     }
 
+    // Escape, posted once the ktory-th next request of the mnemonic has reached the register (a
+    // device wait takes it from 0.5 s on); its answer comes well after that.
+    static constexpr int kOdpowiedzPoEscapeMs = 2000;
+    void NacisnijEscapeNa(const std::string& mnemonik, int ktory) {
+        if (escape_.joinable()) escape_.join();
+        const std::string ramka = "\x1BR" + mnemonik;
+        auto ile = [ramka](const std::string& s) {
+            std::size_t n = 0;
+            for (auto p = s.find(ramka); p != std::string::npos; p = s.find(ramka, p + 1)) ++n;
+            return n;
+        };
+        const std::size_t cel = ile(Peer().Odebrane()) + static_cast<std::size_t>(ktory);
+        // The key is made here, on the window thread, where an input event takes its device.
+        auto* klawisz = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QWidget* okno = Form2.get();
+        escape_ = std::thread([this, ile, cel, klawisz, okno] {
+            if (Peer().CzekajNa([&](const std::string& s) { return ile(s) >= cel; }, testy::kCzekajMs))
+                QCoreApplication::postEvent(okno, klawisz);
+            else
+                delete klawisz;
+        });
+    }
+
     std::vector<std::function<void()>> zniszcz_;
+    std::thread escape_;
 };
 
 }  // namespace testy

@@ -77,7 +77,9 @@ TEST_F(InformacjeOKasie, ShowsWhatTheRegisterReportsAndItsLinesByModel) {
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{});
 }
 
-TEST_F(InformacjeOKasie, SilentRegisterShowsTheWindowWithTheLastValues) {
+// A register silent to the check: the window still shows, but the values of the last reading
+// are not shown as the register's: every value reads "-----".
+TEST_F(InformacjeOKasie, SilentRegisterShowsTheWindowWithNothingRead) {
     Otworz(7);
     ASSERT_EQ(Tekst(Form19, "Label17"), "Lirso 3.01");
     NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().liczby[5] = "999"; });
@@ -87,8 +89,7 @@ TEST_F(InformacjeOKasie, SilentRegisterShowsTheWindowWithTheLastValues) {
     Kliknij(Form2, "Informacjeokasie1");
     EXPECT_EQ(modalne, std::vector<QString>{"Form19"});
     EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
-    EXPECT_EQ(Tekst(Form19, "Label30"), "1200");
-    EXPECT_EQ(Tekst(Form19, "Label17"), "Lirso 3.01");
+    for (const char* l : {"Label17", "Label30", "Label62", "Label39", "Label47"}) EXPECT_EQ(Tekst(Form19, l), "-----") << l;
 }
 
 // A slow register, Escape during the check's "$c", the item again at once: the answer of the

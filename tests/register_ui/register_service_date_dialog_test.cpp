@@ -151,12 +151,12 @@ TEST_P(PrzegladSerwisowy, ARegisterWithoutAServiceDateOpensAtItsOwnDate) {
     EXPECT_EQ(Okienka(), std::vector<QString>{});
     EXPECT_EQ(wyjatki, std::vector<QString>{});
 
-    // A register clock that is no date either: the format message, the picker keeps its date;
-    // picking a date then fails the date conversion.
+    // A register clock that is no date either: the format message, and the picker shows no date
+    // (not the one of the showing before); picking a date then fails the date conversion.
     NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.Stan().zegar = {"24", "13", "40", "0", "0", "0"}; });
     Otworz();
     EXPECT_EQ(Okienka(), std::vector<QString>{kBlednyFormat});
-    EXPECT_EQ(Data(), kDataKasy);
+    EXPECT_EQ(Form65->DateTimePicker1->text(), "-----");
     EXPECT_EQ(modalne.back(), "Form65");
     Wybierz(QDate(2030, 1, 1));
     EXPECT_EQ(wyjatki, std::vector<QString>{"'24-13-40 00:00:00' is not a valid date and time"});

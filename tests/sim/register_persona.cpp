@@ -224,6 +224,11 @@ void PersonaKasy::Wykonaj(const RozkazKasy& r, PtyPeer& peer) {
         milczNa_.reset();
         return;
     }
+    if (zamiana_ && zamiana_->mnemonik == r.mnemonik && --zamiana_->zostalo == 0) {
+        const Obsluga f = std::move(zamiana_->obsluga);
+        zamiana_.reset();
+        return f(*this, r, peer);
+    }
     if (milczPo_ > 0) --milczPo_;
     if (bladCzeka_ && (bladMnemonik_.empty() || bladMnemonik_ == r.mnemonik)) {
         bladCzeka_ = false;

@@ -87,6 +87,12 @@ public:
     // The next request of the mnemonic ("$r", "$b", "$w", "#p", "#d") for this record number
     // gets no answer (a line fault during one exchange); the register answers again afterwards.
     void MilczNa(const std::string& mnemonik, int numer) { milczNa_ = {mnemonik, numer}; }
+    // The ktory-th next request of the mnemonic (1: the next one) is handled by `zamiast` instead
+    // of the register's own handler (no answer, a late one, one that cannot be read); the others
+    // as usual. A later call replaces one still waiting.
+    void ZamiastNa(const std::string& mnemonik, int ktory, Obsluga zamiast) {
+        zamiana_ = Zamiana{mnemonik, ktory, std::move(zamiast)};
+    }
     // The record number a database request names, or -1 (not a database request, no number).
     static int NumerRekordu(const RozkazKasy& r);
 
@@ -113,6 +119,12 @@ private:
     std::string podmianaMnemonik_;
     int milczPo_ = -1;
     std::optional<std::pair<std::string, int>> milczNa_;
+    struct Zamiana {
+        std::string mnemonik;
+        int zostalo;
+        Obsluga obsluga;
+    };
+    std::optional<Zamiana> zamiana_;
 };
 
 }  // namespace sim

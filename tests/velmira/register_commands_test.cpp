@@ -274,7 +274,7 @@ TEST_F(KasaTest, PrzegladSerwisowy) {
 TEST_F(KasaTest, ZlaOdpowiedzNieZmieniaRekordu) {
     struct Przypadek {
         std::string pola;
-        void (*zapytanie)();
+        kv::WynikWymiany (*zapytanie)();
         std::function<std::string()> stan;
     };
     SumyKasy[0] = "s";
@@ -289,7 +289,7 @@ TEST_F(KasaTest, ZlaOdpowiedzNieZmieniaRekordu) {
     for (const auto& p : przypadki) {
         const std::string przed = p.stan();
         Kasa([&](sim::PersonaKasy& k) { k.PodmienNastepnaOdpowiedz(p.pola); });
-        p.zapytanie();
+        EXPECT_EQ(p.zapytanie(), kv::WynikWymiany::Nieczytelna) << p.pola;
         EXPECT_EQ(p.stan(), przed) << p.pola;
         OczekujKomunikatu(kKomunikatZlaOdpowiedzKasy);
     }

@@ -58,8 +58,9 @@ void TForm27::Przeczytany(int) {
 }
 
 void TForm27::PoKasowaniu() {
-    OdczytajInformacjeKasy();
-    if (StatusKasy[13] == "0") {
+    // Only a count the register sends now says the database is empty: one left by an earlier
+    // reading (goods programmed since, or another register) must not close the dialog.
+    if (OdczytajInformacjeKasy() == kv::WynikWymiany::Odpowiedz && StatusKasy[13] == "0") {
         PytanieKasowania()->hide();
         PokazBlad("\nBrak rekordów w bazie towarowej."_w, "");
         close();

@@ -67,6 +67,6 @@ bool StawkaDoWyslania(const QString& stawka) {
     return false;
 }
 
-bool PauzaPoKasowaniu() { return kv::PauzaUrzadzenia(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs)); }
+bool PauzaPoKasowaniu() { return kv::PauzaNieprzerwana(kv::Termin(kv::kPauzaPoKasowaniuTowaruMs)); }
 
 }  // namespace towary

@@ -86,7 +86,8 @@ NazwaRekordu NazwaZBazy(std::uint8_t baza, int numer);
 bool StawkaDoWyslania(const QString& stawka);
 
 // After a goods record was deleted: the register needs a moment before it reads its database
-// again. False when Escape ended the pause (told); the first record is then not read.
+// again. The pause always runs whole (Escape is dropped with the rest of the input meanwhile);
+// false only when the action had already ended, and the first record is then not read.
 bool PauzaPoKasowaniu();
 
 }  // namespace towary
