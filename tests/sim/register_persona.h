@@ -87,6 +87,9 @@ public:
     // The next request of the mnemonic ("$r", "$b", "$w", "#p", "#d") for this record number
     // gets no answer (a line fault during one exchange); the register answers again afterwards.
     void MilczNa(const std::string& mnemonik, int numer) { milczNa_ = {mnemonik, numer}; }
+    // Mnemonic -> ms its answers come late, whatever the peer's behaviour adds (a register that
+    // searches its records first).
+    std::map<std::string, int> opoznienia;
     // The record number a database request names, or -1 (not a database request, no number).
     static int NumerRekordu(const RozkazKasy& r);
 
