@@ -70,7 +70,7 @@ TEST_F(ZaleglaOdpowiedzKorvan, AnswerAbandonedWithEscapeIsNotTakenForTheNextComm
 // after Escape the next command waits only for the line's quiet, however long the class bound of
 // the command whose answer is owed.
 TEST_F(ZaleglaOdpowiedzKorvan, AfterEscapeTheNextCommandWaitsOnlyForTheQuiet) {
-    kv::UstawTerminyKlas(300, 60000, 60000);
+    kv::UstawTerminyKlas(3000, 60000, 60000);  // the drain's bound: longer than the quiet
     Persona([](sim::PersonaKorvan& p) { p.milczace.insert("dailyrep"); });
     testy::Escape escape([&](int) { return peer.Odebrane().find("dailyrep") != std::string::npos; });
     {

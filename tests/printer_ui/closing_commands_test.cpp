@@ -72,7 +72,7 @@ TEST_P(KrokBezOdpowiedzi, TheClosingCommandReachesThePrinterUnlessTheStepMayStil
         kv::UstawTerminyKlas(300);
     } else {
         kv::UstawTerminyKlas(4000, 60000, 60000);  // the step is waited for longer: Escape ends it
-        EscapePo(Form1.get(), milczacy);
+        EscapePo(milczacy);
     }
     komunikaty.Czysc();
     s.akcja(*this);

@@ -59,7 +59,7 @@ TEST_F(LaczePoEscape, EscapeInTheEnqWaitFailsTheCheckAndNoWindowOpens) {
     DrukarkaVelmira("KORVAN Velmira", "4.01");
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.ciszaNaEnq = true; });
     komunikaty.Czysc();
-    EscapePo(Form1.get(), "\x05");
+    EscapePo("\x05");
     Menu(Form1.get(), "Informacjeodrukarce1");
     EXPECT_EQ(modalne, std::vector<QString>{});
     EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});

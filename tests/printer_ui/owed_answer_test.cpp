@@ -54,7 +54,7 @@ TEST_F(ZaleglaOdpowiedzDrukarki, InformationAfterALateAnswerShowsWhatACleanReadS
         ASSERT_EQ(czyste.at("Label30"), "ABC12345678");
         komunikaty.Czysc();
         StanVelmira([&](sim::PersonaDrukarkiVelmira& d) { d.opoznienia["24#s"] = kEscapeMs + poEscape; });
-        EscapePo(Form1.get(), "24#s", kEscapeMs);
+        EscapePo("24#s", kEscapeMs);
         EXPECT_TRUE(Informacje().empty());
         StanVelmira([](sim::PersonaDrukarkiVelmira& d) { d.opoznienia.clear(); });
         EXPECT_EQ(Informacje(), czyste);
@@ -75,7 +75,7 @@ TEST_F(ZaleglaOdpowiedzDrukarki, TheClosingCommandsRefusalIsToldAfterALateAnswer
             if (escape) d.opoznienia["22#s"] = kEscapeMs + 3000;
         });
         komunikaty.Czysc();
-        if (escape) EscapePo(Form1.get(), "22#s", kEscapeMs);
+        if (escape) EscapePo("22#s", kEscapeMs);
         Informacje();
         EXPECT_EQ(Ladunki().back(), "243;0$r");
         std::vector<std::string> teksty{odmowa};
@@ -96,7 +96,7 @@ TEST_F(ZaleglaOdpowiedzDrukarki, AnAnswerThatMayComePastTheShortBoundStopsTheNex
     });
     kv::UstawTerminyKlas(kKrotka, kSrednia, 60000);
     const auto raportPoEscape = [&] {
-        EscapePo(Form1.get(), "#r", kEscapeMs);
+        EscapePo("#r", kEscapeMs);
         Przycisk(Form10.get(), "BitBtn1");
         ASSERT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
         komunikaty.Czysc();

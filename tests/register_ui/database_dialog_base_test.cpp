@@ -465,7 +465,7 @@ TEST_P(CichyOdczytNumeru, ALateRefusalOfAnEscapedReadIsNotTakenForTheNextCheck) 
     NaKasie([&](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia[odczyt] = 2200; });
     komunikaty.Czysc();
     CzyscRozkazy();
-    EscapePo(okno, odczyt);
+    EscapePo(odczyt);
     Wpisz(okno, "Edit1", wolny);
     Klawisz(okno, "Edit1", Qt::Key_Tab);
     ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});

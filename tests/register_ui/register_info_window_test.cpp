@@ -106,7 +106,7 @@ TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) 
         modalne.clear();
         CzyscRozkazy();
         NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia["$c"] = 2200; });
-        EscapePo(Form2.get(), "$c");
+        EscapePo("$c");
         Kliknij(Form2, "Informacjeokasie1");
         ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
 

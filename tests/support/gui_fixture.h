@@ -123,16 +123,17 @@ protected:
     }
     sim::PtyPeer& Peer() { return *peer_; }
 
-    // The person presses Escape in the window once the device has received `bajty` (after this
-    // call) and ms more have passed; a device wait takes the key from 0.5 s on. The person runs
-    // on a thread of its own; the key events are made here, on the window thread, as input
-    // events are. The next call, or the end of the test, waits for the person.
-    void EscapePo(QWidget* okno, const std::string& bajty, int ms = 700) {
+    // The person presses Escape once the device has received `bajty` (after this call) and ms
+    // more have passed; a device wait takes the key from 0.5 s on. The person runs on a thread of
+    // its own; the key events are made here, on the window thread, as input events are, and go
+    // to the application, which outlives every window (with no wait running, nothing takes
+    // them). The next call, or the end of the test, waits for the person.
+    void EscapePo(const std::string& bajty, int ms = 700) {
         if (osoba_.joinable()) osoba_.join();
         const std::size_t od = Peer().Odebrane().size();
         auto* wcisniecie = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         auto* puszczenie = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        osoba_ = std::thread([this, okno, bajty, ms, od, wcisniecie, puszczenie] {
+        osoba_ = std::thread([this, bajty, ms, od, wcisniecie, puszczenie] {
             const auto doszly = [&](const std::string& s) { return s.find(bajty, od <= s.size() ? od : 0) != std::string::npos; };
             if (!Peer().CzekajNa(doszly, 20000)) {
                 delete wcisniecie;
@@ -140,8 +141,8 @@ protected:
                 return;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-            QCoreApplication::postEvent(okno, wcisniecie);
-            QCoreApplication::postEvent(okno, puszczenie);
+            QCoreApplication::postEvent(QCoreApplication::instance(), wcisniecie);
+            QCoreApplication::postEvent(QCoreApplication::instance(), puszczenie);
         });
     }
 
