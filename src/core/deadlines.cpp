@@ -134,6 +134,7 @@ void UstawPolecenie(Rodzina rodzina, std::string_view polecenie) {
     t_polecenie.assign(polecenie);
 }
 
+Rodzina RodzinaPolecenia() { return t_rodzina; }
 Klasa KlasaPolecenia() { return KlasaDla(t_rodzina, t_polecenie); }
 int TerminPolecenia() { return TerminKlasy(KlasaPolecenia()); }
 

@@ -129,6 +129,8 @@ void UstawTerminyKlas(int krotkaMs, int sredniaMs, int dlugaMs);
 
 // The command this thread sent last; the send steps set it, the readers ask for its bound.
 void UstawPolecenie(Rodzina rodzina, std::string_view polecenie);
+// Its family.
+Rodzina RodzinaPolecenia();
 // The bound of the wait for the answer to that command (the register reader makes a short wait
 // on model 4 last at least that model's limited read).
 Klasa KlasaPolecenia();
@@ -147,8 +149,9 @@ TerminCzekania TerminKrotkiegoCzekania(int ms);
 // ---- An answer owed ----
 
 // Before a command, while an earlier command's answer is owed, the line is drained: until that
-// answer has ended, or the line has been quiet this long (scaled), and at most for the short
-// class bound.
+// answer has ended or is over, and at most for the short class bound (TerminZaleglej). An answer
+// whose wait ran its whole bound is over once the line has been quiet this long (scaled); one
+// whose wait was cut short, once its command's class bound has passed (kv::OdbierzZalegla).
 inline constexpr int kCiszaZaleglejMs = 1000;
 int TerminCiszyZaleglej();
 int TerminZaleglej();

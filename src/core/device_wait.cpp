@@ -19,6 +19,10 @@ const std::string kKomunikatPrzerwano = "Przerwano oczekiwanie na odpowiedź urz
 const std::string kSposobPrzerwano = "Urządzenie mogło wykonać polecenie: sprawdź jego stan, zanim je powtórzysz."_w;
 const std::string kSposobRozlaczono =
     "Łącze z urządzeniem zostało rozłączone. Sprawdź kabel, a potem połącz się ponownie przez „Wybór urządzenia”."_w;
+const std::string kKomunikatZalegla = "Urządzenie nie zakończyło jeszcze przerwanego polecenia. Nic nie zostało wysłane."_w;
+const std::string kSposobZalegla =
+    "Poczekaj, aż urządzenie skończy (na przykład wydruk), i powtórz operację. Jeśli urządzenie zostało wyłączone, "
+    "połącz się z nim ponownie przez „Wybór urządzenia”."_w;
 
 namespace {
 
@@ -55,6 +59,11 @@ long long Teraz() {
     return std::chrono::duration_cast<std::chrono::microseconds>(Zegar::now().time_since_epoch()).count();
 }
 
+long long Mikro(Zegar::time_point t) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+}
+Zegar::time_point Chwila(long long us) { return Zegar::time_point(std::chrono::microseconds(us)); }
+
 // Whole milliseconds still to go until `koniec`, rounded up.
 int MsDo(long long koniec) {
     const long long us = koniec - Teraz();
@@ -82,6 +91,31 @@ void Powiedz(KoniecAkcji koniec) {
         PowiedzRaz(kKomunikatCisza, kSposobCisza);
     else if (koniec == KoniecAkcji::Rozlaczono)
         PowiedzRaz(kKomunikatCisza, kSposobRozlaczono);
+    else if (koniec == KoniecAkcji::Zalegla)
+        PowiedzRaz(kKomunikatZalegla, kSposobZalegla);
+}
+
+// How long a closing command of an ended action waits for its answer: the short class bound;
+// after a step the device was silent at, the status byte's wait, so that a silent VELMIRA printer
+// or register costs the action one bound, not two. The KORVAN route keeps the short bound.
+int TerminZamykajacego() {
+    int ms = TerminKlasy(Klasa::Krotka);
+    if (t_stan.koniec == KoniecAkcji::Cisza && RodzinaPolecenia() != Rodzina::DrukarkaKorvan)
+        ms = std::min(ms, Termin(kCzekanieNaStatusMs));
+    return ms;
+}
+
+// Nothing went out because an earlier command's answer was still owed when its drain ended
+// (how: Escape, a stop, or Termin, its bound): the action ends, its closing commands with it,
+// and the person is told, also after what the action told before (a stop is not told). Within
+// one action this happens once: nothing is sent after it.
+void NieWyslanoPrzezZalegla(Czekanie jak) {
+    t_stan.bezZamykania = true;
+    if (t_stan.koniec == KoniecAkcji::Trwa)
+        t_stan.koniec = jak == Czekanie::Zatrzymano ? KoniecAkcji::Zatrzymano : KoniecAkcji::Zalegla;
+    if (jak == Czekanie::Zatrzymano) return;
+    t_stan.powiedziano = true;
+    PokazBlad(kKomunikatZalegla, kSposobZalegla);
 }
 
 bool Porzucone(Czekanie c) { return c == Czekanie::Przerwano || c == Czekanie::Zatrzymano; }
@@ -91,7 +125,15 @@ bool Porzucone(Czekanie c) { return c == Czekanie::Przerwano || c == Czekanie::Z
 // ---- The wait ----
 
 CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(int terminMs, bool odOstatniegoBajtu, Port& lacze)
-    : lacze_(lacze), start_(Teraz()), odnowiono_(start_), terminMs_(std::max(0, terminMs)), odOstatniego_(odOstatniegoBajtu) {
+    : CzekanieNaUrzadzenie(Rodzaj::NaOdpowiedz, terminMs, odOstatniegoBajtu, lacze) {}
+
+CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(Rodzaj rodzaj, int terminMs, bool odOstatniegoBajtu, Port& lacze)
+    : lacze_(lacze),
+      start_(Teraz()),
+      odnowiono_(start_),
+      terminMs_(std::max(0, terminMs)),
+      odOstatniego_(odOstatniegoBajtu),
+      zalegla_(rodzaj == Rodzaj::Zalegla) {
     // Outside an action every wait stands alone. A wait inside another (from a window served
     // meanwhile), or while another thread waits on the link, would take that wait's bytes: it
     // does not run; nor does one of an action that has ended.
@@ -103,7 +145,11 @@ CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(int terminMs, bool odOstatniegoBajtu,
         wynik_ = Czekanie::Termin;
         return;
     }
-    if (zamykanie) terminMs_ = std::min(terminMs_, TerminKlasy(Klasa::Krotka));
+    if (zamykanie && !zalegla_) {
+        const int ms = TerminZamykajacego();
+        skrocony_ = ms < terminMs_;
+        terminMs_ = std::min(terminMs_, ms);
+    }
     ++t_czekania;
     ++g_czekania;
     naWatkuOkien_ = NaWatkuOkien();
@@ -138,9 +184,11 @@ int CzekanieNaUrzadzenie::MsOdPoczatku() const { return static_cast<int>((Teraz(
 
 // A stop asked of a database worker gives an answer already on its way 150 ms more (it finishes
 // its record; the worker stops before the next one), then the wait ends: seen within one slice,
-// a stop ends a worker's wait within 0.2 s. Elsewhere a stop flag left set ends no wait.
+// a stop ends a worker's wait within 0.2 s; a drain, which has no record to finish, at once.
+// Elsewhere a stop flag left set ends no wait.
 bool CzekanieNaUrzadzenie::Zatrzymac() {
-    if (bezStopu_ || !StopPrzerywaCzekanie()) return false;
+    if (!StopPrzerywaCzekanie()) return false;
+    if (zalegla_) return true;
     if (stopOd_ < 0) stopOd_ = Teraz();
     return Teraz() - stopOd_ >= kLaskaStopuMs * 1000LL;
 }
@@ -219,11 +267,20 @@ Czekanie CzekanieNaUrzadzenie::Zakoncz() {
     return wynik_;
 }
 
-void CzekanieNaUrzadzenie::BezOdpowiedzi(Port::KoniecOdpowiedzi koniec) {
+void CzekanieNaUrzadzenie::BezOdpowiedzi(Port::KoniecOdpowiedzi koniec, std::string zebrane, Zaleglosc jak) {
     if (pominiete_ || !lacze_.IsOpen() || lacze_.Rozlaczone()) return;  // nothing comes any more
-    const bool przerwana = Porzucone(wynik_);
+    // Cut short: Escape, a stop, or a closing command's bound cut below its own passed.
+    const bool przerwana = Porzucone(wynik_) || (skrocony_ && wynik_ == Czekanie::Termin);
     if (!przerwana && t_sondy > 0) return;  // a probe's silence: another kind of device
-    lacze_.ZapiszZalegla(std::move(koniec));
+    Port::Zalegla z{.koniec = std::move(koniec), .zebrane = std::move(zebrane)};
+    if (przerwana && jak == Zaleglosc::DoTerminuKlasy) {
+        // The device may still answer within its command's class bound, counted from the later
+        // of the command's last byte sent and the answer's last byte received.
+        z.przerwana = true;
+        z.terminMs = TerminPolecenia();
+        z.od = std::max(lacze_.OstatniZapis(), Chwila(odebrano_ ? odnowiono_ : 0));
+    }
+    lacze_.ZapiszZalegla(std::move(z));
 }
 
 WynikWymiany CzekanieNaUrzadzenie::WynikBezOdpowiedzi() const {
@@ -234,9 +291,10 @@ WynikWymiany CzekanieNaUrzadzenie::WynikBezOdpowiedzi() const {
     return odebrano_ ? WynikWymiany::Nieczytelna : WynikWymiany::Cisza;
 }
 
-WynikWymiany CzekanieNaUrzadzenie::ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec) {
+WynikWymiany CzekanieNaUrzadzenie::ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec, std::string zebrane,
+                                                         Zaleglosc jak) {
     Zakoncz();
-    BezOdpowiedzi(std::move(koniec));
+    BezOdpowiedzi(std::move(koniec), std::move(zebrane), jak);
     return WynikBezOdpowiedzi();
 }
 
@@ -311,40 +369,49 @@ void PowiedzRaz(const std::string& komunikat, const std::string& sposob) {
 
 bool OdbierzZalegla(Port& lacze) {
     if (!lacze.JestZalegla()) return true;
-    Port::KoniecOdpowiedzi koniec = lacze.WezZalegla();
+    Port::Zalegla z = lacze.WezZalegla();
     if (!lacze.IsOpen()) return true;
-    CzekanieNaUrzadzenie czekanie(TerminZaleglej(), OdPoczatku, lacze);
-    czekanie.BezStopu();
+    // After a wait cut short the answer is over once its command's class bound has passed (it
+    // moves on with every byte of it); after silence, once the line has been quiet a while.
+    const auto poTerminie = [&z] { return Mikro(z.od) + z.terminMs * 1000LL; };
+    if (z.przerwana && Teraz() >= poTerminie()) return true;
+    CzekanieNaUrzadzenie czekanie(CzekanieNaUrzadzenie::Rodzaj::Zalegla, TerminZaleglej(), OdPoczatku, lacze);
     if (czekanie.Pominiete()) {
-        lacze.ZapiszZalegla(std::move(koniec));
+        lacze.ZapiszZalegla(std::move(z));
         return false;
     }
     const int cisza = TerminCiszyZaleglej();
-    std::string zebrane;
     long long ostatni = Teraz();
     for (;;) {
-        const int zostalo = MsDo(ostatni + cisza * 1000LL);
-        if (zostalo <= 0) return true;  // quiet long enough: nothing more is coming
+        const int zostalo = MsDo(z.przerwana ? poTerminie() : ostatni + cisza * 1000LL);
+        if (zostalo <= 0) return true;  // the answer is over: nothing more is coming
         const Czekanie c = czekanie.NaBajty(zostalo);
-        if (c == Czekanie::Przerwano || c == Czekanie::Rozlaczono) {  // Escape (a worker's too), a line gone
-            if (c == Czekanie::Przerwano) lacze.ZapiszZalegla(std::move(koniec));
+        if (c == Czekanie::Rozlaczono) {  // the line is gone: nothing is owed any more (told)
             czekanie.Zakoncz();
             return false;
         }
+        if (c == Czekanie::Przerwano || c == Czekanie::Zatrzymano) break;  // Escape (a worker's too), a stop
         if (c != Czekanie::Dane) {
-            if (czekanie.MinalTermin() || !lacze.IsOpen()) return true;  // the cap: go on
-            continue;
+            if (!lacze.IsOpen()) return true;
+            if (!czekanie.MinalTermin()) continue;
+            if (z.przerwana) break;  // the drain's bound, with the answer's still ahead
+            return true;             // after silence the drain's bound ends it, as the quiet does
         }
-        const std::size_t bylo = zebrane.size();
-        if (lacze.DoczytajKolejke(zebrane) == -6) return true;  // the read failed
-        if (zebrane.size() == bylo) {
+        const std::size_t bylo = z.zebrane.size();
+        if (lacze.DoczytajKolejke(z.zebrane) == -6) return true;  // the read failed
+        if (z.zebrane.size() == bylo) {
             // A line that reports a hang-up answers the poll at once: do not spin on it.
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
         ostatni = Teraz();
-        if (koniec(zebrane)) return true;  // the owed answer has ended: dropped with its bytes
+        z.od = Chwila(ostatni);
+        if (z.koniec(z.zebrane)) return true;  // the owed answer has ended: dropped with its bytes
     }
+    // Nothing may go out: the answer stays owed, as far as it has come.
+    lacze.ZapiszZalegla(std::move(z));
+    NieWyslanoPrzezZalegla(czekanie.Wynik());
+    return false;
 }
 
 namespace {
@@ -369,7 +436,6 @@ bool PauzaUrzadzenia(int ms) {
 bool PauzaNieprzerwana(int ms) {
     CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);
     if (czekanie.Pominiete()) return false;
-    czekanie.BezStopu();
     czekanie.BezEscape();
     return czekanie.Pauza(ms);
 }

@@ -47,8 +47,21 @@ enum class Czekanie {
     Rozlaczono,  // the line went away: the device hung up, or the link could not be read
 };
 
-// How the current action ended.
-enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano, Rozlaczono };
+// How the current action ended (Zalegla: an earlier command's answer was still owed, so nothing
+// was sent; Rozlaczono: the line went away).
+enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano, Zalegla, Rozlaczono };
+
+// How long the answer of a wait cut short (Escape, a stop, a closing command's short wait) may
+// still come. After a wait that ran its whole bound the answer is over once the line has been
+// quiet a while, either way.
+enum class Zaleglosc {
+    // Until the command's class bound: a VELMIRA printer's or a register's answer names no
+    // command, so a late one cannot be told from the next command's.
+    DoTerminuKlasy,
+    // Until the line has been quiet a while: the KORVAN reader drops a frame naming another
+    // command by itself.
+    PoCiszy,
+};
 
 inline constexpr bool OdOstatniegoBajtu = true;  // the bound counts from the last byte
 inline constexpr bool OdPoczatku = false;        // the bound counts from the start of the wait
@@ -84,21 +97,28 @@ public:
     // Ends the wait. A wait the person ended or a stop ended, or one that got no byte before its
     // bound, ends the action; silence and Escape are told (silence not inside a probe).
     Czekanie Zakoncz();
-    // The wait ends without its answer: the link owes it until the next command has drained it
-    // (kv::OdbierzZalegla). Not over a closed link, nor for silence inside a probe.
-    void BezOdpowiedzi(Port::KoniecOdpowiedzi koniec);
+    // The wait ends without its answer: the link owes it, with what of it has come, until the
+    // next command has drained it (kv::OdbierzZalegla). Not over a closed link, nor for silence
+    // inside a probe.
+    void BezOdpowiedzi(Port::KoniecOdpowiedzi koniec, std::string zebrane = {},
+                       Zaleglosc jak = Zaleglosc::DoTerminuKlasy);
     // How an exchange whose answer did not come whole ended: abandoned (Escape, a stop), garbled
     // (bytes came), silent, or not run at all.
     WynikWymiany WynikBezOdpowiedzi() const;
-    // A reader's end without its whole answer: Zakoncz(), BezOdpowiedzi(koniec), and how the
+    // A reader's end without its whole answer: Zakoncz(), BezOdpowiedzi(...), and how the
     // exchange ended (WynikBezOdpowiedzi).
-    WynikWymiany ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec);
-    // A worker's stop does not end this wait (the drain of an owed answer: short by itself).
-    void BezStopu() { bezStopu_ = true; }
-    // Escape does not end this wait either (it is taken and dropped with the rest of the input).
+    WynikWymiany ZakonczBezOdpowiedzi(Port::KoniecOdpowiedzi koniec, std::string zebrane = {},
+                                      Zaleglosc jak = Zaleglosc::DoTerminuKlasy);
+    // Escape does not end this wait (it is taken and dropped with the rest of the input).
     void BezEscape() { bezEscape_ = true; }
 
 private:
+    // The drain of an owed answer waits with no bound of a closing command cut into it, and a
+    // stop ends it at once (there is no record to finish).
+    enum class Rodzaj { NaOdpowiedz, Zalegla };
+    CzekanieNaUrzadzenie(Rodzaj rodzaj, int terminMs, bool odOstatniegoBajtu, Port& lacze);
+    friend bool OdbierzZalegla(Port& lacze);
+
     int MsOdPoczatku() const;
     bool Zatrzymac();
     // The person ended the wait: Escape on the window thread, or in a worker's window.
@@ -116,8 +136,9 @@ private:
     bool pominiete_ = false;
     bool zakonczone_ = false;
     bool naWatkuOkien_ = false;
-    bool bezStopu_ = false;
     bool bezEscape_ = false;
+    bool zalegla_ = false;    // the drain of an owed answer
+    bool skrocony_ = false;   // a closing command's bound cut below its own
     Czekanie wynik_ = Czekanie::Dane;
     std::optional<KursorZajety> kursor_;
 };
@@ -190,10 +211,14 @@ void PowiedzOBrakuOdpowiedzi();
 void PowiedzRaz(const std::string& komunikat, const std::string& sposob);
 
 // Run by PrzedWyslaniem once MoznaWyslac has allowed the send: when the link owes an earlier
-// command's answer, reads and drops what comes until that answer has ended or the line has been
-// quiet for TerminCiszyZaleglej(), at most TerminZaleglej() (deadlines.h), so that it is not
-// taken for the answer of the command about to go. False when Escape ended the drain: the action
-// ends (told) and nothing may go out; the answer is still owed. A worker's stop does not end it.
+// command's answer, reads and drops what comes until that answer has ended or is over, so that
+// it is not taken for the answer of the command about to go. The answer is over once its
+// command's class bound has passed (after a wait cut short, Zaleglosc::DoTerminuKlasy), or once
+// the line has been quiet TerminCiszyZaleglej() (after silence, and on the KORVAN route). The
+// drain blocks for at most TerminZaleglej() (deadlines.h) and keeps the windows alive.
+// False when it ended first (Escape, a worker's stop, its bound with the answer's class bound
+// still ahead): nothing may go out, the action ends with its closing commands, the person is
+// told (kKomunikatZalegla; a stop is not told), and the answer is still owed.
 bool OdbierzZalegla(Port& lacze = PortKomunikacyjny);
 
 // Asked by every send step before anything goes out: MoznaWyslac(), then OdbierzZalegla(lacze).
@@ -211,10 +236,14 @@ bool PauzaNieprzerwana(int ms);
 
 // A command that closes or undoes what its own action opened (a document cancelled, a check
 // ended, the invoice totals switched off again) runs in this scope. It is still sent after an
-// earlier command of the action got no answer or was ended with Escape, and waits for its answer
-// no longer than the short class bound; silence is still told once per action, and the window
-// still claims nothing (AkcjaZakonczona stays true). Escape (or a stop) during a closing
-// command's wait ends the closing too: the action's later closing commands are not sent.
+// earlier command of the action got no answer or was ended with Escape, once an answer still
+// owed has been drained, and waits for its answer no longer than the short class bound; after a
+// step the device was silent at (it ran its whole bound), no longer than the status byte's wait
+// (kCzekanieNaStatusMs; the KORVAN route keeps the short bound), so a silent device costs the
+// action one bound, not two. An answer cut short that way is owed as after Escape. Silence is
+// still told once per action, and the window still claims nothing (AkcjaZakonczona stays true).
+// Escape (or a stop) during a closing command's wait or drain ends the closing too: the action's
+// later closing commands are not sent.
 //
 //     { kv::PolecenieZamykajace zamykajace; DfPrnCancel(); }
 class PolecenieZamykajace {
@@ -240,5 +269,8 @@ extern const std::string kSposobCisza;        // "Sprawdź połączenie urządze
 extern const std::string kKomunikatPrzerwano;  // "Przerwano oczekiwanie na odpowiedź urządzenia."
 extern const std::string kSposobPrzerwano;
 extern const std::string kSposobRozlaczono;   // "Łącze z urządzeniem zostało rozłączone. …"
+// "Urządzenie nie zakończyło jeszcze przerwanego polecenia. Nic nie zostało wysłane."
+extern const std::string kKomunikatZalegla;
+extern const std::string kSposobZalegla;
 
 }  // namespace kv

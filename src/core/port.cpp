@@ -35,7 +35,7 @@ Port::~Port() {
 int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
     if (sciezka == nullptr || *sciezka == '\0') return -1;
     if (IsOpen()) Close();
-    zalegla_ = nullptr;
+    zalegla_.reset();
     if (!fd_.Otworz(sciezka)) return -4;
     if (!fd_.Konfiguruj(trybPrzeplywu, predkosc)) {
         Release();
@@ -55,7 +55,7 @@ int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
 int Port::IsOpen() const { return fd_.Otwarty() ? 1 : 0; }
 
 void Port::Release() {
-    zalegla_ = nullptr;  // nothing comes over a closed link
+    zalegla_.reset();  // nothing comes over a closed link
     delete[] bufOdb_;
     delete[] bufNad_;
     bufOdb_ = bufNad_ = nullptr;
@@ -73,6 +73,7 @@ int Port::Write(unsigned liczba, const void* bajty) {
     if (!IsOpen() || bajty == nullptr || liczba == 0 || liczba >= kRozmiarBufora) return -1;
     if (Rozlaczone()) return -8;
     long n = fd_.Pisz(bajty, liczba, kv::Termin(kv::kLimitZapisuMs));
+    if (n > 0) ostatniZapis_ = Zegar::now();
     if (n > 0 && sladWl_) {
         if (TraceBytes(0, static_cast<unsigned>(n), bajty) != 0) WylaczSlad();
     }
@@ -140,12 +141,14 @@ std::string Port::ReadAnswer() {
         if (!IsOpen() || czekanie.NaBajty() != kv::Czekanie::Dane) break;
     }
     // One pass over the queue (mode 2) waits for nothing and tells nothing. An answer that did
-    // not reach its end is owed: the next command drains it.
+    // not reach its end is owed: the next command drains it (a KORVAN answer names its command,
+    // so its reader needs no more than the quiet after it).
     if (!doKonca) return tekst;
     if (maKoniec(tekst))
         czekanie.Zakoncz();
     else
-        czekanie.ZakonczBezOdpowiedzi(maKoniec);
+        czekanie.ZakonczBezOdpowiedzi(maKoniec, tekst,
+                                      RodzinaUrzadzenia == 1 ? kv::Zaleglosc::PoCiszy : kv::Zaleglosc::DoTerminuKlasy);
     return tekst;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The serial link to the device and its byte trace. One instance, PortKomunikacyjny.
 // Results: 0 success, negative codes as listed at each operation.
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -64,12 +66,26 @@ public:
     std::uint8_t RodzinaUrzadzenia = 0;
 
     // An answer owed: a command's wait ended without its answer (Escape, its bound, a stop), so
-    // the device may still send it. The function says when what came holds its end. The next
-    // command drains it first (kv::OdbierzZalegla); opening or closing the link forgets it.
+    // the device may still send it. The next command drains it first (kv::OdbierzZalegla);
+    // opening or closing the link forgets it.
     using KoniecOdpowiedzi = std::function<bool(const std::string&)>;
-    void ZapiszZalegla(KoniecOdpowiedzi koniec) { zalegla_ = std::move(koniec); }
-    bool JestZalegla() const { return static_cast<bool>(zalegla_); }
-    KoniecOdpowiedzi WezZalegla() { return std::exchange(zalegla_, nullptr); }
+    struct Zalegla {
+        KoniecOdpowiedzi koniec{};  // true when what came holds the answer's end
+        std::string zebrane{};      // what of it has come so far
+        // Its wait was cut short (Escape, a stop, a closing command's short wait): the device may
+        // answer until terminMs after `od`, the later of the command's last byte sent and the
+        // answer's last byte received. Otherwise its wait ran its whole bound, and the answer is
+        // over once the line has been quiet a while (kv::TerminCiszyZaleglej).
+        bool przerwana = false;
+        int terminMs = 0;
+        std::chrono::steady_clock::time_point od{};
+    };
+    void ZapiszZalegla(Zalegla zalegla) { zalegla_ = std::move(zalegla); }
+    void ZapiszZalegla(KoniecOdpowiedzi koniec) { zalegla_ = Zalegla{.koniec = std::move(koniec)}; }
+    bool JestZalegla() const { return zalegla_.has_value(); }
+    Zalegla WezZalegla() { return std::exchange(zalegla_, std::nullopt).value_or(Zalegla{}); }
+    // When the last write ended (its last byte handed to the line).
+    std::chrono::steady_clock::time_point OstatniZapis() const { return ostatniZapis_; }
 
 private:
     void WylaczSlad();
@@ -83,7 +99,8 @@ private:
     std::uint8_t kierunek_ = 1;
     unsigned liczbaWLinii_ = 0;
     unsigned char linia_[16] = {};
-    KoniecOdpowiedzi zalegla_;
+    std::optional<Zalegla> zalegla_;
+    std::chrono::steady_clock::time_point ostatniZapis_{};
 };
 
 extern Port PortKomunikacyjny;

@@ -155,8 +155,10 @@ kv::WynikWymiany DfCzytajOdpowiedz(PolaDf& pola, std::size_t n, std::uint8_t szy
     kv::CzekanieNaUrzadzenie czekanie(szybko ? kv::Termin(kv::kDfPierwszyBajtSzybkoMs) : kv::TerminPolecenia(),
                                       kv::OdOstatniegoBajtu);
     if (czekanie.Pominiete()) return kv::WynikWymiany::NieWyslano;
-    // A wait that ends without the whole frame leaves it owed: the next command drains it.
-    const auto bezOdpowiedzi = [&czekanie] { return czekanie.ZakonczBezOdpowiedzi(RamkaKompletna); };
+    // A wait that ends without the whole frame leaves it owed: the next command drains it until
+    // the line has been quiet a while (a late frame that comes after names its command and is
+    // dropped below).
+    const auto bezOdpowiedzi = [&czekanie] { return czekanie.ZakonczBezOdpowiedzi(RamkaKompletna, {}, kv::Zaleglosc::PoCiszy); };
     std::string dane;
     while (dane.empty()) {
         if (czekanie.NaBajty(szybko ? -1 : kv::Termin(kv::kDfKrokCzekaniaMs)) == kv::Czekanie::Dane) {

@@ -52,7 +52,8 @@ struct Zebrane {
 
 // Gathers until gotowe() holds on the noise-free text or the wait ends (its bound, Escape, a
 // stop). A wait that got no byte at all ends the action (told once); one that ended without the
-// whole answer leaves it owed on the link, to be drained before the next command.
+// whole answer leaves it owed on the link, with what of it came, to be drained before the next
+// command (after Escape or a stop, up to its command's class bound: the answer names no command).
 template <class Warunek>
 void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff, Warunek gotowe) {
     std::string& tekst = zebrane.tekst;
@@ -82,7 +83,7 @@ void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff,
         zebrane.wynik = kv::WynikWymiany::Odpowiedz;
         return;
     }
-    zebrane.wynik = czekanie.ZakonczBezOdpowiedzi([gotowe](const std::string& t) { return gotowe(BezSzumu(t)); });
+    zebrane.wynik = czekanie.ZakonczBezOdpowiedzi([gotowe](const std::string& t) { return gotowe(BezSzumu(t)); }, tekst);
 }
 
 // The first two segments of a printer answer: each up to and including ESC "\", or, when none

@@ -25,18 +25,21 @@ protected:
     }
     void TearDown() override {
         kv::UstawTerminyKlas(0);
+        kv::UstawSkaleTerminow(1.0);
         PortKomunikacyjny.Close();
     }
-    // One command as the send steps and readers run it on a line that stays silent: false when it
-    // did not go out. Its bound is a minute unless given; ms says how long the wait lasted.
-    bool Polecenie(long long* ms = nullptr, int terminMs = 60000) {
+    // One command of the family as the send steps and readers run it on a line that stays
+    // silent, its answer left owed: false when it did not go out. Its bound is a minute unless
+    // given; ms says how long the wait lasted.
+    bool Polecenie(long long* ms = nullptr, int terminMs = 60000, kv::Rodzina rodzina = kv::Rodzina::Kasa) {
         if (!kv::MoznaWyslac()) return false;
+        kv::UstawPolecenie(rodzina, rodzina == kv::Rodzina::DrukarkaKorvan ? "prncancel" : "$c");
         const auto start = std::chrono::steady_clock::now();
         kv::CzekanieNaUrzadzenie czekanie(terminMs, kv::OdOstatniegoBajtu);
         if (czekanie.Pominiete()) return false;
         while (czekanie.NaBajty() == kv::Czekanie::Dane) {
         }
-        czekanie.Zakoncz();
+        czekanie.ZakonczBezOdpowiedzi([](const std::string&) { return false; });
         if (ms) *ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         return true;
     }
@@ -66,6 +69,35 @@ TEST_F(PolecenieZamykajace, GoesOutAfterSilenceOrEscapeWithTheShortBound) {
         EXPECT_TRUE(kv::AkcjaZakonczona());
         EXPECT_FALSE(Polecenie());
         EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{escape ? kv::kKomunikatPrzerwano : kv::kKomunikatCisza});
+    }
+}
+
+// After a step the device was silent at, a closing command of a VELMIRA printer or a register
+// waits for its answer no longer than the status byte's wait, however long the short bound, and
+// its answer is then owed as after Escape (until its class bound); the KORVAN route keeps the
+// short bound.
+TEST_F(PolecenieZamykajace, AfterSilenceItWaitsTheStatusByteWaitAndItsAnswerIsOwedAsCutShort) {
+    constexpr int kKrotkaDluga = 4000;
+    kv::UstawTerminyKlas(kKrotkaDluga, 60000, 60000);
+    kv::UstawSkaleTerminow(0.1);  // the status byte's wait: 200 ms
+    for (const kv::Rodzina rodzina : {kv::Rodzina::Kasa, kv::Rodzina::DrukarkaVelmira, kv::Rodzina::DrukarkaKorvan}) {
+        const bool korvan = rodzina == kv::Rodzina::DrukarkaKorvan;
+        SCOPED_TRACE(static_cast<int>(rodzina));
+        kv::AkcjaUrzadzenia akcja;
+        ASSERT_TRUE(Polecenie(nullptr, kKrotka, rodzina));  // silent: its own bound
+        PortKomunikacyjny.WezZalegla();
+        kv::PolecenieZamykajace zamykajace;
+        long long ms = 0;
+        ASSERT_TRUE(Polecenie(&ms, 60000, rodzina));
+        ASSERT_TRUE(PortKomunikacyjny.JestZalegla());
+        const Port::Zalegla z = PortKomunikacyjny.WezZalegla();
+        if (korvan) {
+            EXPECT_GE(ms, kKrotkaDluga);
+            continue;
+        }
+        EXPECT_LT(ms, kKrotkaDluga);
+        EXPECT_TRUE(z.przerwana);
+        EXPECT_EQ(z.terminMs, kKrotkaDluga);
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/deadlines.h"
 #include "core/port.h"
+#include "core/records.h"
 #include "sim/pty_peer.h"
 #include "support/escape_layer.h"
 #include "support/hang_up.h"
@@ -113,32 +114,47 @@ TEST_F(RdzenCzekania, AWaitInAnActionThatHasEndedDoesNotRun) {
     EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
 }
 
-// The drain before a command while an answer is owed: it stops at the owed answer's end, after
-// quiet, at the cap, or at Escape (which ends the action and keeps the answer owed).
-TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
+// The drain before a command while an answer is owed. After silence (its wait ran its whole
+// bound) it stops at the owed answer's end, after quiet, at the drain's bound, or at Escape. After
+// a wait cut short the answer may come until its command's class bound: the drain stops at the
+// end or once that has passed (each byte of the answer moves it on); at its own bound with the
+// class bound still ahead, or at Escape, nothing may go out and the person is told. Every way
+// the drain ends without the answer keeps it owed.
+TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndOrItIsOver) {
     struct Przypadek {
         const char* nazwa;
         double skala;       // the quiet of the drain: 1 s scaled
-        int krotkaMs;       // the cap: the short class bound
+        int krotkaMs;       // the drain's bound: the short class bound (0: real, scaled)
+        int klasaMs;        // cut short: its command's class bound from now; 0: after silence
         bool koniec;        // the owed answer's end comes after 100 ms
-        bool smieci;        // bytes without the end keep coming
+        bool smieci;        // bytes without the end keep coming for 750 ms
         bool escape;
         bool wynik;
-        bool nadalZalegla;
-        int najwiecejMs;    // generous bound on how long the drain lasts
+        int najmniejMs;     // how long the drain lasts at least
     };
     const Przypadek przypadki[] = {
-        {"end mark", 20.0, 0, true, false, false, true, false, 10000},
-        {"quiet", 0.05, 0, false, false, false, true, false, 10000},
-        {"cap", 20.0, 300, false, true, false, true, false, 10000},
-        {"escape", 20.0, 0, false, false, true, false, true, 10000},
+        {"end mark", 20.0, 0, 0, true, false, false, true, 0},
+        {"quiet", 0.05, 0, 0, false, false, false, true, 0},
+        {"drain's bound after silence", 20.0, 300, 0, false, true, false, true, 300},
+        {"escape after silence", 20.0, 0, 0, false, false, true, false, 0},
+        {"end mark after a wait cut short", 0.05, 0, 60000, true, false, false, true, 0},
+        {"class bound passes", 0.05, 60000, 300, false, false, false, true, 300},
+        {"bytes of it move the class bound on", 0.05, 60000, 300, false, true, false, true, 1000},
+        {"drain's bound before the class bound", 0.05, 300, 60000, false, false, false, false, 300},
+        {"escape after a wait cut short", 0.05, 60000, 60000, false, false, true, false, 0},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         komunikaty.Czysc();
         kv::UstawSkaleTerminow(p.skala);
-        kv::UstawTerminyKlas(p.krotkaMs);
-        lacze.ZapiszZalegla(DoKonca);
+        kv::UstawTerminyKlas(p.krotkaMs, 120000, 120000);  // the longer classes differ from the short one
+        Port::Zalegla z{.koniec = DoKonca};
+        if (p.klasaMs > 0) {
+            z.przerwana = true;
+            z.terminMs = p.klasaMs;
+            z.od = std::chrono::steady_clock::now();
+        }
+        lacze.ZapiszZalegla(z);
         if (p.koniec) peer.WyslijPo("\x1BR00$c\x1B\\", 100);
         if (p.smieci)
             for (int i = 1; i <= 15; ++i) peer.WyslijPo("z", i * 50);
@@ -147,33 +163,84 @@ TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndQuietTheCapOrEscape) {
         const auto start = Zegar::now();
         EXPECT_EQ(kv::OdbierzZalegla(lacze), p.wynik);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - start).count();
-        EXPECT_LT(ms, p.najwiecejMs);
-        if (p.krotkaMs > 0) {
-            EXPECT_GE(ms, p.krotkaMs);
+        EXPECT_LT(ms, 20000);
+        EXPECT_GE(ms, p.najmniejMs);
+        EXPECT_EQ(lacze.JestZalegla(), !p.wynik);
+        EXPECT_EQ(kv::AkcjaZakonczona(), !p.wynik);
+        const auto k = komunikaty.Komunikaty();
+        if (p.wynik) {
+            EXPECT_TRUE(k.empty());
+        } else {
+            ASSERT_EQ(k.size(), 1u);
+            EXPECT_EQ(k[0].komunikat, kv::kKomunikatZalegla);
+            EXPECT_EQ(k[0].sposob, kv::kSposobZalegla);
         }
-        EXPECT_EQ(lacze.JestZalegla(), p.nadalZalegla);
-        EXPECT_EQ(kv::AkcjaZakonczona(), p.escape);
-        EXPECT_EQ(komunikaty.Teksty(), p.escape ? std::vector<std::string>{kv::kKomunikatPrzerwano} : std::vector<std::string>{});
         EXPECT_EQ(escape.Czekania(), 1);
         while (!peer.WszystkoWyslane()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         lacze.PurgeRx();
         lacze.WezZalegla();
     }
-    // Nothing owed: nothing waited for.
-    kv::UstawSkaleTerminow(20.0);
+}
+
+// Nothing owed, or an answer whose class bound has passed: nothing is waited for. Opening the
+// link again forgets what it owed.
+TEST_F(RdzenCzekania, NothingIsWaitedForWhenNoAnswerIsStillToCome) {
+    kv::UstawTerminyKlas(60000);
     testy::Escape escape([](int) { return false; });
     EXPECT_TRUE(kv::OdbierzZalegla(lacze));
+    Port::Zalegla minela{.koniec = [](const std::string&) { return false; }, .przerwana = true, .terminMs = 1000};
+    minela.od = std::chrono::steady_clock::now() - std::chrono::seconds(2);
+    lacze.ZapiszZalegla(minela);
+    EXPECT_TRUE(kv::OdbierzZalegla(lacze));
+    EXPECT_FALSE(lacze.JestZalegla());
+    lacze.ZapiszZalegla(Port::Zalegla{.koniec = [](const std::string&) { return false; }, .przerwana = true, .terminMs = 60000});
+    ASSERT_EQ(lacze.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    EXPECT_FALSE(lacze.JestZalegla());
+    EXPECT_TRUE(kv::OdbierzZalegla(lacze));
     EXPECT_EQ(escape.Czekania(), 0);
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{});
+}
+
+// A database worker's stop ends its drain at once (within 0.2 s; here generously), sends nothing
+// and is not told; the answer is still owed.
+TEST_F(RdzenCzekania, AWorkersStopEndsItsDrain) {
+    kv::UstawTerminyKlas(60000);
+    lacze.ZapiszZalegla(Port::Zalegla{.koniec = [](const std::string&) { return false; }, .przerwana = true,
+                                      .terminMs = 60000, .od = std::chrono::steady_clock::now()});
+    std::atomic<long long> ms{-1};
+    std::atomic<bool> wynik{true}, zakonczona{false};
+    std::thread pracownik([&] {
+        OznaczWatekPracy();
+        kv::AkcjaUrzadzenia akcja;
+        const auto start = Zegar::now();
+        wynik = kv::OdbierzZalegla(lacze);
+        zakonczona = kv::AkcjaZakonczona();
+        ms = std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - start).count();
+    });
+    for (int i = 0; i < 2000 && !kv::CzekanieTrwa(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto stop = Zegar::now();
+    PrzerwijOperacje.store(true);
+    pracownik.join();
+    const auto poStopie = std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - stop).count();
+    PrzerwijOperacje.store(false);
+    EXPECT_FALSE(wynik);
+    EXPECT_TRUE(zakonczona);
+    EXPECT_LT(poStopie, 5000);
+    EXPECT_GE(ms, 100);
+    EXPECT_TRUE(lacze.JestZalegla());
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{});
 }
 
 // Escape for a wait off the window thread (a database worker's): the wait running there ends at
 // once, as Escape ends one on the window thread: told once, the action over; in the drain the
-// answer stays owed. With no such wait running it does nothing, and reaches no later wait.
+// answer stays owed and the person is told nothing went out. With no such wait running it does nothing, and reaches no later wait.
 TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
     kv::UstawSkaleTerminow(20.0);  // the drain's quiet: 20 s
     struct Przypadek {
         const char* nazwa;
         std::function<bool()> czekaj;  // on the worker; false when the wait did not end as asked
+        const std::string& tekst;      // what the person is told
     };
     const Przypadek przypadki[] = {
         {"answer", [&] {
@@ -181,11 +248,13 @@ TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
              const kv::Czekanie c = czekanie.NaBajty();
              czekanie.Zakoncz();
              return c == kv::Czekanie::Przerwano;
-         }},
+         },
+         kv::kKomunikatPrzerwano},
         {"drain", [&] {
              lacze.ZapiszZalegla(DoKonca);
              return !kv::OdbierzZalegla(lacze) && lacze.JestZalegla();
-         }},
+         },
+         kv::kKomunikatZalegla},  // nothing went out
     };
     EXPECT_FALSE(kv::PrzerwijCzekanieWatku());  // nothing waits
     for (const Przypadek& p : przypadki) {
@@ -204,7 +273,7 @@ TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
         EXPECT_LT(Zegar::now() - start, std::chrono::seconds(10));  // not its bound
         EXPECT_TRUE(jakZadano);
         EXPECT_TRUE(zakonczona);
-        EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+        EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{p.tekst});
         EXPECT_FALSE(kv::PrzerwijCzekanieWatku());
         lacze.WezZalegla();
     }

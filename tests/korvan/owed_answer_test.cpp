@@ -66,4 +66,27 @@ TEST_F(ZaleglaOdpowiedzKorvan, AnswerAbandonedWithEscapeIsNotTakenForTheNextComm
     }
 }
 
+// The KORVAN route keeps its drain: its reader drops a late frame naming another command, so
+// after Escape the next command waits only for the line's quiet, however long the class bound of
+// the command whose answer is owed.
+TEST_F(ZaleglaOdpowiedzKorvan, AfterEscapeTheNextCommandWaitsOnlyForTheQuiet) {
+    kv::UstawTerminyKlas(3000, 60000, 60000);  // the drain's bound: longer than the quiet
+    Persona([](sim::PersonaKorvan& p) { p.milczace.insert("dailyrep"); });
+    testy::Escape escape([&](int) { return peer.Odebrane().find("dailyrep") != std::string::npos; });
+    {
+        kv::AkcjaUrzadzenia akcja;
+        DfWymiana("dailyrep", "", 4, false);
+        ASSERT_TRUE(kv::AkcjaZakonczona());
+    }
+    escape.Wylacz();
+    komunikaty.Czysc();
+    kv::AkcjaUrzadzenia akcja;
+    const OdpowiedzDf o = DfWymiana("sid", "", 4, false);
+    EXPECT_TRUE(o.wyslano);
+    EXPECT_EQ(o.wymiana, kv::WynikWymiany::Odpowiedz);
+    EXPECT_FALSE(kv::AkcjaZakonczona());
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{});
+    EXPECT_EQ(Zapytania().back().komenda, "sid");
+}
+
 }  // namespace

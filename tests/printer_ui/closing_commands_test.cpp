@@ -1,14 +1,12 @@
 // The commands that close what their own action opened (the invoice totals switched off, a test
 // receipt cancelled, a goods-database check ended) still reach the printer after the step before
 // them got no answer or was ended with Escape; the commands that would do new work do not, and
-// the person is told once.
+// the person is told once. After Escape a VELMIRA closing command waits for the step's answer
+// first: a step of the medium class may still answer past the short bound, so its closing
+// command is not sent, and that is told too.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <tuple>
 
 #include "core/deadlines.h"
@@ -30,6 +28,7 @@ struct Sekwencja {
     const char* milczacy;  // the step that gets no answer: VELMIRA parameters + mnemonic, KORVAN word
     std::function<void(KrokBezOdpowiedzi&)> akcja;
     std::vector<std::string> wyslane;  // what reaches the printer, the closing command last
+    bool pozaKrotkim = false;  // after Escape the step's answer may come past the short bound
 };
 
 class KrokBezOdpowiedzi : public testy::TestDrukarki,
@@ -49,38 +48,15 @@ public:
     }
 
 protected:
-    void TearDown() override {
-        if (osoba_.joinable()) osoba_.join();
-        testy::TestDrukarki::TearDown();
-    }
-    // The person presses Escape once the printer has received `bajty` and the windows are served.
-    // The key events are made here, on the window thread, as input events are.
-    void EscapePo(const std::string& bajty) {
-        auto* wcisniecie = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        auto* puszczenie = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        osoba_ = std::thread([this, bajty, wcisniecie, puszczenie] {
-            if (!Peer().CzekajNa([&](const std::string& s) { return s.find(bajty) != std::string::npos; }, 20000)) {
-                delete wcisniecie;
-                delete puszczenie;
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            QCoreApplication::postEvent(Form1.get(), wcisniecie);
-            QCoreApplication::postEvent(Form1.get(), puszczenie);
-        });
-    }
     std::vector<std::string> Wyslane(bool korvan) {
         if (korvan) return KomendyKorvan();
         std::vector<std::string> w;
         for (const auto& r : RozkazyVelmira()) w.push_back(r.parametry + r.mnemonik);
         return w;
     }
-
-private:
-    std::thread osoba_;
 };
 
-TEST_P(KrokBezOdpowiedzi, TheClosingCommandStillReachesThePrinter) {
+TEST_P(KrokBezOdpowiedzi, TheClosingCommandReachesThePrinterUnlessTheStepMayStillAnswer) {
     const auto& [s, koniec] = GetParam();
     const std::string milczacy = s.milczacy;
     if (s.korvan) {
@@ -95,14 +71,18 @@ TEST_P(KrokBezOdpowiedzi, TheClosingCommandStillReachesThePrinter) {
     if (koniec == Koniec::Cisza) {
         kv::UstawTerminyKlas(300);
     } else {
-        kv::UstawTerminyKlas(60000);  // the step would be waited for a minute: Escape ends it
+        kv::UstawTerminyKlas(4000, 60000, 60000);  // the step is waited for longer: Escape ends it
         EscapePo(milczacy);
     }
     komunikaty.Czysc();
     s.akcja(*this);
-    EXPECT_EQ(Wyslane(s.korvan), s.wyslane);
-    EXPECT_EQ(komunikaty.Teksty(),
-              std::vector<std::string>{koniec == Koniec::Cisza ? kv::kKomunikatCisza : kv::kKomunikatPrzerwano});
+    const bool bezZamykania = koniec == Koniec::Escape && s.pozaKrotkim;
+    std::vector<std::string> wyslane = s.wyslane;
+    if (bezZamykania) wyslane.pop_back();
+    EXPECT_EQ(Wyslane(s.korvan), wyslane);
+    std::vector<std::string> teksty{koniec == Koniec::Cisza ? kv::kKomunikatCisza : kv::kKomunikatPrzerwano};
+    if (bezZamykania) teksty.push_back(kv::kKomunikatZalegla);
+    EXPECT_EQ(komunikaty.Teksty(), teksty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
             Sekwencja{"InvoiceTotalsOn", false, "243;1$r", [](KrokBezOdpowiedzi& t) { t.Informacje(); },
                       {"23#s", "24#s", "#v", "243;1$r", "243;0$r"}},
             Sekwencja{"VelmiraDatabaseCheckLine", false, "1#b", [](KrokBezOdpowiedzi& t) { t.Sprawdzenie("Baza towarowa"); },
-                      {"0#b", "1#b", "2#b"}},
+                      {"0#b", "1#b", "2#b"}, true},
             Sekwencja{"VelmiraDatabaseCheckStart", false, "4#b", [](KrokBezOdpowiedzi& t) { t.Sprawdzenie("Towary zablokowane"); },
-                      {"4#b", "2#b"}},
+                      {"4#b", "2#b"}, true},
             Sekwencja{"KorvanDatabaseCheckLine", true, "dbchkline", [](KrokBezOdpowiedzi& t) { t.Sprawdzenie("Baza towarowa"); },
                       {"dbchkstart", "dbchkline", "dbchkend"}},
             Sekwencja{"KorvanDatabaseCheckStart", true, "dbchkstart", [](KrokBezOdpowiedzi& t) { t.Sprawdzenie("Baza towarowa"); },

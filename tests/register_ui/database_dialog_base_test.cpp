@@ -452,6 +452,38 @@ TEST_P(CichyOdczytNumeru, AnAnswerThatCannotBeReadLeavesTheEditsAndIsTold) {
         .okno->hide();
 }
 
+// The register answers the read of a free number ("no such record") 2.2 s late; Escape ends its
+// wait at 0.7 s, and the person leaves the number field again at once. The late answer is drained
+// before the next check, not taken for its "$c" answer: no register error, the dialog stays and
+// reads the number.
+TEST_P(CichyOdczytNumeru, ALateRefusalOfAnEscapedReadIsNotTakenForTheNextCheck) {
+    Kasa(GetParam().model);
+    formy::Formularz* okno = GetParam().okno();
+    Pokaz(*okno);
+    const QString wolny = Tekst(okno, "Edit1") == "2" ? "3" : "2";
+    const std::string odczyt = GetParam().odczyt;
+    NaKasie([&](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia[odczyt] = 2200; });
+    komunikaty.Czysc();
+    CzyscRozkazy();
+    EscapePo(odczyt);
+    Wpisz(okno, "Edit1", wolny);
+    Klawisz(okno, "Edit1", Qt::Key_Tab);
+    ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+    NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia.clear(); });
+
+    Wpisz(okno, "Edit1", wolny == "2" ? "4" : "2");
+    Klawisz(okno, "Edit1", Qt::Key_Tab);
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+    EXPECT_TRUE(okno->isVisible());
+    // The Escaped read, then (after the key dialogs' look-up of the goods name, left meanwhile)
+    // the check and the read of the number typed again.
+    const auto m = Mnemoniki();
+    ASSERT_GE(m.size(), 4u);
+    EXPECT_EQ((std::vector<std::string>(m.begin(), m.begin() + 2)), (std::vector<std::string>{"$c", odczyt}));
+    EXPECT_EQ((std::vector<std::string>(m.end() - 2, m.end())), (std::vector<std::string>{"$c", odczyt}));
+    okno->hide();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     KazdyRodzaj, CichyOdczytNumeru,
     ::testing::Values(CichyOdczyt{"Packages", 5, Form36},

@@ -2,10 +2,7 @@
 // shows, the goods-group and parking-ticket lines by model, and a register that does not answer.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <thread>
 
 #include "core/device_wait.h"
 #include "register_fixture.h"
@@ -92,43 +89,37 @@ TEST_F(InformacjeOKasie, SilentRegisterShowsTheWindowWithNothingRead) {
     for (const char* l : {"Label17", "Label30", "Label62", "Label39", "Label47"}) EXPECT_EQ(Tekst(Form19, l), "-----") << l;
 }
 
-// A slow register, Escape during the check's "$c", the item again at once: the answer of the
-// abandoned "$c" arrives after the next command is ready to go. It is drained first, and the
-// second showing reads as a clean one, with nothing said but the Escape.
+// A register that answers its clock query in 2.2 s, Escape 0.7 s into the check's "$c" wait, the
+// item again at once: the answer of the abandoned "$c" arrives well after the next command is
+// ready to go. It is drained first, and the second showing reads as a clean one, with nothing
+// said but the Escape.
 TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) {
-    Otworz(5);
-    std::vector<QString> czyste;
-    for (QLabel* l : Form19->findChildren<QLabel*>()) czyste.push_back(l->objectName() + "=" + l->text());
-    ASSERT_EQ(Tekst(Form19, "Label47"), "23.00");
-    modalne.clear();
-    CzyscRozkazy();
-    // Every answer comes 1.1 s late; Escape is pressed as soon as the "$c" has reached the
-    // register (the wait takes it from 0.5 s on).
-    sim::Zachowanie wolno;
-    wolno.opoznienieMs = 1100;
-    Peer().UstawZachowanie(wolno);
-    // The key is made here, on the window thread, where an input event takes its device.
-    auto* escape = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    std::thread osoba([this, escape] {
-        if (Peer().CzekajNa([](const std::string& s) { return s.find("$c") != std::string::npos; }, 20000))
-            QCoreApplication::postEvent(Form2.get(), escape);
-        else
-            delete escape;
-    });
-    Kliknij(Form2, "Informacjeokasie1");
-    osoba.join();
-    ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+    for (const int typ : {5, 1}) {
+        SCOPED_TRACE(typ);
+        Otworz(typ);
+        const auto etykiety = [] {
+            std::vector<QString> w;
+            for (QLabel* l : Form19->findChildren<QLabel*>()) w.push_back(l->objectName() + "=" + l->text());
+            return w;
+        };
+        const std::vector<QString> czyste = etykiety();
+        ASSERT_EQ(Tekst(Form19, "Label47"), "23.00");
+        modalne.clear();
+        CzyscRozkazy();
+        NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia["$c"] = 2200; });
+        EscapePo("$c");
+        Kliknij(Form2, "Informacjeokasie1");
+        ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
 
-    for (QLabel* l : Form19->Informacje) l->setText("?");
-    for (QLabel* l : Form19->Sumy) l->setText("?");
-    for (QLabel* l : Form19->Stawki) l->setText("?");
-    Kliknij(Form2, "Informacjeokasie1");
-    EXPECT_EQ(modalne, (std::vector<QString>{"Form19", "Form19"}));
-    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c", "$z", "$t", "$s"}));
-    std::vector<QString> drugie;
-    for (QLabel* l : Form19->findChildren<QLabel*>()) drugie.push_back(l->objectName() + "=" + l->text());
-    EXPECT_EQ(drugie, czyste);
-    EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+        for (QLabel* l : Form19->Informacje) l->setText("?");
+        for (QLabel* l : Form19->Sumy) l->setText("?");
+        for (QLabel* l : Form19->Stawki) l->setText("?");
+        Kliknij(Form2, "Informacjeokasie1");
+        EXPECT_EQ(modalne, (std::vector<QString>{"Form19", "Form19"}));
+        EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c", "$z", "$t", "$s"}));
+        EXPECT_EQ(etykiety(), czyste);
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+    }
 }
 
 }  // namespace

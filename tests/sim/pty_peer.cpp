@@ -66,7 +66,11 @@ void PtyPeer::Zaplanuj(const std::string& bajty, Zegar::time_point kiedy) {
     kolejka_.push_back({kiedy, bajty});
 }
 
-void PtyPeer::Odpowiedz(const std::string& bajty) { Odpowiedz(bajty, zachowanie_); }
+void PtyPeer::Odpowiedz(const std::string& bajty) {
+    Zachowanie z = zachowanie_;
+    z.opoznienieMs += opoznienieOsoby_;
+    Odpowiedz(bajty, z);
+}
 
 void PtyPeer::MilknijPo(int n) {
     std::lock_guard<std::mutex> l(m_);

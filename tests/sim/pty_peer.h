@@ -50,6 +50,9 @@ public:
     // on the peer's thread with its lock held.
     void Odpowiedz(const std::string& bajty);
     void Odpowiedz(const std::string& bajty, const Zachowanie& z);
+    // For personas: the answers made with the current behaviour until this is set back to 0
+    // leave ms later than it says (one command answered late).
+    void OpoznijOdpowiedzi(int ms) { opoznienieOsoby_ = ms; }
     // After n more answers the device answers nothing, as with a silent behaviour: it goes on
     // reading and recording. A negative n lifts the limit (and the silence it has brought).
     void MilknijPo(int n);
@@ -98,6 +101,7 @@ private:
     int odpowiedziDoCiszy_ = -1;
     std::optional<std::chrono::steady_clock::time_point> rozlaczenie_;  // when to close the master
     std::optional<std::chrono::steady_clock::time_point> rozlaczono_;
+    int opoznienieOsoby_ = 0;
     std::vector<Wyjscie> kolejka_;
     std::chrono::steady_clock::time_point ostatnieWyjscie_{};
     bool koniec_ = false;

@@ -195,7 +195,10 @@ void PersonaKasy::Odbierz(std::string& wejscie, PtyPeer& peer) {
         r.mnemonik = r.ladunek.substr(m, 2);
         r.dane = r.ladunek.substr(m + 2);
         rozkazy_.push_back(r);
+        const auto d = opoznienia.find(r.mnemonik);
+        peer.OpoznijOdpowiedzi(d == opoznienia.end() ? 0 : d->second);
         Wykonaj(r, peer);
+        peer.OpoznijOdpowiedzi(0);
     }
 }
 

@@ -93,6 +93,9 @@ public:
     void ZamiastNa(const std::string& mnemonik, int ktory, Obsluga zamiast) {
         zamiana_ = Zamiana{mnemonik, ktory, std::move(zamiast)};
     }
+    // Mnemonic -> ms its answers come late, whatever the peer's behaviour adds (a register that
+    // searches its records first).
+    std::map<std::string, int> opoznienia;
     // The record number a database request names, or -1 (not a database request, no number).
     static int NumerRekordu(const RozkazKasy& r);
 

@@ -28,13 +28,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/deadlines.h"
@@ -92,6 +95,7 @@ protected:
         formy::PodlaczCzekanieOkien(true);
     }
     void TearDown() override {
+        if (osoba_.joinable()) osoba_.join();
         // Workers of the test are stopped and joined (a joinable thread left at exit aborts).
         formy::ZatrzymajWatki();
         formy::WznowPoZamknieciu();
@@ -118,6 +122,29 @@ protected:
         return persona;
     }
     sim::PtyPeer& Peer() { return *peer_; }
+
+    // The person presses Escape once the device has received `bajty` (after this call) and ms
+    // more have passed; a device wait takes the key from 0.5 s on. The person runs on a thread of
+    // its own; the key events are made here, on the window thread, as input events are, and go
+    // to the application, which outlives every window (with no wait running, nothing takes
+    // them). The next call, or the end of the test, waits for the person.
+    void EscapePo(const std::string& bajty, int ms = 700) {
+        if (osoba_.joinable()) osoba_.join();
+        const std::size_t od = Peer().Odebrane().size();
+        auto* wcisniecie = new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        auto* puszczenie = new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+        osoba_ = std::thread([this, bajty, ms, od, wcisniecie, puszczenie] {
+            const auto doszly = [&](const std::string& s) { return s.find(bajty, od <= s.size() ? od : 0) != std::string::npos; };
+            if (!Peer().CzekajNa(doszly, 20000)) {
+                delete wcisniecie;
+                delete puszczenie;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            QCoreApplication::postEvent(QCoreApplication::instance(), wcisniecie);
+            QCoreApplication::postEvent(QCoreApplication::instance(), puszczenie);
+        });
+    }
 
     // A test of a silent device: no wait lasts longer than ms, whatever its real deadline, so the
     // silence costs ms a wait. While other commands are still answered, 1 s (kCiszaMs): an
@@ -273,6 +300,7 @@ protected:
 
 private:
     std::unique_ptr<sim::PtyPeer> peer_;
+    std::thread osoba_;
 };
 
 }  // namespace testy

@@ -309,6 +309,7 @@ TEST_F(RegisterReader, AStopEndsAWorkersWaitNotTheWindowThreads) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
+        PortKomunikacyjny.WezZalegla();  // each case on a link that owes no earlier answer
         // Worker waits have the program's real bound; the window thread's 600 ms here.
         kv::UstawTerminyKlas(p.watekPracy ? 0 : 600);
         UstawOdpowiedz(ESC + "R00" + "1\xFE" + KONIEC, p.z);
