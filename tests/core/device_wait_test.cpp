@@ -234,7 +234,8 @@ TEST_F(RdzenCzekania, AWorkersStopEndsItsDrain) {
 
 // Escape for a wait off the window thread (a database worker's): the wait running there ends at
 // once, as Escape ends one on the window thread: told once, the action over; in the drain the
-// answer stays owed and the person is told nothing went out. With no such wait running it does nothing, and reaches no later wait.
+// answer stays owed and the person is told nothing went out. With no such wait running it does
+// nothing, and reaches no later wait.
 TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
     kv::UstawSkaleTerminow(20.0);  // the drain's quiet: 20 s
     struct Przypadek {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Oczekiwania, RozlaczenieWTrakcie,
     ::testing::Values(Oczekiwanie{"StatusByte", 0, [] { EXPECT_FALSE(SprawdzDrukarke()); }},
                       Oczekiwanie{"PrinterAnswer", 0, [] { EXPECT_FALSE(ZapytanieDrukarki("#v", 0)); }},
-                      Oczekiwanie{"RegisterAnswer", 2, [] { EXPECT_NE(KasaWymiana("$c"), 0); }},
+                      Oczekiwanie{"RegisterAnswer", 2, [] { EXPECT_FALSE(kv::Odpowiedziala(KasaWymiana("$c"))); }},
                       Oczekiwanie{"RegisterCheck", 2, [] { EXPECT_NE(PingKasy(), 0); }}),
     [](const ::testing::TestParamInfo<Oczekiwanie>& i) { return std::string(i.param.nazwa); });
 
