@@ -52,9 +52,12 @@ kv::WynikWymiany KasaWymiana(const std::string& dane, std::uint8_t limit) {
     const kv::WynikWymiany w = OdbierzKasy(limit);
     if (w == kv::WynikWymiany::Odmowa)
         PokazBladKasy();
-    else if (w != kv::WynikWymiany::Odpowiedz)
-        // No usable answer: the error fields hold an earlier one, so say what happened.
+    else if (w != kv::WynikWymiany::Odpowiedz) {
+        // No usable answer: the error fields hold an earlier one, so say what happened. An answer
+        // that came but cannot be read is not silence; either way the action ends here.
+        if (w == kv::WynikWymiany::Nieczytelna) kv::PowiedzRaz(kKomunikatZlaOdpowiedzKasy, kSposobZlaOdpowiedzKasy);
         kv::PowiedzOBrakuOdpowiedzi();
+    }
     return w;
 }
 

@@ -436,8 +436,9 @@ TEST_P(KasaBezInformacji, TheNextRegisterStartsWithNoModelAndItsModelDatabasesRe
     EXPECT_EQ(ModelKasy.LiczbaKlawiszySkrotu, 0);
     EXPECT_EQ(StatusKasy.NazwaUrzadzenia(), "");
     EXPECT_EQ(Ogon(Form2.get()), " ");  // no version of the register before
-    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{GetParam() == Informacje::Escape ? kv::kKomunikatPrzerwano
-                                                                                              : kv::kKomunikatCisza});
+    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{GetParam() == Informacje::Escape        ? kv::kKomunikatPrzerwano
+                                                              : GetParam() == Informacje::Nieczytelne ? kKomunikatZlaOdpowiedzKasy
+                                                                                                      : kv::kKomunikatCisza});
 
     std::vector<QString> modalne;
     formy::UstawObslugeModalna([&](QDialog& d) {

@@ -57,7 +57,9 @@ public:
         return w;
     }
     // What the failure says, once.
-    std::string Powiedziane() const { return GetParam() == Usterka::Escape ? kPrzerwano : kBrakOdpowiedzi; }
+    std::string Powiedziane() const {
+        return GetParam() == Usterka::Escape ? kPrzerwano : GetParam() == Usterka::Nieczytelna ? ZlaOdpowiedz() : kBrakOdpowiedzi;
+    }
 
     static std::vector<Przypadek> Przypadki();
 };
