@@ -423,7 +423,9 @@ bool LaczeJest(Port& lacze) {
 }
 }  // namespace
 
-bool PrzedWyslaniem(Port& lacze) { return MoznaWyslac() && LaczeJest(lacze) && OdbierzZalegla(lacze) && LaczeJest(lacze); }
+// A line gone during the drain ends it (told); one gone before it, or found by its last read,
+// is caught after it.
+bool PrzedWyslaniem(Port& lacze) { return MoznaWyslac() && OdbierzZalegla(lacze) && LaczeJest(lacze); }
 
 bool PauzaUrzadzenia(int ms) {
     CzekanieNaUrzadzenie czekanie(ms, OdPoczatku);

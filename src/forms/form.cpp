@@ -59,7 +59,12 @@ void Formularz::Utworz() {
     BezDomyslnych(this);
 }
 
-int Formularz::ShowModal() { return UruchomModalnie(*this); }
+int Formularz::ShowModal() {
+    // A window still shown without being modal (perhaps behind another window since) is taken
+    // down first, so that its modal showing brings it up to the top instead of leaving it there.
+    if (isVisible() && !isModal()) hide();
+    return UruchomModalnie(*this);
+}
 
 QSize Formularz::RozmiarKlienta() const { return klient_->size(); }
 

@@ -13,7 +13,8 @@
 //
 // Hooks, as the designs name their events: FormCreate (once, right after construction, run by
 // Utworz), FormShow (each time the window becomes visible), FormClose (the window is closed by
-// the person or by close()). ShowModal runs the window modally through the modal seam.
+// the person or by close()). ShowModal runs the window modally through the modal seam, on top
+// also when it was already shown without being modal.
 #include <QDialog>
 #include <QPoint>
 #include <QSize>

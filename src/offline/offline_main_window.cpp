@@ -55,22 +55,6 @@ QString OpisUrzadzen() {
     }
     return tekst;
 }
-
-// Shows an editor modally over every window. One still shown (the goods editor the conversion
-// showed, not modal, perhaps behind this window since) is taken down first, so that its modal
-// showing brings it up to the top instead of leaving it where it is.
-void PokazEdytor(formy::Formularz& edytor) {
-    if (edytor.isVisible()) edytor.hide();
-    edytor.ShowModal();
-}
-
-// The editor's opening steps, then the editor, as above.
-template <class E>
-void OtworzEdytor(const formy::OknoGlobalne<E>& okno) {
-    formy::OtworzOkno(*okno);
-    PokazEdytor(*okno);
-}
-
 // An editor the model may not have: the message instead of the editor when it has none.
 template <class E>
 std::function<void()> Edytor(const formy::OknoGlobalne<E>& okno, bool (*maBaze)(), std::string bezBazy) {
@@ -79,7 +63,7 @@ std::function<void()> Edytor(const formy::OknoGlobalne<E>& okno, bool (*maBaze)(
             PokazBlad("Niewłaściwe urządzenie."_w, bezBazy);
             return;
         }
-        OtworzEdytor(okno);
+        formy::OtworzModalnie(okno);
     };
 }
 
@@ -107,8 +91,8 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
     formy::DodajMenu(Menu(), {
         {KV(Wybrurzdzenia1), "Wybór urządzenia"},
         {KV(Programowaniedanych1), "Programowanie danych", {
-            {KV(Programowanienagwka1), "Programowanie nagłówka", [] { PokazEdytor(*Form75); }},
-            {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", [] { PokazEdytor(*Form76); }},
+            {KV(Programowanienagwka1), "Programowanie nagłówka", [] { Form75->ShowModal(); }},
+            {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", [] { Form76->ShowModal(); }},
         }},
         {KV(Operacjenabazachdanych1), "Operacje na bazach danych", {
             {KV(Bazatowarw1), NazwaBazy(Towary), [this] {
@@ -121,7 +105,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
                                       QString::fromUtf8("Czy odrzucić niezapisane zmiany?"),
                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
                      Form67->Otworz();
-                 PokazEdytor(*Form67);
+                 Form67->ShowModal();
              }},
             // The VOLO model keeps drivers, which this editor has no columns for.
             {KV(Bazakasjerw1), NazwaBazy(Kasjerzy),
@@ -131,8 +115,8 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
             {KV(B1), NazwaBazy(Rabaty),
              Edytor(Form69, [] { return !kv::baza::Volo(ModelKasy.TypKasy); },
                     "Edytor nie ma układu rabatów tego urządzenia."_w)},
-            {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { OtworzEdytor(Form70); }},
-            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { OtworzEdytor(Form71); }},
+            {KV(Bazaopakowa1), NazwaBazy(Opakowania), [] { formy::OtworzModalnie(Form70); }},
+            {KV(Bazaformpatnoci1), NazwaBazy(FormyPlatnosci), [] { formy::OtworzModalnie(Form71); }},
             // The VOLO model keeps no shortcut keys.
             {KV(BazaKlawiszySkrtu1), NazwaBazy(Klawisze),
              Edytor(Form72, [] { return !kv::baza::Volo(ModelKasy.TypKasy); }, "To urządzenie nie ma bazy klawiszy skrótu."_w)},
@@ -142,7 +126,7 @@ TForm66::TForm66() : OknoUrzadzenia("Form66", "DEMO", {790, 540}) {
                      PokazBlad("Niewłaściwe urządzenie."_w, "To urządzenie nie ma bazy grup towarowych."_w);
                      return;
                  }
-                 PokazEdytor(*Form73);
+                 Form73->ShowModal();
              }},
             formy::Separator("N1"),
             {KV(Konwersja1), "Konwersja", [] {

@@ -76,8 +76,8 @@ void TForm19::Otworz(bool kasaOdpowiada) {
     const bool kwity = kv::baza::MaKwityParkingowe(typ);
     for (QLabel* l : {Label61, Label62}) l->setEnabled(grupy);
     for (QLabel* l : {Label63, Label64}) l->setEnabled(kwity);
-    if (grupy) formy::ZRekorduLub(std::array{Label62}, informacje, StatusKasy, 15, kNieodczytane);
-    if (kwity) formy::ZRekorduLub(std::array{Label64}, informacje, StatusKasy, 16, kNieodczytane);
+    if (grupy) formy::UstawWartoscKontrolki(Label62, informacje ? StatusKasy.LiczbaGrupTowarowychKasy() : kNieodczytane);
+    if (kwity) formy::UstawWartoscKontrolki(Label64, informacje ? StatusKasy.LiczbaKwitowParkingowychKasy() : kNieodczytane);
     formy::ZRekorduLub(Sumy, sumy, SumyKasy, 0, kNieodczytane);
     formy::ZRekorduLub(Stawki, stawki, StawkiPTU, 0, kNieodczytane);
 }

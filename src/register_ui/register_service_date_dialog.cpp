@@ -81,10 +81,12 @@ void TForm65::UstawDni(const QString& dni) {
 }
 
 void TForm65::Otworz(bool kasaOdpowiada) {
-    if (!kasaOdpowiada || OdczytPrzegladuSerwisowego() != kv::WynikWymiany::Odpowiedz) return Nieodczytane();
+    // Only what the register sends now is shown: an earlier reading, perhaps of another register,
+    // is not shown as this one's.
+    const bool odczytany = kasaOdpowiada && OdczytPrzegladuSerwisowego() == kv::WynikWymiany::Odpowiedz;
     const S_K_KESTRASERVIS& s = Rekord<S_K_KESTRASERVIS>;
-    const std::optional<QDate> przeglad = formy::DataPL(s.Rok(), s.Miesiac(), s.Dzien());
-    const bool zegar = ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz;
+    const std::optional<QDate> przeglad = odczytany ? formy::DataPL(s.Rok(), s.Miesiac(), s.Dzien()) : std::nullopt;
+    const bool zegar = odczytany && ZapytajZegarKasy() == kv::WynikWymiany::Odpowiedz;
     const std::optional<QDate> kasa = zegar ? DataKasy() : std::nullopt;
     // A register never given a service date opens at its own date, so a first one can be set;
     // with neither date the picker shows none.
@@ -94,22 +96,9 @@ void TForm65::Otworz(bool kasaOdpowiada) {
     }
     // Signed: a service date before the register's date counts back. Without the register's
     // clock the days are not known.
-    if (zegar)
-        UstawDni(QString::number(przeglad && kasa ? kasa->daysTo(*przeglad) : 0));
-    else
-        UstawDni(QString());
-    std::string telefon = s.Telefon();
+    UstawDni(zegar ? QString::number(przeglad && kasa ? kasa->daysTo(*przeglad) : 0) : QString());
+    std::string telefon = odczytany ? s.Telefon() : std::string();
     Edit4->setText(formy::DoQt(RecodePolish(kMazovia, kWin1250, telefon)));
-}
-
-void TForm65::Nieodczytane() {
-    // An earlier reading, perhaps of another register, is not shown as this one's.
-    {
-        const QSignalBlocker blokada(DateTimePicker1);
-        DateTimePicker1->setDate(kBrakDaty);
-    }
-    UstawDni(QString());
-    Edit4->clear();
 }
 
 void TForm65::Edit1Change() {

@@ -37,8 +37,6 @@ private:
     void DateTimePicker1Change();
     // Edit1 set by the program; Edit1Change runs once, also when the text stays the same.
     void UstawDni(const QString& dni);
-    // Nothing read in this showing: the days and the phone empty, the picker "-----".
-    void Nieodczytane();
 };
 
 extern formy::OknoGlobalne<TForm65> Form65;
