@@ -446,9 +446,10 @@ TEST_P(KasaBezInformacji, TheNextRegisterStartsWithNoModelAndItsModelDatabasesRe
         return int(QDialog::Rejected);
     });
     TForm2& f = *Form2;
-    for (QAction* a : {f.Programowanie1, f.Programowanie4, f.Odczyt4, f.Kasowanie4, f.Programowanie6, f.Odczyt6,
-                       f.Kasowanie6, f.BazaRabatwNarzutw1, f.BazaRabatwNarzutw2, f.BazaFormPatnoci2,
-                       f.BazaFormPatnoci3, f.Archiwizacjastanukasy1}) {
+    // Nor is its mode known: programming and deleting discounts and payment forms are out of reach.
+    for (QAction* a : PozycjeFiskalne()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
+    for (QAction* a : {f.Programowanie1, f.Odczyt4, f.Odczyt6, f.BazaRabatwNarzutw1, f.BazaRabatwNarzutw2,
+                       f.BazaFormPatnoci2, f.BazaFormPatnoci3, f.Archiwizacjastanukasy1}) {
         SCOPED_TRACE(a->objectName().toStdString());
         rejestrator->Czysc();
         ASSERT_TRUE(Wlaczona(a));
@@ -465,6 +466,69 @@ INSTANTIATE_TEST_SUITE_P(KazdaUsterka, KasaBezInformacji,
                          ::testing::Values(Informacje::Cisza, Informacje::Escape, Informacje::Nieczytelne),
                          [](const auto& i) {
                              return i.param == Informacje::Cisza ? "Silent" : i.param == Informacje::Escape ? "Escaped" : "Unreadable";
+                         });
+
+// A non-fiscal register, then on the same port one whose information query at connection gets
+// no answer: its mode is not known, so the nine items a fiscal register keeps out of reach stay
+// out of reach (not opened on a guess), and the caption names no version. The first
+// "Informacje o kasie" that reads the register sets caption and menus as the connection would
+// have: by its mode and its model.
+struct KasaBezTrybu {
+    int kod;
+    const char* tryb;  // the "$z" mode field: "1" fiscal
+    bool grupyIPrzeglad;
+};
+
+class PolaczenieBezTrybu : public Polaczenie, public ::testing::WithParamInterface<KasaBezTrybu> {};
+
+TEST_P(PolaczenieBezTrybu, TheFiscalItemsWaitUntilTheInformationWindowReadsTheMode) {
+    const auto& p = GetParam();
+    auto niefiskalna = std::make_shared<sim::PersonaKasy>(5);
+    niefiskalna->Stan().tryb = "0";
+    peer.UstawPersone(niefiskalna);
+    PolaczPrzezOkno();
+    for (QAction* a : PozycjeFiskalne()) ASSERT_TRUE(Wlaczona(a)) << a->objectName().toStdString();
+
+    auto kasa = std::make_shared<sim::PersonaKasy>(p.kod);
+    kasa->Stan().tryb = p.tryb;
+    kasa->Stan().wersja = "2.05";
+    kasa->ZamiastNa("$z", 1, [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {});
+    peer.UstawPersone(kasa);
+    rejestrator->Czysc();
+    kv::UstawSkaleTerminow(0.2);  // the silent limited read still lasts 1.5 s
+    PolaczPrzezOkno();
+    kv::UstawSkaleTerminow(1.0);
+
+    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(Ogon(Form2.get()), " ");
+    TForm2& f = *Form2;
+    const std::vector<QAction*> grupyIPrzeglad = {f.BazaGrupTowarowych1, f.BazaGrupTowarowych2, f.BazaGrupTowarowych3,
+                                                  f.Programowaniedatyprzeglduserwisowego1};
+    for (QAction* a : PozycjeFiskalne()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
+    for (QAction* a : grupyIPrzeglad) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
+
+    std::vector<QString> modalne;
+    formy::UstawObslugeModalna([&](QDialog& d) {
+        modalne.push_back(d.objectName());
+        return int(QDialog::Rejected);
+    });
+    rejestrator->Czysc();
+    f.Informacjeokasie1->trigger();
+
+    EXPECT_EQ(modalne, std::vector<QString>{"Form19"});
+    EXPECT_TRUE(rejestrator->Komunikaty().empty());
+    EXPECT_EQ(ModelKasy.TypKasy, p.kod);
+    EXPECT_EQ(Ogon(Form2.get()), " 2.05");
+    const bool niefiskalnaKasa = std::string(p.tryb) != "1";
+    for (QAction* a : PozycjeFiskalne()) EXPECT_EQ(Wlaczona(a), niefiskalnaKasa) << a->objectName().toStdString();
+    for (QAction* a : grupyIPrzeglad) EXPECT_EQ(Wlaczona(a), p.grupyIPrzeglad) << a->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(KazdyTryb, PolaczenieBezTrybu,
+                         ::testing::Values(KasaBezTrybu{1, "1", false}, KasaBezTrybu{7, "0", true}),
+                         [](const auto& i) {
+                             return std::string(i.param.tryb) == "1" ? "FiscalModel1" : "NonFiscalModel7";
                          });
 
 // ---- Windows of the other families ----
