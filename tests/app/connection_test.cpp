@@ -573,23 +573,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Second pass, silence, open failure ----
 
-// Silent until the second DLE byte (the start of the second pass), then the register. On waking
-// it gives the program its real deadlines back, so its answers never race a shortened wait.
+// Until the second DLE byte (the start of the second pass) silent, or, with nieczytelnyZegar,
+// answering the first pass's "$c" with an error frame whose code is no number; then the
+// register. On waking it gives the program its real deadlines back, so its answers never race a
+// shortened wait.
 class KasaOdDrugiegoPrzebiegu : public sim::Persona {
 public:
+    explicit KasaOdDrugiegoPrzebiegu(bool nieczytelnyZegar = false) : nieczytelnyZegar_(nieczytelnyZegar) {
+        if (nieczytelnyZegar_)
+            kasa_.ZamiastNa("$c", 1, [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer& p) {
+                p.Odpowiedz("\x1BR#Z01x\x1B\\");
+            });
+    }
     void Odbierz(std::string& wejscie, sim::PtyPeer& peer) override {
+        // The register's frames hold no DLE byte: each is counted once.
         for (std::size_t i = 0; i < wejscie.size() && dle_ < 2; ++i) {
             if (wejscie[i] == '\x10' && ++dle_ == 2) {
-                wejscie.erase(0, i + 1);
+                if (!nieczytelnyZegar_) wejscie.erase(0, i + 1);
                 kv::UstawSkaleTerminow(1.0);
             }
         }
-        if (dle_ < 2) return wejscie.clear();
+        if (dle_ < 2 && !nieczytelnyZegar_) return wejscie.clear();
         kasa_.Odbierz(wejscie, peer);
     }
 
 private:
     sim::PersonaKasy kasa_{7};
+    bool nieczytelnyZegar_;
     int dle_ = 0;
 };
 
@@ -602,6 +612,24 @@ TEST_F(Polaczenie, RegisterThatAnswersOnlyInTheSecondPassOpensWithoutAMessage) {
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(ModelKasy.TypKasy, 7);
     EXPECT_TRUE(rejestrator->Komunikaty().empty());
+}
+
+// Inside the probe an answer to "$c" that cannot be read comes from a device of another kind: it
+// is not told, and the second pass still finds the register.
+TEST_F(Polaczenie, UnreadableClockAnswerInTheProbeIsNotTold) {
+    kv::UstawSkaleTerminow(0.1);  // the first pass; the register restores the real deadlines
+    peer.UstawPersone(std::make_shared<KasaOdDrugiegoPrzebiegu>(true));
+
+    PolaczPrzezOkno();
+
+    EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(ModelKasy.TypKasy, 7);
+    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{});
+    // Both passes asked the clock: the first answer was the unreadable one.
+    const std::string odebrane = peer.Odebrane();
+    const auto pierwszy = odebrane.find("\x1BR$c");
+    ASSERT_NE(pierwszy, std::string::npos);
+    EXPECT_NE(odebrane.find("\x1BR$c", pierwszy + 1), std::string::npos);
 }
 
 TEST_F(Polaczenie, SilentPortLeavesTheSettingsWindowWithAMessage) {
