@@ -18,7 +18,6 @@
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/velmira_main_window.h"
 #include "register_ui/register_main_window.h"
-#include "velmira/db_catalogue.h"
 
 namespace {
 
@@ -76,41 +75,8 @@ void PokazDrukarkeKorvan() {
 
 // ---- Cash register ----
 
-// Menus of the register window by model: the fare register "Volo" has drivers and fare VAT
-// rates instead of cashiers, packages, payment forms, shortcut keys and goods groups; goods
-// groups, parking tickets and the service date belong to the newer models.
-void UstawMenuKasy(const std::string& nazwa, int typKasy) {
-    TForm2& f = *Form2;
-    const std::vector<QAction*> kierowcy = {f.Bazakierowcw1, f.BazaKierowcw2, f.BazaKierowcw3};
-    const std::vector<QAction*> bazyKasy = {
-        f.Bazakasjerw1,      f.BazaKasjerw2,     f.BazaKasjerw3,       f.Bazaopakowa1,       f.BazaOpakowa2,
-        f.BazaOpakowa3,      f.Bazaformpatnoci1, f.BazaFormPatnoci2,   f.BazaFormPatnoci3,   f.BazaKlawiszySkrtu1,
-        f.Bazaklawiszyskrtu2, f.BazaKlawiszySkrtu3};
-    const std::vector<QAction*> grupy = {f.BazaGrupTowarowych1, f.BazaGrupTowarowych2,
-                                                   f.BazaGrupTowarowych3};
-    const bool volo = nazwa == "Volo";
-    f.ProgramowaniestawekPTUdlakursw1->setEnabled(volo);
-    Wlacz(kierowcy, volo);
-    Wlacz(bazyKasy, !volo);
-    Wlacz(grupy, false);
-    // Parking tickets and the service date: a "Volo" register has neither, like the base models.
-    f.BazaKwitwParkingowych1->setEnabled(false);
-    f.Programowaniedatyprzeglduserwisowego1->setEnabled(false);
-    if (volo) return;
-    if (kv::baza::MaGrupyTowarowe(typKasy)) Wlacz(grupy, true);
-    if (kv::baza::MaKwityParkingowe(typKasy)) f.BazaKwitwParkingowych1->setEnabled(true);
-    if (kv::baza::MaDatePrzegladu(typKasy)) f.Programowaniedatyprzeglduserwisowego1->setEnabled(true);
-}
-
 void PokazKase() {
-    TForm2& f = *Form2;
-    Tytul(*Form2, TytulOkna("", StatusKasy.WersjaUrzadzenia()));
-    // A fiscal register keeps its header, VAT rates, clock and the cashier, discount and
-    // payment-form databases out of reach.
-    Wlacz({f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowanie2,
-           f.Programowanie4, f.Programowanie6, f.Kasowanie2, f.Kasowanie4, f.Kasowanie6},
-          StatusKasy.TrybKasy() != "FISKALNY");
-    UstawMenuKasy(StatusKasy.NazwaUrzadzenia(), ModelKasy.TypKasy);
+    Form2->UstawWgKasy();
     CommSettings->BitBtn2->show();
     PokazTylko(*Form2);
 }

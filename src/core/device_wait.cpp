@@ -447,5 +447,6 @@ PolecenieZamykajace::~PolecenieZamykajace() { --t_zamykajace; }
 
 Sonda::Sonda() { ++t_sondy; }
 Sonda::~Sonda() { --t_sondy; }
+bool WSondzie() { return t_sondy > 0; }
 
 }  // namespace kv

@@ -262,6 +262,8 @@ public:
     Sonda(const Sonda&) = delete;
     Sonda& operator=(const Sonda&) = delete;
 };
+// A probe runs on this thread.
+bool WSondzie();
 
 // The texts (Windows-1250).
 extern const std::string kKomunikatCisza;     // "Urządzenie nie odpowiada."

@@ -24,7 +24,9 @@ long long MsOd(Zegar::time_point start) {
 
 }  // namespace
 
-Port::Port() = default;
+// A line that goes away takes no more bytes: the dump line still pending is written then, as on
+// close, so the trace ends with the last bytes that moved.
+Port::Port() { fd_.PrzyRozlaczeniu([this] { (void)FlushTraceLine(); }); }
 
 Port::~Port() {
     if (IsOpen()) Close();

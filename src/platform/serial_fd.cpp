@@ -61,6 +61,10 @@ void SerialFd::Zamknij() {
     rozlaczony_ = false;
 }
 
+void SerialFd::Rozlacz() const {
+    if (!rozlaczony_.exchange(true) && przyRozlaczeniu_) przyRozlaczeniu_();
+}
+
 bool SerialFd::Konfiguruj(int trybPrzeplywu, int predkosc) {
     if (fd_ < 0) return false;
     if (trybPrzeplywu != 0 && trybPrzeplywu != 1) return true;
@@ -89,7 +93,7 @@ int SerialFd::WInkolejce() const {
     if (fd_ < 0) return -1;
     int n = 0;
     if (::ioctl(fd_, FIONREAD, &n) != 0) {
-        rozlaczony_ = true;  // a hung-up line refuses every ioctl
+        Rozlacz();  // a hung-up line refuses every ioctl
         return -1;
     }
     return n;
@@ -103,7 +107,7 @@ bool SerialFd::CzekajNaDane(int ms) const {
         if (r < 0 && errno == EINTR) continue;
         // A hung-up line answers the poll at once, with "input" that reads as nothing.
         if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
-            rozlaczony_ = true;
+            Rozlacz();
             return false;
         }
         return r > 0 && (p.revents & POLLIN);
@@ -118,7 +122,7 @@ long SerialFd::Czytaj(void* bufor, std::size_t n) {
         if (r >= 0) return static_cast<long>(r);
         if (errno == EINTR) continue;
         if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
-        rozlaczony_ = true;
+        Rozlacz();
         return -1;
     }
 }
@@ -138,7 +142,7 @@ long SerialFd::Pisz(const void* dane, std::size_t n, int limitMs) {
         }
         if (r < 0 && errno == EINTR) continue;
         if (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-            rozlaczony_ = true;
+            Rozlacz();
             return -1;
         }
         const auto uplynelo = std::chrono::duration_cast<std::chrono::milliseconds>(zegar::now() - ostatniPostep).count();

@@ -3,7 +3,9 @@
 // No Qt here: the link is used from the window thread and from worker threads.
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -43,12 +45,17 @@ public:
     // end of a pseudo-terminal closed) or a read, a write or the queue's count failed. Such a
     // descriptor never carries a byte again; only a new open clears it.
     bool Rozlaczony() const { return rozlaczony_.load(); }
+    // Called once, on the thread that finds it, when the line is found gone.
+    void PrzyRozlaczeniu(std::function<void()> f) { przyRozlaczeniu_ = std::move(f); }
     bool CzyscWejscie();
     bool CzyscWszystko();
 
 private:
+    void Rozlacz() const;
+
     int fd_ = -1;
     mutable std::atomic<bool> rozlaczony_{false};
+    std::function<void()> przyRozlaczeniu_;
 };
 
 // The termios speed constant for a whole speed in bit/s; 0 when there is none.

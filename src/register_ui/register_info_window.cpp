@@ -61,7 +61,7 @@ TForm19::TForm19() : Dialog({"Form19", "  Informacje o kasie", "INFORMACJE O KAS
     formy::Obsluz(BitBtn1, [this] { close(); });
 }
 
-void TForm19::Otworz(bool kasaOdpowiada) {
+bool TForm19::Otworz(bool kasaOdpowiada) {
     // Each value shows what the register sent in this showing; one not read now (no check, no
     // answer, an error) is "-----", never an earlier register's.
     using kv::WynikWymiany;
@@ -80,4 +80,5 @@ void TForm19::Otworz(bool kasaOdpowiada) {
     if (kwity) formy::UstawWartoscKontrolki(Label64, informacje ? StatusKasy.LiczbaKwitowParkingowychKasy() : kNieodczytane);
     formy::ZRekorduLub(Sumy, sumy, SumyKasy, 0, kNieodczytane);
     formy::ZRekorduLub(Stawki, stawki, StawkiPTU, 0, kNieodczytane);
+    return informacje;
 }

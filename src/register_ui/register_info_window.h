@@ -15,7 +15,8 @@ public:
 
     // Opening steps, run by the main window before it shows the window modally, whether or not
     // the register answered its check (kasaOdpowiada): only an answering register is read.
-    void Otworz(bool kasaOdpowiada);
+    // True when its information ("$z") was read in this showing.
+    bool Otworz(bool kasaOdpowiada);
 
     // StatusKasy fields 0 to 14: type, mode, totals, fiscalisation date, NIP, unique number,
     // manager password, software version and the counts of the databases.

@@ -12,6 +12,7 @@
 #include "common_ui/register_error_list_jx.h"
 #include "core/notify.h"
 #include "core/records.h"
+#include "core/text.h"
 #include "forms/colours.h"
 #include "forms/controls.h"
 #include "forms/handlers.h"
@@ -153,6 +154,45 @@ bool TForm2::ModelDlaBazy(std::optional<kv::baza::Baza> baza) {
     return false;
 }
 
+namespace {
+void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone) {
+    for (QAction* a : pozycje) a->setEnabled(wlaczone);
+}
+}  // namespace
+
+void TForm2::UstawWgKasy() {
+    setWindowTitle(formy::DoQt(TytulOkna("", StatusKasy.WersjaUrzadzenia())));
+    const std::string& tryb = StatusKasy.TrybKasy();
+    trybNieznany_ = tryb != "FISKALNY" && tryb != "NIEFISKALNY";
+    // A fiscal register, and one not known to be otherwise, keeps its header, VAT rates, clock
+    // and the cashier, discount and payment-form databases out of reach.
+    Wlacz({Programowanienagwka1, ProgramowaniestawekPTU1, Programowaniezegara1, Programowanie2, Programowanie4,
+           Programowanie6, Kasowanie2, Kasowanie4, Kasowanie6},
+          tryb == "NIEFISKALNY");
+    // The fare register "Volo" has drivers and fare VAT rates instead of cashiers, packages,
+    // payment forms, shortcut keys and goods groups; goods groups, parking tickets and the
+    // service date belong to the newer models.
+    const bool volo = StatusKasy.NazwaUrzadzenia() == "Volo";
+    const std::vector<QAction*> grupy = {BazaGrupTowarowych1, BazaGrupTowarowych2, BazaGrupTowarowych3};
+    ProgramowaniestawekPTUdlakursw1->setEnabled(volo);
+    Wlacz({Bazakierowcw1, BazaKierowcw2, BazaKierowcw3}, volo);
+    Wlacz({Bazakasjerw1, BazaKasjerw2, BazaKasjerw3, Bazaopakowa1, BazaOpakowa2, BazaOpakowa3, Bazaformpatnoci1,
+           BazaFormPatnoci2, BazaFormPatnoci3, BazaKlawiszySkrtu1, Bazaklawiszyskrtu2, BazaKlawiszySkrtu3},
+          !volo);
+    const int typ = ModelKasy.TypKasy;
+    Wlacz(grupy, !volo && kv::baza::MaGrupyTowarowe(typ));
+    BazaKwitwParkingowych1->setEnabled(!volo && kv::baza::MaKwityParkingowe(typ));
+    Programowaniedatyprzeglduserwisowego1->setEnabled(!volo && kv::baza::MaDatePrzegladu(typ));
+}
+
+void TForm2::InformacjeOKasie() {
+    const bool odczytane = Form19->Otworz(SprawdzKase());
+    // The connection could not read what the register is: now that it has told, the window
+    // follows it as after a connection that had read it.
+    if (odczytane && trybNieznany_) UstawWgKasy();
+    Form19->ShowModal();
+}
+
 TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     formy::Obraz(this, "Image1", {0, 0, 784, 540}, QColor(30, 90, 80), QColor(8, 30, 30));
     Image2 = formy::Etykieta(this, "Image2", 272, 170, "", 240);
@@ -168,7 +208,7 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
     using enum kv::baza::Baza;
     formy::DodajMenu(Menu(), {
         {KV(Wybrurzdzenia1), "Wybór urządzenia"},
-        {KV(Informacjeokasie1), "Informacje o kasie", ZawszeZKasa(Form19)},
+        {KV(Informacjeokasie1), "Informacje o kasie", [this] { InformacjeOKasie(); }},
         {KV(Programowaniedanych1), "Programowanie danych", {
             {KV(Programowanienagwka1), "Programowanie nagłówka", ZawszeZKasa(Form20)},
             {KV(ProgramowaniestawekPTU1), "Programowanie stawek PTU", ZawszeZKasa(Form21)},

@@ -22,6 +22,14 @@ public:
     // passes none: it writes every database).
     static bool ModelDlaBazy(std::optional<kv::baza::Baza> baza);
 
+    // The caption and menus by what the register reported of itself (StatusKasy, ModelKasy), as
+    // a connection sets them: the caption names its version; header, VAT rates, clock and the
+    // programming and deleting of cashiers, discounts and payment forms are open only on a
+    // register read as not fiscal; the database items follow the model. A register whose mode
+    // was not read (its information read failed) keeps those nine items out of reach, and the
+    // first "Informacje o kasie" that reads it sets caption and menus again.
+    void UstawWgKasy();
+
     QLabel* Image2;  // a drawing of a cash register
     QLabel* Label1;
     QLabel* Label2;
@@ -96,6 +104,11 @@ public:
     QAction* Wyjciezprogramu1;
 
 private:
+    // "Informacje o kasie": the check, the information window's opening steps, the window.
+    void InformacjeOKasie();
+    // The mode was unknown when the caption and menus were last set.
+    bool trybNieznany_ = false;
+
     // The items of "Zapis Bazy do Pliku" and "Programowanie Bazy z Pliku", and what
     // "Archiwizacja stanu kasy" does (database_file_menus.cpp).
     std::vector<formy::PozycjaMenu> MenuPlikowBaz(bool zapis);

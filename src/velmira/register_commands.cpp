@@ -81,6 +81,12 @@ kv::WynikWymiany ZapytajZegarKasy() {
     if (!KasaCmdC()) return kv::WynikWymiany::NieWyslano;
     const kv::WynikWymiany w = OdbierzKasy(1);
     if (w == kv::WynikWymiany::Odmowa) PokazBladKasy();
+    // An answer that came but cannot be read ends the action as for any register command, told
+    // once; inside a probe it comes from a device of another kind, and nothing is told.
+    if (w == kv::WynikWymiany::Nieczytelna && !kv::WSondzie()) {
+        kv::PowiedzRaz(kKomunikatZlaOdpowiedzKasy, kSposobZlaOdpowiedzKasy);
+        kv::PowiedzOBrakuOdpowiedzi();
+    }
     if (w != kv::WynikWymiany::Odpowiedz) return w;
     const auto sloty = PodzielOdpowiedzKasy(BladUrzadzenia.OdpowiedzUrzadzenia(), {&kSepFE, 1}, 7);
     for (std::size_t i = 0; i < S_K_CLK::LiczbaPol; ++i) ZegarKasy[i] = sloty[i];

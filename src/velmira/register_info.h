@@ -76,7 +76,9 @@ kv::WynikWymiany OdczytajInformacjeKasy(std::uint8_t limit = 0);
 void RozpoznajModelKasy();
 
 // Clock query "$c" with the limited wait, as the exchange ended: Odpowiedz refreshes ZegarKasy;
-// an error answer (Odmowa) has been shown; silence shows nothing.
+// an error answer (Odmowa) has been shown; an answer that cannot be read (Nieczytelna) is told
+// once per action (kKomunikatZlaOdpowiedzKasy) and ends it, except inside a probe (kv::Sonda),
+// where nothing is told. SprawdzKase and PingKasy ask through it.
 kv::WynikWymiany ZapytajZegarKasy();
 // The same as 0 the register answered, 1 otherwise.
 int PingKasy();

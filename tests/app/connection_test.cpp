@@ -446,9 +446,10 @@ TEST_P(KasaBezInformacji, TheNextRegisterStartsWithNoModelAndItsModelDatabasesRe
         return int(QDialog::Rejected);
     });
     TForm2& f = *Form2;
-    for (QAction* a : {f.Programowanie1, f.Programowanie4, f.Odczyt4, f.Kasowanie4, f.Programowanie6, f.Odczyt6,
-                       f.Kasowanie6, f.BazaRabatwNarzutw1, f.BazaRabatwNarzutw2, f.BazaFormPatnoci2,
-                       f.BazaFormPatnoci3, f.Archiwizacjastanukasy1}) {
+    // Nor is its mode known: programming and deleting discounts and payment forms are out of reach.
+    for (QAction* a : PozycjeFiskalne()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
+    for (QAction* a : {f.Programowanie1, f.Odczyt4, f.Odczyt6, f.BazaRabatwNarzutw1, f.BazaRabatwNarzutw2,
+                       f.BazaFormPatnoci2, f.BazaFormPatnoci3, f.Archiwizacjastanukasy1}) {
         SCOPED_TRACE(a->objectName().toStdString());
         rejestrator->Czysc();
         ASSERT_TRUE(Wlaczona(a));
@@ -465,6 +466,69 @@ INSTANTIATE_TEST_SUITE_P(KazdaUsterka, KasaBezInformacji,
                          ::testing::Values(Informacje::Cisza, Informacje::Escape, Informacje::Nieczytelne),
                          [](const auto& i) {
                              return i.param == Informacje::Cisza ? "Silent" : i.param == Informacje::Escape ? "Escaped" : "Unreadable";
+                         });
+
+// A non-fiscal register, then on the same port one whose information query at connection gets
+// no answer: its mode is not known, so the nine items a fiscal register keeps out of reach stay
+// out of reach (not opened on a guess), and the caption names no version. The first
+// "Informacje o kasie" that reads the register sets caption and menus as the connection would
+// have: by its mode and its model.
+struct KasaBezTrybu {
+    int kod;
+    const char* tryb;  // the "$z" mode field: "1" fiscal
+    bool grupyIPrzeglad;
+};
+
+class PolaczenieBezTrybu : public Polaczenie, public ::testing::WithParamInterface<KasaBezTrybu> {};
+
+TEST_P(PolaczenieBezTrybu, TheFiscalItemsWaitUntilTheInformationWindowReadsTheMode) {
+    const auto& p = GetParam();
+    auto niefiskalna = std::make_shared<sim::PersonaKasy>(5);
+    niefiskalna->Stan().tryb = "0";
+    peer.UstawPersone(niefiskalna);
+    PolaczPrzezOkno();
+    for (QAction* a : PozycjeFiskalne()) ASSERT_TRUE(Wlaczona(a)) << a->objectName().toStdString();
+
+    auto kasa = std::make_shared<sim::PersonaKasy>(p.kod);
+    kasa->Stan().tryb = p.tryb;
+    kasa->Stan().wersja = "2.05";
+    kasa->ZamiastNa("$z", 1, [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {});
+    peer.UstawPersone(kasa);
+    rejestrator->Czysc();
+    kv::UstawSkaleTerminow(0.2);  // the silent limited read still lasts 1.5 s
+    PolaczPrzezOkno();
+    kv::UstawSkaleTerminow(1.0);
+
+    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+    EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(Ogon(Form2.get()), " ");
+    TForm2& f = *Form2;
+    const std::vector<QAction*> grupyIPrzeglad = {f.BazaGrupTowarowych1, f.BazaGrupTowarowych2, f.BazaGrupTowarowych3,
+                                                  f.Programowaniedatyprzeglduserwisowego1};
+    for (QAction* a : PozycjeFiskalne()) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
+    for (QAction* a : grupyIPrzeglad) EXPECT_FALSE(Wlaczona(a)) << a->objectName().toStdString();
+
+    std::vector<QString> modalne;
+    formy::UstawObslugeModalna([&](QDialog& d) {
+        modalne.push_back(d.objectName());
+        return int(QDialog::Rejected);
+    });
+    rejestrator->Czysc();
+    f.Informacjeokasie1->trigger();
+
+    EXPECT_EQ(modalne, std::vector<QString>{"Form19"});
+    EXPECT_TRUE(rejestrator->Komunikaty().empty());
+    EXPECT_EQ(ModelKasy.TypKasy, p.kod);
+    EXPECT_EQ(Ogon(Form2.get()), " 2.05");
+    const bool niefiskalnaKasa = std::string(p.tryb) != "1";
+    for (QAction* a : PozycjeFiskalne()) EXPECT_EQ(Wlaczona(a), niefiskalnaKasa) << a->objectName().toStdString();
+    for (QAction* a : grupyIPrzeglad) EXPECT_EQ(Wlaczona(a), p.grupyIPrzeglad) << a->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(KazdyTryb, PolaczenieBezTrybu,
+                         ::testing::Values(KasaBezTrybu{1, "1", false}, KasaBezTrybu{7, "0", true}),
+                         [](const auto& i) {
+                             return std::string(i.param.tryb) == "1" ? "FiscalModel1" : "NonFiscalModel7";
                          });
 
 // ---- Windows of the other families ----
@@ -509,23 +573,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Second pass, silence, open failure ----
 
-// Silent until the second DLE byte (the start of the second pass), then the register. On waking
-// it gives the program its real deadlines back, so its answers never race a shortened wait.
+// Until the second DLE byte (the start of the second pass) silent, or, with nieczytelnyZegar,
+// answering the first pass's "$c" with an error frame whose code is no number; then the
+// register. On waking it gives the program its real deadlines back, so its answers never race a
+// shortened wait.
 class KasaOdDrugiegoPrzebiegu : public sim::Persona {
 public:
+    explicit KasaOdDrugiegoPrzebiegu(bool nieczytelnyZegar = false) : nieczytelnyZegar_(nieczytelnyZegar) {
+        if (nieczytelnyZegar_)
+            kasa_.ZamiastNa("$c", 1, [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer& p) {
+                p.Odpowiedz("\x1BR#Z01x\x1B\\");
+            });
+    }
     void Odbierz(std::string& wejscie, sim::PtyPeer& peer) override {
+        // The register's frames hold no DLE byte: each is counted once.
         for (std::size_t i = 0; i < wejscie.size() && dle_ < 2; ++i) {
             if (wejscie[i] == '\x10' && ++dle_ == 2) {
-                wejscie.erase(0, i + 1);
+                if (!nieczytelnyZegar_) wejscie.erase(0, i + 1);
                 kv::UstawSkaleTerminow(1.0);
             }
         }
-        if (dle_ < 2) return wejscie.clear();
+        if (dle_ < 2 && !nieczytelnyZegar_) return wejscie.clear();
         kasa_.Odbierz(wejscie, peer);
     }
 
 private:
     sim::PersonaKasy kasa_{7};
+    bool nieczytelnyZegar_;
     int dle_ = 0;
 };
 
@@ -538,6 +612,24 @@ TEST_F(Polaczenie, RegisterThatAnswersOnlyInTheSecondPassOpensWithoutAMessage) {
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(ModelKasy.TypKasy, 7);
     EXPECT_TRUE(rejestrator->Komunikaty().empty());
+}
+
+// Inside the probe an answer to "$c" that cannot be read comes from a device of another kind: it
+// is not told, and the second pass still finds the register.
+TEST_F(Polaczenie, UnreadableClockAnswerInTheProbeIsNotTold) {
+    kv::UstawSkaleTerminow(0.1);  // the first pass; the register restores the real deadlines
+    peer.UstawPersone(std::make_shared<KasaOdDrugiegoPrzebiegu>(true));
+
+    PolaczPrzezOkno();
+
+    EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_EQ(ModelKasy.TypKasy, 7);
+    EXPECT_EQ(rejestrator->Teksty(), std::vector<std::string>{});
+    // Both passes asked the clock: the first answer was the unreadable one.
+    const std::string odebrane = peer.Odebrane();
+    const auto pierwszy = odebrane.find("\x1BR$c");
+    ASSERT_NE(pierwszy, std::string::npos);
+    EXPECT_NE(odebrane.find("\x1BR$c", pierwszy + 1), std::string::npos);
 }
 
 TEST_F(Polaczenie, SilentPortLeavesTheSettingsWindowWithAMessage) {

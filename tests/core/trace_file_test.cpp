@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/port.h"
 #include "platform/whole_file.h"
+#include "sim/pty_peer.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -71,5 +75,59 @@ TEST(TraceFile, AKilledProgramLosesNoWrittenLine) {
                               Linia(ramka.substr(32)) + "\nRead:\n" + Linia(odpowiedz) + "\nWritten:\n" +
                               Linia(nastepna.substr(0, 16)));
 }
+
+// A line that goes away takes the last bytes that moved with it into the file: a frame shorter
+// than a dump line is whole there as soon as the program finds the line gone, before any close,
+// whichever way it finds it. The close afterwards adds nothing.
+struct Odkrycie {
+    const char* nazwa;
+    std::function<void(Port&, sim::PtyPeer&)> jak;
+    friend void PrintTo(const Odkrycie& o, std::ostream* os) { *os << o.nazwa; }
+};
+
+class RozlaczenieWSladzie : public ::testing::TestWithParam<Odkrycie> {};
+
+TEST_P(RozlaczenieWSladzie, TheFrameSentLastIsWholeInTheFile) {
+    KatalogTymczasowy dane;
+    sim::PtyPeer peer;
+    Port port;
+    ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    const std::string ramka = "\x1BR$c3D\x1B\\";  // the register's clock query: 8 bytes
+    ASSERT_EQ(port.Write(static_cast<unsigned>(ramka.size()), ramka.data()), 0);
+    ASSERT_TRUE(peer.CzekajNa([&](const std::string& s) { return s == ramka; }, 5000));
+    const std::string plik = dane.Sciezka() + "/" + kPlikSladu;
+    ASSERT_EQ(Slad(plik), "\nWritten:\n") << "a short line waits while the line is there";
+
+    GetParam().jak(port, peer);
+
+    EXPECT_TRUE(port.Rozlaczone());
+    EXPECT_EQ(Slad(plik), "\nWritten:\n" + Linia(ramka));
+    ASSERT_EQ(port.Close(), 0);
+    EXPECT_EQ(Slad(plik), "\nWritten:\n" + Linia(ramka));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KazdaDroga, RozlaczenieWSladzie,
+    ::testing::Values(
+        // The wait for the answer: the device hangs up into it.
+        Odkrycie{"WaitForTheAnswer",
+                 [](Port& port, sim::PtyPeer& peer) {
+                     peer.RozlaczPo(200);
+                     EXPECT_EQ(port.ReadAnswer(), "");
+                 }},
+        // The status byte's own wait.
+        Odkrycie{"StatusByte",
+                 [](Port& port, sim::PtyPeer& peer) {
+                     peer.RozlaczPo(200);
+                     unsigned char b = 0;
+                     EXPECT_EQ(port.ReadByteTimed(20000, &b), -6);
+                 }},
+        // The next frame, sent after the device has gone: nothing of it moves.
+        Odkrycie{"NextWrite",
+                 [](Port& port, sim::PtyPeer& peer) {
+                     peer.Rozlacz();
+                     EXPECT_EQ(port.Write(3, "abc"), -8);
+                 }}),
+    [](const auto& i) { return testy::NazwaPrzypadku(i.param.nazwa); });
 
 }  // namespace

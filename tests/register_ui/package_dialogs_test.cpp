@@ -43,6 +43,17 @@ protected:
     void OpuscNumer() { Opusc(Form36->Edit1, Form36->BitBtn2); }
 };
 
+// The check the dialog makes before it asks anything, answered with an error frame whose code is
+// no number: told once as an answer that cannot be read, and no record is asked for.
+TEST_F(Opakowania, UnreadableAnswerToTheChecksClockQueryIsToldOnceAndNothingMoreIsAsked) {
+    Kasa(5);
+    Zawiedz("$c", testy::Usterka::Nieczytelna);
+    Pokaz(*Form36);
+    PoUsterce();
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{ZlaOdpowiedz()});
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+}
+
 class OpakowaniaModelu : public Opakowania, public ::testing::WithParamInterface<int> {};
 
 TEST_P(OpakowaniaModelu, ProposesTheFirstFreeNumberAndOneWhenAllAreUsed) {

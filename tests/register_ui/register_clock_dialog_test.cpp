@@ -71,4 +71,29 @@ TEST_F(ZegarKasyOkno, ThePcClockRunsOnlyWhileTheWindowIsShown) {
     EXPECT_FALSE(zegar->isActive());
 }
 
+// The register's clock answered with an error frame whose code is no number, either to the check
+// before the window or to the window's own query: "Nieprawidłowa odpowiedź kasy." is told once,
+// nothing more is asked, and the label shows no time of an earlier reading.
+class ZegarNieczytelny : public ZegarKasyOkno, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZegarNieczytelny, IsToldOnceAndTheLabelShowsNoTime) {
+    Kasa(5);
+    Otworz();
+    ASSERT_EQ(Tekst(Form22, "Label5"), "24-05-07 09:03:00");
+    Form22->hide();
+    CzyscRozkazy();
+    komunikaty.Czysc();
+    Zawiedz("$c", testy::Usterka::Nieczytelna, GetParam());
+
+    Otworz();
+    PoUsterce();
+
+    EXPECT_EQ(Komunikaty(), std::vector<std::string>{ZlaOdpowiedz()});
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>(static_cast<std::size_t>(GetParam()), "$c"));
+    EXPECT_EQ(Tekst(Form22, "Label5"), "0000-00-00 00:00:00");
+}
+
+INSTANTIATE_TEST_SUITE_P(KtoreZapytanie, ZegarNieczytelny, ::testing::Values(1, 2),
+                         [](const auto& i) { return i.param == 1 ? "TheCheck" : "TheWindowsOwnQuery"; });
+
 }  // namespace
