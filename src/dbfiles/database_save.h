@@ -38,7 +38,8 @@
 //               "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem."
 //               (once for the run; a closed port says "Open port error." instead); or a record
 //               could not be read twice: the same, with "Nieprawidłowa odpowiedź kasy." /
-//               kSposobNieczytelnegoRekordu.
+//               kSposobNieczytelnegoRekordu; or Escape in the dialog, during a wait or between
+//               two records: the same, with "Przerwano oczekiwanie na odpowiedź urządzenia.".
 //   BladPliku   the file could not be written: "Błąd zapisu do pliku.", the file as it was.
 // Any other `rodzajBazy` does nothing and gives Zakonczona.
 // `zapisane`, when given: the record lines the file holds after a stop that replaced it (for

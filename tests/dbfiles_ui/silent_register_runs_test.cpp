@@ -50,12 +50,7 @@ public:
         Archiwizuj("stary");
     }
     void Programowanie() {
-        std::string tresc = Naglowek();
-        for (int n = 1; n <= 3; ++n) tresc += Linia(0, n);
-        Utworz("plik.txt", tresc);
-        RodzajBazy = 0;
-        Form56->Otworz(WczytaniePlikuBazy(Plik("plik.txt"), ZawartoscBufora::DlaBazy(0)));
-        Pokaz(*Form56);
+        PokazProgramowaniePakietow("plik.txt", 3);
         Kliknij(Form56, "BitBtn1");
     }
     // The register's own archive (written by an archive run), restored into it.
