@@ -37,9 +37,12 @@ constexpr int kLaskaStopuMs = 150;
 std::atomic<OpiekaCzekania*> g_opieka{nullptr};
 std::atomic<int> g_czekania{0};
 std::atomic<int> g_czekaniaOkien{0};
-// The wait running off the window thread (its number, 0 none), and the one Escape ended: a
-// number is never reused, so an Escape that came as its wait ended reaches no later wait.
+// What Escape off the window thread ends: the run of an action begun there (a database
+// worker's), its waits and sends from then on, or, outside any action, the wait running there.
+// The running ones by number (0 none), and the one Escape ended: numbers come from one counter
+// and are never reused, so an Escape reaches no later run or wait.
 std::atomic<long long> g_numerCzekania{0};
+std::atomic<long long> g_akcjaWatku{0};
 std::atomic<long long> g_czekanieWatku{0};
 std::atomic<long long> g_escapeWatku{0};
 
@@ -53,6 +56,7 @@ thread_local StanBiezacejAkcji t_stan;
 thread_local int t_sondy = 0;
 thread_local int t_zamykajace = 0;  // open PolecenieZamykajace on this thread
 thread_local int t_czekania = 0;  // waits on this thread (a nested one is refused)
+thread_local long long t_numerAkcji = 0;  // the action begun off the window thread, for Escape
 
 // Microseconds: a bound of whole milliseconds is never cut short by rounding.
 long long Teraz() {
@@ -76,6 +80,9 @@ bool NaWatkuOkien() {
 }
 
 bool XonXoff(char c) { return c == '\x11' || c == '\x13'; }
+
+// Escape has ended this thread's run (an action begun off the window thread).
+bool EscapeAkcji() { return t_numerAkcji != 0 && g_escapeWatku.load() == t_numerAkcji; }
 
 // A closing command of an action that ended by silence or Escape still goes out.
 bool ZamykanieMimoKonca() {
@@ -198,7 +205,7 @@ bool CzekanieNaUrzadzenie::Przerwac() {
         OpiekaCzekania* o = g_opieka.load();
         return o && o->Obsluz(MsOdPoczatku());
     }
-    return numer_ != 0 && g_escapeWatku.load() == numer_;
+    return (numer_ != 0 && g_escapeWatku.load() == numer_) || EscapeAkcji();
 }
 
 int CzekanieNaUrzadzenie::MsDoTerminu() const {
@@ -302,7 +309,8 @@ bool CzekanieTrwa() { return g_czekania.load() > 0; }
 bool CzekanieNaWatkuOkien() { return g_czekaniaOkien.load() > 0; }
 
 bool PrzerwijCzekanieWatku() {
-    const long long numer = g_czekanieWatku.load();
+    long long numer = g_akcjaWatku.load();
+    if (numer == 0) numer = g_czekanieWatku.load();
     if (numer == 0) return false;
     g_escapeWatku.store(numer);
     return true;
@@ -317,11 +325,20 @@ AkcjaUrzadzenia::AkcjaUrzadzenia(Rodzaj rodzaj) : wlasna_(rodzaj == Nowa || t_ak
     powiedziano_ = t_stan.powiedziano;
     bezZamykania_ = t_stan.bezZamykania;
     if (wlasna_) t_stan = {};
+    // The run of a worker: Escape in its window ends it, wherever it is.
+    if (t_akcje == 0 && !NaWatkuOkien()) {
+        t_numerAkcji = ++g_numerCzekania;
+        g_akcjaWatku.store(t_numerAkcji);
+    }
     ++t_akcje;
 }
 
 AkcjaUrzadzenia::~AkcjaUrzadzenia() {
-    --t_akcje;
+    if (--t_akcje == 0 && t_numerAkcji != 0) {
+        long long numer = t_numerAkcji;
+        g_akcjaWatku.compare_exchange_strong(numer, 0);
+        t_numerAkcji = 0;
+    }
     if (wlasna_) t_stan = {koniec_, powiedziano_, bezZamykania_};
 }
 
@@ -331,6 +348,8 @@ bool MoznaWyslac() {
         t_stan = {};
         return true;
     }
+    // Escape between two waits of a worker's run: the run ends before its next command.
+    if (EscapeAkcji()) ZakonczAkcje(Czekanie::Przerwano);
     return t_stan.koniec == KoniecAkcji::Trwa || ZamykanieMimoKonca();
 }
 

@@ -16,8 +16,9 @@
 // lasts: from 0.5 s on they repaint, Escape ends the wait, input is discarded, timers and queued
 // calls wait. On a database worker's thread a stop (PrzerwijOperacje) ends the wait 150 ms after
 // it is seen (an answer already on its way finishes its record), and Escape in the worker's
-// window ends it at once, as Escape does on the window thread (PrzerwijCzekanieWatku); nothing
-// else is served there. A line that goes away (a hang-up, a read error) ends any wait at once.
+// window ends it at once, as Escape does on the window thread, and with it the worker's run, also
+// when the key comes between two waits (PrzerwijCzekanieWatku); nothing else is served there. A
+// line that goes away (a hang-up, a read error) ends any wait at once.
 //
 // One action (a button, a menu item, a worker's run) ends at its first command that got no
 // answer at all, or whose wait the person ended with Escape: the person is told once, the later
@@ -145,9 +146,12 @@ private:
 
 // A device wait runs (on any thread).
 bool CzekanieTrwa();
-// Escape for a device wait off the window thread (a database worker's): the wait running there
-// now ends as Escape ends one on the window thread (the action ends, and is told). False, and
-// nothing happens, when no such wait runs. Any thread.
+// Escape for the run off the window thread (a database worker's action): the wait running there
+// now ends as Escape ends one on the window thread (the action ends, and is told); between two
+// waits, the run's next command is not sent and the action ends there, told the same way; every
+// later wait and send of the run ends at once. Outside any action, the wait running off the
+// window thread ends. False, and nothing happens, when no such run or wait is there; an Escape
+// reaches no later run. Any thread.
 bool PrzerwijCzekanieWatku();
 // A device wait runs on the window thread.
 bool CzekanieNaWatkuOkien();

@@ -130,6 +130,11 @@ std::string OdrzuconeWiersze::Opis() const {
 
 const std::string kNieZaprogramowanoWierszy = "Nie zaprogramowano wierszy pliku."_w;
 
+bool KoncowyPing() {
+    PingKasy();
+    return !kv::AkcjaZakonczona();
+}
+
 void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone) {
     if (!odrzucone.Puste()) PokazBlad(kNieZaprogramowanoWierszy, odrzucone.Opis());
 }
@@ -222,7 +227,7 @@ WynikPracy Programuj(const Zadanie& z, kv::Postep& dialog, kv::Postep& archiwum,
         dialog.Pozycja(i + 1);
         archiwum.Krok();
     }
-    PingKasy();
+    if (!KoncowyPing()) return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
     dialog.Pozycja(0);
     dialog.Koniec();
     return WynikPracy::Zakonczona;

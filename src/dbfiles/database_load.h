@@ -129,7 +129,10 @@ struct OpcjeProgramowania {
 //     then does not answer PingKasy ("Urządzenie nie odpowiada.") ends the run: KasaMilczy. That
 //     message is the run's only one: the lines refused before it are not listed, since the lines
 //     after it went unprogrammed as well and the run is to be made again.
-//   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label.
+//   - End steps (Zakonczona): PingKasy, `dialog` to 0 and its end label. A PingKasy that got no
+//     answer (silence, Escape) ends the run there as at a record: KasaMilczy, no end label.
+//   - Escape in the worker's window ends the run as silence does, also between two records:
+//     nothing more is sent, "Przerwano oczekiwanie na odpowiedź urządzenia." is told, KasaMilczy.
 WynikPracy ProgramowanieTowarowZTekstu(std::string_view tekst, int liczba, std::uint8_t model, kv::Postep& dialog,
                                        kv::Postep& archiwum, const OpcjeProgramowania& opcje = {});
 
@@ -150,3 +153,7 @@ WynikPracy WatekProgramowaniaBazy(const TekstPliku& tekst, std::uint8_t rodzajBa
 // kNieZaprogramowanoWierszy with OdrzuconeWiersze::Opis; nothing when no line was refused.
 extern const std::string kNieZaprogramowanoWierszy;  // "Nie zaprogramowano wierszy pliku."
 void PokazOdrzuconeWiersze(const OdrzuconeWiersze& odrzucone);
+
+// The PingKasy after a programming run's last record: false when the run's action ended there
+// (no answer, Escape, a stop), which then ends the run without its end steps.
+bool KoncowyPing();

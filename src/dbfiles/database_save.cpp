@@ -143,7 +143,12 @@ WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCal
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
         dialog.Pozycja(przebieg++);
         archiwum.Krok();
-        if (kv::WynikWymiany w = CzytajRekordTowaru(numer, model); w == kv::WynikWymiany::Odpowiedz) {
+        // The first record's answer that cannot be read is asked for once more, as a slot's is:
+        // the walk starts from it, and without it the file would hold no goods at all.
+        const auto czytaj = [&] { return CzytajRekordTowaru(numer, model); };
+        kv::WynikWymiany w = zapisane.empty() ? CzytajPonownieNieczytelny(czytaj) : czytaj();
+        if (w == kv::WynikWymiany::Nieczytelna && zapisane.empty()) return NieczytelnyRekord();
+        if (w == kv::WynikWymiany::Odpowiedz) {
             porazki = 0;
             if (!uklad) break;  // a model without goods lines: nothing is written
             const auto rekord = uklad->rekord->rekord();
@@ -155,7 +160,7 @@ WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCal
             numer = nastepny;
         } else {
             if (!KasaOdpowiada(w)) return Milczenie(w);
-            if (zapisane.empty()) break;  // no first record: the header only
+            if (zapisane.empty()) break;  // no first record (the register has no goods): the header only
             if (++porazki == 3) {
                 koniec = {numer, static_cast<int>(zapisane.size())};
                 break;

@@ -38,7 +38,8 @@
 //               "Urządzenie nie odpowiada." / "Sprawdź połączenie urządzenia z komputerem."
 //               (once for the run; a closed port says "Open port error." instead); or a record
 //               could not be read twice: the same, with "Nieprawidłowa odpowiedź kasy." /
-//               kSposobNieczytelnegoRekordu.
+//               kSposobNieczytelnegoRekordu; or Escape in the dialog, during a wait or between
+//               two records: the same, with "Przerwano oczekiwanie na odpowiedź urządzenia.".
 //   BladPliku   the file could not be written: "Błąd zapisu do pliku.", the file as it was.
 // Any other `rodzajBazy` does nothing and gives Zakonczona.
 // `zapisane`, when given: the record lines the file holds after a stop that replaced it (for
@@ -99,8 +100,11 @@ void PokazUcietyLancuch(const KoniecLancucha& k);
 // read names the next one, until `liczba` lines are written (the first record is read whatever
 // the count). The walk ends without writing the record just read when its next-record field is
 // not a whole number or its own number was written already (a loop, such as the "0" after the
-// last record); it ends with no line when the first read fails; a record that fails three times
-// in a row (the register answering) ends it, the lines before it kept, and `koniec` says where.
+// last record); it ends with no line when the register refuses the first read (no goods); a
+// first answer that cannot be read is asked for once more and, unreadable again, ends the run as
+// the slot writers do (KasaMilczy, "Nieprawidłowa odpowiedź kasy." / kSposobNieczytelnegoRekordu);
+// a later record that fails three times in a row (the register answering) ends it, the lines
+// before it kept, and `koniec` says where.
 // On model 4 the numbered walk: records 1..liczba, one the register refuses skipped, one whose
 // answer cannot be read asked for once more and then ending the run as the slot writers do. A
 // read that got no answer is followed by PingKasy; silence ends the run (KasaMilczy).

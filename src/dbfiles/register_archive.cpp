@@ -172,7 +172,7 @@ WynikPracy PrzywrocenieArchiwum(std::string_view tekst, int liczbaWierszy, kv::P
                                  : ProgramowanieBazyZTekstu(s.tekst, s.liczba, s.baza, kv::BezPostepu(), archiwum, opcje);
         if (w != WynikPracy::Zakonczona) return w;
     }
-    PingKasy();
+    if (!KoncowyPing()) return ZatrzymanieZadane() ? WynikPracy::Przerwana : WynikPracy::KasaMilczy;
     archiwum.Pozycja(0);
     archiwum.Koniec();
     PokazOdrzuconeWiersze(odrzucone);

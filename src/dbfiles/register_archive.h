@@ -40,7 +40,8 @@ int MaksimumPostepuArchiwum(int liczbaTowarow);
 //   Przerwana   a stop: the old archive stays as it was (a partial one would restore wrongly).
 //   KasaMilczy  the register did not answer at a section's check or a read:
 //               "Urządzenie nie odpowiada." shown, the old archive as it was; so too when a
-//               record could not be read twice ("Nieprawidłowa odpowiedź kasy.").
+//               record could not be read twice ("Nieprawidłowa odpowiedź kasy."), and after
+//               Escape in the dialog, during a wait or between two ("Przerwano oczekiwanie…").
 //   BladPliku   "Błąd zapisu do pliku." shown, the old archive as it was.
 WynikPracy WatekArchiwizacji(const std::string& sciezka, int liczbaTowarow, kv::Postep& archiwum);
 
@@ -76,7 +77,8 @@ std::vector<SekcjaArchiwum> SekcjeArchiwum(std::string_view tekst, int liczbaWie
 //   Przerwana   a stop: the sections before it stay programmed; no end steps.
 //   KasaMilczy  the register did not answer: "Urządzenie nie odpowiada." and nothing more (the
 //               lines refused before it are not listed: the run did not end, and its lines
-//               after the silence were not programmed either); no end steps.
+//               after the silence were not programmed either); no end steps. So too at the end
+//               step's PingKasy, and after Escape, during a wait or between two records.
 //   BladPliku   the text is too short for its sections (as ArchiwumDoPrzywrocenia):
 //               "Błąd odczytu z pliku.", nothing programmed.
 //               A section of more than kMaksWierszyTekstu lines: PokazZaDuzoWierszy, nothing

@@ -86,8 +86,8 @@ void DialogPracy::closeEvent(QCloseEvent* e) {
 }
 
 void DialogPracy::keyPressEvent(QKeyEvent* e) {
-    // Only while the worker runs: it is the one waiting for the register then. Outside a wait of
-    // the worker (between records) the key does nothing, as it does on the window thread.
+    // Only while the worker runs: the run ends at once, whether the worker waits for the register
+    // or is between two records (it then sends nothing more), as on a silent register.
     if (e->key() == Qt::Key_Escape && Trwa()) {
         kv::PrzerwijCzekanieWatku();
         e->accept();

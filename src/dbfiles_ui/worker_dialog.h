@@ -19,8 +19,8 @@
 // worker before it goes away. A close request of the window system (the title bar's button,
 // Alt+F4) is BitBtn2: the worker is stopped and waited for, then the dialog closes. Escape
 // during a run ends the worker's wait for the register, as Escape ends a wait of the window
-// thread: the run ends as on a silent register (told once, the old file kept), and the dialog
-// stays open.
+// thread, or, between two waits, the run before its next command: the run ends as on a silent
+// register (told once, the old file kept), and the dialog stays open.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 // The device-wait core on its own: a wait that must not run (another thread waits on the link, the
 // action has ended), a closed link that is no silence, the drain of an answer still owed, Escape
-// for a wait off the window thread, and a line that goes away.
+// for a worker's run off the window thread, and a line that goes away.
 #include "core/device_wait.h"
 
 #include <gtest/gtest.h>
@@ -234,8 +234,8 @@ TEST_F(RdzenCzekania, AWorkersStopEndsItsDrain) {
 
 // Escape for a wait off the window thread (a database worker's): the wait running there ends at
 // once, as Escape ends one on the window thread: told once, the action over; in the drain the
-// answer stays owed and the person is told nothing went out. With no such wait running it does
-// nothing, and reaches no later wait.
+// answer stays owed and the person is told nothing went out. With nothing running off the window
+// thread it does nothing, and it reaches no later run.
 TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
     kv::UstawSkaleTerminow(20.0);  // the drain's quiet: 20 s
     struct Przypadek {
@@ -257,7 +257,7 @@ TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
          },
          kv::kKomunikatZalegla},  // nothing went out
     };
-    EXPECT_FALSE(kv::PrzerwijCzekanieWatku());  // nothing waits
+    EXPECT_FALSE(kv::PrzerwijCzekanieWatku());  // nothing runs
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
         komunikaty.Czysc();
@@ -268,8 +268,15 @@ TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
             zakonczona = kv::AkcjaZakonczona();
             gotowe = true;
         });
+        // Escape once the worker waits; a fault that keeps it from waiting, or from taking the
+        // key, fails here rather than hanging the suite.
         const auto start = Zegar::now();
-        while (!kv::PrzerwijCzekanieWatku()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        bool przerwano = false;
+        while (!gotowe && Zegar::now() - start < std::chrono::seconds(10)) {
+            if (kv::CzekanieTrwa() && (przerwano = kv::PrzerwijCzekanieWatku())) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (!przerwano) ADD_FAILURE() << "no wait of the worker took Escape within 10 s";
         pracownik.join();
         EXPECT_LT(Zegar::now() - start, std::chrono::seconds(10));  // not its bound
         EXPECT_TRUE(jakZadano);
@@ -278,12 +285,62 @@ TEST_F(RdzenCzekania, EscapeForAWorkerEndsTheWaitRunningThereAndNoOther) {
         EXPECT_FALSE(kv::PrzerwijCzekanieWatku());
         lacze.WezZalegla();
     }
-    // An Escape that came as its wait ended does not end the next one.
+    // An Escape that came as its wait ended does not end the next run's.
     {
         kv::AkcjaUrzadzenia akcja;
         kv::CzekanieNaUrzadzenie czekanie(100, kv::OdPoczatku, lacze);
         EXPECT_EQ(czekanie.NaBajty(), kv::Czekanie::Termin);
     }
+}
+
+// Escape for a worker that is between two waits (its answer came, the next command not yet
+// sent): the run ends before that command, told as Escape in a wait is told, and every later
+// wait and send of the run ends at once. The next run is not touched by it.
+TEST_F(RdzenCzekania, EscapeBetweenTwoWaitsOfAWorkerEndsItsRunBeforeTheNextCommand) {
+    std::atomic<bool> miedzy{false}, dalej{false}, wyslac{true}, pominiete{false}, przerwana{false};
+    std::atomic<int> czekanie1{-1};
+    peer.WyslijPo("odpowiedz");
+    std::thread pracownik([&] {
+        kv::AkcjaUrzadzenia akcja;
+        {
+            kv::CzekanieNaUrzadzenie czekanie(5000, kv::OdPoczatku, lacze);
+            czekanie1 = static_cast<int>(czekanie.NaBajty());
+            std::string odpowiedz;
+            lacze.DoczytajKolejke(odpowiedz);
+            czekanie.Odebrano(odpowiedz);
+        }
+        miedzy = true;
+        for (int i = 0; i < 5000 && !dalej; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        wyslac = kv::PrzedWyslaniem(lacze);
+        przerwana = kv::StanAkcji() == kv::KoniecAkcji::Przerwano;
+        kv::CzekanieNaUrzadzenie potem(60000, kv::OdPoczatku, lacze);
+        pominiete = potem.Pominiete();
+    });
+    for (int i = 0; i < 5000 && !miedzy; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(miedzy);
+    EXPECT_FALSE(kv::CzekanieTrwa());
+    EXPECT_TRUE(kv::PrzerwijCzekanieWatku());  // the worker's run is there, no wait of it
+    dalej = true;
+    pracownik.join();
+    EXPECT_EQ(czekanie1, static_cast<int>(kv::Czekanie::Dane));
+    EXPECT_FALSE(wyslac);
+    EXPECT_TRUE(przerwana);
+    EXPECT_TRUE(pominiete);
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+    EXPECT_EQ(peer.Odebrane(), "");
+    EXPECT_FALSE(kv::PrzerwijCzekanieWatku());
+
+    // The next run sends and waits as always.
+    komunikaty.Czysc();
+    std::thread nastepny([&] {
+        kv::AkcjaUrzadzenia akcja;
+        wyslac = kv::PrzedWyslaniem(lacze);
+        kv::CzekanieNaUrzadzenie czekanie(100, kv::OdPoczatku, lacze);
+        czekanie1 = static_cast<int>(czekanie.NaBajty());
+    });
+    nastepny.join();
+    EXPECT_TRUE(wyslac);
+    EXPECT_EQ(czekanie1, static_cast<int>(kv::Czekanie::Termin));
 }
 
 // A line that goes away during the drain of an owed answer ends it at once, without spinning,

@@ -313,52 +313,66 @@ TEST_F(ZapisBazyTest, RekordCiagleNieczytelnyKonczyLancuchZKomunikatem) {
 }
 
 // A record answer that arrives but cannot be read (its amounts "1x5", one damaged byte on the
-// line) is not saved as a default line nor skipped: its read is sent once more. Damaged again,
-// the run ends as on silence with one message and the old file whole; clean the second time, the
-// file holds the record's true line.
+// line) is not saved as a default line nor skipped: its read is sent once more. Damaged on every
+// read, the run ends as on silence with one message and the old file whole; clean the second
+// time, the file holds the record's true line, as a clean save writes it. The first goods record
+// of the chained walk (models 1-3, 5-7) is no exception: without it the walk would save an empty
+// database.
 TEST_F(ZapisBazyTest, NieczytelnyRekordCzytanyPonownieAPotemKonczyZapis) {
     struct Przypadek {
         const char* nazwa;
         int model;
-        std::uint8_t baza;  // the database whose record 2 is damaged
+        std::uint8_t baza;  // the database whose record is damaged
+        int numer;          // the damaged record, and the number its read asks for
+        int zapytanie;
         bool archiwum;      // written by the archive, else saved alone
     };
     const Przypadek przypadki[] = {
-        {"packages, save", 5, 0, false},
-        {"packages, archive", 5, 0, true},
-        {"VOLO goods, save", 4, 5, false},
+        {"packages, save", 5, 0, 2, 2, false},
+        {"packages, archive", 5, 0, 2, 2, true},
+        {"VOLO goods, save", 4, 5, 2, 2, false},
+        {"first goods record, model 1, save", 1, 5, 1, 0, false},
+        {"first goods record, model 1, archive", 1, 5, 1, 0, true},
+        {"first goods record, model 5, save", 5, 5, 1, 0, false},
+        {"first goods record, model 5, archive", 5, 5, 1, 0, true},
     };
     for (const Przypadek& p : przypadki) {
-        for (const int uszkodzen : {2, 1}) {
-            SCOPED_TRACE(std::string(p.nazwa) + ", damaged " + std::to_string(uszkodzen) + "x");
-            Kasa(p.model, p.model == 5 ? "Lirso Plus 2.01" : "Volo");
+        for (const int uszkodzen : {-1, 1}) {  // on every read; once
+            SCOPED_TRACE(std::string(p.nazwa) + (uszkodzen < 0 ? ", always damaged" : ", damaged once"));
+            Kasa(p.model, p.model == 5 ? "Lirso Plus 2.01" : p.model == 4 ? "Volo" : "");
             Zaprogramuj(p.baza, {1, 2, 3});
             const std::string stary = "stary plik\r\n";
             ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), stary));
-            peer.podBlokada([&] { baza->Uszkadzaj(p.baza, 2, uszkodzen); });
-            const WynikPracy wynik = p.archiwum ? WatekArchiwizacji(Plik("baza.txt"), 0, archiwum) : Zapisz(p.baza, 3);
-            const std::string zapytanie2 = p.baza == 5 ? kv::baza::PayloadOdczytuTowaru(2, 4) : kv::baza::PayloadOdczytuRekordu(0, 2);
-            std::size_t odczyty2 = 0;
+            peer.podBlokada([&] { baza->Uszkadzaj(p.baza, p.numer, uszkodzen); });
+            const WynikPracy wynik = p.archiwum ? WatekArchiwizacji(Plik("baza.txt"), 3, archiwum) : Zapisz(p.baza, 3);
+            peer.podBlokada([&] { baza->Uszkadzaj(p.baza, p.numer, 0); });
+            const std::string zapytanie = p.baza == 5 ? kv::baza::PayloadOdczytuTowaru(p.zapytanie, p.model)
+                                                      : kv::baza::PayloadOdczytuRekordu(p.baza, p.zapytanie);
+            std::size_t odczyty = 0;
             std::string ostatni;
             peer.podBlokada([&] {
                 for (std::size_t i = rozkazyPrzed; i < kasa->Rozkazy().size(); ++i)
-                    odczyty2 += kasa->Rozkazy()[i].ladunek == zapytanie2;
+                    odczyty += kasa->Rozkazy()[i].ladunek == zapytanie;
                 ostatni = kasa->Rozkazy().back().ladunek;
             });
-            EXPECT_EQ(odczyty2, 2u);  // asked once more, not a third time
             const std::string plik = Czytaj(Plik("baza.txt"));
-            if (uszkodzen == 2) {
+            EXPECT_EQ(odczyty, 2u);  // asked once more, not a third time
+            if (uszkodzen < 0) {
                 EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
                 EXPECT_EQ(plik, stary);
                 ASSERT_EQ(rej.Komunikaty().size(), 1u);
                 EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nieprawidłowa odpowiedź kasy."_w);
                 EXPECT_EQ(rej.Komunikaty()[0].sposob,
                           "Plik nie został zapisany. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie kasy z komputerem."_w);
-                EXPECT_EQ(ostatni, zapytanie2);  // nothing was asked after it
+                EXPECT_EQ(ostatni, zapytanie);  // nothing was asked after it
                 EXPECT_EQ(dialog.konce + archiwum.konce, 0);
             } else {
                 EXPECT_EQ(wynik, WynikPracy::Zakonczona);
-                EXPECT_NE(plik.find(Linia(p.baza, 1) + Linia(p.baza, 2) + Linia(p.baza, 3)), std::string::npos);
+                const std::string linie = Linia(p.baza, 1) + Linia(p.baza, 2) + Linia(p.baza, 3);
+                if (p.archiwum)
+                    EXPECT_NE(plik.find(linie), std::string::npos);
+                else
+                    EXPECT_EQ(plik, kNaglowek + linie);  // as a clean save writes it
                 EXPECT_TRUE(rej.Komunikaty().empty());
             }
             EXPECT_EQ(Pliki(), std::vector<std::string>{"baza.txt"});

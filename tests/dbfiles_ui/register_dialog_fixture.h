@@ -17,6 +17,7 @@
 #include "dbfiles/database_file.h"
 #include "dbfiles/database_load.h"
 #include "dbfiles_ui/archive_dialog.h"
+#include "dbfiles_ui/database_program_dialog.h"
 #include "forms/worker.h"
 #include "platform/whole_file.h"
 #include "register_ui/register_fixture.h"
@@ -51,9 +52,20 @@ protected:
     std::string Linia(std::uint8_t b, int n) {
         return kv::plik::LiniaPliku(*kv::plik::UkladLiniiDla(b, ModelKasy.TypKasy), Probka(b, n));
     }
+    // The sample lines 1..n of database b, as a file of database b holds them after its header.
+    std::string Linie(std::uint8_t b, int n) {
+        std::string t;
+        for (int i = 1; i <= n; ++i) t += Linia(b, i);
+        return t;
+    }
     // Sample records into the register's database, without traffic.
     void Zaprogramuj(std::uint8_t b, const std::vector<int>& numery) {
         for (int n : numery) Wstaw(b, n, Probka(b, n));
+    }
+    static std::vector<int> Od1Do(int n) {
+        std::vector<int> w;
+        for (int i = 1; i <= n; ++i) w.push_back(i);
+        return w;
     }
     std::size_t Ile(const std::string& mnemonik) {
         const auto m = Mnemoniki();
@@ -81,6 +93,15 @@ protected:
     // The next file dialog chooses this file of BAZY (empty: cancelled).
     void WybierzPlik(const std::string& nazwa) {
         formy::UstawNastepnyPlik(nazwa.empty() ? QString() : QString::fromStdString(Plik(nazwa)));
+    }
+
+    // "Programowanie Bazy z Pliku" / "Baza Opakowań" as the main window opens it: the file of
+    // BAZY with the header and the sample packages 1..n, loaded, and the dialog shown.
+    void PokazProgramowaniePakietow(const std::string& nazwa, int n) {
+        Utworz(nazwa, Naglowek() + Linie(0, n));
+        RodzajBazy = 0;
+        Form56->Otworz(WczytaniePlikuBazy(Plik(nazwa), ZawartoscBufora::DlaBazy(0)));
+        Pokaz(*Form56);
     }
 
     // "Archiwizacja" as the main window opens it (the register's information read), and its

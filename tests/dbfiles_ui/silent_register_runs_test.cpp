@@ -2,7 +2,8 @@
 // restore: the run ends there, says "Urządzenie nie odpowiada." once, keeps the old file and
 // claims no end: the progress bar goes back to 0, as at the end of a finished run, and the end
 // label stays hidden. Escape in the dialog while the worker waits for that silent step ends the
-// run in the same way, at once, told as the end of a wait ("Przerwano oczekiwanie…").
+// run in the same way, at once, told as the end of a wait ("Przerwano oczekiwanie…"). So too at
+// the clock query that closes a programming run or a restore.
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -50,12 +51,7 @@ public:
         Archiwizuj("stary");
     }
     void Programowanie() {
-        std::string tresc = Naglowek();
-        for (int n = 1; n <= 3; ++n) tresc += Linia(0, n);
-        Utworz("plik.txt", tresc);
-        RodzajBazy = 0;
-        Form56->Otworz(WczytaniePlikuBazy(Plik("plik.txt"), ZawartoscBufora::DlaBazy(0)));
-        Pokaz(*Form56);
+        PokazProgramowaniePakietow("plik.txt", 3);
         Kliknij(Form56, "BitBtn1");
     }
     // The register's own archive (written by an archive run), restored into it.
@@ -137,5 +133,77 @@ INSTANTIATE_TEST_SUITE_P(
                       Przebieg{"Restore", [](CichaKasaWTrakcie& t) { t.Przywrocenie(); }, "#p", 2,
                                [] { return Form59->Trwa(); }, [] { return static_cast<DialogPracy*>(Form59.get()); }, "Label2"}),
     [](const ::testing::TestParamInfo<Przebieg>& i) { return std::string(i.param.nazwa); });
+
+}  // namespace
+
+namespace {
+
+// A programming run or a restore ends with a clock query to the register. When that query gets
+// no answer (the register silent, or Escape in its wait) the run claims no end: it is told once,
+// the bar goes back to 0 and the end label stays hidden, as at a record.
+class CichaKontrolaNaKoncu : public DialogiBazTest {};
+
+TEST_F(CichaKontrolaNaKoncu, ClaimsNoEndOfAProgrammingRunOrARestore) {
+    Kasa(1);
+    Zaprogramuj(0, Od1Do(3));
+    PokazArchiwizacje();
+    Archiwizuj("archiwum");
+    ASSERT_TRUE(Czekaj([] { return !Form59->Trwa(); }));
+    Form59->hide();
+    struct Przypadek {
+        const char* nazwa;
+        DialogPracy* okno;
+        std::function<void()> start;  // the dialog shown, and its START
+        const char* etykietaKonca;
+    };
+    const Przypadek przypadki[] = {
+        {"programming", Form56.get(),
+         [&] {
+             PokazProgramowaniePakietow("pakiety.txt", 3);
+             Kliknij(Form56, "BitBtn1");
+         },
+         "Label3"},
+        {"restore", Form59.get(),
+         [&] {
+             PokazArchiwizacje();
+             Przywroc("archiwum.txt");
+         },
+         "Label2"},
+    };
+    for (const auto& p : przypadki) {
+        for (const bool escape : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazwa) + (escape ? ", Escape" : ", silent"));
+            // A clean run counts the clock queries: its last one is the closing query.
+            CzyscRozkazy();
+            komunikaty.Czysc();
+            p.start();
+            ASSERT_TRUE(Czekaj([&] { return !p.okno->Trwa(); }));
+            ASSERT_TRUE(Widoczny(p.okno, p.etykietaKonca));
+            ASSERT_EQ(Komunikaty(), std::vector<std::string>{});
+            const std::size_t zapytania = Ile("$c");
+            const std::size_t rekordy = Ile("#p");
+            p.okno->hide();
+
+            CzyscRozkazy();
+            Zawiedz("$c", testy::Usterka::Cisza, static_cast<int>(zapytania));
+            if (escape) Cisza(0);  // the real bound: only Escape ends this wait soon
+            p.start();
+            if (escape) {
+                ASSERT_TRUE(Czekaj([&] { return Ile("$c") == zapytania && kv::CzekanieTrwa(); }));
+                KlawiszWOknie(*p.okno, Qt::Key_Escape);
+            }
+            ASSERT_TRUE(Czekaj([&] { return !p.okno->Trwa(); }));
+            QApplication::processEvents();
+            EXPECT_EQ(Ile("#p"), rekordy);  // every record went out before it
+            EXPECT_EQ(Mnemoniki().back(), "$c");
+            EXPECT_EQ(Komunikaty(), std::vector<std::string>{escape ? kPrzerwano : kBrakOdpowiedzi});
+            EXPECT_EQ(p.okno->ProgressBar1->value(), 0);
+            EXPECT_FALSE(Widoczny(p.okno, p.etykietaKonca));
+            p.okno->hide();
+            // The register never answers that query: the next run need not wait for it.
+            PortKomunikacyjny.WezZalegla();
+        }
+    }
+}
 
 }  // namespace

@@ -31,21 +31,8 @@ std::string ZapisPrzerwany(int zapisane, int liczba) {
     return "Zapis przerwany: plik zawiera tylko " + std::to_string(zapisane) + " z " + std::to_string(liczba) + " rekordów.";
 }
 
-std::vector<int> Od1Do(int n) {
-    std::vector<int> w;
-    for (int i = 1; i <= n; ++i) w.push_back(i);
-    return w;
-}
-
 class PracaOkna : public DialogiBazTest {
 protected:
-    // The sample lines 1..n of database b, as a file of database b holds them after its header.
-    std::string Linie(std::uint8_t b, int n) {
-        std::string t;
-        for (int i = 1; i <= n; ++i) t += Linia(b, i);
-        return t;
-    }
-
     // A save of the fifteen packages of the register over an old "opakowania.txt", started with
     // BitBtn1 (or, given a key, by that key on the focused BitBtn1).
     void StartZapisu(std::optional<Qt::Key> klawisz = {}) {
@@ -60,10 +47,7 @@ protected:
     }
     // Programming of the fifteen packages of "pakiety.txt", loaded as the main window loads it.
     void StartProgramowania() {
-        Utworz("pakiety.txt", Naglowek() + Linie(0, 15));
-        RodzajBazy = 0;
-        Form56->Otworz(WczytaniePlikuBazy(Plik("pakiety.txt"), ZawartoscBufora::DlaBazy(0)));
-        Pokaz(*Form56);
+        PokazProgramowaniePakietow("pakiety.txt", 15);
         CzyscRozkazy();
         Start(*Form56, {});
     }

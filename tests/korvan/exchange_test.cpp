@@ -97,6 +97,21 @@ TEST_F(Wymiana, CommandErrorIsShownWithItsText) {
     EXPECT_EQ(k[0].sposob, "Niezerowe totalizery."_w);
 }
 
+// A command error whose first word is not the command sent ("other\t?3" to "sid") is still this
+// command's error, told as such, not dropped as another command's late answer (which would end
+// in silence after the bound).
+TEST_F(Wymiana, CommandErrorNamingAnotherCommandIsThisCommandsError) {
+    Cisza();  // an answer not taken for this command's would end by this bound
+    Persona([](sim::PersonaKorvan& p) {
+        p.Dodaj("sid", [](auto&, sim::OdpowiedzKorvan& o, auto&) { o.surowa = "\x02other\t?3\t#0000\x03"; });
+    });
+    const OdpowiedzDf o = DfWymiana("sid", "", 4, false);
+    EXPECT_EQ(o.wymiana, kv::WynikWymiany::Odmowa);
+    const auto k = komunikaty.Komunikaty();
+    ASSERT_EQ(k.size(), 1u);
+    EXPECT_EQ(k[0].komunikat, "Błąd (kod błędu: 3)"_w);
+}
+
 TEST_F(Wymiana, FrameErrorsAreLabelledByTheirOwnItems) {
     struct P {
         std::string cm, fd, komunikat;

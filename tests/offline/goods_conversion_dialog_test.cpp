@@ -143,7 +143,7 @@ TEST_F(Konwersja, GoodsItemAsksBeforeItDropsRowsNotSavedAndBringsTheEditorUp) {
     modalne.clear();
     formy::UstawNastepnaOdpowiedz(QMessageBox::No);
     Kliknij(Form66, "Bazatowarw1");
-    EXPECT_EQ(pytania(), 1);
+    ASSERT_EQ(pytania(), 1);  // the list read below holds the question
     EXPECT_EQ(formy::PokazaneKomunikaty().back().rodzaj, formy::RodzajKomunikatu::Pytanie);
     EXPECT_EQ(modalne, std::vector<QString>{"Form67"});
     EXPECT_EQ(M()->LiczbaWierszy(), 3500);
