@@ -322,6 +322,23 @@ TEST_P(PoNieudanymOdczycie, NothingOfTheEarlierPrinterIsShownOrProgrammed) {
     }
 }
 
+// The count of VAT-rate changes is a KORVAN reading: after a KORVAN printer has shown it, a
+// VELMIRA printer's window, whose row the connection leaves shown, marks it unread.
+using LiczbaZmianStawek = testy::TestDrukarki;
+TEST_F(LiczbaZmianStawek, AVelmiraPrinterNeverShowsTheCountOfAKorvanPrinterReadBefore) {
+    QString pokazane;
+    PrzyOknie("Form3_df", [&](QDialog& d) { pokazane = Tekst(&d, "Label60"); });
+    DrukarkaKorvan("KORVAN Velmira FV", "3.02");
+    Form3_df->Panel2->show();  // as the connection shows it for a KORVAN printer
+    Kliknij(Form77, "Informacjeodrukarce1");
+    ASSERT_EQ(pokazane, "3");
+    DrukarkaVelmira("KORVAN Velmira", "4.01");
+    Kliknij(Form1, "Informacjeodrukarce1");
+    EXPECT_EQ(modalne, (std::vector<QString>{"Form3_df", "Form3_df"}));
+    EXPECT_EQ(pokazane, "-----");
+    EXPECT_TRUE(komunikaty.Komunikaty().empty());
+}
+
 // The control: in the offline KORVAN window no printer is read and the VAT-rate dialog prepares
 // rate files, so the rates typed stay through a close and the next opening.
 using StawkiOffline = testy::TestDrukarki;
