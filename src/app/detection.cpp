@@ -10,6 +10,7 @@
 #include "korvan/frame.h"
 #include "korvan/krvn_prto_dev.h"
 #include "korvan/queries.h"
+#include "korvan/records.h"
 #include "velmira/printer_queries.h"
 #include "velmira/register_info.h"
 #include "velmira/status_bytes.h"
@@ -84,10 +85,10 @@ WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPort
         return WynikWykrycia::BladOtwarcia;
     }
     // A printer must not inherit the model or protocol name of the device found before it: an
-    // unknown VELMIRA model would otherwise keep "KORVAN" and be sent KORVAN commands.
-    StatusUrzadzenia[0].clear();
-    StatusUrzadzenia[1].clear();
-    StatusUrzadzenia[30].clear();
+    // unknown VELMIRA model would otherwise keep "KORVAN" and be sent KORVAN commands. Nor does it
+    // inherit what the printer queries read from that device (modes, totals, rates, counts).
+    StatusUrzadzenia.Wyczysc();
+    WyczyscOdczytyDf();
 
     WynikWykrycia wynik;
     {

@@ -169,3 +169,7 @@ std::string OpisyBledowRazem() {
     for (const auto& s : WyszukanyBlad.OpisyBledow) w += s;
     return w;
 }
+
+const std::string kKomunikatZlaOdpowiedzDrukarki = "Nieprawidłowa odpowiedź drukarki."_w;
+const std::string kSposobZlaOdpowiedzDrukarki =
+    "Odczytane dane nie zostały zmienione. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie drukarki z komputerem."_w;

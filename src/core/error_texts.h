@@ -34,3 +34,7 @@ void OpisBledu(int kod, unsigned char rodzaj);
 
 // The ten message parts of WyszukanyBlad joined in order with nothing between them.
 std::string OpisyBledowRazem();
+
+// A printer answer that came but cannot be read (either protocol): told by the query that asked.
+extern const std::string kKomunikatZlaOdpowiedzDrukarki;  // "Nieprawidłowa odpowiedź drukarki."
+extern const std::string kSposobZlaOdpowiedzDrukarki;

@@ -34,7 +34,12 @@ TForm59::TForm59() : DialogPracy({"Form59", "Archiwizacja", "ARCHIWIZACJA STANU 
     GroupBox1 = formy::PolePytania::Utworz(
         this, "GroupBox1",
         {{"Label61", "Załóż zworę serwisową!"}, {"Label6", "Czy kontynuować programowanie rabatu?"}},
-        {{"BitBtn3", "TAK", [this] { UruchomPrzywracanie(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn3");
+        {{"BitBtn3", "TAK", [this] {
+              // The restore the question asked about, only while it is still the choice shown.
+              if (RadioButton2->isChecked()) UruchomPrzywracanie();
+          }},
+         {"BitBtn4", "NIE", {}}},
+        "BitBtn3");
 }
 
 void TForm59::Otworz(bool kasaOdpowiada) {
@@ -49,7 +54,8 @@ void TForm59::FormShow() {
 }
 
 void TForm59::Start() {
-    if (!MoznaZaczac() || !SprawdzKase()) return;
+    // The question waits for its answer: nothing starts behind it.
+    if (GroupBox1->isVisible() || !MoznaZaczac() || !SprawdzKase()) return;
     Label2->hide();
     if (RadioButton1->isChecked())
         Archiwizuj();

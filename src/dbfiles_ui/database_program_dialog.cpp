@@ -32,7 +32,13 @@ TForm56::TForm56()
     GroupBox1 = formy::PolePytania::Utworz(
         this, "GroupBox1",
         {{"Label61", "Załóż zworę serwisową!"}, {"Label6", "Czy kontynuować programowanie rabatu?"}},
-        {{"BitBtn3", "TAK", [this] { Programuj(); }}, {"BitBtn4", "NIE", {}}}, "BitBtn3");
+        {{"BitBtn3", "TAK", [this] {
+              // The count Edit1 shows now, not the one of the start that asked.
+              LiczbaRekordowDoProgramowania = formy::Calkowita(Edit1);
+              Programuj();
+          }},
+         {"BitBtn4", "NIE", {}}},
+        "BitBtn3");
 }
 
 void TForm56::Otworz(std::optional<int> wczytaneRekordy) {
@@ -48,7 +54,8 @@ void TForm56::FormShow() {
 }
 
 void TForm56::Start() {
-    if (!MoznaZaczac()) return;
+    // The question waits for its answer: nothing starts behind it.
+    if (GroupBox1->isVisible() || !MoznaZaczac()) return;
     if (!BuforTejBazy()) {
         PokazBlad("Nie wczytano pliku tej bazy."_w, "Wybierz plik w menu \"Programowanie Bazy z Pliku\"."_w);
         Edit1->setFocus();

@@ -2,6 +2,8 @@
 
 #include "core/conversion.h"
 #include "core/cp1250.h"
+#include "core/error_texts.h"
+#include "core/notify.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "korvan/exchange.h"
@@ -23,6 +25,22 @@ int StanZOdpowiedzi(const char* komenda, std::uint8_t natychmiast) {
     return stan;
 }
 
+// An answer that came but cannot be read: told when it turns out.
+kv::WynikWymiany Nieczytelna() {
+    PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
+    return kv::WynikWymiany::Nieczytelna;
+}
+
+// How a query's exchange ended; an answer that came but cannot be read is told.
+kv::WynikWymiany Zapytanie(const char* komenda, std::size_t n, bool szybko, OdpowiedzDf& o) {
+    o = DfWymiana(komenda, std::string(), n, szybko);
+    if (o.wymiana == kv::WynikWymiany::Nieczytelna || (o.wymiana == kv::WynikWymiany::Odpowiedz && !o.Odpowiedziala()))
+        o.wymiana = Nieczytelna();
+    return o.wymiana;
+}
+
+int Wynik(kv::WynikWymiany w) { return w == kv::WynikWymiany::Odpowiedz ? 1 : 0; }
+
 }  // namespace
 
 int DfSid() {
@@ -35,46 +53,53 @@ int DfSid() {
     return 1;
 }
 
-int DfScomm() {
-    const OdpowiedzDf o = DfWymiana("scomm", std::string(), 6, true);
-    if (!o.Odpowiedziala()) return 0;
+kv::WynikWymiany DfOdczytScomm() {
+    OdpowiedzDf o;
+    if (Zapytanie("scomm", 6, true, o) != kv::WynikWymiany::Odpowiedz) return o.wymiana;
+    // Without its working mode the answer says nothing the windows go by.
+    if (o.pola[1].empty()) return Nieczytelna();
     for (int i = 0; i <= 4; ++i) StatusUrzadzeniaDf[i] = o.pola[i + 1];
-    return 1;
+    return o.wymiana;
 }
 
-int DfStot() {
-    const OdpowiedzDf o = DfWymiana("stot", std::string(), 28, false);
-    if (!o.Odpowiedziala()) return 0;
+kv::WynikWymiany DfOdczytStot() {
+    OdpowiedzDf o;
+    if (Zapytanie("stot", 28, false, o) != kv::WynikWymiany::Odpowiedz) return o.wymiana;
     S_D_STOT nowe = TotalizeryDf;
     for (int i = 0; i <= 26; ++i) {
         const std::string& wartosc = o.pola[i + 1];
         const bool kwota = (i >= 1 && i <= 7) || (i >= 9 && i <= 15);
         if (kwota) {
             // An amount is whole hundredths; anything else is not an answer to trust.
-            if (!SameCyfry(wartosc)) return 0;
+            if (!SameCyfry(wartosc)) return Nieczytelna();
             nowe[i] = FormatAmountText(wartosc, ",");
         } else {
             nowe[i] = wartosc;
         }
     }
     TotalizeryDf = nowe;
-    return 1;
+    return o.wymiana;
 }
 
-int DfSfsk() {
-    const OdpowiedzDf o = DfWymiana("sfsk", std::string(), 14, false);
-    if (!o.Odpowiedziala()) return 0;
+kv::WynikWymiany DfOdczytSfsk() {
+    OdpowiedzDf o;
+    if (Zapytanie("sfsk", 14, false, o) != kv::WynikWymiany::Odpowiedz) return o.wymiana;
     for (int i = 0; i <= 12; ++i) StatusFiskalnyDf[i] = o.pola[i + 1];
-    return 1;
+    return o.wymiana;
 }
 
-int DfFmRecFisc() {
-    const OdpowiedzDf o = DfWymiana("fmrecfisc", std::string(), 4, false);
-    if (!o.Odpowiedziala()) return 0;
+kv::WynikWymiany DfOdczytFmRecFisc() {
+    OdpowiedzDf o;
+    if (Zapytanie("fmrecfisc", 4, false, o) != kv::WynikWymiany::Odpowiedz) return o.wymiana;
     ZapisFiskalizacjiDf[0] = o.pola[1];
     ZapisFiskalizacjiDf[1] = o.pola[2];
-    return 1;
+    return o.wymiana;
 }
+
+int DfScomm() { return Wynik(DfOdczytScomm()); }
+int DfStot() { return Wynik(DfOdczytStot()); }
+int DfSfsk() { return Wynik(DfOdczytSfsk()); }
+int DfFmRecFisc() { return Wynik(DfOdczytFmRecFisc()); }
 
 int DfSprn(std::uint8_t natychmiast) { return StanZOdpowiedzi("sprn", natychmiast); }
 int DfSdev(std::uint8_t natychmiast) { return StanZOdpowiedzi("sdev", natychmiast); }

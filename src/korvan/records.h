@@ -71,3 +71,12 @@ inline S_D_STOT& TotalizeryDf = Rekord<S_D_STOT>;
 inline S_D_KRATO_DF_FSK_STATUS& StatusFiskalnyDf = Rekord<S_D_KRATO_DF_FSK_STATUS>;
 inline S_D_KRATO_DF_FMRECFISC& ZapisFiskalizacjiDf = Rekord<S_D_KRATO_DF_FMRECFISC>;
 inline TAProt& TransportDf = Rekord<TAProt>;
+
+// Empties the records the queries fill (StatusUrzadzeniaDf, TotalizeryDf, StatusFiskalnyDf,
+// ZapisFiskalizacjiDf), so that a printer connected next never shows them as its own.
+inline void WyczyscOdczytyDf() {
+    StatusUrzadzeniaDf.Wyczysc();
+    TotalizeryDf.Wyczysc();
+    StatusFiskalnyDf.Wyczysc();
+    ZapisFiskalizacjiDf.Wyczysc();
+}

@@ -9,6 +9,7 @@
 #include "forms/handlers.h"
 #include "forms/rows.h"
 #include "forms/text_bridge.h"
+#include "printer_ui/printer_info.h"
 #include "velmira/printer_queries.h"
 
 formy::OknoGlobalne<TForm13> Form13;
@@ -20,7 +21,7 @@ TForm13::TForm13() : Dialog({"Form13", "Stan kasy", "STAN KASY", {320, 150}}) {
     formy::Przyciski(this, {110, 105}, {{KV(BitBtn1), "ANULUJ", formy::FokusIZamknij(Edit1)}});
 }
 
-void TForm13::Otworz() {
-    OdczytajInformacjeDrukarki();
-    Edit1->setText(formy::DoQt(StatusUrzadzenia[28]));
+void TForm13::Otworz(bool drukarkaOdpowiada) {
+    const bool odczytany = drukarkaOdpowiada && OdczytajInformacjeDrukarki() == kv::WynikWymiany::Odpowiedz;
+    Edit1->setText(formy::DoQt(odczytany ? StatusUrzadzenia[28] : kNieodczytane));
 }

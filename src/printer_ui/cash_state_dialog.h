@@ -9,10 +9,11 @@ class TForm13 : public formy::Dialog {
 public:
     TForm13();
 
-    // Opening steps from TForm1 after its link check succeeded: a fresh printer-information read
-    // (OdczytajInformacjeDrukarki) and Edit1 := the cash state, StatusUrzadzenia field 28. After a
-    // failed check TForm1 shows the dialog without them, so Edit1 keeps what it had.
-    void Otworz();
+    // Opening steps from TForm1 with the result of its link check: after a good check, a fresh
+    // printer-information read (OdczytajInformacjeDrukarki) and Edit1 := the cash state,
+    // StatusUrzadzenia field 28. Without that read (no check, no answer, an error) Edit1 shows
+    // "-----", never a state an earlier read left.
+    void Otworz(bool drukarkaOdpowiada);
 
     QLineEdit* Edit1;     // the cash state, borderless
     QPushButton* BitBtn1;  // ANULUJ

@@ -113,10 +113,13 @@ void TForm5::BitBtn1Click() {
     GroupBox1->Pokaz();
 }
 
-// Back to the input panel whatever happened; nothing is shown on success.
+// The number the question shows is the one sent, on both routes. Back to the input panel
+// whatever happened; nothing is shown on success.
 void TForm5::BitBtn3Click() {
-    NaTrasie([this] { DfFiscalize(formy::ZQt(Label3->text())); },
-             [] {
+    const std::string nip = formy::ZQt(Label3->text());
+    NaTrasie([&] { DfFiscalize(nip); },
+             [&] {
+                 Rekord<S_D_NIP>.Nip() = nip;
                  VlmFiscalize();
                  OdczytajKodBledu();
              });

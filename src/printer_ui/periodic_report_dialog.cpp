@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <string>
 
-#include "core/device_wait.h"
+#include "core/exchange_result.h"
 #include "core/printer_identity.h"
 #include "core/records.h"
 #include "forms/controls.h"
@@ -111,14 +111,13 @@ void TForm12::RadioButton1Click() {
 }
 
 void TForm12::RadioButton2Click() {
-    // The printer's count of daily reports becomes the last number, each time anew; a printer
-    // that did not answer leaves the number as it was, not the count of an earlier reading.
+    // The printer's count of daily reports becomes the last number, each time anew. Without
+    // this printer's answer now (silent, its error, an answer that cannot be read: told) the
+    // number is emptied: neither the count of an earlier read nor a number left from it is sent
+    // as this printer's.
     const bool korvan = CzyProtokolKORVAN();
-    if (korvan)
-        DfSfsk();
-    else
-        OdczytajDatyDrukarki();
-    if (!kv::AkcjaZakonczona()) Edit2->setText(formy::DoQt(korvan ? StatusFiskalnyDf[2] : StatusUrzadzenia[5]));
+    const bool odczytany = (korvan ? DfOdczytSfsk() : OdczytajDatyDrukarki()) == kv::WynikWymiany::Odpowiedz;
+    Edit2->setText(odczytany ? formy::DoQt(korvan ? StatusFiskalnyDf[2] : StatusUrzadzenia[5]) : QString());
     Edit1->setEnabled(true);
     Edit2->setEnabled(true);
     formy::DajFokus(Edit1);

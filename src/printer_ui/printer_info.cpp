@@ -44,9 +44,13 @@ std::optional<std::string> TekstNosnikaKopii(const std::string& kilobajty) {
     return t + "MB";
 }
 
+void UstawOdczytane(QLabel* etykieta, kv::WynikWymiany odczyt, const std::string& wartosc) {
+    etykieta->setText(formy::DoQt(odczyt == kv::WynikWymiany::Odpowiedz ? wartosc : kNieodczytane));
+}
+
 void OdczytajKopieElektroniczna(QLabel* bufor, QLabel* nosnik) {
     // What is not read now is marked unread, never left from an earlier showing.
-    for (QLabel* l : {bufor, nosnik}) l->setText("-----");
+    for (QLabel* l : {bufor, nosnik}) l->setText(formy::DoQt(kNieodczytane));
     std::string wolne = "0";
     if (ZglosWynikPos(PosDevice->EcBufInfoGet(wolne), kBladEcBufInfoGet)) {
         if (const auto t = TekstBuforaKopii(wolne))

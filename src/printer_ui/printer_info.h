@@ -7,7 +7,23 @@
 #include <optional>
 #include <string>
 
+#include "core/exchange_result.h"
+
 class QLabel;
+
+// The mark of a value not read from the printer in this showing.
+inline const std::string kNieodczytane = "-----";
+
+// What the VELMIRA window's queries gave in this showing (printer_queries.h): a field of
+// StatusUrzadzenia is shown as the printer's only when the query that fills it answered.
+struct OdczytyVelmira {
+    kv::WynikWymiany informacje = kv::WynikWymiany::NieWyslano;    // "23#s": fields 6 to 29
+    kv::WynikWymiany daty = kv::WynikWymiany::NieWyslano;          // "24#s": fields 2 and 5
+    kv::WynikWymiany identyfikacja = kv::WynikWymiany::NieWyslano;  // "#v": fields 0 and 1
+};
+
+// A label shows the value when it was read in this showing, else kNieodczytane.
+void UstawOdczytane(QLabel* etykieta, kv::WynikWymiany odczyt, const std::string& wartosc);
 
 // Free space of the copy buffer, in bytes, as whole kilobytes: "5120" "5kB", "1023" "0kB".
 // Nothing when the text is not a whole number (empty, letters, beyond 64 bits).

@@ -17,8 +17,6 @@ formy::OknoGlobalne<TForm3> Form3;
 
 namespace {
 
-void Ustaw(QLabel* l, const std::string& tekst) { l->setText(formy::DoQt(tekst)); }
-
 // Models whose totals may be non-zero with zero receipt totals: their state is asked for.
 bool StanTotalizerowOsobno(const S_D_DEVICE_STATUS& s) {
     return s[0] == "KORVAN Velmira 5V FV" || s[0] == "KORVAN Velmira 5V TF" || s[1] == "2.01" || s[1] == "2.02" ||
@@ -63,27 +61,30 @@ TForm3::TForm3() : Dialog({"Form3", "  Informacje o drukarce", "INFORMACJE O DRU
     formy::Obsluz(BitBtn1, [this] { close(); });
 }
 
-void TForm3::Otworz() {
+void TForm3::Otworz(const OdczytyVelmira& o) {
     const S_D_DEVICE_STATUS& s = StatusUrzadzenia;
+    // Judged from the receipt totals and the "28#s" state of this showing only; a model without
+    // that state has no judgement to show.
+    kv::WynikWymiany stan = kv::WynikWymiany::NieWyslano;
     if (StanTotalizerowOsobno(s)) {
-        OdczytajStanDrukarki28();
-        // Judged again with this answer, so Label13 tells the state read now.
-        SprawdzTotalizery();
+        stan = OdczytajStanDrukarki28();
         Label13->show();
     }
+    const kv::WynikWymiany totalizery = SprawdzTotalizery(o.informacje, stan);
     if (NaLiscie(ParyModeluA)) OdczytajKopieElektroniczna(Label50, Label52);
-    Ustaw(Label12, s[7]);
-    Ustaw(Label13, s[4]);
-    for (int i = 0; i < 7; ++i) Ustaw(Totalizery[i], s[21 + i]);
-    Ustaw(Label21, s[2]);
-    Ustaw(Label29, s[12]);
-    Ustaw(Label30, s[29]);
-    Ustaw(Label31, s[0] == "KORVAN Velmira-A" && s[1] == "3.01" && s[30] == "VELMIRA" ? "2.01" : s[1]);
+    UstawOdczytane(Label12, o.informacje, s[7]);
+    UstawOdczytane(Label13, totalizery, s[4]);
+    for (int i = 0; i < 7; ++i) UstawOdczytane(Totalizery[i], o.informacje, s[21 + i]);
+    UstawOdczytane(Label21, o.daty, s[2]);
+    UstawOdczytane(Label29, o.informacje, s[12]);
+    UstawOdczytane(Label30, o.informacje, s[29]);
+    UstawOdczytane(Label31, o.identyfikacja,
+                   s[0] == "KORVAN Velmira-A" && s[1] == "3.01" && s[30] == "VELMIRA" ? "2.01" : s[1]);
     // The words go to the labels only: the fields keep the printer's rates.
-    for (int i = 0; i < 7; ++i) Ustaw(Stawki[i], TekstStawkiVelmira(s[13 + i]));
-    Ustaw(Label38, s[20]);
-    Ustaw(Label39, s[11]);
-    Ustaw(Label48, s[5]);
+    for (int i = 0; i < 7; ++i) UstawOdczytane(Stawki[i], o.informacje, TekstStawkiVelmira(s[13 + i]));
+    UstawOdczytane(Label38, o.informacje, s[20]);
+    UstawOdczytane(Label39, o.informacje, s[11]);
+    UstawOdczytane(Label48, o.daty, s[5]);
     if (Label12->text() == "Niefiskalny")
         for (QLabel* l : {Label29, Label39, Label48, Label21}) l->setText("---");
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "forms/dialog.h"
+#include "printer_ui/printer_info.h"
 
 class QFrame;
 class QPushButton;
@@ -13,9 +14,10 @@ class TForm3 : public formy::Dialog {
 public:
     TForm3();
 
-    // Fills the labels from the records the VELMIRA window's queries have just filled; the
-    // models with a separate zero-totals state get it queried and shown in Label13.
-    void Otworz();
+    // Fills the labels from the records the VELMIRA window's queries have just filled, each only
+    // when its query answered now (odczyty; "-----" otherwise); the models with a separate
+    // zero-totals state get it queried, judged from this showing's answers and shown in Label13.
+    void Otworz(const OdczytyVelmira& odczyty = {});
 
     QLabel* Label12;  // working mode
     QLabel* Label21;  // fiscalisation date

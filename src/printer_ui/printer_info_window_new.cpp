@@ -22,7 +22,6 @@ namespace {
 void Ustaw(QLabel* l, const std::string& tekst) { l->setText(formy::DoQt(tekst)); }
 
 const char* const kNiefiskalny = "Niefiskalny";
-const std::string kNieodczytane = "-----";
 
 }  // namespace
 
@@ -72,29 +71,33 @@ TForm3_df::TForm3_df()
     formy::Obsluz(BitBtn1, [this] { close(); });
 }
 
-void TForm3_df::Otworz(ZOkna okno) {
+void TForm3_df::Otworz(ZOkna okno, const OdczytyVelmira& odczyty) {
     if (okno == ZOkna::Korvan)
         ZDrukarkiKorvan();
     else
-        ZDrukarkiVelmira();
+        ZDrukarkiVelmira(odczyty);
 }
 
-// From the records the VELMIRA window's queries have just filled.
-void TForm3_df::ZDrukarkiVelmira() {
+// From the records the VELMIRA window's queries have just filled, each field only when its query
+// answered now.
+void TForm3_df::ZDrukarkiVelmira(const OdczytyVelmira& o) {
     const S_D_DEVICE_STATUS& s = StatusUrzadzenia;
     if (NaLiscie(ParyKopiiElektronicznej)) OdczytajKopieElektroniczna(Label62, Label64);
-    Ustaw(Label12, s[7]);
-    for (int i = 0; i < 7; ++i) Ustaw(Paragony[i], s[21 + i]);
-    Ustaw(Label21, s[2]);
-    Ustaw(Label29, s[12]);
-    Ustaw(Label30, s[29]);
-    Ustaw(Label31, NaLiscie(ParyWersji101) && s[30] == "VELMIRA" ? "1.01" : s[1]);
+    UstawOdczytane(Label12, o.informacje, s[7]);
+    for (int i = 0; i < 7; ++i) UstawOdczytane(Paragony[i], o.informacje, s[21 + i]);
+    UstawOdczytane(Label21, o.daty, s[2]);
+    UstawOdczytane(Label29, o.informacje, s[12]);
+    UstawOdczytane(Label30, o.informacje, s[29]);
+    UstawOdczytane(Label31, o.identyfikacja, NaLiscie(ParyWersji101) && s[30] == "VELMIRA" ? "1.01" : s[1]);
     // The words go to the labels only: the fields keep the printer's rates, which the VAT-rate
     // dialog compares with what is typed and may send back.
-    for (int i = 0; i < 7; ++i) Ustaw(Stawki[i], TekstStawkiVelmira(s[13 + i]));
-    Ustaw(Label38, s[20]);
-    Ustaw(Label39, s[11]);
-    Ustaw(Label48, s[5]);
+    for (int i = 0; i < 7; ++i) UstawOdczytane(Stawki[i], o.informacje, TekstStawkiVelmira(s[13 + i]));
+    UstawOdczytane(Label38, o.informacje, s[20]);
+    UstawOdczytane(Label39, o.informacje, s[11]);
+    UstawOdczytane(Label48, o.daty, s[5]);
+    // The VELMIRA protocol has no count of VAT-rate changes: its row never shows a count of a
+    // KORVAN printer read before.
+    Ustaw(Label60, kNieodczytane);
     // Invoice totals not read now are marked unread, never left from an earlier showing.
     S_D_STOT sumy;
     const bool faktury = PosDevice->InvoiceTotGet(sumy) == STATUS_OK;
@@ -104,30 +107,35 @@ void TForm3_df::ZDrukarkiVelmira() {
         for (QLabel* l : {Label29, Label39, Label48, Label21}) l->setText("---");
 }
 
-// The KORVAN queries; a query that fails has shown its error and left its record, whose texts
-// are shown all the same.
+// The KORVAN queries; what a query that failed (told) would have filled shows "-----". The
+// fiscal rows are asked for only when this printer's "scomm" said it is fiscal now.
 void TForm3_df::ZDrukarkiKorvan() {
-    DfStot();
+    using kv::WynikWymiany;
+    const WynikWymiany sumy = DfOdczytStot();
     const S_D_STOT& t = TotalizeryDf;
-    Ustaw(Label38, t[16]);
-    Ustaw(Label58, t[8]);
+    UstawOdczytane(Label38, sumy, t[16]);
+    UstawOdczytane(Label58, sumy, t[8]);
     for (int i = 0; i < 7; ++i) {
-        Ustaw(Faktury[i], t[1 + i]);
-        Ustaw(Paragony[i], t[9 + i]);
-        Ustaw(Stawki[i], TekstStawkiKorvan(t[20 + i]));
+        UstawOdczytane(Faktury[i], sumy, t[1 + i]);
+        UstawOdczytane(Paragony[i], sumy, t[9 + i]);
+        UstawOdczytane(Stawki[i], sumy, TekstStawkiKorvan(t[20 + i]));
     }
-    DfScomm();
-    Ustaw(Label30, StatusUrzadzeniaDf[4]);
+    const WynikWymiany stan = DfOdczytScomm();
+    UstawOdczytane(Label30, stan, StatusUrzadzeniaDf[4]);
+    // From the identification of this printer's connection.
     Ustaw(Label31, NaLiscie(ParyWersji101) && StatusUrzadzenia[30] == "KORVAN" ? "1.01" : StatusUrzadzenia[1]);
-    if (StatusUrzadzeniaDf[0] == "T") {
+    if (stan != WynikWymiany::Odpowiedz) {
+        // The mode is not known: neither fiscal nor not.
+        for (QLabel* l : {Label12, Label29, Label39, Label48, Label60, Label21}) Ustaw(l, kNieodczytane);
+    } else if (StatusUrzadzeniaDf[0] == "T") {
         Label12->setText("Fiskalny");
-        DfSfsk();
-        Ustaw(Label29, StatusFiskalnyDf[11].substr(0, 10));
-        Ustaw(Label39, StatusFiskalnyDf[1]);
-        Ustaw(Label48, StatusFiskalnyDf[2]);
-        Ustaw(Label60, StatusFiskalnyDf[3]);
-        DfFmRecFisc();
-        Ustaw(Label21, ZapisFiskalizacjiDf[0].substr(0, 10));
+        const WynikWymiany fiskalny = DfOdczytSfsk();
+        UstawOdczytane(Label29, fiskalny, StatusFiskalnyDf[11].substr(0, 10));
+        UstawOdczytane(Label39, fiskalny, StatusFiskalnyDf[1]);
+        UstawOdczytane(Label48, fiskalny, StatusFiskalnyDf[2]);
+        UstawOdczytane(Label60, fiskalny, StatusFiskalnyDf[3]);
+        const WynikWymiany fiskalizacja = DfOdczytFmRecFisc();
+        UstawOdczytane(Label21, fiskalizacja, ZapisFiskalizacjiDf[0].substr(0, 10));
     } else {
         Label12->setText(kNiefiskalny);
         for (QLabel* l : {Label29, Label39, Label48, Label60, Label21}) l->setText("---");

@@ -7,6 +7,7 @@
 
 #include "forms/dialog.h"
 #include "printer_ui/opener.h"
+#include "printer_ui/printer_info.h"
 
 class QFrame;
 class QPushButton;
@@ -16,9 +17,10 @@ public:
     TForm3_df();
 
     // Fills the labels from the printer by the protocol of the window that opens it: the
-    // VELMIRA window's records (after its queries and link check) and the invoice totals of
-    // PosDevice, or the KORVAN queries. Labels a path does not fill keep their texts.
-    void Otworz(ZOkna okno);
+    // VELMIRA window's records as its queries gave them (odczyty, after its link check) and the
+    // invoice totals of PosDevice, or the KORVAN queries. A value not read in this showing shows
+    // "-----"; the rows a non-fiscal printer has no value for show "---".
+    void Otworz(ZOkna okno, const OdczytyVelmira& odczyty = {});
 
     QLabel* Label12;  // working mode
     QLabel* Label21;  // fiscalisation date
@@ -43,7 +45,7 @@ public:
     QPushButton* BitBtn1;
 
 private:
-    void ZDrukarkiVelmira();
+    void ZDrukarkiVelmira(const OdczytyVelmira& odczyty);
     void ZDrukarkiKorvan();
 };
 

@@ -17,7 +17,9 @@ bool NaTrasie(const std::function<void()>& korvan, const std::function<void()>& 
     return true;
 }
 
-bool CzyPlikiKORVAN() { return CzyProtokolKORVAN() || StatusUrzadzenia[0] == "KRATO OFFLINE"; }
+bool TrybOfflineKORVAN() { return StatusUrzadzenia[0] == "KRATO OFFLINE"; }
+
+bool CzyPlikiKORVAN() { return CzyProtokolKORVAN() || TrybOfflineKORVAN(); }
 
 bool ZglosWynikPos(int status, const std::string& komunikat) {
     if (status == STATUS_OK) return true;

@@ -16,8 +16,10 @@
 // when it fails). True when one of the two ran. Evaluated anew at every call.
 bool NaTrasie(const std::function<void()>& korvan, const std::function<void()>& velmira);
 
-// The KORVAN route of files (VAT-rate files): the KORVAN route, or the offline KORVAN window
-// (model "KRATO OFFLINE"), where rate files for KORVAN printers are prepared without a printer.
+// The offline KORVAN window is in use (model "KRATO OFFLINE"): rate files for KORVAN printers
+// are prepared there without a printer.
+bool TrybOfflineKORVAN();
+// The KORVAN route of files (VAT-rate files): the KORVAN route, or the offline KORVAN window.
 bool CzyPlikiKORVAN();
 
 // Reports a PosDevice status: 0 (success) and 2 (the device object has shown the printer's

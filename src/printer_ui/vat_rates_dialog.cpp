@@ -6,7 +6,7 @@
 
 #include "common_ui/vat_rate_parts.h"
 #include "core/cp1250.h"
-#include "core/device_wait.h"
+#include "core/exchange_result.h"
 #include "core/notify.h"
 #include "core/printer_identity.h"
 #include "core/records.h"
@@ -27,6 +27,15 @@
 
 formy::OknoGlobalne<TForm6> Form6;
 
+namespace {
+
+const QString kBezStawki = QStringLiteral("00,00");
+const std::string kBrakStawek = "Nie odczytano stawek PTU z drukarki."_w;
+const std::string kBrakStawekSposob =
+    "Stawki nie zostały zaprogramowane. Wybierz „Programowanie stawek PTU” ponownie, gdy drukarka odpowiada."_w;
+
+}  // namespace
+
 TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE STAWEK PTU", {500, 420}}) {
     formy::Wiersze w(this, {.x = 150, .y = 60, .krok = 27, .podpis = 80, .pole = 70});
     for (int i = 0; i < 7; ++i)
@@ -42,13 +51,22 @@ TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE
     PytanieOPowtorzeniu(this, KV(GroupBox1), {"Label10", "BitBtn6", "BitBtn7"}, [this] { BitBtn6Click(); });
 }
 
-void TForm6::Otworz(ZOkna okno) {
+void TForm6::Otworz(ZOkna okno, bool drukarkaOdpowiada) {
+    using kv::WynikWymiany;
+    stawkiOtwarcia_.reset();
     if (okno == ZOkna::Velmira) {
-        OdczytajInformacjeDrukarki();
-        formy::ZRekordu(Edit, StatusUrzadzenia, 13);
-    } else if (DfSfsk() != 0) {
-        formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
+        if (drukarkaOdpowiada && OdczytajInformacjeDrukarki() == WynikWymiany::Odpowiedz) {
+            stawkiOtwarcia_.emplace();
+            for (std::size_t i = 0; i < 7; ++i) (*stawkiOtwarcia_)[i] = StatusUrzadzenia[13 + i];
+            return formy::ZRekordu(Edit, *stawkiOtwarcia_, 0);
+        }
+    } else if (DfOdczytSfsk() == WynikWymiany::Odpowiedz) {
+        return formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
+    } else if (TrybOfflineKORVAN()) {
+        return;  // the rates being prepared for a file stay
     }
+    // No rates of this printer: none of an earlier read either.
+    for (QLineEdit* e : Edit) e->setText(kBezStawki);
 }
 
 void TForm6::StawkiVelmira() {
@@ -59,20 +77,26 @@ void TForm6::StawkiVelmira() {
 }
 
 void TForm6::BitBtn1Click() {
+    // Behind the question nothing is programmed: OK only reads the rates again, and TAK sends
+    // what the edits show when it is pressed.
+    if (GroupBox1->isVisible()) {
+        if (CzyProtokolKORVAN()) DfOdczytSfsk();
+        return;
+    }
     NaTrasie(
         [this] {
-            // The printer's rates are read again at every OK; a printer that did not answer
-            // has been told, and its old rates prove nothing.
-            DfSfsk();
-            if (kv::AkcjaZakonczona()) return;
+            // The printer's rates are read again at every OK; without them (told) there is
+            // nothing to compare with, and nothing is sent.
+            if (DfOdczytSfsk() != kv::WynikWymiany::Odpowiedz) return;
             if (formy::Rowne(Edit, StatusFiskalnyDf, 4)) return GroupBox1->Pokaz();
             formy::DoRekordu(Edit, StatusFiskalnyDf, 4);
             std::string ramka;
             DfVatSet(1, ramka);
         },
         [this] {
-            // Compared with the rates the last printer-information read left.
-            if (formy::Rowne(Edit, StatusUrzadzenia, 13)) return GroupBox1->Pokaz();
+            // Compared with the rates read when this showing opened, and only with them.
+            if (!stawkiOtwarcia_) return PokazBlad(kBrakStawek, kBrakStawekSposob);
+            if (formy::Rowne(Edit, *stawkiOtwarcia_, 0)) return GroupBox1->Pokaz();
             StawkiVelmira();
             VlmSetPtu();
         });
@@ -80,6 +104,7 @@ void TForm6::BitBtn1Click() {
 
 void TForm6::BitBtn6Click() {
     if (CzyProtokolKORVAN()) {
+        formy::DoRekordu(Edit, StatusFiskalnyDf, 4);
         std::string ramka;
         DfVatSet(1, ramka);
     } else {

@@ -117,19 +117,20 @@ void TForm1::BitBtn2Click() {
     if (SprawdzDrukarke()) PokazStatusENQ();
 }
 
-// The four queries run before the link check, each reporting its own errors; a printer that
-// fails the check, or that did not answer a query (told once), gets no window.
+// The queries run before the link check, each telling its own failure; a printer that fails the
+// check, or that went silent (told once), gets no window. The window shows what each query read
+// now, and marks what one did not.
 void TForm1::Informacjeodrukarce1Click() {
-    OdczytajInformacjeDrukarki();
-    OdczytajDatyDrukarki();
-    IdentyfikacjaDrukarki();
-    SprawdzTotalizery();
+    OdczytyVelmira odczyty;
+    odczyty.informacje = OdczytajInformacjeDrukarki();
+    odczyty.daty = OdczytajDatyDrukarki();
+    odczyty.identyfikacja = IdentyfikacjaDrukarki();
     if (kv::AkcjaZakonczona() || !SprawdzDrukarke()) return;
     if (NaLiscie(ParyNowychDrukarek)) {
-        Form3_df->Otworz(ZOkna::Velmira);
+        Form3_df->Otworz(ZOkna::Velmira, odczyty);
         Form3_df->ShowModal();
     } else {
-        Form3->Otworz();
+        Form3->Otworz(odczyty);
         Form3->ShowModal();
     }
 }
@@ -139,7 +140,7 @@ void TForm1::Programowanienagwka1Click() {
 }
 
 void TForm1::ProgramowaniestawekPTU1Click() {
-    if (SprawdzDrukarke()) Form6->Otworz(ZOkna::Velmira);
+    Form6->Otworz(ZOkna::Velmira, SprawdzDrukarke());
     Form6->ShowModal();
 }
 
@@ -153,7 +154,7 @@ void TForm1::Programowaniedatyprzeglduokresowego1Click() { formy::OtworzModalnie
 void TForm1::SterowanieWyswietlaczemClick() { formy::OtworzModalnie(Form57); }
 
 void TForm1::Stankasy1Click() {
-    if (SprawdzDrukarke()) Form13->Otworz();
+    Form13->Otworz(SprawdzDrukarke());
     Form13->ShowModal();
 }
 

@@ -129,6 +129,7 @@ void TForm65::DateTimePicker1Change() {
 }
 
 void TForm65::BitBtn1Click() {
+    if (GroupBox1->isVisible()) return;  // the message waits for its OK: nothing is sent behind it
     if (formy::Calkowita(Edit1) > kMaksDni) {
         GroupBox1->Linia("Label4")->setText(QString::fromUtf8("Maksymalna liczba dni wynosi 999!"));
         return GroupBox1->Pokaz();

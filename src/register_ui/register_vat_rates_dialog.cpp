@@ -85,6 +85,9 @@ void TForm21::BitBtn1Click() {
     if (!SprawdzKase()) return;
     // The comparison needs the rates the register holds now; without them nothing is sent.
     if (OdczytStawekPTU() != kv::WynikWymiany::Odpowiedz) return PokazAktywne(false);
+    PokazAktywne(true);
+    // Behind the question nothing is programmed: TAK sends what the edits show when pressed.
+    if (GroupBox1->isVisible()) return;
     if (formy::Rowne(Edit, StawkiPTU, 0)) return GroupBox1->Pokaz();
     Programuj();
 }

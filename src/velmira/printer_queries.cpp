@@ -10,14 +10,16 @@
 #include "velmira/answer_readers.h"
 #include "velmira/frame.h"
 
-const std::string kKomunikatZlaOdpowiedzDrukarki = "Nieprawidłowa odpowiedź drukarki."_w;
-const std::string kSposobZlaOdpowiedzDrukarki =
-    "Odczytane dane nie zostały zmienione. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie drukarki z komputerem."_w;
-
 namespace {
 
 std::string Data(const std::string& r, const std::string& m, const std::string& d) {
     return DwieCyfry(r) + "-" + DwieCyfry(m) + "-" + DwieCyfry(d);
+}
+
+// An answer that came but cannot be taken: told, and nothing is changed.
+kv::WynikWymiany Nieczytelna() {
+    PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
+    return kv::WynikWymiany::Nieczytelna;
 }
 
 }  // namespace
@@ -28,15 +30,22 @@ void VlmCmd23s() { WyslijDoDrukarki("23#s"); }
 void VlmCmd24s() { WyslijDoDrukarki("24#s"); }
 void VlmCmd28s() { WyslijDoDrukarki("28#s"); }
 
-bool ZapytanieDrukarki(const std::string& payload, unsigned char krotkieCzekanie) {
+kv::WynikWymiany WymianaZapytaniaDrukarki(const std::string& payload, unsigned char krotkieCzekanie) {
     WyslijDoDrukarki(payload);
     WyczyscBuforOdbiorczy();
     const OdpowiedzDrukarki o = OdbierzDrukarki(krotkieCzekanie);
-    if (o.wynik == kv::WynikWymiany::Odmowa) {
-        PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem());
-        return false;
+    switch (o.wynik) {
+        case kv::WynikWymiany::Odmowa: PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem()); break;
+        // A query's answer is its data frame: the closing frame alone brings nothing to read.
+        case kv::WynikWymiany::Odpowiedz: return o.zDanymi ? o.wynik : Nieczytelna();
+        case kv::WynikWymiany::Nieczytelna: return Nieczytelna();
+        default: break;  // silence and Escape are told by the wait, a frame not sent by its send step
     }
-    return o.wynik == kv::WynikWymiany::Odpowiedz && o.zDanymi;
+    return o.wynik;
+}
+
+bool ZapytanieDrukarki(const std::string& payload, unsigned char krotkieCzekanie) {
+    return WymianaZapytaniaDrukarki(payload, krotkieCzekanie) == kv::WynikWymiany::Odpowiedz;
 }
 
 void OdczytajKodBledu() {
@@ -53,25 +62,25 @@ void OdczytajKodBledu() {
     PokazBlad(BladUrzadzenia.KodBledu(), BladUrzadzenia.OpisyBleduRazem());
 }
 
-void IdentyfikacjaDrukarki() {
-    if (!ZapytanieDrukarki("#v", 1)) return;
+kv::WynikWymiany IdentyfikacjaDrukarki() {
+    const kv::WynikWymiany w = WymianaZapytaniaDrukarki("#v", 1);
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, '/', 0, 2);
     StatusUrzadzenia[0] = s[0];
     StatusUrzadzenia[1] = s[1];
     if (NaLiscie(ParyIdentyfikacji)) StatusUrzadzenia[30] = "VELMIRA";
+    return w;
 }
 
-void OdczytajInformacjeDrukarki() {
-    if (!ZapytanieDrukarki("23#s", 1)) return;
+kv::WynikWymiany OdczytajInformacjeDrukarki() {
+    const kv::WynikWymiany w = WymianaZapytaniaDrukarki("23#s", 1);
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     std::string tekst = BladUrzadzenia.OdpowiedzUrzadzenia();
     if (tekst.size() >= 4) tekst.insert(tekst.size() - 4, "/");
     const auto s = PodzielOdpowiedzDrukarki(tekst, 6, ';', '/', 26);
 
     int licznik = 0;
-    if (!kv::CalkowitaUrzadzenia(s[0], licznik)) {
-        PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
-        return;
-    }
+    if (!kv::CalkowitaUrzadzenia(s[0], licznik)) return Nieczytelna();
 
     S_D_DEVICE_STATUS nowy = StatusUrzadzenia;
     nowy[6] = std::to_string(licznik);
@@ -92,25 +101,36 @@ void OdczytajInformacjeDrukarki() {
     nowy[28] = s[24];
     nowy[29] = s[25];
     StatusUrzadzenia = nowy;
+    return w;
 }
 
-void OdczytajDatyDrukarki() {
-    if (!ZapytanieDrukarki("24#s", 0)) return;
+kv::WynikWymiany OdczytajDatyDrukarki() {
+    const kv::WynikWymiany w = WymianaZapytaniaDrukarki("24#s", 0);
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 6, ';', '/', 15);
     const std::string data = Data(s[0], s[1], s[2]);
     StatusUrzadzenia[2] = data == "00-00-00" ? "00-01-01" : data;
     StatusUrzadzenia[5] = s[3];
+    return w;
 }
 
-void OdczytajStanDrukarki28() {
-    if (!ZapytanieDrukarki("28#s", 0)) return;
+kv::WynikWymiany OdczytajStanDrukarki28() {
+    const kv::WynikWymiany w = WymianaZapytaniaDrukarki("28#s", 0);
+    if (w != kv::WynikWymiany::Odpowiedz) return w;
     const auto s = PodzielOdpowiedzDrukarki(BladUrzadzenia.OdpowiedzUrzadzenia(), 7, ';', '/', 18);
     StatusUrzadzenia[3] = s[7];
+    return w;
 }
 
-void SprawdzTotalizery() {
+kv::WynikWymiany SprawdzTotalizery(kv::WynikWymiany informacje, kv::WynikWymiany stan28) {
+    for (const kv::WynikWymiany w : {informacje, stan28}) {
+        if (w == kv::WynikWymiany::Odpowiedz) continue;
+        StatusUrzadzenia[4].clear();  // judged from values another read left: not judged at all
+        return w;
+    }
     bool zerowe = true;
     for (int i = 21; i <= 27; ++i) zerowe = zerowe && StatusUrzadzenia[i] == "0.00";
     zerowe = zerowe && StatusUrzadzenia[3] == "0";
     StatusUrzadzenia[4] = zerowe ? "Zerowe" : "Niezerowe";
+    return kv::WynikWymiany::Odpowiedz;
 }

@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "korvan/frame.h"
 #include "korvan/krvn_prto_dev.h"
+#include "korvan/records.h"
 #include "sim/korvan_persona.h"
 #include "sim/pty_peer.h"
 #include "sim/register_persona.h"
@@ -192,6 +193,34 @@ TEST_F(Wykrywanie, UnknownVelmiraModelDoesNotInheritTheKorvanProtocol) {
     EXPECT_EQ(Wykryj(), WynikWykrycia::DrukarkaVelmira);
     EXPECT_EQ(StatusUrzadzenia[0], "Nowy model");
     EXPECT_EQ(StatusUrzadzenia[30], "");
+}
+
+// A printer connected after another inherits none of what the printer queries read from that
+// one: the earlier printer's mode, totals, rates and counts are gone whichever family answers.
+TEST_F(Wykrywanie, APrinterInheritsNoneOfTheReadsOfTheDeviceBefore) {
+    for (const bool korvan : {false, true}) {
+        SCOPED_TRACE(korvan ? "KORVAN" : "VELMIRA");
+        for (std::size_t i = 0; i < S_D_DEVICE_STATUS::LiczbaPol; ++i) StatusUrzadzenia[i] = "stare";
+        StatusUrzadzeniaDf[0] = "T";
+        StatusUrzadzeniaDf[4] = "ABC12345678";
+        TotalizeryDf[16] = "345";
+        StatusFiskalnyDf[2] = "145";
+        StatusFiskalnyDf[4] = "23,00";
+        ZapisFiskalizacjiDf[0] = "2023-01-15 10:20";
+        if (korvan)
+            peer.UstawPersone(sim::NowaPersonaKorvan());
+        else
+            peer.UstawPersone(std::make_shared<sim::PersonaDrukarkiVelmira>());
+        ASSERT_EQ(Wykryj(), korvan ? WynikWykrycia::DrukarkaKorvan : WynikWykrycia::DrukarkaVelmira);
+        for (std::size_t i = 2; i < 30; ++i) EXPECT_EQ(StatusUrzadzenia[i], "") << i;
+        EXPECT_EQ(StatusUrzadzeniaDf[0], "");
+        EXPECT_EQ(StatusUrzadzeniaDf[4], "");
+        EXPECT_EQ(TotalizeryDf[16], "");
+        EXPECT_EQ(StatusFiskalnyDf[2], "");
+        EXPECT_EQ(StatusFiskalnyDf[4], "");
+        EXPECT_EQ(ZapisFiskalizacjiDf[0], "");
+        PortKomunikacyjny.Close();
+    }
 }
 
 TEST_F(Wykrywanie, KorvanPrinterAnswersSidAfterTheSilentDle) {

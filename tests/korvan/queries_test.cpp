@@ -1,6 +1,7 @@
 // Identification and status queries over the simulated printer.
 #include <gtest/gtest.h>
 
+#include "core/error_texts.h"
 #include "core/records.h"
 #include "korvan/queries.h"
 #include "korvan/records.h"
@@ -145,16 +146,17 @@ namespace {
 struct Zapytanie {
     const char* slowo;
     int (*wywolaj)();
-    int brak;  // the result without an answer
+    int brak;   // the result without an answer
+    bool mowi;  // an answer that cannot be read is told
 };
 
 int Sprn() { return DfSprn(1); }
 int Sdev() { return DfSdev(0); }
 
 const Zapytanie kZapytania[] = {
-    {"sid", DfSid, 0},       {"scomm", DfScomm, 0}, {"stot", DfStot, 0},
-    {"sfsk", DfSfsk, 0},     {"fmrecfisc", DfFmRecFisc, 0},
-    {"sprn", Sprn, kDfBrakOdpowiedzi}, {"sdev", Sdev, kDfBrakOdpowiedzi},
+    {"sid", DfSid, 0, false},        {"scomm", DfScomm, 0, true}, {"stot", DfStot, 0, true},
+    {"sfsk", DfSfsk, 0, true},       {"fmrecfisc", DfFmRecFisc, 0, true},
+    {"sprn", Sprn, kDfBrakOdpowiedzi, false}, {"sdev", Sdev, kDfBrakOdpowiedzi, false},
 };
 
 using KazdeZapytanie = KorvanNaSymulatorze;
@@ -169,15 +171,22 @@ TEST_F(KazdeZapytanie, CommandErrorGarbageAndFrameErrorGiveNoResult) {
         Persona([&](sim::PersonaKorvan& p) { p.bledyPolecen[slowo] = 50; });
         EXPECT_EQ(q.wywolaj(), q.brak) << slowo;
         EXPECT_EQ(komunikaty.Komunikaty().size(), 1u) << slowo;
-        // Garbage in place of the answer: nothing shown.
+        // Garbage in place of the answer: the reads the windows show tell it, the probes and
+        // the status window's states do not.
         komunikaty.Czysc();
         Persona([&](sim::PersonaKorvan& p) {
             p.bledyPolecen.clear();
             p.Dodaj(slowo, [](auto&, sim::OdpowiedzKorvan& o, auto&) { o.surowa = "\x02zz\x7f\x03"; });
         });
         EXPECT_EQ(q.wywolaj(), q.brak) << slowo;
-        EXPECT_TRUE(komunikaty.Komunikaty().empty()) << slowo;
+        if (q.mowi) {
+            ASSERT_EQ(komunikaty.Komunikaty().size(), 1u) << slowo;
+            EXPECT_EQ(komunikaty.Komunikaty()[0].komunikat, kKomunikatZlaOdpowiedzDrukarki) << slowo;
+        } else {
+            EXPECT_TRUE(komunikaty.Komunikaty().empty()) << slowo;
+        }
         // Frame error: shown once.
+        komunikaty.Czysc();
         Persona([&](sim::PersonaKorvan& p) { p.bladRamki = sim::PersonaKorvan::BladRamki{13, slowo, ""}; });
         EXPECT_EQ(q.wywolaj(), q.brak) << slowo;
         EXPECT_EQ(komunikaty.Komunikaty().size(), 1u) << slowo;

@@ -279,13 +279,13 @@ TEST_F(RaportyDrukarki, CashStateOfTheVelmiraWindowComesFromAFreshInformationRea
     EXPECT_EQ(modalne, std::vector<QString>{"Form13"});
     EXPECT_EQ(Ladunki(), std::vector<std::string>{"23#s"});
 
-    // A silent printer: the dialog shows what it had.
+    // A silent printer: the dialog shows the state unread, not the one an earlier read left.
     Cisza();
     StanVelmira([](sim::PersonaDrukarkiVelmira& d) {
         d.ciszaNaStatus = true;
         d.info23[24] = "99.00";
     });
-    PrzyOknie("Form13", [&](QDialog& o) { EXPECT_EQ(Tekst(&o, "Edit1"), "150.00"); });
+    PrzyOknie("Form13", [&](QDialog& o) { EXPECT_EQ(Tekst(&o, "Edit1"), "-----"); });
     Kliknij(Form1, "Stankasy1");
     EXPECT_EQ(modalne.size(), 2u);
 }

@@ -124,24 +124,39 @@ TEST_F(StawkiPTU, VelmiraComparesWithTheRatesOfTheOpeningAndSendsThemAsTyped) {
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
 }
 
-TEST_F(StawkiPTU, TheQuestionGoesWithACloseAndTheEditsKeepTheirTextsAfterAFailedCheck) {
-    // No printer on the line: the VELMIRA check fails, the dialog still opens with its texts.
+TEST_F(StawkiPTU, TheQuestionGoesWithACloseAndAFailedCheckLeavesNoRatesToCompareWith) {
+    // No printer on the line: the VELMIRA check fails, the dialog still opens, with no rates of
+    // any printer in it.
     Tozsamosc("KORVAN Velmira", "4.01", "VELMIRA");
+    for (int i = 13; i <= 19; ++i) StatusUrzadzenia[i] = "23.00";  // as an earlier read left them
+    Pokaz(*Form6);
+    Wpisz(Form6, "Edit4", "23.00");
+    Form6->close();
     Kliknij(Form1, "ProgramowaniestawekPTU1");
     EXPECT_EQ(modalne, std::vector<QString>{"Form6"});
     Pokaz(*Form6);
-    EXPECT_EQ(Tekst(Form6, "Edit4"), "00,00");
-    StatusUrzadzenia[13] = "00,00";
-    for (int i = 14; i <= 19; ++i) StatusUrzadzenia[i] = "00,00";
+    EXPECT_EQ(Edycje(), Stawki(7, "00,00"));
+    // The printer answers now, but the rates were not read at this showing's opening: OK says
+    // so and sends nothing, whatever is typed.
     DrukarkaVelmira("KORVAN Velmira", "4.01");
+    komunikaty.Czysc();
+    Kliknij(Form6, "BitBtn1");
+    EXPECT_FALSE(Pytanie());
+    EXPECT_TRUE(StawkiVelmira().empty());
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{"Nie odczytano stawek PTU z drukarki."_w});
+    Form6->close();
+
+    // Opened with the printer's rates: the same rates ask; closed with the question up, the
+    // next showing starts without it, the rates as typed.
+    Otworz(Form1.get());
     Kliknij(Form6, "BitBtn1");
     ASSERT_TRUE(Pytanie());
     Kliknij(Form6, "BitBtn2");
     EXPECT_FALSE(Form6->isVisible());
-    // The question was that showing's: the next one starts without it, the rates as typed.
     Pokaz(*Form6);
     EXPECT_FALSE(Pytanie());
-    EXPECT_EQ(Tekst(Form6, "Edit4"), "00,00");
+    EXPECT_EQ(Tekst(Form6, "Edit1"), "23.00");
+    EXPECT_TRUE(StawkiVelmira().empty());
 }
 
 TEST_F(StawkiPTU, RateFilesHoldThePrinterFrameAndLoadBack) {

@@ -82,7 +82,8 @@ TEST_F(KlasyTerminow, BoundCountsFromTheLastByte) {
     peer.WyslijPo("x", 200);
     OdczytajDatyDrukarki();
     EXPECT_GE(MsOd(start), 200 + kKrotka);
-    EXPECT_TRUE(rejestrator.Teksty().empty());  // something came: not silence
+    // Something came: not silence, but an answer that cannot be read.
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kKomunikatZlaOdpowiedzDrukarki});
 }
 
 // The test receipt is four commands: the first gets no answer, the other three are not sent.

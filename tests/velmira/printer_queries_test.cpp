@@ -123,11 +123,11 @@ TEST_F(VelmiraTest, QueriesNeverParseAStaleAnswer) {
     IdentyfikacjaDrukarki();
     EXPECT_EQ(StatusUrzadzenia[0], "po");
     EXPECT_EQ(StatusUrzadzenia[6], "");
-    // The two silent queries are told; the answers that came but could not be taken are not
-    // silence.
-    const auto k = rejestrator.Komunikaty();
-    ASSERT_EQ(k.size(), 2u);
-    for (const auto& m : k) EXPECT_EQ(m.komunikat, kv::kKomunikatCisza);
+    // The two silent queries are told as silence; the answers that came but could not be taken
+    // are told as such, not as silence.
+    EXPECT_EQ(rejestrator.Teksty(), (std::vector<std::string>{kv::kKomunikatCisza, kv::kKomunikatCisza,
+                                                               kKomunikatZlaOdpowiedzDrukarki,
+                                                               kKomunikatZlaOdpowiedzDrukarki}));
 }
 
 TEST_F(VelmiraTest, AnswerLateInPiecesAfterGarbage) {

@@ -125,6 +125,8 @@ bool OknoProgramowaniaBazy::NumerZnany() {
 }
 
 void OknoProgramowaniaBazy::BitBtn2Click() {
+    // The question waits for its answer: nothing is written behind it.
+    if (pytanie_ && pytanie_->isVisible()) return;
     if (!NumerZnany()) return;
     if (!SprawdzKase()) return;
     if (!MoznaZapisac()) return;
