@@ -39,7 +39,7 @@ WynikWykrycia SondujUrzadzenie() {
     kv::Sonda sonda;
     for (int przebieg = 1; przebieg <= kPrzebiegi; ++przebieg) {
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
-        if (StatusDLE() != 0) return WynikWykrycia::DrukarkaVelmira;
+        if (StatusDLEPolaczenia() != 0) return WynikWykrycia::DrukarkaVelmira;
         PortKomunikacyjny.RodzinaUrzadzenia = 1;
         if (DfSid() != 0) return WynikWykrycia::DrukarkaKorvan;
         PortKomunikacyjny.RodzinaUrzadzenia = 2;
@@ -68,14 +68,13 @@ void PrzygotujDrukarkeKorvan() {
 }
 
 void PrzygotujKase() {
-    // The probe has answered with the wait of the previous model; from here the register on the
-    // line is a new one until its "$z" says otherwise. A failed or unrecognised information read
-    // then leaves the state of a first connection (no model, so no database is written in another
-    // register's layout), not the previous register's.
-    ModelKasy.TypKasy = 0;
+    // The information read waits as the model known so far says (after a VOLO its long read, also
+    // when another register is now on the line). What it fills starts empty; a read that failed
+    // or named no known model leaves the state of a first connection (no model, so no database is
+    // written in another register's layout), not the previous register's.
     ModelKasy.LiczbaKlawiszySkrotu = 0;
     StatusKasy.Wyczysc();
-    OdczytajInformacjeKasy(1);
+    if (OdczytajInformacjeKasy(1) != kv::WynikWymiany::Odpowiedz || !ModelKasyRozpoznany()) ModelKasy.TypKasy = 0;
 }
 
 WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPortu, std::int32_t predkosc) {
@@ -96,7 +95,8 @@ WynikWykrycia WykryjUrzadzenie(int trybPrzeplywu, const std::string& sciezkaPort
         // between the passes block the window as much as the answer readers do, and the
         // cursor must not flick back to the arrow between the probes.
         KursorZajety kursor;
-        wynik = SondujUrzadzenie();
+        // An answer the device still owed on this port is drained first, then forgotten.
+        wynik = kv::OdbierzZaleglaPrzedSondami() ? SondujUrzadzenie() : WynikWykrycia::BrakOdpowiedzi;
         switch (wynik) {
             case WynikWykrycia::DrukarkaVelmira: PrzygotujDrukarkeVelmira(); break;
             case WynikWykrycia::DrukarkaKorvan: PrzygotujDrukarkeKorvan(); break;

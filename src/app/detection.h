@@ -23,7 +23,9 @@ enum class WynikWykrycia {
 int TrybPrzeplywu(const std::string& sterowaniePrzeplywem);
 
 // Opens the link and probes it. Before the probes, fields 0, 1 and 30 of StatusUrzadzenia are
-// cleared, so a printer never inherits the model or protocol of the device found before it.
+// cleared, so a printer never inherits the model or protocol of the device found before it, and
+// an answer still owed on the same port is drained and then forgotten
+// (kv::OdbierzZaleglaPrzedSondami; Escape there ends the connection, nothing is sent).
 // Pass: DLE (family 0), then "sid" (family 1), then "$c" (family 2); the first answer ends the
 // probing. After a silent first pass the program pauses kv::kPrzerwaMiedzyPrzebiegamiMs (scaled)
 // and probes once more.
@@ -40,8 +42,9 @@ WynikWykrycia SondujUrzadzenie();
 void PrzygotujDrukarkeVelmira();
 // KORVAN printer: a new KrvnPrtoDev replaces the device object; the frame counter starts at 0.
 void PrzygotujDrukarkeKorvan();
-// Cash register: the model code, the shortcut-key count and StatusKasy start empty (the
-// offline model name stays), then the information read and model detection, with the limited
-// wait of the clock query, so a register that answers "$c" but not "$z" does not hold the
-// program. A "$z" that fails or names no known model leaves model code 0.
+// Cash register: the shortcut-key count and StatusKasy start empty (the offline model name
+// stays), then the information read and model detection, with the limited wait of the clock
+// query for the model code known so far (a VOLO's long one), so a register that answers "$c" but
+// not "$z" does not hold the program. A "$z" that fails or names no known model leaves model
+// code 0.
 void PrzygotujKase();

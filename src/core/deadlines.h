@@ -57,6 +57,9 @@ inline constexpr int kKrotkieCzekanieDrukarkiMs = 400 + 11 * 50 + kOdczytLaczaMs
 inline constexpr int kOdczytKoduBleduMs = 200 + kOdczytLaczaMs;
 // The status byte after ENQ or DLE: a printer that is on sends it at once.
 inline constexpr int kCzekanieNaStatusMs = 2000;
+// The connection's DLE probe: an ESC or STX followed by more bytes within this long begins a
+// frame (the late answer of a command before the connection), not the status byte.
+inline constexpr int kCiagRamkiMs = 20;
 //
 // Cash registers. The limited read (the clock query, device detection) must not hold the program
 // long when nothing answers: this many polls of kMsNaPollKasy, as TerminPolli counts them; model 4
@@ -151,7 +154,8 @@ TerminCzekania TerminKrotkiegoCzekania(int ms);
 // Before a command, while an earlier command's answer is owed, the line is drained: until that
 // answer has ended or is over, and at most for the short class bound (TerminZaleglej). An answer
 // whose wait ran its whole bound is over once the line has been quiet this long (scaled); one
-// whose wait was cut short, once its command's class bound has passed (kv::OdbierzZalegla).
+// whose wait was cut short, once the later of its command's class bound and its reader's own
+// bound has passed since its last byte (kv::OdbierzZalegla).
 inline constexpr int kCiszaZaleglejMs = 1000;
 int TerminCiszyZaleglej();
 int TerminZaleglej();

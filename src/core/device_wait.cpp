@@ -139,6 +139,7 @@ CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(Rodzaj rodzaj, int terminMs, bool odO
       start_(Teraz()),
       odnowiono_(start_),
       terminMs_(std::max(0, terminMs)),
+      terminCzytnikaMs_(terminMs_),
       odOstatniego_(odOstatniegoBajtu),
       zalegla_(rodzaj == Rodzaj::Zalegla) {
     // Outside an action every wait stands alone. A wait inside another (from a window served
@@ -154,7 +155,9 @@ CzekanieNaUrzadzenie::CzekanieNaUrzadzenie(Rodzaj rodzaj, int terminMs, bool odO
     }
     if (zamykanie && !zalegla_) {
         const int ms = TerminZamykajacego();
-        skrocony_ = ms < terminMs_;
+        // Cut short after Escape only: after silence the device is as silent to the closing
+        // command, whose answer is then owed as the silent step's is.
+        skrocony_ = ms < terminMs_ && t_stan.koniec == KoniecAkcji::Przerwano;
         terminMs_ = std::min(terminMs_, ms);
     }
     ++t_czekania;
@@ -276,15 +279,18 @@ Czekanie CzekanieNaUrzadzenie::Zakoncz() {
 
 void CzekanieNaUrzadzenie::BezOdpowiedzi(Port::KoniecOdpowiedzi koniec, std::string zebrane, Zaleglosc jak) {
     if (pominiete_ || !lacze_.IsOpen() || lacze_.Rozlaczone()) return;  // nothing comes any more
-    // Cut short: Escape, a stop, or a closing command's bound cut below its own passed.
+    // Cut short: Escape, a stop, or a closing command's bound, cut below its own after Escape,
+    // passed. A wait that ran its own bound (silence) is not.
     const bool przerwana = Porzucone(wynik_) || (skrocony_ && wynik_ == Czekanie::Termin);
     if (!przerwana && t_sondy > 0) return;  // a probe's silence: another kind of device
     Port::Zalegla z{.koniec = std::move(koniec), .zebrane = std::move(zebrane)};
     if (przerwana && jak == Zaleglosc::DoTerminuKlasy) {
-        // The device may still answer within its command's class bound, counted from the later
-        // of the command's last byte sent and the answer's last byte received.
+        // The device may still answer as long as its reader would have waited, and at least
+        // within its command's class bound (a VOLO's register read lasts longer than its class),
+        // counted from the later of the command's last byte sent and the answer's last byte
+        // received.
         z.przerwana = true;
-        z.terminMs = TerminPolecenia();
+        z.terminMs = std::max(TerminPolecenia(), terminCzytnikaMs_);
         z.od = std::max(lacze_.OstatniZapis(), Chwila(odebrano_ ? odnowiono_ : 0));
     }
     lacze_.ZapiszZalegla(std::move(z));
@@ -386,50 +392,112 @@ void PowiedzRaz(const std::string& komunikat, const std::string& sposob) {
     PokazBlad(komunikat, sposob);
 }
 
-bool OdbierzZalegla(Port& lacze) {
-    if (!lacze.JestZalegla()) return true;
-    Port::Zalegla z = lacze.WezZalegla();
-    if (!lacze.IsOpen()) return true;
-    // After a wait cut short the answer is over once its command's class bound has passed (it
-    // moves on with every byte of it); after silence, once the line has been quiet a while.
-    const auto poTerminie = [&z] { return Mikro(z.od) + z.terminMs * 1000LL; };
-    if (z.przerwana && Teraz() >= poTerminie()) return true;
-    CzekanieNaUrzadzenie czekanie(CzekanieNaUrzadzenie::Rodzaj::Zalegla, TerminZaleglej(), OdPoczatku, lacze);
-    if (czekanie.Pominiete()) {
-        lacze.ZapiszZalegla(std::move(z));
-        return false;
+// How a drain of an owed answer ended.
+enum class KoniecOdbioru {
+    Po,          // nothing was owed, or the answer has ended or is over: nothing more of it comes
+    Termin,      // the drain's own bound passed with the answer's deadline still ahead
+    Przerwano,   // Escape (a worker's too) or a stop; `jak` says which
+    Pominiety,   // the drain could not run (another wait runs on the link)
+    Rozlaczono,  // the line went away (told): nothing is owed any more
+};
+
+struct OdbiorZaleglej {
+    // Reads and drops what comes of the answer the link owes, at most for TerminZaleglej(). What
+    // the link holds is read before the deadline is judged, every time: each byte of the answer
+    // moves its deadline on and its end mark ends it, so a late answer that has begun is never
+    // left half-read when its old deadline has passed. An answer not over stays owed, as far as
+    // it has come, except that zapomnij forgets one the drain's bound ended. A closed link keeps
+    // what it owes for its reopening.
+    static KoniecOdbioru Odbierz(Port& lacze, Czekanie& jak, bool zapomnij) {
+        if (!lacze.JestZalegla() || !lacze.IsOpen()) return KoniecOdbioru::Po;
+        if (t_czekania > 0 || g_czekania.load() > 0) return KoniecOdbioru::Pominiety;  // not another wait's bytes
+        Port::Zalegla z = lacze.WezZalegla();
+        const KoniecOdbioru k = Odbierz(lacze, z, jak);
+        if (k == KoniecOdbioru::Przerwano || k == KoniecOdbioru::Pominiety || (k == KoniecOdbioru::Termin && !zapomnij))
+            lacze.ZapiszZalegla(std::move(z));
+        return k;
     }
-    const int cisza = TerminCiszyZaleglej();
-    long long ostatni = Teraz();
-    for (;;) {
-        const int zostalo = MsDo(z.przerwana ? poTerminie() : ostatni + cisza * 1000LL);
-        if (zostalo <= 0) return true;  // the answer is over: nothing more is coming
-        const Czekanie c = czekanie.NaBajty(zostalo);
-        if (c == Czekanie::Rozlaczono) {  // the line is gone: nothing is owed any more (told)
-            czekanie.Zakoncz();
-            return false;
-        }
-        if (c == Czekanie::Przerwano || c == Czekanie::Zatrzymano) break;  // Escape (a worker's too), a stop
-        if (c != Czekanie::Dane) {
-            if (!lacze.IsOpen()) return true;
-            if (!czekanie.MinalTermin()) continue;
-            if (z.przerwana) break;  // the drain's bound, with the answer's still ahead
-            return true;             // after silence the drain's bound ends it, as the quiet does
-        }
-        const std::size_t bylo = z.zebrane.size();
-        if (lacze.DoczytajKolejke(z.zebrane) == -6) return true;  // the read failed
-        if (z.zebrane.size() == bylo) {
+
+private:
+    static KoniecOdbioru Odbierz(Port& lacze, Port::Zalegla& z, Czekanie& jak) {
+        const int cisza = TerminCiszyZaleglej();
+        long long ostatni = Teraz();
+        // After a wait cut short the answer is over once its deadline has passed (counted from
+        // its last byte); after silence, once the line has been quiet a while.
+        const auto termin = [&] { return z.przerwana ? Mikro(z.od) + z.terminMs * 1000LL : ostatni + cisza * 1000LL; };
+        // True when what came holds the answer's end, or the link cannot be read (nothing more
+        // comes over it); nowe tells whether anything came. XON and XOFF do not move the deadline.
+        const auto doczytaj = [&](bool& nowe) {
+            const std::size_t bylo = z.zebrane.size();
+            if (lacze.DoczytajKolejke(z.zebrane) == -6) return true;
+            nowe = z.zebrane.size() != bylo;
+            if (!nowe) return false;
+            if (std::any_of(z.zebrane.begin() + static_cast<std::ptrdiff_t>(bylo), z.zebrane.end(),
+                            [](char c) { return !XonXoff(c); })) {
+                ostatni = Teraz();
+                z.od = Chwila(ostatni);
+            }
+            return z.koniec(z.zebrane);
+        };
+        bool nowe = false;
+        if (doczytaj(nowe) || MsDo(termin()) <= 0) return KoniecOdbioru::Po;
+        CzekanieNaUrzadzenie czekanie(CzekanieNaUrzadzenie::Rodzaj::Zalegla, TerminZaleglej(), OdPoczatku, lacze);
+        if (czekanie.Pominiete()) return KoniecOdbioru::Pominiety;
+        for (bool dane = false;;) {
+            if (doczytaj(nowe)) return KoniecOdbioru::Po;
             // A line that reports a hang-up answers the poll at once: do not spin on it.
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            continue;
+            if (dane && !nowe) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const int zostalo = MsDo(termin());
+            if (zostalo <= 0) return KoniecOdbioru::Po;
+            const Czekanie c = czekanie.NaBajty(zostalo);
+            dane = c == Czekanie::Dane;
+            if (dane) continue;
+            if (c == Czekanie::Rozlaczono) {
+                czekanie.Zakoncz();
+                return KoniecOdbioru::Rozlaczono;
+            }
+            if (Porzucone(c)) {
+                jak = c;
+                return KoniecOdbioru::Przerwano;
+            }
+            if (!lacze.IsOpen()) return KoniecOdbioru::Po;
+            if (!czekanie.MinalTermin()) continue;  // the answer's deadline, judged at the top
+            // The drain's own bound: what came at its last moment still counts. After silence
+            // the bound ends the answer, as the quiet does.
+            if (doczytaj(nowe) || !z.przerwana) return KoniecOdbioru::Po;
+            jak = Czekanie::Termin;
+            return KoniecOdbioru::Termin;
         }
-        ostatni = Teraz();
-        z.od = Chwila(ostatni);
-        if (z.koniec(z.zebrane)) return true;  // the owed answer has ended: dropped with its bytes
     }
-    // Nothing may go out: the answer stays owed, as far as it has come.
-    lacze.ZapiszZalegla(std::move(z));
-    NieWyslanoPrzezZalegla(czekanie.Wynik());
+};
+
+bool OdbierzZalegla(Port& lacze) {
+    Czekanie jak = Czekanie::Termin;
+    switch (OdbiorZaleglej::Odbierz(lacze, jak, false)) {
+        case KoniecOdbioru::Po: return true;  // dropped with its bytes
+        case KoniecOdbioru::Termin:
+        case KoniecOdbioru::Przerwano:
+            NieWyslanoPrzezZalegla(jak);  // nothing may go out
+            return false;
+        case KoniecOdbioru::Pominiety:
+        case KoniecOdbioru::Rozlaczono: break;
+    }
+    return false;
+}
+
+bool OdbierzZaleglaPrzedSondami(Port& lacze) {
+    Czekanie jak = Czekanie::Termin;
+    // Over, or forgotten when the drain's bound ends it: the device may have been switched off
+    // and on.
+    switch (OdbiorZaleglej::Odbierz(lacze, jak, true)) {
+        case KoniecOdbioru::Po:
+        case KoniecOdbioru::Termin: return true;
+        case KoniecOdbioru::Przerwano:
+            ZakonczAkcje(jak);  // told as Escape; a stop is not told
+            return false;
+        case KoniecOdbioru::Pominiety:
+        case KoniecOdbioru::Rozlaczono: break;
+    }
     return false;
 }
 

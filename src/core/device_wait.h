@@ -52,12 +52,13 @@ enum class Czekanie {
 // was sent; Rozlaczono: the line went away).
 enum class KoniecAkcji { Trwa, Cisza, Przerwano, Zatrzymano, Zalegla, Rozlaczono };
 
-// How long the answer of a wait cut short (Escape, a stop, a closing command's short wait) may
-// still come. After a wait that ran its whole bound the answer is over once the line has been
-// quiet a while, either way.
+// How long the answer of a wait cut short (Escape, a stop, a closing command's short wait after
+// Escape) may still come. After a wait that ran its whole bound, or a closing command's shortened
+// one after silence, the answer is over once the line has been quiet a while, either way.
 enum class Zaleglosc {
-    // Until the command's class bound: a VELMIRA printer's or a register's answer names no
-    // command, so a late one cannot be told from the next command's.
+    // Until the later of the command's class bound and its reader's own bound: a VELMIRA
+    // printer's or a register's answer names no command, so a late one cannot be told from the
+    // next command's.
     DoTerminuKlasy,
     // Until the line has been quiet a while: the KORVAN reader drops a frame naming another
     // command by itself.
@@ -118,7 +119,7 @@ private:
     // stop ends it at once (there is no record to finish).
     enum class Rodzaj { NaOdpowiedz, Zalegla };
     CzekanieNaUrzadzenie(Rodzaj rodzaj, int terminMs, bool odOstatniegoBajtu, Port& lacze);
-    friend bool OdbierzZalegla(Port& lacze);
+    friend struct OdbiorZaleglej;
 
     int MsOdPoczatku() const;
     bool Zatrzymac();
@@ -132,6 +133,7 @@ private:
     long long stopOd_ = -1;  // when a stop was first seen (microseconds), -1 before
     long long numer_ = 0;    // a wait off the window thread: its number for Escape, else 0
     int terminMs_;
+    int terminCzytnikaMs_;  // the bound the reader asked for, before a closing command's cut
     bool odOstatniego_;
     bool odebrano_ = false;
     bool pominiete_ = false;
@@ -139,7 +141,7 @@ private:
     bool naWatkuOkien_ = false;
     bool bezEscape_ = false;
     bool zalegla_ = false;    // the drain of an owed answer
-    bool skrocony_ = false;   // a closing command's bound cut below its own
+    bool skrocony_ = false;   // a closing command's bound cut below its own after Escape
     Czekanie wynik_ = Czekanie::Dane;
     std::optional<KursorZajety> kursor_;
 };
@@ -216,14 +218,25 @@ void PowiedzRaz(const std::string& komunikat, const std::string& sposob);
 
 // Run by PrzedWyslaniem once MoznaWyslac has allowed the send: when the link owes an earlier
 // command's answer, reads and drops what comes until that answer has ended or is over, so that
-// it is not taken for the answer of the command about to go. The answer is over once its
-// command's class bound has passed (after a wait cut short, Zaleglosc::DoTerminuKlasy), or once
-// the line has been quiet TerminCiszyZaleglej() (after silence, and on the KORVAN route). The
-// drain blocks for at most TerminZaleglej() (deadlines.h) and keeps the windows alive.
-// False when it ended first (Escape, a worker's stop, its bound with the answer's class bound
-// still ahead): nothing may go out, the action ends with its closing commands, the person is
-// told (kKomunikatZalegla; a stop is not told), and the answer is still owed.
+// it is not taken for the answer of the command about to go. What has come is read before the
+// deadline is judged: each byte moves it on, and the answer's end mark ends the answer. After
+// Escape or a stop (Zaleglosc::DoTerminuKlasy) the answer is over once the later of its
+// command's class bound and its reader's own bound has passed since its last byte; after
+// silence, and on the KORVAN route, once the line has been quiet TerminCiszyZaleglej(). The drain
+// blocks for at most TerminZaleglej() (deadlines.h) and keeps the windows alive. False when it
+// ended first (Escape, a worker's stop, its bound with the answer's deadline still ahead):
+// nothing may go out, the action ends with its closing commands, the person is told
+// (kKomunikatZalegla; a stop is not told), and the answer is still owed. A closed link keeps
+// what it owes for its reopening.
 bool OdbierzZalegla(Port& lacze = PortKomunikacyjny);
+
+// The connection's drain, before its probes, on a port opened again: an answer still owed by
+// the device on it is drained as the next command would drain it (at most TerminZaleglej(),
+// painted), and then forgotten, also when its deadline is still ahead (the person may have
+// switched the device off and on), so the probes go out; nothing is told of it. False when
+// Escape (or a stop) ended the drain: the action ends, told as Escape, nothing is sent, and the
+// answer stays owed.
+bool OdbierzZaleglaPrzedSondami(Port& lacze = PortKomunikacyjny);
 
 // Asked by every send step before anything goes out: MoznaWyslac(), then OdbierzZalegla(lacze).
 // False when nothing may be sent (nothing is shown but what the drain told). A link whose line
@@ -244,7 +257,9 @@ bool PauzaNieprzerwana(int ms);
 // owed has been drained, and waits for its answer no longer than the short class bound; after a
 // step the device was silent at (it ran its whole bound), no longer than the status byte's wait
 // (kCzekanieNaStatusMs; the KORVAN route keeps the short bound), so a silent device costs the
-// action one bound, not two. An answer cut short that way is owed as after Escape. Silence is
+// action one bound, not two. An answer that does not come is then owed as the silent step's is
+// (until the line has been quiet a while), whatever the command's class; only after Escape does
+// a wait cut below the command's own bound leave its answer owed until that bound. Silence is
 // still told once per action, and the window still claims nothing (AkcjaZakonczona stays true).
 // Escape (or a stop) during a closing command's wait or drain ends the closing too: the action's
 // later closing commands are not sent.

@@ -37,7 +37,10 @@ Port::~Port() {
 int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
     if (sciezka == nullptr || *sciezka == '\0') return -1;
     if (IsOpen()) Close();
-    zalegla_.reset();
+    // An answer owed belongs to the device on its port: the same port opened again keeps it (the
+    // connection drains it before its probes), another port forgets it.
+    if (sciezka_ != sciezka) zalegla_.reset();
+    sciezka_ = sciezka;
     if (!fd_.Otworz(sciezka)) return -4;
     if (!fd_.Konfiguruj(trybPrzeplywu, predkosc)) {
         Release();
@@ -57,7 +60,7 @@ int Port::Open(int trybPrzeplywu, const char* sciezka, int predkosc) {
 int Port::IsOpen() const { return fd_.Otwarty() ? 1 : 0; }
 
 void Port::Release() {
-    zalegla_.reset();  // nothing comes over a closed link
+    if (Rozlaczone()) zalegla_.reset();  // the device that owed it has gone away
     delete[] bufOdb_;
     delete[] bufNad_;
     bufOdb_ = bufNad_ = nullptr;

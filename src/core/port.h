@@ -66,8 +66,10 @@ public:
     std::uint8_t RodzinaUrzadzenia = 0;
 
     // An answer owed: a command's wait ended without its answer (Escape, its bound, a stop), so
-    // the device may still send it. The next command drains it first (kv::OdbierzZalegla);
-    // opening or closing the link forgets it.
+    // the device may still send it. The next command drains it first (kv::OdbierzZalegla). It
+    // belongs to the port: closing the link and opening the same port again keeps it (the
+    // connection drains it, then forgets it: kv::OdbierzZaleglaPrzedSondami); opening another
+    // port, or a line that went away, forgets it.
     using KoniecOdpowiedzi = std::function<bool(const std::string&)>;
     struct Zalegla {
         KoniecOdpowiedzi koniec{};  // true when what came holds the answer's end
@@ -84,6 +86,8 @@ public:
     void ZapiszZalegla(KoniecOdpowiedzi koniec) { zalegla_ = Zalegla{.koniec = std::move(koniec)}; }
     bool JestZalegla() const { return zalegla_.has_value(); }
     Zalegla WezZalegla() { return std::exchange(zalegla_, std::nullopt).value_or(Zalegla{}); }
+    // The port last opened (kept after a close): what the link owes belongs to it.
+    const std::string& Sciezka() const { return sciezka_; }
     // When the last write ended (its last byte handed to the line).
     std::chrono::steady_clock::time_point OstatniZapis() const { return ostatniZapis_; }
 
@@ -100,6 +104,7 @@ private:
     unsigned liczbaWLinii_ = 0;
     unsigned char linia_[16] = {};
     std::optional<Zalegla> zalegla_;
+    std::string sciezka_;
     std::chrono::steady_clock::time_point ostatniZapis_{};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 
 #include "core/conversion.h"
 #include "core/cp1250.h"
@@ -26,16 +27,23 @@ const std::string kKoniecRamki = "\x1B\\";
 // workers), for OstatniaWymiana().
 thread_local OdpowiedzDrukarki t_ostatnia{kv::WynikWymiany::NieWyslano, false};
 
-// An answer begins at its frame start, ESC "R" (register) or ESC "P" (printer): the last start
-// before the first end mark ESC "\" that follows one. Bytes before it are line noise (a stray
-// ESC, a cut start, the tail of an earlier frame) and are dropped. While no end mark has come
-// the answer runs from the last start so far; with no start at all nothing has begun.
-std::string BezSzumu(const std::string& tekst) {
+// The letters after ESC that start an answer frame: "R" a register's, "P" a printer's.
+constexpr std::string_view kKazdyPoczatek = "RP";
+// The register probe of the device detection takes a register's frame only: a printer's late
+// answer is another device's.
+constexpr std::string_view kPoczatekKasy = "R";
+
+// An answer begins at its frame start, ESC "R" (register) or ESC "P" (printer), of those given:
+// the last start before the first end mark ESC "\" that follows one. Bytes before it are line
+// noise (a stray ESC, a cut start, the tail of an earlier frame, a frame of another start) and
+// are dropped. While no end mark has come the answer runs from the last start so far; with no
+// start at all nothing has begun.
+std::string BezSzumu(const std::string& tekst, std::string_view poczatki = kKazdyPoczatek) {
     std::size_t start = std::string::npos;
     for (std::size_t i = 0; i + 1 < tekst.size(); ++i) {
         if (tekst[i] != '\x1B') continue;
         const char nastepny = tekst[i + 1];
-        if (nastepny == 'R' || nastepny == 'P')
+        if (poczatki.find(nastepny) != std::string_view::npos)
             start = i;
         else if (nastepny == '\\' && start != std::string::npos)
             break;  // the end mark of the frame begun at `start`
@@ -53,9 +61,11 @@ struct Zebrane {
 // Gathers until gotowe() holds on the noise-free text or the wait ends (its bound, Escape, a
 // stop). A wait that got no byte at all ends the action (told once); one that ended without the
 // whole answer leaves it owed on the link, with what of it came, to be drained before the next
-// command (after Escape or a stop, up to its command's class bound: the answer names no command).
+// command (after Escape or a stop, up to the later of its command's class bound and this wait's
+// own bound: the answer names no command).
 template <class Warunek>
-void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff, Warunek gotowe) {
+void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff, Warunek gotowe,
+             std::string_view poczatki = kKazdyPoczatek) {
     std::string& tekst = zebrane.tekst;
     kv::CzekanieNaUrzadzenie czekanie(ms, odOstatniegoBajtu);
     if (czekanie.Pominiete()) {
@@ -69,13 +79,13 @@ void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff,
         if (!kawalek.empty()) {
             czekanie.Odebrano(kawalek);
             tekst += usunXonXoff ? UsunXonXoff(kawalek) : kawalek;
-            if (gotowe(BezSzumu(tekst))) {
+            if (gotowe(BezSzumu(tekst, poczatki))) {
                 jest = true;
                 break;
             }
         }
         if (czekanie.NaBajty() != kv::Czekanie::Dane) {
-            jest = gotowe(BezSzumu(tekst));
+            jest = gotowe(BezSzumu(tekst, poczatki));
             break;
         }
     }
@@ -83,7 +93,8 @@ void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff,
         zebrane.wynik = kv::WynikWymiany::Odpowiedz;
         return;
     }
-    zebrane.wynik = czekanie.ZakonczBezOdpowiedzi([gotowe](const std::string& t) { return gotowe(BezSzumu(t)); }, tekst);
+    zebrane.wynik = czekanie.ZakonczBezOdpowiedzi(
+        [gotowe, poczatki](const std::string& t) { return gotowe(BezSzumu(t, poczatki)); }, tekst);
 }
 
 // The first two segments of a printer answer: each up to and including ESC "\", or, when none
@@ -177,19 +188,20 @@ kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
     // The limited read keeps its poll count; the unlimited one ends by the class of the command
     // sent, on model 4 not before that model's limited read would.
     Zebrane zebrane;
+    const std::string_view poczatki = kv::WSondzie() ? kPoczatekKasy : kKazdyPoczatek;
     const int limitowany = kv::TerminPolli(kv::baza::Volo(ModelKasy.TypKasy) ? kv::kPolliKasyModel4 : kv::kPolliKasy, kv::kMsNaPollKasy);
     if (limit)
-        Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna);
+        Zbieraj(zebrane, limitowany, kv::OdPoczatku, false, pelna, poczatki);
     else
         Zbieraj(zebrane,
                 kv::baza::Volo(ModelKasy.TypKasy) ? std::max(kv::TerminPolecenia(), limitowany) : kv::TerminPolecenia(),
-                kv::OdOstatniegoBajtu, false, pelna);
+                kv::OdOstatniegoBajtu, false, pelna, poczatki);
 
     std::string opisy;
     kv::WynikWymiany wynik = zebrane.wynik;
     bool zDanymi = false;
     if (wynik == kv::WynikWymiany::Odpowiedz) {
-        std::string odp = BezSzumu(zebrane.tekst);
+        std::string odp = BezSzumu(zebrane.tekst, poczatki);
         odp.resize(odp.find(kKoniecRamki, 1) + 2);  // bytes after the end belong to no answer
         if (odp.size() >= 4 && odp[2] == '#' && odp[3] == 'Z') {
             const std::size_t k = odp.find(kKoniecRamki);

@@ -68,16 +68,20 @@ void WypelnijStatusKasy(const std::vector<std::string>& s, S_K_DEVICE_STATUS& st
     for (std::size_t i = 4; i < S_K_DEVICE_STATUS::LiczbaPol; ++i) st[i] = pole(i + 2);
 }
 
-void RozpoznajModelKasy() {
+namespace {
+
+struct WierszModelu {
+    const char* prefiks;
+    const char* nazwa;  // nullptr: any name
+    int typ;
+    int klawisze;       // -1: unchanged
+};
+
+// The row of the model table StatusKasy matches, or nullptr.
+const WierszModelu* ModelZeStatusu() {
     const std::string prefiks = StatusKasy.NumerUnikatowy().substr(0, 3);
     const std::string& nazwa = StatusKasy.NazwaUrzadzenia();
-    struct Wiersz {
-        const char* prefiks;
-        const char* nazwa;  // nullptr: any name
-        int typ;
-        int klawisze;       // -1: unchanged
-    };
-    static const Wiersz kTabela[] = {
+    static const WierszModelu kTabela[] = {
         {"XMV", nullptr, 7, 10},
         {"XMB", nullptr, 1, 60},
         {"XMD", "Lirso Plus", 2, 20},
@@ -90,10 +94,19 @@ void RozpoznajModelKasy() {
         {"XMH", "Lirso Plus 2.01", 5, 10},
         {"XMK", nullptr, 6, 10},
     };
-    for (const auto& w : kTabela) {
-        if (prefiks != w.prefiks || (w.nazwa && nazwa != w.nazwa)) continue;
-        ModelKasy.TypKasy = static_cast<std::uint8_t>(w.typ);
-        if (w.klawisze >= 0) ModelKasy.LiczbaKlawiszySkrotu = w.klawisze;
+    for (const auto& w : kTabela)
+        if (prefiks == w.prefiks && (!w.nazwa || nazwa == w.nazwa)) return &w;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ModelKasyRozpoznany() { return ModelZeStatusu() != nullptr; }
+
+void RozpoznajModelKasy() {
+    if (const WierszModelu* w = ModelZeStatusu()) {
+        ModelKasy.TypKasy = static_cast<std::uint8_t>(w->typ);
+        if (w->klawisze >= 0) ModelKasy.LiczbaKlawiszySkrotu = w->klawisze;
         return;
     }
     // An unknown prefix, or a known one with a type name it does not list: keeping the previous

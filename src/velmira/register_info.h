@@ -74,6 +74,8 @@ kv::WynikWymiany OdczytajInformacjeKasy(std::uint8_t limit = 0);
 // some prefixes, NazwaUrzadzenia. An unknown prefix, or an unknown name under a prefix that
 // needs one, shows "Nie rozpoznane urządzenie." and changes nothing.
 void RozpoznajModelKasy();
+// Whether StatusKasy names a model RozpoznajModelKasy knows (a row of its table matches).
+bool ModelKasyRozpoznany();
 
 // Clock query "$c" with the limited wait, as the exchange ended: Odpowiedz refreshes ZegarKasy;
 // an error answer (Odmowa) has been shown; an answer that cannot be read (Nieczytelna) is told

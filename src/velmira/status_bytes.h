@@ -20,6 +20,10 @@ void VlmSendDle();
 // 1 a status byte came, 0 none (texts "-----").
 std::uint8_t StatusENQ();
 std::uint8_t StatusDLE();
+// StatusDLE as the device detection probes with it: a frame still coming from before the
+// connection (a first byte ESC or STX with more at once) is dropped up to its end, and the
+// status byte is the byte after it within the same 2 s; a lone ESC or STX still counts.
+std::uint8_t StatusDLEPolaczenia();
 
 // Port open and DLE answered ("Urządzenie nie odpowiada." otherwise); refreshes both records.
 // A silent ENQ leaves its texts "-----" and is not told; only Escape during its wait makes the

@@ -25,6 +25,7 @@
 #include "support/recorder.h"
 #include "support/temp_dir.h"
 #include "support/wait.h"
+#include "detection_fixture.h"
 #include "velmira/velmira_device.h"
 
 namespace {
@@ -70,39 +71,6 @@ std::size_t Wystapienia(const std::string& tekst, const std::string& wzor) {
 }
 
 using testy::MsOd;
-
-class Wykrywanie : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The real deadlines: a wait ends as soon as its answer is there, so they cost only the
-        // silent waits, and the simulator may answer late on a loaded machine. Tests that wait
-        // through silence shorten them.
-        kv::UstawSkaleTerminow(1.0);
-        StatusUrzadzenia.Wyczysc();
-        StatusKasy.Wyczysc();
-        TekstyDLE.Wyczysc();
-        TekstyENQ.Wyczysc();
-        ModelKasy = S_K_DEVICE_TYPE{};
-        PortKomunikacyjny.RodzinaUrzadzenia = 0;
-        delete PosDevice;
-        PosDevice = nullptr;
-    }
-    void TearDown() override {
-        PortKomunikacyjny.Close();
-        PortKomunikacyjny.RodzinaUrzadzenia = 0;
-        delete PosDevice;
-        PosDevice = nullptr;
-        ModelKasy = S_K_DEVICE_TYPE{};
-        kv::UstawSkaleTerminow(1.0);
-        kv::UstawTerminyKlas(0);
-    }
-    WynikWykrycia Wykryj() { return WykryjUrzadzenie(0, peer.Sciezka(), 9600); }
-    std::vector<Komunikat> Bledy() { return rejestrator.Komunikaty(); }
-
-    KatalogTymczasowy dane;
-    RejestratorPowiadomien rejestrator;
-    sim::PtyPeer peer;
-};
 
 TEST(TrybPrzeplywuPortu, RtsCtsGivesOneEverythingElseZero) {
     EXPECT_EQ(TrybPrzeplywu("RTS/CTS"), 1);

@@ -74,30 +74,39 @@ TEST_F(PolecenieZamykajace, GoesOutAfterSilenceOrEscapeWithTheShortBound) {
 
 // After a step the device was silent at, a closing command of a VELMIRA printer or a register
 // waits for its answer no longer than the status byte's wait, however long the short bound, and
-// its answer is then owed as after Escape (until its class bound); the KORVAN route keeps the
-// short bound.
-TEST_F(PolecenieZamykajace, AfterSilenceItWaitsTheStatusByteWaitAndItsAnswerIsOwedAsCutShort) {
-    constexpr int kKrotkaDluga = 4000;
-    kv::UstawTerminyKlas(kKrotkaDluga, 60000, 60000);
+// its answer is then owed as the silent step's is, until the line has been quiet a while, whatever
+// its own bound (the KORVAN route keeps the short bound). After Escape it waits the short bound,
+// and an answer cut below its own bound that way is owed until that bound.
+TEST_F(PolecenieZamykajace, AfterSilenceItsAnswerIsOwedUntilQuietAfterEscapeUntilItsOwnBound) {
+    constexpr int kKrotkaDluga = 1500;
+    constexpr int kWlasny = 60000;  // the bound the closing command's reader asks for
+    kv::UstawTerminyKlas(kKrotkaDluga, kWlasny, kWlasny);
     kv::UstawSkaleTerminow(0.1);  // the status byte's wait: 200 ms
-    for (const kv::Rodzina rodzina : {kv::Rodzina::Kasa, kv::Rodzina::DrukarkaVelmira, kv::Rodzina::DrukarkaKorvan}) {
-        const bool korvan = rodzina == kv::Rodzina::DrukarkaKorvan;
-        SCOPED_TRACE(static_cast<int>(rodzina));
-        kv::AkcjaUrzadzenia akcja;
-        ASSERT_TRUE(Polecenie(nullptr, kKrotka, rodzina));  // silent: its own bound
-        PortKomunikacyjny.WezZalegla();
-        kv::PolecenieZamykajace zamykajace;
-        long long ms = 0;
-        ASSERT_TRUE(Polecenie(&ms, 60000, rodzina));
-        ASSERT_TRUE(PortKomunikacyjny.JestZalegla());
-        const Port::Zalegla z = PortKomunikacyjny.WezZalegla();
-        if (korvan) {
-            EXPECT_GE(ms, kKrotkaDluga);
-            continue;
+    for (const bool escape : {false, true}) {
+        for (const kv::Rodzina rodzina : {kv::Rodzina::Kasa, kv::Rodzina::DrukarkaVelmira, kv::Rodzina::DrukarkaKorvan}) {
+            const bool korvan = rodzina == kv::Rodzina::DrukarkaKorvan;
+            SCOPED_TRACE(std::string(escape ? "Escape, " : "silence, ") + std::to_string(static_cast<int>(rodzina)));
+            kv::AkcjaUrzadzenia akcja;
+            naciskaj = escape;
+            ASSERT_TRUE(Polecenie(nullptr, escape ? kWlasny : kKrotka, rodzina));  // the step
+            naciskaj = false;
+            PortKomunikacyjny.WezZalegla();
+            kv::PolecenieZamykajace zamykajace;
+            long long ms = 0;
+            ASSERT_TRUE(Polecenie(&ms, kWlasny, rodzina));
+            ASSERT_TRUE(PortKomunikacyjny.JestZalegla());
+            const Port::Zalegla z = PortKomunikacyjny.WezZalegla();
+            EXPECT_EQ(z.przerwana, escape);
+            if (escape) {
+                EXPECT_GE(ms, kKrotkaDluga);
+                EXPECT_LT(ms, kWlasny / 2);
+                EXPECT_EQ(z.terminMs, kWlasny);
+            } else if (korvan) {
+                EXPECT_GE(ms, kKrotkaDluga);
+            } else {
+                EXPECT_LT(ms, kKrotkaDluga);
+            }
         }
-        EXPECT_LT(ms, kKrotkaDluga);
-        EXPECT_TRUE(z.przerwana);
-        EXPECT_EQ(z.terminMs, kKrotkaDluga);
     }
 }
 

@@ -183,7 +183,7 @@ TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndOrItIsOver) {
 }
 
 // Nothing owed, or an answer whose class bound has passed: nothing is waited for. Opening the
-// link again forgets what it owed.
+// link on another port forgets what it owed (the same port opened again keeps it).
 TEST_F(RdzenCzekania, NothingIsWaitedForWhenNoAnswerIsStillToCome) {
     kv::UstawTerminyKlas(60000);
     testy::Escape escape([](int) { return false; });
@@ -195,6 +195,9 @@ TEST_F(RdzenCzekania, NothingIsWaitedForWhenNoAnswerIsStillToCome) {
     EXPECT_FALSE(lacze.JestZalegla());
     lacze.ZapiszZalegla(Port::Zalegla{.koniec = [](const std::string&) { return false; }, .przerwana = true, .terminMs = 60000});
     ASSERT_EQ(lacze.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    EXPECT_TRUE(lacze.JestZalegla());
+    sim::PtyPeer inny;
+    ASSERT_EQ(lacze.Open(0, inny.Sciezka().c_str(), 9600), 0);
     EXPECT_FALSE(lacze.JestZalegla());
     EXPECT_TRUE(kv::OdbierzZalegla(lacze));
     EXPECT_EQ(escape.Czekania(), 0);

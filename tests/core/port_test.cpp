@@ -111,6 +111,29 @@ TEST_F(PortTest, SecondOpenOfAHeldPortFailsAndLeavesTheHolderAlone) {
     EXPECT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
 }
 
+// What the link owes belongs to its port: closed and opened again on the same port it is kept;
+// another port forgets it, and so does a line that went away.
+TEST_F(PortTest, AnAnswerOwedOutlivesOnlyAReopenOfTheSamePort) {
+    const auto winna = [this] { port.ZapiszZalegla([](const std::string&) { return false; }); };
+    ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    winna();
+    ASSERT_EQ(port.Close(), 0);
+    EXPECT_TRUE(port.JestZalegla());
+    ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    EXPECT_TRUE(port.JestZalegla());
+
+    sim::PtyPeer inny;
+    ASSERT_EQ(port.Open(0, inny.Sciezka().c_str(), 9600), 0);
+    EXPECT_FALSE(port.JestZalegla());
+
+    winna();
+    inny.Rozlacz();
+    (void)port.Urzadzenie().CzekajNaDane(1000);  // the hang-up is seen
+    ASSERT_TRUE(port.Rozlaczone());
+    port.Close();
+    EXPECT_FALSE(port.JestZalegla());
+}
+
 TEST_F(PortTest, FrameLongerThanBufferIsRefused) {
     ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
     std::string dlugi(2048, 'x');

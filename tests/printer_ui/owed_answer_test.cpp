@@ -2,7 +2,7 @@
 // action waits for that answer before it sends anything, so the windows show what a clean read
 // shows and a closing command reads its own answer. An answer that may still come past the short
 // bound (a command of the medium class) stops the next action: nothing is sent and that is told,
-// until its class bound has passed or the printer is connected again.
+// until its class bound has passed (or the printer is connected again, tests/app).
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -86,8 +86,8 @@ TEST_F(ZaleglaOdpowiedzDrukarki, TheClosingCommandsRefusalIsToldAfterALateAnswer
 
 // Escape in the wait of a daily report (medium class) on a printer that does not answer it: its
 // answer may come until the medium bound, so the next action drains for the short bound and then
-// sends nothing, not even the link check's DLE, and says why. Once the medium bound has passed,
-// or after connecting again, the next action goes out at once.
+// sends nothing, not even the link check's DLE, and says why. Once the medium bound has passed
+// the next action goes out at once. The port closed and opened again still owes it.
 TEST_F(ZaleglaOdpowiedzDrukarki, AnAnswerThatMayComePastTheShortBoundStopsTheNextAction) {
     constexpr int kKrotka = 300, kSrednia = 2500;
     DrukarkaVelmira();
@@ -129,11 +129,11 @@ TEST_F(ZaleglaOdpowiedzDrukarki, AnAnswerThatMayComePastTheShortBoundStopsTheNex
     EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{});
 
     raportPoEscape();
-    ASSERT_EQ(PortKomunikacyjny.Open(0, Peer().Sciezka().c_str(), 9600), 0);  // connected again
+    ASSERT_EQ(PortKomunikacyjny.Close(), 0);
+    ASSERT_EQ(PortKomunikacyjny.Open(0, Peer().Sciezka().c_str(), 9600), 0);  // the same port again
     stanDrukarki();
-    EXPECT_EQ(Peer().Odebrane().substr(0, 1), "\x10");
-    EXPECT_EQ(TekstyDLE[0], "TAK");
-    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{});
+    EXPECT_EQ(Peer().Odebrane(), "");
+    EXPECT_EQ(komunikaty.Teksty(), std::vector<std::string>{kv::kKomunikatZalegla});
 }
 
 }  // namespace

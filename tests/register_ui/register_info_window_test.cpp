@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <chrono>
+#include <thread>
 
+#include "core/deadlines.h"
 #include "core/device_wait.h"
 #include "register_fixture.h"
 #include "register_ui/register_info_window.h"
@@ -120,6 +123,75 @@ TEST_F(InformacjeOKasie, AnswerAbandonedWithEscapeIsNotTakenForTheNextCommands) 
         EXPECT_EQ(etykiety(), czyste);
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
     }
+}
+
+// Every class bound at 1 s, the register's clock answer 2.2 s late, Escape 0.7 s into the check's
+// "$c" wait, the item again at once. The abandoned answer is owed for as long as the check's
+// reader would have waited (500 polls, 6000 on a VOLO), not only its class's second: a showing
+// whose drain ends first sends nothing and says so, and the next one waits for that answer and
+// then reads as a clean one.
+TEST_F(InformacjeOKasie, AnAnswerPastItsClassBoundIsOwedAsLongAsItsReaderWouldWait) {
+    const auto etykiety = [] {
+        std::vector<QString> w;
+        for (QLabel* l : Form19->findChildren<QLabel*>()) w.push_back(l->objectName() + "=" + l->text());
+        return w;
+    };
+    const std::string zalegla = Cp1250DoUtf8(kv::kKomunikatZalegla) + " | " + Cp1250DoUtf8(kv::kSposobZalegla);
+    for (const int typ : {4, 5}) {
+        SCOPED_TRACE(typ);
+        kv::UstawTerminyKlas(0);
+        Otworz(typ);
+        const std::vector<QString> czyste = etykiety();
+        ASSERT_EQ(Tekst(Form19, "Label18"), "FISKALNY");
+        kv::UstawTerminyKlas(1000);
+        CzyscRozkazy();
+        NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia["$c"] = 2200; });
+        EscapePo("$c");
+        Kliknij(Form2, "Informacjeokasie1");
+        ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+
+        std::vector<std::string> powiedziane = {kPrzerwano};
+        for (int i = 0; i < 4 && Dane("$z").empty(); ++i) {
+            for (QLabel* l : Form19->Informacje) l->setText("?");
+            for (QLabel* l : Form19->Sumy) l->setText("?");
+            for (QLabel* l : Form19->Stawki) l->setText("?");
+            const std::size_t wyslane = Rozkazy().size();
+            Kliknij(Form2, "Informacjeokasie1");
+            if (Rozkazy().size() == wyslane) powiedziane.push_back(zalegla);  // refused: nothing went out
+        }
+        EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c", "$z", "$t", "$s"}));
+        EXPECT_EQ(etykiety(), czyste);
+        EXPECT_EQ(Komunikaty(), powiedziane);
+        NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.opoznienia.clear(); });
+    }
+}
+
+// A VOLO that never answers the check ended with Escape: its answer is owed as long as the
+// 6000-poll read would have waited, so the next showing sends nothing and says so; once that time
+// has passed the check goes out again. (Every class bound 1 s; the fixed deadlines at a
+// twentieth, so the 6000 polls last 4.7 s.)
+TEST_F(InformacjeOKasie, AVoloThatNeverAnswersHoldsTheNextActionsForItsReadersBound) {
+    Otworz(4);
+    kv::UstawTerminyKlas(1000);
+    kv::UstawSkaleTerminow(0.05);
+    NaKasie([](sim::PersonaKasy& k, sim::BazaDanychKasy&) { k.MilknijPo(0); });
+    CzyscRozkazy();
+    EscapePo("$c");
+    const auto start = std::chrono::steady_clock::now();
+    Kliknij(Form2, "Informacjeokasie1");
+    ASSERT_EQ(Komunikaty(), std::vector<std::string>{kPrzerwano});
+
+    Kliknij(Form2, "Informacjeokasie1");
+    EXPECT_EQ(Mnemoniki(), std::vector<std::string>{"$c"});
+    ASSERT_EQ(Komunikaty().size(), 2u);
+    EXPECT_EQ(Komunikaty()[1], Cp1250DoUtf8(kv::kKomunikatZalegla) + " | " + Cp1250DoUtf8(kv::kSposobZalegla));
+
+    const int czytnik = kv::TerminPolli(kv::kPolliKasyModel4, kv::kMsNaPollKasy);
+    ASSERT_LT(testy::MsOd(start), czytnik) << "the machine was too slow to see the refusal in time";
+    std::this_thread::sleep_until(start + std::chrono::milliseconds(czytnik + 500));
+    Kliknij(Form2, "Informacjeokasie1");
+    EXPECT_EQ(Mnemoniki(), (std::vector<std::string>{"$c", "$c"}));
+    EXPECT_EQ(Komunikaty().back(), kBrakOdpowiedzi);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "core/port.h"
+
 namespace sim {
 
 using Zegar = std::chrono::steady_clock;
@@ -19,6 +21,10 @@ PtyPeer::PtyPeer() {
     char nazwa[128];
     if (::ptsname_r(master_, nazwa, sizeof(nazwa)) != 0) throw std::runtime_error("ptsname");
     sciezka_ = nazwa;
+    // Pseudo-terminal names are reused once their line is gone. This is another line than the one
+    // an earlier peer of this name played: what the program's link still owed there (it keeps an
+    // owed answer for a port opened again) is not this device's to send.
+    if (PortKomunikacyjny.Sciezka() == sciezka_ && !PortKomunikacyjny.IsOpen()) (void)PortKomunikacyjny.WezZalegla();
     // The peer keeps the slave open, so the master never sees a hang-up between the program's
     // opens, and starts it raw, so nothing is echoed before the program configures the line.
     slave_ = ::open(nazwa, O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -67,10 +73,33 @@ void PtyPeer::Zaplanuj(const std::string& bajty, Zegar::time_point kiedy) {
 }
 
 void PtyPeer::Odpowiedz(const std::string& bajty) {
-    Zachowanie z = zachowanie_;
+    Zachowanie z = nastepna_.value_or(zachowanie_);
+    nastepna_.reset();
     z.opoznienieMs += opoznienieOsoby_;
     Odpowiedz(bajty, z);
 }
+
+void PtyPeer::KsztaltNastepnej(const Zachowanie& z) {
+    std::lock_guard<std::mutex> l(m_);
+    nastepna_ = z;
+}
+
+namespace {
+// The frames of an answer, each up to and including its end mark; the rest after the last one
+// is a piece of its own.
+std::vector<std::string> Ramki(const std::string& bajty) {
+    std::vector<std::string> w;
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < bajty.size(); ++i) {
+        const bool koniec = bajty[i] == '\x03' || (bajty[i] == '\\' && i > 0 && bajty[i - 1] == '\x1B');
+        if (!koniec) continue;
+        w.push_back(bajty.substr(od, i + 1 - od));
+        od = i + 1;
+    }
+    if (od < bajty.size()) w.push_back(bajty.substr(od));
+    return w;
+}
+}  // namespace
 
 void PtyPeer::MilknijPo(int n) {
     std::lock_guard<std::mutex> l(m_);
@@ -82,6 +111,13 @@ void PtyPeer::Odpowiedz(const std::string& bajty, const Zachowanie& z) {
     if (odpowiedziDoCiszy_ > 0) --odpowiedziDoCiszy_;
     auto kiedy = Zegar::now() + std::chrono::milliseconds(z.opoznienieMs);
     if (!z.smieciPrzed.empty()) Zaplanuj(z.smieciPrzed, kiedy);
+    if (z.ramkami) {
+        for (const std::string& r : Ramki(bajty)) {
+            Zaplanuj(r, kiedy);
+            kiedy += std::chrono::milliseconds(z.odstepMs);
+        }
+        return;
+    }
     const int n = z.kawalki < 1 ? 1 : z.kawalki;
     const std::size_t rozmiar = (bajty.size() + n - 1) / n;
     for (std::size_t off = 0; off < bajty.size(); off += rozmiar ? rozmiar : 1) {
@@ -105,9 +141,17 @@ std::size_t PtyPeer::Wyslane() {
     return wyslane_;
 }
 
+std::optional<Zegar::time_point> PtyPeer::Nadejscie(std::size_t indeks) {
+    std::lock_guard<std::mutex> l(m_);
+    for (const auto& [koniec, kiedy] : nadejscia_)
+        if (indeks < koniec) return kiedy;
+    return std::nullopt;
+}
+
 void PtyPeer::CzyscOdebrane() {
     std::lock_guard<std::mutex> l(m_);
     odebrane_.clear();
+    nadejscia_.clear();
 }
 
 bool PtyPeer::CzekajNa(const std::function<bool(const std::string&)>& warunek, int ms) {
@@ -169,6 +213,7 @@ void PtyPeer::Petla() {
                 ssize_t n = ::read(master_, bufor, sizeof(bufor));
                 if (n <= 0) break;
                 odebrane_.append(bufor, static_cast<std::size_t>(n));
+                nadejscia_.emplace_back(odebrane_.size(), Zegar::now());
                 wejscie_.append(bufor, static_cast<std::size_t>(n));
             }
             if (persona_ && !wejscie_.empty()) persona_->Odbierz(wejscie_, *this);

@@ -21,6 +21,9 @@ struct Zachowanie {
     int odstepMs = 0;
     bool cisza = false;
     std::string smieciPrzed = {};
+    // The pieces are the answer's frames (each up to and including its ESC "\" or ETX), in place
+    // of kawalki equal ones: a data frame, then the closing frame odstepMs later.
+    bool ramkami = false;
 };
 
 class PtyPeer;
@@ -53,6 +56,10 @@ public:
     // For personas: the answers made with the current behaviour until this is set back to 0
     // leave ms later than it says (one command answered late).
     void OpoznijOdpowiedzi(int ms) { opoznienieOsoby_ = ms; }
+    // The next answer made with the current behaviour (Odpowiedz without one of its own) leaves
+    // as z says instead, once: one answer late or in pieces while the others keep theirs. For
+    // tests, any thread.
+    void KsztaltNastepnej(const Zachowanie& z);
     // After n more answers the device answers nothing, as with a silent behaviour: it goes on
     // reading and recording. A negative n lifts the limit (and the silence it has brought).
     void MilknijPo(int n);
@@ -61,6 +68,8 @@ public:
 
     // Everything received so far (also what the persona consumed).
     std::string Odebrane();
+    // When the byte at this index of Odebrane() was received; none before it has come.
+    std::optional<std::chrono::steady_clock::time_point> Nadejscie(std::size_t indeks);
     // Bytes written to the program so far.
     std::size_t Wyslane();
     void CzyscOdebrane();
@@ -97,11 +106,14 @@ private:
     Zachowanie zachowanie_;
     std::string wejscie_;
     std::string odebrane_;
+    // Odebrane() in the pieces read: the size after each piece, and when it was read.
+    std::vector<std::pair<std::size_t, std::chrono::steady_clock::time_point>> nadejscia_;
     std::size_t wyslane_ = 0;
     int odpowiedziDoCiszy_ = -1;
     std::optional<std::chrono::steady_clock::time_point> rozlaczenie_;  // when to close the master
     std::optional<std::chrono::steady_clock::time_point> rozlaczono_;
     int opoznienieOsoby_ = 0;
+    std::optional<Zachowanie> nastepna_;
     std::vector<Wyjscie> kolejka_;
     std::chrono::steady_clock::time_point ostatnieWyjscie_{};
     bool koniec_ = false;
