@@ -77,6 +77,7 @@ TEST_P(PoCiszy, TheNextActionIsNotRefusedAfterSilence) {
         const auto pierwszyMs = std::chrono::duration_cast<std::chrono::milliseconds>(*pierwszy - start).count();
         // After the second of quiet; the short bound (4 s or 15 s) would say the answer was
         // still awaited as after Escape.
+        RecordProperty("first_byte_ms", static_cast<int>(pierwszyMs));
         EXPECT_GE(pierwszyMs, kv::TerminCiszyZaleglej() - 50);
         EXPECT_LT(pierwszyMs, 2500);
         EXPECT_EQ(Peer().Odebrane().substr(przed, 1), "\x10");
