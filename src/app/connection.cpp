@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "forms/drop_down_list.h"
+#include "forms/menus.h"
 #include "forms/text_bridge.h"
 #include "offline/offline_main_window.h"
 #include "printer_ui/korvan_main_window.h"
@@ -20,10 +21,6 @@
 #include "register_ui/register_main_window.h"
 
 namespace {
-
-void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone) {
-    for (QAction* a : pozycje) a->setEnabled(wlaczone);
-}
 
 void Tytul(QWidget& okno, const std::string& tytul) { okno.setWindowTitle(formy::DoQt(tytul)); }
 
@@ -55,7 +52,7 @@ void PokazDrukarkeVelmira() {
     Tytul(*Form1, ZbudujTytul(StatusUrzadzenia));
     UstawMenuWgModelu(StatusUrzadzenia);
     PokazTylko(*Form1);
-    Wlacz(PozycjeDrukarkiVelmira(), true);
+    formy::Wlacz(PozycjeDrukarkiVelmira(), true);
 }
 
 // ---- KORVAN printer ----
@@ -63,7 +60,7 @@ void PokazDrukarkeKorvan() {
     TForm77& f = *Form77;
     Tytul(*Form77, ZbudujTytul(StatusUrzadzenia));
     UstawMenuWgModelu(StatusUrzadzenia);
-    Wlacz({f.Wybrurzdzenia1, f.Informacjeodrukarce1, f.Programowanienagwka1, f.Fiskalizacja1,
+    formy::Wlacz({f.Wybrurzdzenia1, f.Informacjeodrukarce1, f.Programowanienagwka1, f.Fiskalizacja1,
            f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
            f.ZawartoscWyswietlaczaOperatora, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1, f.Stankasy1,
            f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1, f.Wykazbdw1, f.Schematy1, f.Oprogramie1, f.Wyjcie1,
@@ -117,29 +114,29 @@ void UstawModelOffline(const std::string& rodzaj) {
 void PokazDrukarkeVelmiraOffline() {
     CommSettings->BitBtn2->show();
     PokazTylko(*Form1);
-    Wlacz(PozycjeDrukarkiVelmira(), false);
+    formy::Wlacz(PozycjeDrukarkiVelmira(), false);
 }
 
 void PokazDrukarkeKorvanOffline() {
     TForm77& f = *Form77;
     StatusUrzadzenia[0] = "KRATO OFFLINE";
     // Without a printer only what works on files and the program's own windows stays.
-    Wlacz({f.Wybrurzdzenia1, f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Wykazbdw1, f.Schematy1,
+    formy::Wlacz({f.Wybrurzdzenia1, f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Wykazbdw1, f.Schematy1,
            f.Oprogramie1, f.Wyjcie1},
           true);
-    Wlacz({f.Informacjeodrukarce1, f.Fiskalizacja1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
+    formy::Wlacz({f.Informacjeodrukarce1, f.Fiskalizacja1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
            f.ZawartoscWyswietlaczaOperatora, f.Raporty1, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1,
            f.Stankasy1, f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1},
           false);
     CommSettings->BitBtn2->show();
     PokazTylko(*Form77);
-    Wlacz({f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1}, false);
+    formy::Wlacz({f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1}, false);
 }
 
 void PokazEdytorOffline() {
     CommSettings->BitBtn2->show();
     PokazTylko(*Form66);
-    Wlacz({Form1->ZmianaWalytyEwidencyjnej, Form1->Weryfikacjawydrukw1, Form77->Walutaewidencyjna1,
+    formy::Wlacz({Form1->ZmianaWalytyEwidencyjnej, Form1->Weryfikacjawydrukw1, Form77->Walutaewidencyjna1,
            Form77->Weryfikacjanumerwkontrolnychdokumentw1},
           false);
 }

@@ -32,4 +32,8 @@ void PozycjaMenu::Dodaj(QWidget* cel, const std::vector<PozycjaMenu>& pozycje) {
 void DodajMenu(QMenuBar* pasek, const std::vector<PozycjaMenu>& pozycje) { PozycjaMenu::Dodaj(pasek, pozycje); }
 void DodajMenu(QMenu* menu, const std::vector<PozycjaMenu>& pozycje) { PozycjaMenu::Dodaj(menu, pozycje); }
 
+void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone) {
+    for (QAction* a : pozycje) a->setEnabled(wlaczone);
+}
+
 }  // namespace formy

@@ -19,6 +19,7 @@
 
 #include "forms/name.h"
 
+class QAction;
 class QMenu;
 class QMenuBar;
 
@@ -55,5 +56,8 @@ PozycjaMenu Separator(Nazwa nazwa);
 // Adds the items, in order, to a menu bar or a menu.
 void DodajMenu(QMenuBar* pasek, const std::vector<PozycjaMenu>& pozycje);
 void DodajMenu(QMenu* menu, const std::vector<PozycjaMenu>& pozycje);
+
+// Enables or disables every item given.
+void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone);
 
 }  // namespace formy

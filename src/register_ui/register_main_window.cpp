@@ -154,19 +154,13 @@ bool TForm2::ModelDlaBazy(std::optional<kv::baza::Baza> baza) {
     return false;
 }
 
-namespace {
-void Wlacz(const std::vector<QAction*>& pozycje, bool wlaczone) {
-    for (QAction* a : pozycje) a->setEnabled(wlaczone);
-}
-}  // namespace
-
 void TForm2::UstawWgKasy() {
     setWindowTitle(formy::DoQt(TytulOkna("", StatusKasy.WersjaUrzadzenia())));
     const std::string& tryb = StatusKasy.TrybKasy();
     trybNieznany_ = tryb != "FISKALNY" && tryb != "NIEFISKALNY";
     // A fiscal register, and one not known to be otherwise, keeps its header, VAT rates, clock
     // and the cashier, discount and payment-form databases out of reach.
-    Wlacz({Programowanienagwka1, ProgramowaniestawekPTU1, Programowaniezegara1, Programowanie2, Programowanie4,
+    formy::Wlacz({Programowanienagwka1, ProgramowaniestawekPTU1, Programowaniezegara1, Programowanie2, Programowanie4,
            Programowanie6, Kasowanie2, Kasowanie4, Kasowanie6},
           tryb == "NIEFISKALNY");
     // The fare register "Volo" has drivers and fare VAT rates instead of cashiers, packages,
@@ -175,12 +169,12 @@ void TForm2::UstawWgKasy() {
     const bool volo = StatusKasy.NazwaUrzadzenia() == "Volo";
     const std::vector<QAction*> grupy = {BazaGrupTowarowych1, BazaGrupTowarowych2, BazaGrupTowarowych3};
     ProgramowaniestawekPTUdlakursw1->setEnabled(volo);
-    Wlacz({Bazakierowcw1, BazaKierowcw2, BazaKierowcw3}, volo);
-    Wlacz({Bazakasjerw1, BazaKasjerw2, BazaKasjerw3, Bazaopakowa1, BazaOpakowa2, BazaOpakowa3, Bazaformpatnoci1,
+    formy::Wlacz({Bazakierowcw1, BazaKierowcw2, BazaKierowcw3}, volo);
+    formy::Wlacz({Bazakasjerw1, BazaKasjerw2, BazaKasjerw3, Bazaopakowa1, BazaOpakowa2, BazaOpakowa3, Bazaformpatnoci1,
            BazaFormPatnoci2, BazaFormPatnoci3, BazaKlawiszySkrtu1, Bazaklawiszyskrtu2, BazaKlawiszySkrtu3},
           !volo);
     const int typ = ModelKasy.TypKasy;
-    Wlacz(grupy, !volo && kv::baza::MaGrupyTowarowe(typ));
+    formy::Wlacz(grupy, !volo && kv::baza::MaGrupyTowarowe(typ));
     BazaKwitwParkingowych1->setEnabled(!volo && kv::baza::MaKwityParkingowe(typ));
     Programowaniedatyprzeglduserwisowego1->setEnabled(!volo && kv::baza::MaDatePrzegladu(typ));
 }
