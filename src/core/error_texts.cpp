@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/cp1250.h"
+#include "core/notify.h"
 
 namespace {
 
@@ -173,3 +174,8 @@ std::string OpisyBledowRazem() {
 const std::string kKomunikatZlaOdpowiedzDrukarki = "Nieprawidłowa odpowiedź drukarki."_w;
 const std::string kSposobZlaOdpowiedzDrukarki =
     "Odczytane dane nie zostały zmienione. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie drukarki z komputerem."_w;
+
+kv::WynikWymiany NieczytelnaOdpowiedzDrukarki() {
+    PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
+    return kv::WynikWymiany::Nieczytelna;
+}

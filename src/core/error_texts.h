@@ -12,6 +12,8 @@
 // Texts are Windows-1250.
 #include <string>
 
+#include "core/exchange_result.h"
+
 #include "core/records.h"
 
 // Device kinds of OpisBledu.
@@ -38,3 +40,5 @@ std::string OpisyBledowRazem();
 // A printer answer that came but cannot be read (either protocol): told by the query that asked.
 extern const std::string kKomunikatZlaOdpowiedzDrukarki;  // "Nieprawidłowa odpowiedź drukarki."
 extern const std::string kSposobZlaOdpowiedzDrukarki;
+// Tells those texts; the query then ends with kv::WynikWymiany::Nieczytelna, which it gives back.
+kv::WynikWymiany NieczytelnaOdpowiedzDrukarki();

@@ -3,7 +3,6 @@
 #include "core/conversion.h"
 #include "core/cp1250.h"
 #include "core/error_texts.h"
-#include "core/notify.h"
 #include "core/records.h"
 #include "core/text.h"
 #include "korvan/exchange.h"
@@ -25,17 +24,11 @@ int StanZOdpowiedzi(const char* komenda, std::uint8_t natychmiast) {
     return stan;
 }
 
-// An answer that came but cannot be read: told when it turns out.
-kv::WynikWymiany Nieczytelna() {
-    PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
-    return kv::WynikWymiany::Nieczytelna;
-}
-
 // How a query's exchange ended; an answer that came but cannot be read is told.
 kv::WynikWymiany Zapytanie(const char* komenda, std::size_t n, bool szybko, OdpowiedzDf& o) {
     o = DfWymiana(komenda, std::string(), n, szybko);
     if (o.wymiana == kv::WynikWymiany::Nieczytelna || (o.wymiana == kv::WynikWymiany::Odpowiedz && !o.Odpowiedziala()))
-        o.wymiana = Nieczytelna();
+        o.wymiana = NieczytelnaOdpowiedzDrukarki();
     return o.wymiana;
 }
 
@@ -57,7 +50,7 @@ kv::WynikWymiany DfOdczytScomm() {
     OdpowiedzDf o;
     if (Zapytanie("scomm", 6, true, o) != kv::WynikWymiany::Odpowiedz) return o.wymiana;
     // Without its working mode the answer says nothing the windows go by.
-    if (o.pola[1].empty()) return Nieczytelna();
+    if (o.pola[1].empty()) return NieczytelnaOdpowiedzDrukarki();
     for (int i = 0; i <= 4; ++i) StatusUrzadzeniaDf[i] = o.pola[i + 1];
     return o.wymiana;
 }
@@ -71,7 +64,7 @@ kv::WynikWymiany DfOdczytStot() {
         const bool kwota = (i >= 1 && i <= 7) || (i >= 9 && i <= 15);
         if (kwota) {
             // An amount is whole hundredths; anything else is not an answer to trust.
-            if (!SameCyfry(wartosc)) return Nieczytelna();
+            if (!SameCyfry(wartosc)) return NieczytelnaOdpowiedzDrukarki();
             nowe[i] = FormatAmountText(wartosc, ",");
         } else {
             nowe[i] = wartosc;

@@ -16,12 +16,6 @@ std::string Data(const std::string& r, const std::string& m, const std::string& 
     return DwieCyfry(r) + "-" + DwieCyfry(m) + "-" + DwieCyfry(d);
 }
 
-// An answer that came but cannot be taken: told, and nothing is changed.
-kv::WynikWymiany Nieczytelna() {
-    PokazBlad(kKomunikatZlaOdpowiedzDrukarki, kSposobZlaOdpowiedzDrukarki);
-    return kv::WynikWymiany::Nieczytelna;
-}
-
 }  // namespace
 
 void VlmCmd3e() { WyslijDoDrukarki("3#e"); }
@@ -37,8 +31,8 @@ kv::WynikWymiany WymianaZapytaniaDrukarki(const std::string& payload, unsigned c
     switch (o.wynik) {
         case kv::WynikWymiany::Odmowa: PokazBlad(BladUrzadzenia.TekstBledu(), BladUrzadzenia.OpisyBleduRazem()); break;
         // A query's answer is its data frame: the closing frame alone brings nothing to read.
-        case kv::WynikWymiany::Odpowiedz: return o.zDanymi ? o.wynik : Nieczytelna();
-        case kv::WynikWymiany::Nieczytelna: return Nieczytelna();
+        case kv::WynikWymiany::Odpowiedz: return o.zDanymi ? o.wynik : NieczytelnaOdpowiedzDrukarki();
+        case kv::WynikWymiany::Nieczytelna: return NieczytelnaOdpowiedzDrukarki();
         default: break;  // silence and Escape are told by the wait, a frame not sent by its send step
     }
     return o.wynik;
@@ -80,7 +74,7 @@ kv::WynikWymiany OdczytajInformacjeDrukarki() {
     const auto s = PodzielOdpowiedzDrukarki(tekst, 6, ';', '/', 26);
 
     int licznik = 0;
-    if (!kv::CalkowitaUrzadzenia(s[0], licznik)) return Nieczytelna();
+    if (!kv::CalkowitaUrzadzenia(s[0], licznik)) return NieczytelnaOdpowiedzDrukarki();
 
     S_D_DEVICE_STATUS nowy = StatusUrzadzenia;
     nowy[6] = std::to_string(licznik);
