@@ -54,6 +54,7 @@ TForm6::TForm6() : Dialog({"Form6", "  Programowanie stawek PTU", "PROGRAMOWANIE
 void TForm6::Otworz(ZOkna okno, bool drukarkaOdpowiada) {
     using kv::WynikWymiany;
     stawkiOtwarcia_.reset();
+    zrodloKorvan_ = false;
     if (okno == ZOkna::Velmira) {
         if (drukarkaOdpowiada && OdczytajInformacjeDrukarki() == WynikWymiany::Odpowiedz) {
             stawkiOtwarcia_.emplace();
@@ -61,6 +62,7 @@ void TForm6::Otworz(ZOkna okno, bool drukarkaOdpowiada) {
             return formy::ZRekordu(Edit, *stawkiOtwarcia_, 0);
         }
     } else if (DfOdczytSfsk() == WynikWymiany::Odpowiedz) {
+        zrodloKorvan_ = true;
         return formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
     } else if (TrybOfflineKORVAN()) {
         return;  // the rates being prepared for a file stay
@@ -88,6 +90,9 @@ void TForm6::BitBtn1Click() {
             // The printer's rates are read again at every OK; without them (told) there is
             // nothing to compare with, and nothing is sent.
             if (DfOdczytSfsk() != kv::WynikWymiany::Odpowiedz) return;
+            // Edits that neither the opening read nor a loaded file filled hold no rates of
+            // this printer: nothing is sent, whatever the printer holds now.
+            if (!zrodloKorvan_) return PokazBlad(kBrakStawek, kBrakStawekSposob);
             if (formy::Rowne(Edit, StatusFiskalnyDf, 4)) return GroupBox1->Pokaz();
             formy::DoRekordu(Edit, StatusFiskalnyDf, 4);
             std::string ramka;
@@ -118,7 +123,10 @@ void TForm6::BitBtn3Click() {
     if (!plik) return PokazBlad("Błąd odczytu z pliku."_w, "");
     // A file that cannot be read leaves the edits as they were.
     if (CzyPlikiKORVAN()) {
-        if (DfVatSetFromFile(*plik)) formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
+        if (DfVatSetFromFile(*plik)) {
+            zrodloKorvan_ = true;
+            formy::ZRekordu(Edit, StatusFiskalnyDf, 4);
+        }
     } else if (WczytajStawkiPTU(*plik)) {
         formy::ZRekordu(Edit, Rekord<S_D_SETPTU>, 0);
     }

@@ -37,9 +37,10 @@ public:
 
 private:
     // OK: programs the rates typed unless the printer holds them already (the question comes up).
-    // The KORVAN route compares with the rates it reads now, the VELMIRA route with those read
-    // when this showing opened; without them nothing is sent. With the question up, OK only
-    // reads the rates again (KORVAN route).
+    // The KORVAN route compares with the rates it reads now, and sends only when this showing
+    // read the rates at its opening or loaded a rate file; the VELMIRA route compares with the
+    // rates read when this showing opened. Without them nothing is sent and that is told. With
+    // the question up, OK only reads the rates again (KORVAN route).
     void BitBtn1Click();
     void BitBtn3Click();
     void BitBtn5Click();
@@ -51,6 +52,9 @@ private:
     // The rates of the VELMIRA route's printer read when this showing opened (each opener runs
     // Otworz, which reads them anew).
     std::optional<std::array<std::string, 7>> stawkiOtwarcia_;
+    // The KORVAN route's edits have a source in this showing: the opening "sfsk" read answered,
+    // or a rate file was loaded.
+    bool zrodloKorvan_ = false;
 };
 
 extern formy::OknoGlobalne<TForm6> Form6;

@@ -20,8 +20,28 @@ namespace {
 
 using Stawki = std::vector<QString>;
 
+// How the KORVAN printer answers the "sfsk" read of the rates.
+enum class Sfsk { Odpowiada, Odmowa, Nieczytelna, Cisza };
+
 class StawkiPTU : public testy::TestDrukarki {
 protected:
+    // The KORVAN printer on the line answers "sfsk" from now on as `s` says: the error code 3,
+    // a frame that cannot be read, or nothing.
+    void OdczytStawek(Sfsk s) {
+        if (s == Sfsk::Cisza) Cisza();
+        StanKorvan([s](sim::PersonaKorvan& p) {
+            p.bledyPolecen.erase("sfsk");
+            p.nieczytelne.erase("sfsk");
+            p.milczace.erase("sfsk");
+            if (s == Sfsk::Odmowa) p.bledyPolecen["sfsk"] = 3;
+            if (s == Sfsk::Nieczytelna) p.nieczytelne.insert("sfsk");
+            if (s == Sfsk::Cisza) p.milczace.insert("sfsk");
+        });
+    }
+    void Wczytaj(const std::string& plik) {
+        formy::UstawNastepnyPlik(QString::fromStdString(plik));
+        Kliknij(Form6, "BitBtn3");
+    }
     // Opens the dialog from the main window of the printer's family, then shows it for the test.
     void Otworz(QDialog* glowne) {
         Kliknij(glowne, "ProgramowaniestawekPTU1");
@@ -86,6 +106,80 @@ TEST_F(StawkiPTU, KorvanAsksBeforeProgrammingTheRatesItHoldsAndReadsThemAtEveryO
     EXPECT_EQ(Vatset().size(), 2u);
     EXPECT_EQ(Vatset()[1], Vatset()[0]);
     EXPECT_TRUE(komunikaty.Komunikaty().empty());
+    EXPECT_TRUE(wyjatki.empty());
+}
+
+// The KORVAN OK programs only rates this showing has a source for: the opening read answered,
+// or a rate file was loaded. After a failed opening the edits hold placeholders, and when the
+// printer answers again at OK nothing is sent; the two lines say so. Each showing comes after
+// one that both read the rates and loaded a file, so no source of an earlier showing counts.
+TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
+    const std::vector<std::string> zPliku = {"22,00", "07,00", "05,00", "00,00", "100,00", "101,00", "101,00"};
+    Tozsamosc("KRATO DF FV", "2.03", "KORVAN");
+    for (std::size_t i = 0; i < 7; ++i) StatusFiskalnyDf[4 + i] = zPliku[i];
+    std::string ramka;
+    ASSERT_EQ(DfVatSet(0, ramka), 1);
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("stawki.txt"), ramka));
+
+    const std::string drukarki = "vb08,00|vc05,00|vd00,00|ve100,00|vf101,00|vg101,00|";
+    const std::string pliku = "vb07,00|vc05,00|vd00,00|ve100,00|vf101,00|vg101,00|";
+    using V = std::vector<std::string>;
+    const std::string brak = "Nie odczytano stawek PTU z drukarki. / Stawki nie zostały zaprogramowane. Wybierz "
+                             "„Programowanie stawek PTU” ponownie, gdy drukarka odpowiada."_w;
+    struct Przypadek {
+        Sfsk otwarcie;        // how the opening read ends; the printer answers at OK
+        bool plik;            // the rate file loaded after the opening
+        const char* wpisana;  // typed into Edit1 before OK (nullptr: nothing)
+        V vatset;             // what OK programs
+        bool pytanie;         // OK asks instead
+    };
+    const Przypadek przypadki[] = {
+        {Sfsk::Odpowiada, false, nullptr, {}, true},
+        {Sfsk::Odpowiada, false, "22,00", {"va22,00|" + drukarki}, false},
+        {Sfsk::Odmowa, false, nullptr, {}, false},
+        {Sfsk::Odmowa, false, "22,00", {}, false},
+        {Sfsk::Nieczytelna, false, nullptr, {}, false},
+        {Sfsk::Nieczytelna, false, "22,00", {}, false},
+        {Sfsk::Cisza, false, nullptr, {}, false},
+        {Sfsk::Cisza, false, "22,00", {}, false},
+        {Sfsk::Odmowa, true, nullptr, {"va22,00|" + pliku}, false},
+        {Sfsk::Nieczytelna, true, nullptr, {"va22,00|" + pliku}, false},
+        {Sfsk::Cisza, true, nullptr, {"va22,00|" + pliku}, false},
+        {Sfsk::Odmowa, true, "23,00", {"va23,00|" + pliku}, false},
+    };
+    for (const auto& p : przypadki) {
+        const char* const otwarcia[] = {"answered", "refused", "unreadable", "silent"};
+        SCOPED_TRACE(testing::Message() << "opening " << otwarcia[int(p.otwarcie)] << ", file " << p.plik
+                                        << ", typed " << (p.wpisana ? p.wpisana : "-"));
+        DrukarkaKorvan();
+        Otworz(Form77.get());
+        Wczytaj(Plik("stawki.txt"));
+        ASSERT_EQ(Edycje()[0], "22,00");
+        Form6->close();
+
+        OdczytStawek(p.otwarcie);
+        komunikaty.Czysc();
+        Otworz(Form77.get());
+        if (p.otwarcie != Sfsk::Odpowiada) {
+            EXPECT_EQ(Edycje(), Stawki(7, "00,00"));
+            EXPECT_FALSE(komunikaty.Komunikaty().empty()) << "the failed opening was not told";
+        }
+        OdczytStawek(Sfsk::Odpowiada);
+        komunikaty.Czysc();
+        if (p.plik) Wczytaj(Plik("stawki.txt"));
+        if (p.wpisana) Wpisz(Form6, "Edit1", p.wpisana);
+        Kliknij(Form6, "BitBtn1");
+
+        EXPECT_EQ(Vatset(), p.vatset);
+        EXPECT_EQ(Pytanie(), p.pytanie);
+        V powiedziane;
+        for (const auto& k : komunikaty.Komunikaty()) powiedziane.push_back(k.komunikat + " / " + k.sposob);
+        const bool zrodlo = p.otwarcie == Sfsk::Odpowiada || p.plik;
+        EXPECT_EQ(powiedziane, zrodlo ? V{} : V{brak});
+        if (p.pytanie) Kliknij(Form6, "BitBtn7");
+        Form6->close();
+        Cisza(0);
+    }
     EXPECT_TRUE(wyjatki.empty());
 }
 

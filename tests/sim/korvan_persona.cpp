@@ -173,6 +173,7 @@ void PersonaKorvan::Obsluz(const std::string& ramka, PtyPeer& peer) {
     if (!SlowoPolecenia(z.komenda)) return peer.Odpowiedz(RamkaBledu(7, token, "", ""));
     if (bladRamki) return peer.Odpowiedz(RamkaBledu(bladRamki->kod, token, bladRamki->cm, bladRamki->fd));
     if (milczace.count(slowo)) return;
+    if (nieczytelne.count(slowo)) return peer.Odpowiedz("\x02zz\x7f\x03");
     auto it = obslugi_.find(slowo);
     if (it == obslugi_.end()) return peer.Odpowiedz(RamkaBledu(1, token, slowo, ""));
     if (auto b = bledyPolecen.find(slowo); b != bledyPolecen.end())

@@ -83,6 +83,8 @@ public:
     std::optional<BladRamki> bladRamki;
     // Command words (without "!") that get no answer.
     std::set<std::string> milczace;
+    // Command words (without "!") answered with a frame that cannot be read (no CRC).
+    std::set<std::string> nieczytelne;
     // Command word (without "!") -> ms its answer comes after (a printer that prints first); the
     // peer's behaviour does not shape that answer.
     std::map<std::string, int> opoznienia;
