@@ -239,6 +239,13 @@ std::vector<Wiersz> PoNieudanymOdczycie::Wiersze() {
              t.Pokazuje({{"Label30", "XYZ98765432"}, {"Label14", "0.00"}});
          },
          /*oknoPoCiszy*/ true, "2.01", "stan-totalizerow-nieodczytany"},
+        {"VELMIRA older information, 24#s", false, "24#s", informacjeVelmira,
+         [](T& t) {
+             // The dates come from "24#s" alone: the information read answered, the dates not.
+             t.Nieodczytane({"Label21", "Label48"});
+             t.Pokazuje({{"Label12", "Fiskalny"}, {"Label30", "XYZ98765432"}, {"Label39", "6"}, {"Label31", "2.01"}});
+         },
+         false, "2.01"},
         {"VELMIRA cash state, 23#s", false, "23#s",
          [](T& t) {
              t.Zbieraj("Form13");
