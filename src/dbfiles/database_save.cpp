@@ -137,23 +137,29 @@ WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCal
                           kv::Postep& archiwum, KoniecLancucha& koniec) {
     const std::uint8_t model = Model();
     std::set<std::string> zapisane;  // own numbers of the lines written
-    int numer = 0, przebieg = 1, porazki = 0;
+    int numer = 0, nastepny = 0, przebieg = 1, porazki = 0;
     std::string linia;
+    // A record whose next-record field is not a whole number (a damaged byte on the line) cannot
+    // be read: the walk has no way on from it, and ending there would pass the goods read so far
+    // off as the whole database.
+    const auto czytaj = [&] {
+        const kv::WynikWymiany w = CzytajRekordTowaru(numer, model);
+        if (w != kv::WynikWymiany::Odpowiedz || !uklad) return w;
+        return NumerRekordu(uklad->rekord->rekord().back(), nastepny) ? w : kv::WynikWymiany::Nieczytelna;
+    };
     do {
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;
         dialog.Pozycja(przebieg++);
         archiwum.Krok();
         // The first record's answer that cannot be read is asked for once more, as a slot's is:
-        // the walk starts from it, and without it the file would hold no goods at all.
-        const auto czytaj = [&] { return CzytajRekordTowaru(numer, model); };
+        // the walk starts from it, and without it the file would hold no goods at all. A later
+        // one counts as a failed read of the walk's repeat.
         kv::WynikWymiany w = zapisane.empty() ? CzytajPonownieNieczytelny(czytaj) : czytaj();
         if (w == kv::WynikWymiany::Nieczytelna && zapisane.empty()) return NieczytelnyRekord();
         if (w == kv::WynikWymiany::Odpowiedz) {
             porazki = 0;
             if (!uklad) break;  // a model without goods lines: nothing is written
             const auto rekord = uklad->rekord->rekord();
-            int nastepny = 0;
-            if (!NumerRekordu(rekord.back(), nastepny)) break;                   // no way on
             if (!zapisane.insert(rekord[uklad->PoleNumeru()]).second) break;   // back to a record written
             if (!LiniaRekordu(*uklad, linia)) return WynikPracy::BladPliku;
             if (!plik.Dopisz(linia)) return BladZapisu();

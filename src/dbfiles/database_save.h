@@ -98,13 +98,14 @@ void PokazUcietyLancuch(const KoniecLancucha& k);
 
 // Goods (database 5). On models other than 4 the chained walk: from record number 0, each record
 // read names the next one, until `liczba` lines are written (the first record is read whatever
-// the count). The walk ends without writing the record just read when its next-record field is
-// not a whole number or its own number was written already (a loop, such as the "0" after the
-// last record); it ends with no line when the register refuses the first read (no goods); a
-// first answer that cannot be read is asked for once more and, unreadable again, ends the run as
-// the slot writers do (KasaMilczy, "Nieprawidłowa odpowiedź kasy." / kSposobNieczytelnegoRekordu);
-// a later record that fails three times in a row (the register answering) ends it, the lines
-// before it kept, and `koniec` says where.
+// the count). The walk ends without writing the record just read when its own number was
+// written already (a loop, such as the "0" after the last record); it ends with no line when the
+// register refuses the first read (no goods). An answer whose next-record field is not a whole
+// number cannot be read, as one whose fields do not convert: a first answer that cannot be read
+// is asked for once more and, unreadable again, ends the run as the slot writers do (KasaMilczy,
+// "Nieprawidłowa odpowiedź kasy." / kSposobNieczytelnegoRekordu); a later record that fails
+// three times in a row (the register answering, its answer unreadable or a refusal) ends it, the
+// lines before it kept, and `koniec` says where.
 // On model 4 the numbered walk: records 1..liczba, one the register refuses skipped, one whose
 // answer cannot be read asked for once more and then ending the run as the slot writers do. A
 // read that got no answer is followed by PingKasy; silence ends the run (KasaMilczy).

@@ -37,6 +37,30 @@ protected:
     static std::string LiniaTowaruQrt(const std::string& wlasny) {
         return "Chleb\t590\t12.50\t3\tB\t1.000\t" + wlasny + "\t\r\n";
     }
+    // How many times the register took this payload since the last Zaprogramuj, and the last
+    // payload it took.
+    std::size_t Zapytania(const std::string& ladunek) {
+        std::size_t n = 0;
+        peer.podBlokada([&] {
+            for (std::size_t i = rozkazyPrzed; i < kasa->Rozkazy().size(); ++i) n += kasa->Rozkazy()[i].ladunek == ladunek;
+        });
+        return n;
+    }
+    std::string OstatnieZapytanie() {
+        std::string l;
+        peer.podBlokada([&] { l = kasa->Rozkazy().back().ladunek; });
+        return l;
+    }
+    // The run told one message, this one.
+    void SprawdzKomunikat(const std::string& komunikat, const std::string& sposob) {
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, komunikat);
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, sposob);
+    }
+    void SprawdzNieczytelnyRekord() {
+        SprawdzKomunikat("Nieprawidłowa odpowiedź kasy."_w,
+                         "Plik nie został zapisany. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie kasy z komputerem."_w);
+    }
 };
 
 TEST_F(ZapisBazyTest, LicznikZeroDajeSamNaglowekAleLancuchCzytaPierwszyTowar) {
@@ -272,13 +296,13 @@ TEST_F(ZapisBazyTest, BladZapisuZostawiaStaryPlik) {
     EXPECT_EQ(rej.Komunikaty().size(), 1u);
 }
 
-TEST_F(ZapisBazyTest, LancuchKonczySieNaZlymNumerzeNastepnego) {
+TEST_F(ZapisBazyTest, LancuchNaZlymNumerzeNastepnego) {
     struct Przypadek {
         const char* opis;
         std::string odpowiedz;   // the second goods answer
         std::string plik;
     } przypadki[] = {
-        {"next field is no number", TowarQrt("5", "7x"), kNaglowek + LiniaTowaruQrt("1")},
+        {"next field is no number: read again", TowarQrt("5", "7x"), kNaglowek + LiniaTowaruQrt("1") + LiniaTowaruQrt("2")},
         {"next field leads back", TowarQrt("5", "1"), kNaglowek + LiniaTowaruQrt("1") + LiniaTowaruQrt("5")},
     };
     for (const Przypadek& p : przypadki) {
@@ -304,9 +328,7 @@ TEST_F(ZapisBazyTest, RekordCiagleNieczytelnyKonczyLancuchZKomunikatem) {
     ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), "stary"));
     EXPECT_EQ(Zapisz(5, 10), WynikPracy::Zakonczona);
     EXPECT_EQ(Czytaj(Plik("baza.txt")), kNaglowek + LiniaTowaruQrt("1"));
-    ASSERT_EQ(rej.Komunikaty().size(), 1u);
-    EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie odczytano rekordu towaru nr 2."_w);
-    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Zapisano 1 rekordów."_w);
+    SprawdzKomunikat("Nie odczytano rekordu towaru nr 2."_w, "Zapisano 1 rekordów."_w);
     EXPECT_EQ(dialog.konce, 0);
     EXPECT_EQ(dialog.pozycja, 0);
     EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "$b", "$b", "$b", "$b"}));
@@ -348,23 +370,13 @@ TEST_F(ZapisBazyTest, NieczytelnyRekordCzytanyPonownieAPotemKonczyZapis) {
             peer.podBlokada([&] { baza->Uszkadzaj(p.baza, p.numer, 0); });
             const std::string zapytanie = p.baza == 5 ? kv::baza::PayloadOdczytuTowaru(p.zapytanie, p.model)
                                                       : kv::baza::PayloadOdczytuRekordu(p.baza, p.zapytanie);
-            std::size_t odczyty = 0;
-            std::string ostatni;
-            peer.podBlokada([&] {
-                for (std::size_t i = rozkazyPrzed; i < kasa->Rozkazy().size(); ++i)
-                    odczyty += kasa->Rozkazy()[i].ladunek == zapytanie;
-                ostatni = kasa->Rozkazy().back().ladunek;
-            });
             const std::string plik = Czytaj(Plik("baza.txt"));
-            EXPECT_EQ(odczyty, 2u);  // asked once more, not a third time
+            EXPECT_EQ(Zapytania(zapytanie), 2u);  // asked once more, not a third time
             if (uszkodzen < 0) {
                 EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
                 EXPECT_EQ(plik, stary);
-                ASSERT_EQ(rej.Komunikaty().size(), 1u);
-                EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nieprawidłowa odpowiedź kasy."_w);
-                EXPECT_EQ(rej.Komunikaty()[0].sposob,
-                          "Plik nie został zapisany. Powtórz operację; gdy błąd się powtarza, sprawdź połączenie kasy z komputerem."_w);
-                EXPECT_EQ(ostatni, zapytanie);  // nothing was asked after it
+                SprawdzNieczytelnyRekord();
+                EXPECT_EQ(OstatnieZapytanie(), zapytanie);  // nothing was asked after it
                 EXPECT_EQ(dialog.konce + archiwum.konce, 0);
             } else {
                 EXPECT_EQ(wynik, WynikPracy::Zakonczona);
@@ -379,6 +391,95 @@ TEST_F(ZapisBazyTest, NieczytelnyRekordCzytanyPonownieAPotemKonczyZapis) {
         }
     }
 }
+
+// A goods answer whose next-record field came damaged (the TAB after it turned into another
+// byte; every other field reads) cannot be read, as one whose numbers do not convert: the chained
+// walk does not take it for the database's end. Damaged once, it is read again and the file is
+// the one a clean save or archive writes. Damaged on every read: the first record is asked for
+// once more and the run ends as on silence, told, the old file kept; a later record fails three
+// times as one the register refuses and the walk ends there, told, with the records before it.
+class UszkodzonyNumerNastepnego : public ZapisBazyTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int kTowary = 6;
+
+    // The goods saved alone, or the archive that holds them; more goods asked for than the
+    // register has, so that a whole walk ends at the "0" after the last record.
+    WynikPracy Uruchom(bool wArchiwum, const std::string& nazwa) {
+        return wArchiwum ? WatekArchiwizacji(Plik(nazwa), kTowary + 4, archiwum) : Zapisz(5, kTowary + 4, nazwa);
+    }
+    void OdNowa() {
+        ZapomnijRuch();
+        dialog.Zeruj();
+        archiwum.Zeruj();
+    }
+};
+
+TEST_P(UszkodzonyNumerNastepnego, CzytanyPonownieAPotemPowiedziany) {
+    const int model = GetParam();
+    // Names with a key section after the goods, so that the archive goes on past them.
+    Kasa(model, model == 3 || model == 6 ? "" : model == 5 ? "Lirso Plus 2.01" : model == 7 ? "Lirso 3.01" : "Lirso Standard");
+    Zaprogramuj(5, {1, 2, 3, 4, 5, 6});
+    std::string czyste[2];
+    for (const bool wArchiwum : {false, true}) {
+        OdNowa();
+        ASSERT_EQ(Uruchom(wArchiwum, "czysty.txt"), WynikPracy::Zakonczona);
+        czyste[wArchiwum] = Czytaj(Plik("czysty.txt"));
+        ASSERT_TRUE(rej.Komunikaty().empty());  // the end at the "0" is the finished end
+    }
+    std::string poTrzecim;  // the goods lines a walk cut at record 3 leaves out
+    for (int n = 3; n <= kTowary; ++n) poTrzecim += Linia(5, n);
+    for (const std::string& c : czyste) ASSERT_NE(c.find(poTrzecim), std::string::npos);
+    using Uszkodzenie = sim::BazaDanychKasy::Uszkodzenie;
+
+    struct Przypadek {
+        int rekord;                 // the damaged record
+        int zapytanie;              // the number its read asks for ("$b0" gives the first record)
+        std::size_t czysteOdczyty;  // reads of that number in a clean walk ("$b0" also ends it)
+        int razy;                   // answers damaged; -1: every one
+    };
+    const Przypadek przypadki[] = {{1, 0, 2, 1}, {3, 3, 1, 1}, {1, 0, 2, -1}, {3, 3, 1, -1}};
+    for (const bool wArchiwum : {false, true}) {
+        for (const Przypadek& p : przypadki) {
+            SCOPED_TRACE(std::string(wArchiwum ? "archive" : "save") + ", record " + std::to_string(p.rekord) +
+                         (p.razy < 0 ? " always damaged" : " damaged once"));
+            const std::string stary = "stary plik\r\n";
+            ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), stary));
+            OdNowa();
+            peer.podBlokada([&] { baza->Uszkadzaj(5, p.rekord, p.razy, Uszkodzenie::NumerNastepnego); });
+            const WynikPracy wynik = Uruchom(wArchiwum, "baza.txt");
+            peer.podBlokada([&] { baza->Uszkadzaj(5, p.rekord, 0); });
+            const std::string zapytanie = kv::baza::PayloadOdczytuTowaru(p.zapytanie, model);
+            const std::string plik = Czytaj(Plik("baza.txt"));
+            EXPECT_EQ(Pliki(), (std::vector<std::string>{"baza.txt", "czysty.txt"}));
+            if (p.razy > 0) {
+                EXPECT_EQ(Zapytania(zapytanie), p.czysteOdczyty + 1);
+                EXPECT_EQ(wynik, WynikPracy::Zakonczona);
+                EXPECT_EQ(plik, czyste[wArchiwum]);
+                EXPECT_TRUE(rej.Komunikaty().empty());
+                EXPECT_EQ(dialog.konce + archiwum.konce, 1);  // the end label
+            } else if (p.rekord == 1) {
+                EXPECT_EQ(Zapytania(zapytanie), 2u);  // asked once more, not a third time
+                EXPECT_EQ(OstatnieZapytanie(), zapytanie);  // nothing was asked after it
+                EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
+                EXPECT_EQ(plik, stary);
+                SprawdzNieczytelnyRekord();
+                EXPECT_EQ(dialog.konce + archiwum.konce, 0);
+            } else {
+                EXPECT_EQ(Zapytania(zapytanie), 3u);
+                EXPECT_EQ(wynik, WynikPracy::Zakonczona);
+                std::string oczekiwany = czyste[wArchiwum];
+                oczekiwany.erase(oczekiwany.find(poTrzecim), poTrzecim.size());
+                EXPECT_EQ(plik, oczekiwany);
+                SprawdzKomunikat("Nie odczytano rekordu towaru nr 3."_w, "Zapisano 2 rekordów."_w);
+                EXPECT_EQ(dialog.konce + archiwum.konce, 0);
+            }
+        }
+    }
+}
+
+// The models whose goods walk follows the next-record fields.
+INSTANTIATE_TEST_SUITE_P(ModeleLancuchowe, UszkodzonyNumerNastepnego, testing::Values(1, 2, 3, 5, 6, 7),
+                         [](const testing::TestParamInfo<int>& i) { return "Model" + std::to_string(i.param); });
 
 TEST_F(ZapisBazyTest, KazdaBazaKazdegoModelu) {
     // Each writer reads its own database and writes the lines of the model's record type.

@@ -59,6 +59,10 @@ protected:
             ASSERT_EQ(KasaWriteDbRecord(true, b, ModelKasy.TypKasy), 0) << baza->ostatniBlad;
         }
         for (auto& p : u.rekord()) p.clear();
+        ZapomnijRuch();
+    }
+    // Forgets the traffic so far: what the register took and what was told.
+    void ZapomnijRuch() {
         peer.CzyscOdebrane();
         peer.podBlokada([&] { rozkazyPrzed = kasa->Rozkazy().size(); });
         rej.Czysc();

@@ -190,19 +190,21 @@ std::string BazaDanychKasy::Czytaj(std::uint8_t baza, int numer, bool towar) {
         ostatniBlad = "no record " + std::to_string(numer);
         return OdpowiedzKasyZ(kIdBledu, kKodBrakRekordu);
     }
-    bool uszkodz = false;
-    if (auto u = uszkodzone_.find({baza, it->first}); u != uszkodzone_.end() && u->second != 0) {
-        uszkodz = true;
-        if (u->second > 0) --u->second;
+    std::optional<Uszkodzenie> uszkodz;
+    if (auto u = uszkodzone_.find({baza, it->first}); u != uszkodzone_.end() && u->second.first != 0) {
+        uszkodz = u->second.second;
+        if (u->second.first > 0) --u->second.first;
     }
+    const bool liczby = uszkodz == Uszkodzenie::Liczby;
     std::string cialo;
     for (std::size_t i = 0; i < it->second.wartosci.size(); ++i) {
         const char koniec = it->second.konce[i];
-        cialo += (uszkodz && (koniec == T || koniec == FE) ? std::string("1x5") : it->second.wartosci[i]) + koniec;
+        cialo += (liczby && (koniec == T || koniec == FE) ? std::string("1x5") : it->second.wartosci[i]) + koniec;
     }
     if (towar) {
         auto nast = std::next(it);
-        cialo += std::to_string(it->first) + T + (nast == b.end() ? "0" : std::to_string(nast->first)) + T;
+        cialo += std::to_string(it->first) + T + (nast == b.end() ? "0" : std::to_string(nast->first)) +
+                 (uszkodz == Uszkodzenie::NumerNastepnego ? 'x' : T);
     }
     return PersonaKasy::RamkaDanych(towar ? "$b" : "$r", cialo);
 }

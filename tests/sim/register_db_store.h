@@ -61,10 +61,16 @@ public:
     int Model() const { return model_; }
     // "#p" of this record number of the database is refused with kKodZlyRekord from now on.
     void Odrzucaj(std::uint8_t baza, int numer) { odrzucaj_.insert({baza, numer}); }
-    // The next `razy` answers to a read of this record (every one when negative) carry "1x5" in
-    // place of each of its numbers (the values ended by TAB or 0xFE), as a damaged byte on the
-    // line leaves an answer that arrives whole but cannot be read.
-    void Uszkadzaj(std::uint8_t baza, int numer, int razy = -1) { uszkodzone_[{baza, numer}] = razy; }
+    // How a damaged answer differs: "1x5" in place of each of the record's numbers (the values
+    // ended by TAB or 0xFE); or, in a goods answer, the TAB after the next record's number turned
+    // into "x", so that every field reads but that number.
+    enum class Uszkodzenie { Liczby, NumerNastepnego };
+    // The next `razy` answers to a read of this record (every one when negative) are damaged as
+    // `jak` says, as a damaged byte on the line leaves an answer that arrives whole but cannot be
+    // read. 0 ends the damage.
+    void Uszkadzaj(std::uint8_t baza, int numer, int razy = -1, Uszkodzenie jak = Uszkodzenie::Liczby) {
+        uszkodzone_[{baza, numer}] = {razy, jak};
+    }
     // The expected terminators (record number first) and flag of a database on this model:
     // T TAB, L LF, F 0xFE; C a TAB ending free text (the working time). nullopt: no such database.
     std::optional<std::string> Sygnatura(std::uint8_t baza, char& flaga) const;
@@ -81,7 +87,7 @@ private:
     int model_;
     std::map<std::uint8_t, std::map<int, Rekord>> bazy_;
     std::set<std::pair<std::uint8_t, int>> odrzucaj_;
-    std::map<std::pair<std::uint8_t, int>, int> uszkodzone_;  // reads still to damage; -1: all
+    std::map<std::pair<std::uint8_t, int>, std::pair<int, Uszkodzenie>> uszkodzone_;  // reads still to damage (-1: all), how
 };
 
 // The register's "#Z" answer: id and code ("0" success).
