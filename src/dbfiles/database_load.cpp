@@ -80,14 +80,15 @@ namespace {
 using kv::baza::Przyczyna;
 
 // The causes in the order the message lists them.
-constexpr Przyczyna kPrzyczyny[] = {Przyczyna::ZlaLiczba,    Przyczyna::ZakazanyZnak,      Przyczyna::ZaDlugiTekst,
-                                    Przyczyna::ZaDlugaRamka, Przyczyna::NumerPozaZakresem, Przyczyna::Inna,
-                                    Przyczyna::OdmowaKasy};
+constexpr Przyczyna kPrzyczyny[] = {Przyczyna::ZlaLiczba,    Przyczyna::ZlaStawka,         Przyczyna::ZakazanyZnak,
+                                    Przyczyna::ZaDlugiTekst, Przyczyna::ZaDlugaRamka,      Przyczyna::NumerPozaZakresem,
+                                    Przyczyna::Inna,         Przyczyna::OdmowaKasy};
 
 // The cause as the message names it, before the line numbers.
 std::string NazwaPrzyczyny(Przyczyna p, int slotow) {
     switch (p) {
         case Przyczyna::ZlaLiczba: return "Niepoprawna liczba"_w;
+        case Przyczyna::ZlaStawka: return "Stawka PTU inna niż litera od A do G"_w;
         case Przyczyna::ZakazanyZnak: return "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE)"_w;
         case Przyczyna::ZaDlugiTekst: return "Nazwa dłuższa niż "_w + std::to_string(kMaksDlugoscRekodowania) + " znaków"_w;
         case Przyczyna::ZaDlugaRamka: return "Ramka dłuższa niż 2047 bajtów"_w;

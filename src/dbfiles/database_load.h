@@ -93,7 +93,7 @@ public:
     std::string Opis() const;
 
 private:
-    static constexpr std::size_t kPrzyczyn = 7;
+    static constexpr std::size_t kPrzyczyn = 8;
     std::vector<int> wiersze_[kPrzyczyn];
     int slotow_ = 0;  // the database's slots, for the record numbers out of range
 };

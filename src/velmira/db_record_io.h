@@ -16,6 +16,7 @@ namespace kv::baza {
 enum class Przyczyna : std::uint8_t {
     Inna,
     ZlaLiczba,         // a number (or the record number) that does not convert
+    ZlaStawka,         // a VAT rate field other than one of the letters A..G
     ZakazanyZnak,      // a byte that ends fields or the frame, or stops the link (XON, XOFF)
     ZaDlugiTekst,      // a name longer than the recoding takes whole
     ZaDlugaRamka,      // a frame over 2047 bytes
@@ -33,8 +34,9 @@ struct Odmowa {
 // The "#p" payload of a record with the given fields (Windows-1250, as the record holds them).
 // False, with the reason, when the record cannot travel as it is: a field holding a byte that
 // ends fields on the wire (TAB, LF, CR, 0xFE), a zero byte, ESC, XON or XOFF, a number that does not
-// convert to a whole count of hundredths, thousandths or ten-thousandths, a record number that
-// is not a number, a type that is never written, or a frame over 2047 bytes.
+// convert to a whole count of hundredths, thousandths or ten-thousandths, a VAT rate other than
+// exactly one of the letters "A" to "G", a record number that is not a number, a type that is
+// never written, or a frame over 2047 bytes.
 bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<const std::string> pola,
                          std::string& payload, Odmowa& odmowa);
 

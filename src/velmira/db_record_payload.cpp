@@ -113,7 +113,16 @@ bool ZbudujPayloadZapisu(const UkladRekordu& u, std::uint8_t baza, std::span<con
                 naLinii = *w;
                 break;
             }
-            case Forma::PTU: naLinii = LiteraPTUNaCyfre(tekst); break;
+            case Forma::PTU:
+                // The converter gives nothing for a text that is not exactly one letter A..G;
+                // an empty rate field would make a record the register cannot give back.
+                naLinii = LiteraPTUNaCyfre(tekst);
+                if (naLinii.empty()) {
+                    odmowa = {nieWyslany + "pole "_w + nazwa + " " + Cytat(tekst) + " nie jest stawką PTU."_w,
+                              "Wpisz stawkę PTU jedną wielką literą od A do G."_w, Przyczyna::ZlaStawka};
+                    return false;
+                }
+                break;
             case Forma::Tekst:
             case Forma::Data: naLinii = tekst; break;
         }

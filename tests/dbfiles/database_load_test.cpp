@@ -11,6 +11,7 @@
 #include "dbfiles/register_archive.h"
 #include "register_db_line.h"
 #include "support/file_contents.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/register_info.h"
 
 namespace {
@@ -247,8 +248,9 @@ TEST_F(ProgramowanieTest, NiepoprawnaLiczbaPomijaTylkoSwojaLinie) {
 
 TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     // Goods of model 1: name, barcode, price, package, VAT, quantity, record number.
-    auto towar = [](const std::string& nazwa, const std::string& kod, const std::string& cena, const std::string& numer) {
-        return nazwa + "\t" + kod + "\t" + cena + "\t0\tA\t1.000\t" + numer + "\t\r\n";
+    auto towar = [](const std::string& nazwa, const std::string& kod, const std::string& cena, const std::string& numer,
+                    const std::string& stawka = "A") {
+        return nazwa + "\t" + kod + "\t" + cena + "\t0\t" + stawka + "\t1.000\t" + numer + "\t\r\n";
     };
     const std::string tekst = towar("Mleko", "1", "1.00", "7") +                  // 1 sent
                               towar("Chleb", "2", "1,2x", "8") +                   // 2 a price that is no number
@@ -260,9 +262,10 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
                               towar("Cukier", "7", "1.00", "3501") +               // 8 past the largest database
                               towar("Sol", "8", "1.00", "") +                      // 9 no record number
                               towar("Ryz\x1B", "9", "1.00", "14") +                // 10 ESC
-                              towar("Herbata", "10", "1.00", "11");                // 11 sent
+                              towar("Herbata", "10", "1.00", "11") +               // 11 sent
+                              towar("Kasza", "11", "1.00", "15", "a");             // 12 a VAT field in lower case
     Kasa(1);
-    ASSERT_EQ(ProgramowanieTowarowZTekstu(tekst, 11, 1, dialog, archiwum), WynikPracy::Zakonczona);
+    ASSERT_EQ(ProgramowanieTowarowZTekstu(tekst, 12, 1, dialog, archiwum), WynikPracy::Zakonczona);
     EXPECT_EQ(Numery(5), (std::vector<int>{7, 11}));
     EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p", "#p", "$c"}));
     // Nothing that would stop the link reached it.
@@ -273,6 +276,7 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
     EXPECT_EQ(rej.Komunikaty()[0].sposob,
               "Niepoprawna liczba: 2, 9.\n"
+              "Stawka PTU inna niż litera od A do G: 12.\n"
               "Niedozwolony znak (NUL, ESC, XON, XOFF, 0xFE): 3, 4, 10.\n"
               "Nazwa dłuższa niż 539 znaków: 5.\n"
               "Ramka dłuższa niż 2047 bajtów: 6.\n"
@@ -286,6 +290,55 @@ TEST_F(ProgramowanieTest, KazdaPrzyczynaOdmowyMaSwojaListe) {
     EXPECT_EQ(Numery(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
     ASSERT_EQ(rej.Komunikaty().size(), 1u);
     EXPECT_EQ(rej.Komunikaty()[0].sposob, "Wiersze z numerem rekordu spoza 1–8: 9."_w);
+}
+
+// A goods line whose VAT field is not exactly one letter A..G is not sent; the lines around it
+// are, and the end names it, on a chained model as on the VOLO.
+class ZlaStawkaTest : public ProgramowanieTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ZlaStawkaTest, LiniaZeStawkaSpozaAGNieJestWysylanaINazywana) {
+    const int model = GetParam();
+    const struct {
+        const char* opis;
+        std::string stawka;
+    } przypadki[] = {
+        {"another letter", "Z"}, {"two letters", "BB"}, {"empty", ""},     {"lower case", "a"},
+        {"blank before", " A"},  {"blank after", "A "}, {"a digit", "1"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kasa(model);
+        const kv::plik::UkladLinii& uklad = *kv::plik::UkladLiniiDla(5, static_cast<std::uint8_t>(model));
+        const int pole = kv::baza::Pole(*uklad.rekord, "StawkaPTU");
+        std::string plik = kv::plik::NaglowekPliku("2.01");
+        for (int n = 1; n <= 3; ++n) {
+            auto rekord = Probka(5, n);
+            if (n == 2) rekord[static_cast<std::size_t>(pole)] = p.stawka;
+            plik += kv::plik::LiniaPliku(uklad, rekord);
+        }
+        ASSERT_TRUE(ZapiszPlikCaly(Plik("towary.txt"), plik));
+        const int linie = WczytaniePlikuBazy(Plik("towary.txt"), ZawartoscBufora::DlaBazy(5));
+        ASSERT_EQ(WatekProgramowaniaBazy(*KopiaBuforaBazy(), 5, linie, dialog, archiwum), WynikPracy::Zakonczona);
+        EXPECT_EQ(Numery(5), (std::vector<int>{1, 3}));
+        EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p", "#p", "$c"}));
+        EXPECT_EQ(dialog.konce, 1);
+        ASSERT_EQ(rej.Komunikaty().size(), 1u);
+        EXPECT_EQ(rej.Komunikaty()[0].komunikat, "Nie zaprogramowano wierszy pliku.");
+        EXPECT_EQ(rej.Komunikaty()[0].sposob, "Stawka PTU inna niż litera od A do G: 3."_w);  // the header is line 1
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modele, ZlaStawkaTest, ::testing::Values(1, 5, 4));
+
+// A VOLO line cut after the name has no VAT field at all: refused as an empty one.
+TEST_F(ProgramowanieTest, UcietaLiniaVoloBezStawkiNieJestWysylana) {
+    Kasa(4);
+    const std::string towary = "4\tC:2.01\t\r\n5\tMleko\t12\tA\t3.50\t1.000\t3.50\t0.000\xFF\r\n";
+    ASSERT_EQ(ProgramowanieTowarowZTekstu(towary, 2, 4, dialog, archiwum), WynikPracy::Zakonczona);
+    EXPECT_EQ(Numery(5), std::vector<int>{5});
+    EXPECT_EQ(Rozkazy(), (std::vector<std::string>{"$c", "#p", "$c"}));
+    ASSERT_EQ(rej.Komunikaty().size(), 1u);
+    EXPECT_EQ(rej.Komunikaty()[0].sposob, "Stawka PTU inna niż litera od A do G: 1."_w);
 }
 
 TEST_F(ProgramowanieTest, OdmowaKasyJestPomijanaINazywana) {

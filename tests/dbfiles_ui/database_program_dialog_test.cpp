@@ -6,6 +6,7 @@
 
 #include "dbfiles/database_load.h"
 #include "dbfiles_ui/database_program_dialog.h"
+#include "velmira/db_catalogue.h"
 #include "register_dialog_fixture.h"
 
 namespace {
@@ -126,6 +127,31 @@ TEST_F(ProgramowanieBazyOkno, RefusedLinesAreNamedByTheirLinesInTheFile) {
         EXPECT_EQ(Komunikaty(), std::vector<std::string>{std::string("Nie zaprogramowano wierszy pliku. | Niedozwolony "
                                                                      "znak (NUL, ESC, XON, XOFF, 0xFE): ") +
                                                          p.wiersze});
+    }
+}
+
+// A goods line with a VAT field other than one letter A..G is named at the end and not sent;
+// the other goods go, on a chained model and on the VOLO.
+TEST_F(ProgramowanieBazyOkno, GoodsLineWithAVatOutsideAToGIsNamedAndNotSent) {
+    const struct {
+        int model;
+        const char* stawka;
+    } przypadki[] = {{1, "Z"}, {5, ""}, {4, "a"}, {4, "BB"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE("model " + std::to_string(p.model) + " \"" + p.stawka + "\"");
+        Kasa(p.model);
+        komunikaty.Czysc();
+        const auto& uklad = *kv::plik::UkladLiniiDla(kv::baza::kTowary, ModelKasy.TypKasy);
+        auto zla = Probka(kv::baza::kTowary, 1);
+        zla[static_cast<std::size_t>(kv::baza::Pole(*uklad.rekord, "StawkaPTU"))] = p.stawka;
+        Wczytaj(kv::baza::kTowary, Naglowek() + kv::plik::LiniaPliku(uklad, zla) + Linia(kv::baza::kTowary, 2));
+        Kliknij(Form56, "BitBtn1");
+        ASSERT_TRUE(Koniec());
+        EXPECT_EQ(Ile("#p"), 1u);
+        EXPECT_FALSE(Odczytaj(kv::baza::kTowary, 1));
+        EXPECT_TRUE(Odczytaj(kv::baza::kTowary, 2));
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{"Nie zaprogramowano wierszy pliku. | Stawka PTU inna niż "
+                                                         "litera od A do G: 2."});
     }
 }
 

@@ -213,7 +213,9 @@ TEST_F(TowaryProgramowanie, RefusesAVatTextOutsideAToGAndANonNumberSendingNothin
     Kasa(5);
     Otworz();
     OpuscNumer();
-    for (const char* stawka : {"", "X"}) {
+    // Exactly one letter A..G, as the record builder takes it: no blanks, no lower case.
+    for (const char* stawka : {"", "X", "Z", "BB", "a", " A", "A "}) {
+        SCOPED_TRACE(std::string("\"") + stawka + "\"");
         Form28->ComboBox2->setEditText(stawka);
         komunikaty.Czysc();
         CzyscRozkazy();

@@ -107,7 +107,9 @@ TEST_F(TowaryVolo, AUsedSlotIsOverwrittenAtOnceWithItsLoadedStatistics) {
 TEST_F(TowaryVolo, RefusesAnEmptyOrUnknownVatAndANonNumber) {
     Pokaz(*Form51);
     OpuscNumer();
-    for (const char* stawka : {"", "X"}) {
+    // Exactly one letter A..G, as the record builder takes it: no blanks, no lower case.
+    for (const char* stawka : {"", "X", "Z", "BB", "a", " A", "A "}) {
+        SCOPED_TRACE(std::string("\"") + stawka + "\"");
         Form51->ComboBox2->setEditText(stawka);
         komunikaty.Czysc();
         CzyscRozkazy();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/cp1250.h"
+#include "db_samples.h"
+#include "velmira/db_catalogue.h"
 #include "velmira/db_record_io.h"
 
 namespace {
@@ -127,7 +129,6 @@ std::vector<Przypadek> Przypadki() {
         {"goods 5", 5, 5, omraGoods, omraGoodsLinia},
         {"goods 6", 5, 6, omraGoods, omraGoodsLinia},
         {"goods 7", 5, 7, omraGoods, omraGoodsLinia},
-        {"goods with a letter that is no rate", 5, 1, {"Łódź", "1", "1", "1", "0", "H", "1", ""}, "#p5~1~1|NAZWA^1^100|1000|0~~"},
         {"goods group", 7, 0, {"Łódź", "1234.56", "16"}, "#p7~1~16|NAZWA^123456|"},
         {"goods group of model 5", 7, 5, {"Łódź", "", "1"}, "#p7~1~1|NAZWA^|"},
     };
@@ -203,6 +204,45 @@ TEST(DbPayload, RefusedRecordsGiveNoPayload) {
         EXPECT_NE(tekst.find(Utf8DoCp1250(p.wKomunikacie)), std::string::npos) << tekst;
         EXPECT_FALSE(o.sposob.empty());
         EXPECT_EQ(o.przyczyna, p.przyczyna);
+    }
+}
+
+// The VAT field goes only as exactly one of the letters A..G, on every goods layout: anything
+// else, case and blanks included, is refused before anything is built, naming the field and
+// the letters.
+TEST(DbPayload, AVatFieldOtherThanOneLetterAToGIsRefused) {
+    for (std::uint8_t model = 1; model <= 7; ++model) {
+        SCOPED_TRACE("model " + std::to_string(model));
+        const UkladRekordu* u = UkladDla(kTowary, model);
+        ASSERT_NE(u, nullptr);
+        const int pole = Pole(*u, "StawkaPTU");
+        ASSERT_GE(pole, 0);
+        std::vector<std::string> pola = PrzykladowyRekord(*u, 3);
+        // The seven letters go, each as its digit in the one byte where their payloads differ.
+        std::vector<std::string> dobre;
+        for (char litera = 'A'; litera <= 'G'; ++litera) {
+            pola[static_cast<std::size_t>(pole)] = std::string(1, litera);
+            Odmowa o;
+            ASSERT_TRUE(ZbudujPayloadZapisu(*u, kTowary, pola, dobre.emplace_back(), o)) << litera << ": " << o.komunikat;
+        }
+        std::size_t cyfra = 0;
+        while (cyfra < dobre[0].size() && dobre[0][cyfra] == dobre[1][cyfra]) ++cyfra;
+        for (std::size_t i = 0; i < dobre.size(); ++i) {
+            std::string oczekiwany = dobre[0];
+            oczekiwany[cyfra] = static_cast<char>('0' + i);
+            EXPECT_EQ(dobre[i], oczekiwany) << i;
+        }
+        for (const std::string zla : {"Z", "BB", "", "a", "g", " A", "A ", "H", "0", "\xC1"}) {
+            SCOPED_TRACE("\"" + zla + "\"");
+            pola[static_cast<std::size_t>(pole)] = zla;
+            std::string payload = "untouched";
+            Odmowa o;
+            EXPECT_FALSE(ZbudujPayloadZapisu(*u, kTowary, pola, payload, o));
+            EXPECT_EQ(payload, "untouched");
+            EXPECT_EQ(o.przyczyna, Przyczyna::ZlaStawka);
+            EXPECT_EQ(o.komunikat, "Rekord nie został wysłany: pole StawkaPTU „"_w + zla + "” nie jest stawką PTU."_w);
+            EXPECT_EQ(o.sposob, "Wpisz stawkę PTU jedną wielką literą od A do G."_w);
+        }
     }
 }
 
