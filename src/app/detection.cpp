@@ -54,11 +54,14 @@ void PrzygotujDrukarkeVelmira() {
     // The transaction status byte only fills its texts, as in the link check: a printer that
     // answered DLE but not ENQ is still asked its error and identified. Escape in the wait ends
     // the action all the same.
+    // An earlier command's late answer is neither a status byte nor an answer to the queries.
     {
         kv::Sonda enqBezOdpowiedzi;
-        (void)StatusENQ();
+        (void)StatusENQPolaczenia();
     }
+    CiszaPrzedZapytaniemPolaczenia();
     OdczytajKodBledu();
+    CiszaPrzedZapytaniemPolaczenia();
     IdentyfikacjaDrukarki();
 }
 

@@ -57,8 +57,9 @@ inline constexpr int kKrotkieCzekanieDrukarkiMs = 400 + 11 * 50 + kOdczytLaczaMs
 inline constexpr int kOdczytKoduBleduMs = 200 + kOdczytLaczaMs;
 // The status byte after ENQ or DLE: a printer that is on sends it at once.
 inline constexpr int kCzekanieNaStatusMs = 2000;
-// The connection's DLE probe: an ESC or STX followed by more bytes within this long begins a
-// frame (the late answer of a command before the connection), not the status byte.
+// The connection's status bytes and queries: a byte that nothing follows within this long is a
+// status byte; bytes closer together belong to a frame (the late answer of a command from before
+// the connection); the line counts as quiet before a query after this long without a byte.
 inline constexpr int kCiagRamkiMs = 20;
 //
 // Cash registers. The limited read (the clock query, device detection) must not hold the program

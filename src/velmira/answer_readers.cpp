@@ -72,8 +72,9 @@ void Zbieraj(Zebrane& zebrane, int ms, bool odOstatniegoBajtu, bool usunXonXoff,
         zebrane.wynik = kv::WynikWymiany::NieWyslano;
         return;
     }
-    bool jest = false;
-    for (;;) {
+    // What came before this wait (the rest of an earlier frame) may hold the answer already.
+    bool jest = !tekst.empty() && gotowe(BezSzumu(tekst, poczatki));
+    while (!jest) {
         std::string kawalek;
         if (PortKomunikacyjny.DoczytajKolejke(kawalek) != 0) break;  // closed, or the read failed
         if (!kawalek.empty()) {
@@ -182,11 +183,46 @@ int OdbierzOdpowiedzDrukarki(std::uint8_t krotkieCzekanie) {
     return OdbierzDrukarki(krotkieCzekanie).wynik == kv::WynikWymiany::Odmowa ? 1 : 0;
 }
 
+namespace {
+
+// The register's answer in what a reader gathered whole: a data answer fills the answer fields
+// (zDanymi), an error frame the error fields and `opisy` (Odmowa, or Odpowiedz for code "0"); an
+// error frame whose code is not a number cannot be read. `reszta` gets what came after the answer.
+kv::WynikWymiany RozbierzOdpowiedzKasy(const std::string& zebrane, std::string_view poczatki, std::string& opisy,
+                                       bool& zDanymi, std::string& reszta) {
+    std::string odp = BezSzumu(zebrane, poczatki);
+    const std::size_t koniec = odp.find(kKoniecRamki, 1) + 2;
+    reszta = odp.substr(koniec);
+    odp.resize(koniec);  // bytes after the end belong to no answer
+    zDanymi = false;
+    if (odp.size() >= 4 && odp[2] == '#' && odp[3] == 'Z') {
+        const std::size_t k = odp.find(kKoniecRamki);
+        const std::string czescId = k != std::string::npos && k > 4 ? odp.substr(4, k - 4) : std::string();
+        const std::string kod = czescId.size() > 2 ? czescId.substr(2) : std::string();
+        int wartosc = 0;
+        if (!kv::CalkowitaUrzadzenia(kod, wartosc)) return kv::WynikWymiany::Nieczytelna;
+        BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
+        BladUrzadzenia.KodBledu() = kod;
+        BladUrzadzenia.IdBledu() = czescId.substr(0, 2);
+        OpisBledu(wartosc, kBladKasy);
+        opisy = OpisyBledowRazem();
+        return kod == "0" ? kv::WynikWymiany::Odpowiedz : kv::WynikWymiany::Odmowa;
+    }
+    BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
+    BladUrzadzenia.KodBledu() = "0";
+    BladUrzadzenia.IdBledu().clear();
+    zDanymi = true;
+    return kv::WynikWymiany::Odpowiedz;
+}
+
+}  // namespace
+
 kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
     // The answer ends at the pair ESC "\" found after its first character.
     auto pelna = [](const std::string& t) { return t.size() > 1 && t.find(kKoniecRamki, 1) != std::string::npos; };
     // The limited read keeps its poll count; the unlimited one ends by the class of the command
     // sent, on model 4 not before that model's limited read would.
+    const auto poczatek = Zegar::now();
     Zebrane zebrane;
     const std::string_view poczatki = kv::WSondzie() ? kPoczatekKasy : kKazdyPoczatek;
     const int limitowany = kv::TerminPolli(kv::baza::Volo(ModelKasy.TypKasy) ? kv::kPolliKasyModel4 : kv::kPolliKasy, kv::kMsNaPollKasy);
@@ -200,30 +236,22 @@ kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
     std::string opisy;
     kv::WynikWymiany wynik = zebrane.wynik;
     bool zDanymi = false;
-    if (wynik == kv::WynikWymiany::Odpowiedz) {
-        std::string odp = BezSzumu(zebrane.tekst, poczatki);
-        odp.resize(odp.find(kKoniecRamki, 1) + 2);  // bytes after the end belong to no answer
-        if (odp.size() >= 4 && odp[2] == '#' && odp[3] == 'Z') {
-            const std::size_t k = odp.find(kKoniecRamki);
-            const std::string czescId = k != std::string::npos && k > 4 ? odp.substr(4, k - 4) : std::string();
-            const std::string kod = czescId.size() > 2 ? czescId.substr(2) : std::string();
-            int wartosc = 0;
-            if (kv::CalkowitaUrzadzenia(kod, wartosc)) {
-                BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
-                BladUrzadzenia.KodBledu() = kod;
-                BladUrzadzenia.IdBledu() = czescId.substr(0, 2);
-                OpisBledu(wartosc, kBladKasy);
-                opisy = OpisyBledowRazem();
-                wynik = kod == "0" ? kv::WynikWymiany::Odpowiedz : kv::WynikWymiany::Odmowa;
-            } else {
-                wynik = kv::WynikWymiany::Nieczytelna;
-            }
-        } else {
-            BladUrzadzenia.OdpowiedzUrzadzenia() = odp;
-            BladUrzadzenia.KodBledu() = "0";
-            BladUrzadzenia.IdBledu().clear();
-            zDanymi = true;
-        }
+    std::string reszta;
+    if (wynik == kv::WynikWymiany::Odpowiedz) wynik = RozbierzOdpowiedzKasy(zebrane.tekst, poczatki, opisy, zDanymi, reszta);
+    // Inside the connection's probe a refusal may be the late answer of a command from before the
+    // connection: the register's own answer may still follow, and is read within the same bound,
+    // counted from the send. Only when none comes is the refusal this command's.
+    while (limit && kv::WSondzie() && wynik == kv::WynikWymiany::Odmowa) {
+        const auto minelo = std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - poczatek).count();
+        if (minelo >= limitowany) break;
+        Zebrane dalej{std::move(reszta)};
+        Zbieraj(dalej, limitowany - static_cast<int>(minelo), kv::OdPoczatku, false, pelna, poczatki);
+        if (dalej.wynik != kv::WynikWymiany::Odpowiedz) break;
+        std::string opisyDalej;
+        const kv::WynikWymiany w = RozbierzOdpowiedzKasy(dalej.tekst, poczatki, opisyDalej, zDanymi, reszta);
+        if (w == kv::WynikWymiany::Nieczytelna) break;
+        wynik = w;
+        opisy = std::move(opisyDalej);
     }
     ZakonczOdczyt(opisy);
     t_ostatnia = {wynik, zDanymi};

@@ -1,6 +1,7 @@
 #include "velmira/status_bytes.h"
 
 #include <initializer_list>
+#include <optional>
 
 #include "core/cp1250.h"
 #include "core/deadlines.h"
@@ -30,39 +31,79 @@ bool WyslijBajt(unsigned char b) {
     return true;
 }
 
+// The next byte within ms (not traced): nullopt when none came, or when the wait ended first
+// (its bound, Escape, a line gone: czekanie.Wynik() tells which).
+std::optional<unsigned char> NastepnyBajt(kv::CzekanieNaUrzadzenie& czekanie, int ms) {
+    for (;;) {
+        if (czekanie.NaBajty(ms) != kv::Czekanie::Dane) return std::nullopt;
+        unsigned char b = 0;
+        if (PortKomunikacyjny.ReadByteTimed(0, &b) == 0) return b;
+    }
+}
+
+bool KoniecRamki(unsigned char poprzedni, unsigned char b) { return b == kEtx || (poprzedni == kEsc && b == '\\'); }
+
+// Reads off and drops bytes up to a frame's end (ESC "\" or ETX) or a short quiet; `poprzedni` is
+// the last byte read before.
+void DoKoncaRamki(kv::CzekanieNaUrzadzenie& czekanie, unsigned char poprzedni) {
+    const int cisza = kv::Termin(kv::kCiagRamkiMs);
+    while (const auto b = NastepnyBajt(czekanie, cisza)) {
+        if (KoniecRamki(poprzedni, *b)) return;
+        poprzedni = *b;
+    }
+}
+
 // Up to 2 s for the status byte (not traced); 0 when none came. A byte that does not come ends
-// the action like any silent answer. With bezRamek (the connection's probe), an ESC or STX that
-// more bytes follow at once begins a frame, the late answer of a command from before the
-// connection: it is dropped up to its end (ESC "\" or ETX), and the status byte is the next byte
-// within the same 2 s. A lone ESC or STX is a status byte.
-unsigned char CzytajStatus(bool bezRamek) {
+// the action like any silent answer.
+unsigned char CzytajStatus() {
     kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
     if (czekanie.Pominiete()) return 0;
     unsigned char b = 0;
-    unsigned char ramka = 0;  // the start of the frame being dropped, 0 none
-    unsigned char poprzedni = 0;
-    while (czekanie.NaBajty() == kv::Czekanie::Dane) {
-        if (PortKomunikacyjny.ReadByteTimed(0, &b) != 0) continue;
-        if (ramka != 0) {
-            if ((ramka == kStx && b == kEtx) || (ramka == kEsc && poprzedni == kEsc && b == '\\')) ramka = 0;
-            poprzedni = b;
-            continue;
+    while (czekanie.NaBajty() == kv::Czekanie::Dane)
+        if (PortKomunikacyjny.ReadByteTimed(0, &b) == 0) return b;
+    czekanie.Zakoncz();
+    return 0;
+}
+
+// The status byte as the connection reads it, within the same 2 s. A command from before the
+// connection may still be answering: the status byte is a byte that nothing follows within a
+// short while, or one that a frame start follows (ESC "P", ESC "R" or STX: a late answer that came
+// right after it), that frame being read off before the byte is returned. A byte that other bytes
+// follow at once is a piece of something else: they are dropped up to a frame's end or a short
+// quiet, and the status byte is looked for after them. So a lone ESC or STX is still a status
+// byte, and the rest of a cut frame never is.
+unsigned char CzytajStatusPolaczenia() {
+    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
+    if (czekanie.Pominiete()) return 0;
+    const int cisza = kv::Termin(kv::kCiagRamkiMs);
+    // Escape, a stop or a line gone ended the wait (its bound passing leaves what came so far).
+    auto przerwane = [&czekanie] {
+        return czekanie.Wynik() != kv::Czekanie::Dane && czekanie.Wynik() != kv::Czekanie::Termin;
+    };
+    while (const auto b = NastepnyBajt(czekanie, -1)) {
+        const auto c = NastepnyBajt(czekanie, cisza);
+        std::optional<unsigned char> d;
+        if (c == kEsc) d = NastepnyBajt(czekanie, cisza);
+        if (przerwane()) break;
+        if (!c) return *b;  // nothing follows it
+        if (*c == kStx || d == 'P' || d == 'R') {
+            DoKoncaRamki(czekanie, d.value_or(*c));  // a late frame right after the status byte
+            if (przerwane()) break;
+            return *b;
         }
-        if (bezRamek && (b == kEsc || b == kStx) &&
-            PortKomunikacyjny.Urzadzenie().CzekajNaDane(kv::Termin(kv::kCiagRamkiMs))) {
-            ramka = b;
-            poprzedni = b;
-            continue;
-        }
-        return b;
+        // A piece of something else, dropped up to its frame's end or a short quiet (an ESC that
+        // nothing follows, or a frame's end, has nothing more to drop).
+        const unsigned char ostatni = d.value_or(*c);
+        const unsigned char przedOstatnim = d ? *c : *b;
+        if (!KoniecRamki(przedOstatnim, ostatni) && !(c == kEsc && !d)) DoKoncaRamki(czekanie, ostatni);
+        if (przerwane()) break;
     }
     czekanie.Zakoncz();
     return 0;
 }
 
-unsigned char StatusPoBajcie(unsigned char bajt, bool bezRamek = false) {
-    return WyslijBajt(bajt) ? CzytajStatus(bezRamek) : 0;
-}
+unsigned char StatusPoBajcie(unsigned char bajt) { return WyslijBajt(bajt) ? CzytajStatus() : 0; }
+unsigned char StatusPolaczeniaPoBajcie(unsigned char bajt) { return WyslijBajt(bajt) ? CzytajStatusPolaczenia() : 0; }
 
 // The record's texts from the status byte, one bit each in the record's order, or "-----" each
 // when no byte came (0); 1 when one came.
@@ -80,7 +121,20 @@ void VlmSendDle() { WyslijBajt(kDle); }
 
 std::uint8_t StatusENQ() { return WypelnijTeksty(TekstyENQ, StatusPoBajcie(kEnq), {0x08, 0x04, 0x02, 0x01}); }
 std::uint8_t StatusDLE() { return WypelnijTeksty(TekstyDLE, StatusPoBajcie(kDle), {0x04, 0x02, 0x01}); }
-std::uint8_t StatusDLEPolaczenia() { return WypelnijTeksty(TekstyDLE, StatusPoBajcie(kDle, true), {0x04, 0x02, 0x01}); }
+std::uint8_t StatusDLEPolaczenia() { return WypelnijTeksty(TekstyDLE, StatusPolaczeniaPoBajcie(kDle), {0x04, 0x02, 0x01}); }
+std::uint8_t StatusENQPolaczenia() {
+    return WypelnijTeksty(TekstyENQ, StatusPolaczeniaPoBajcie(kEnq), {0x08, 0x04, 0x02, 0x01});
+}
+
+void CiszaPrzedZapytaniemPolaczenia() {
+    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
+    if (czekanie.Pominiete() || !PortKomunikacyjny.IsOpen()) return;
+    const int cisza = kv::Termin(kv::kCiagRamkiMs);
+    while (NastepnyBajt(czekanie, cisza)) {
+    }
+    // Escape ends the connection; bytes still coming after 2 s are left to the query's reader.
+    if (czekanie.Wynik() != kv::Czekanie::Dane && czekanie.Wynik() != kv::Czekanie::Termin) czekanie.Zakoncz();
+}
 
 bool SprawdzDrukarke() {
     if (!PortKomunikacyjny.IsOpen()) {

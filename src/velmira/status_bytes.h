@@ -20,10 +20,18 @@ void VlmSendDle();
 // 1 a status byte came, 0 none (texts "-----").
 std::uint8_t StatusENQ();
 std::uint8_t StatusDLE();
-// StatusDLE as the device detection probes with it: a frame still coming from before the
-// connection (a first byte ESC or STX with more at once) is dropped up to its end, and the
-// status byte is the byte after it within the same 2 s; a lone ESC or STX still counts.
+// StatusDLE and StatusENQ as the connection reads them, where a command from before it may still
+// be answering. The status byte is a byte that nothing follows within kCiagRamkiMs, or one that a
+// frame start follows (ESC "P", ESC "R", STX: that frame is read off to its end, or to a quiet of
+// kCiagRamkiMs, before they return). Other bytes that come close together are a piece of something
+// else: dropped up to a frame's end or such a quiet, and the status byte is looked for after
+// them within the same 2 s. A lone ESC or STX still counts.
 std::uint8_t StatusDLEPolaczenia();
+std::uint8_t StatusENQPolaczenia();
+// Before a query of the connection: reads off and drops what comes until the line has been quiet
+// for kCiagRamkiMs (at most the status byte's 2 s), so the query's reader does not take a late
+// answer for its own. Escape during it ends the action.
+void CiszaPrzedZapytaniemPolaczenia();
 
 // Port open and DLE answered ("Urządzenie nie odpowiada." otherwise); refreshes both records.
 // A silent ENQ leaves its texts "-----" and is not told; only Escape during its wait makes the

@@ -428,7 +428,9 @@ TEST_P(KasaBezInformacji, TheNextRegisterStartsWithNoModelAndItsModelDatabasesRe
     rejestrator->Czysc();
 
     PolaczPrzezOkno();
-    if (escape) EXPECT_EQ(escape->Przerwane(), 1);
+    if (escape) {
+        EXPECT_EQ(escape->Przerwane(), 1);
+    }
     escape.reset();
 
     EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, true, false, false}));

@@ -13,6 +13,7 @@
 #include <optional>
 #include <thread>
 
+#include "core/cp1250.h"
 #include "core/deadlines.h"
 #include "core/device_wait.h"
 #include "core/port.h"
@@ -31,6 +32,7 @@
 #include "velmira/printer_queries.h"
 #include "velmira/printer_reports.h"
 #include "velmira/register_info.h"
+#include "velmira/status_bytes.h"
 #include "detection_fixture.h"
 
 namespace {
@@ -85,6 +87,10 @@ struct Spoznienie {
     int model;       // the register's model code
     int poEscapeMs;  // the abandoned answer comes this long after Escape
     int klasaMs;     // every class bound (0: the real ones): the connection drains for it at most
+    // The answer comes in this many pieces this far apart (so that it runs across the end of the
+    // connection's drain).
+    int kawalki = 1;
+    int odstepMs = 0;
 };
 
 class SpoznionaOdpowiedz : public PonownePolaczenie, public ::testing::WithParamInterface<Spoznienie> {
@@ -147,7 +153,10 @@ TEST_P(SpoznionaOdpowiedz, TheDeviceIsDetectedAsAfterACleanConnection) {
     ASSERT_TRUE(rejestrator.Teksty().empty());
 
     if (p.klasaMs > 0) kv::UstawTerminyKlas(p.klasaMs);
-    opoznij(opoznienie);
+    if (p.kawalki > 1)
+        peer.KsztaltNastepnej({.opoznienieMs = opoznienie, .kawalki = p.kawalki, .odstepMs = p.odstepMs});
+    else
+        opoznij(opoznienie);
     PrzerwijEscape(polecenie);
     opoznij(0);  // the abandoned answer is on its way; the connection's own answers come at once
     ASSERT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
@@ -164,7 +173,9 @@ TEST_P(SpoznionaOdpowiedz, TheDeviceIsDetectedAsAfterACleanConnection) {
 // The real class bounds: the connection drains the answer (a query's bound is 15 s, a VOLO's
 // read 94 s; a KORVAN answer until 1 s of quiet, so its late frame meets the probes). With every
 // class bound at 1 s the connection stops draining after 1 s, and the frame that comes 1.5 s or
-// 2 s after Escape meets the DLE probe: a printer's status byte comes after it.
+// 2 s after Escape meets the DLE probe: a printer's status byte comes after it. An answer in
+// pieces that runs across the drain's end (from 0.1 or 0.2 s before it to 50 ms or 0.4 s after)
+// meets the DLE probe in the middle of its frame: no byte of its rest is a status byte.
 INSTANTIATE_TEST_SUITE_P(
     Przypadki, SpoznionaOdpowiedz,
     ::testing::Values(Spoznienie{"KorvanAfter500ms", Urzadzenie::Korvan, 0, 500, 0},
@@ -185,7 +196,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoznienie{"NoSuchRecordAfter500ms", Urzadzenie::RekordKasy, 5, 500, 0},
                       Spoznienie{"NoSuchRecordAfter1500ms", Urzadzenie::RekordKasy, 5, 1500, 0},
                       Spoznienie{"NoSuchRecordAfter3s", Urzadzenie::RekordKasy, 5, 3000, 0},
-                      Spoznienie{"NoSuchRecordAfter1500msPastItsBound", Urzadzenie::RekordKasy, 5, 1500, 1000}),
+                      Spoznienie{"NoSuchRecordAfter1500msPastItsBound", Urzadzenie::RekordKasy, 5, 1500, 1000},
+                      Spoznienie{"KorvanAcrossTheDrainsEnd", Urzadzenie::Korvan, 0, 800, 1000, 7, 100},
+                      Spoznienie{"VelmiraAcrossTheDrainsEnd", Urzadzenie::Velmira, 0, 800, 1000, 6, 100},
+                      Spoznienie{"RegisterModel5AcrossTheDrainsEnd", Urzadzenie::Kasa, 5, 800, 1000, 7, 100},
+                      Spoznienie{"VoloAcrossTheDrainsEnd", Urzadzenie::Kasa, 4, 900, 1000, 2, 150},
+                      Spoznienie{"VelmiraAcrossTheRealDrainsEnd", Urzadzenie::Velmira, 0, 14800, 0, 6, 100},
+                      Spoznienie{"RegisterModel1AcrossTheRealDrainsEnd", Urzadzenie::Kasa, 1, 14800, 0, 7, 100},
+                      Spoznienie{"VoloAcrossTheRealDrainsEnd", Urzadzenie::Kasa, 4, 14900, 0, 2, 150}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // ---- Controls ----
@@ -290,6 +308,159 @@ TEST_F(PonownePolaczenie, EscapeDuringTheConnectionsDrainEndsItAndSendsNothing) 
     EXPECT_TRUE(PortKomunikacyjny.JestZalegla());
 }
 
+// ---- A late answer right after a status byte ----
+
+// A printer's status byte and, 5 to 40 ms after it, the late answer of a command from before the
+// connection (a query's answer whose header holds "4" and whose fields look like a model, or an
+// error frame). The status byte is kept, the frame read off: the status texts are the printer's,
+// the error code and the identification are the answers to "3#e" and "#v", nothing is told.
+TEST_F(PonownePolaczenie, AStatusByteThatALateFrameFollowsIsKept) {
+    const std::string kDaneIZamkniecie = sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
+    const std::string kBlad = "\x1BP4#Z04\x1B\\";
+    auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
+    d->model = "KORVAN Velmira FV EJ";
+    d->wersja = "5.01";
+    d->bajtENQ = 0x04;  // not fiscal: an ESC taken for it would say fiscal
+    peer.UstawPersone(d);
+    for (const unsigned char dle : {0x04, 0x1B, 0x02, 0x50}) {
+        for (const int poMs : {5, 15, 40}) {
+            for (const std::string& ramka : {kDaneIZamkniecie, kBlad}) {
+                SCOPED_TRACE(testing::Message() << "DLE " << int(dle) << ", frame " << poMs << " ms after it, " << ramka);
+                peer.podBlokada([&] {
+                    d->bajtDLE = dle;
+                    d->poStatusieDLE = ramka;
+                    d->poStatusieDLEMs = poMs;
+                });
+                WyczyscStan();
+                rejestrator.Czysc();
+
+                EXPECT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
+
+                const auto tak = [](bool b) { return std::string(b ? "TAK" : "NIE"); };
+                EXPECT_EQ((std::vector<std::string>{TekstyDLE[0], TekstyDLE[1], TekstyDLE[2]}),
+                          (std::vector<std::string>{tak(dle & 0x04), tak(dle & 0x02), tak(dle & 0x01)}));
+                EXPECT_EQ((std::vector<std::string>{TekstyENQ[0], TekstyENQ[1], TekstyENQ[2], TekstyENQ[3]}),
+                          (std::vector<std::string>{"NIE", "TAK", "NIE", "NIE"}));
+                EXPECT_EQ(StatusUrzadzenia[0], d->model);
+                EXPECT_EQ(StatusUrzadzenia[1], d->wersja);
+                EXPECT_EQ(BladUrzadzenia.KodBledu(), "0");
+                EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+                testy::CzekajAz([&] { return peer.WszystkoWyslane(); }, "the late frame sent");
+            }
+        }
+    }
+}
+
+// The link check before a command reads the status bytes as it always has: ENQ follows the DLE
+// status byte at once. The connection waits for a quiet line after each status byte, so its ENQ
+// goes out no sooner than that after the status byte.
+TEST_F(PonownePolaczenie, OnlyTheConnectionWaitsForQuietAfterAStatusByte) {
+    auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
+    peer.UstawPersone(d);
+    // When ENQ reached the printer after the DLE before it.
+    auto odstep = [this] {
+        const std::string o = peer.Odebrane();
+        const std::size_t dle = o.rfind('\x10');
+        const std::size_t enq = o.find('\x05', dle);
+        EXPECT_NE(enq, std::string::npos);
+        if (enq == std::string::npos) return std::chrono::milliseconds(-1);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(*peer.Nadejscie(enq) - *peer.Nadejscie(dle));
+    };
+    for (int i = 0; i < 3; ++i) {
+        peer.CzyscOdebrane();
+        ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
+        EXPECT_GE(odstep(), std::chrono::milliseconds(kv::kCiagRamkiMs));
+    }
+    // The least of ten: a loaded machine only makes a gap longer.
+    auto najkrotszy = std::chrono::milliseconds::max();
+    for (int i = 0; i < 10; ++i) {
+        peer.CzyscOdebrane();
+        ASSERT_TRUE(SprawdzDrukarke());
+        najkrotszy = std::min(najkrotszy, odstep());
+    }
+    EXPECT_LT(najkrotszy, std::chrono::milliseconds(kv::kCiagRamkiMs));
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+}
+
+// ---- A register's refusal at the clock probe ----
+
+// The register's answer to "$c" after a refusal: in the same read (0), 300 ms later, or never.
+struct OdmowaPrzedZegarem {
+    const char* nazwa;
+    int zegarPoMs;  // -1: the refusal is the register's own answer
+};
+
+class OdmowaWSondzie : public PonownePolaczenie, public ::testing::WithParamInterface<OdmowaPrzedZegarem> {};
+
+// A refusal that the clock's answer follows is a late answer of a command from before: the
+// register is found in the first pass and nothing is told. A register that refuses "$c" itself
+// is no register to connect to: the refusal is told in each pass, as the silence after them.
+TEST_P(OdmowaWSondzie, ARefusalIsTheRegistersOwnOnlyWhenNoClockAnswerFollows) {
+    kv::UstawSkaleTerminow(0.1);  // the limited read 0.8 s, the pause between the passes 1 s
+    const OdmowaPrzedZegarem& p = GetParam();
+    auto k = std::make_shared<sim::PersonaKasy>(5);
+    peer.UstawPersone(k);
+    auto odmowaIZegar = [ms = p.zegarPoMs](sim::PersonaKasy& kasa, const sim::RozkazKasy& r, sim::PtyPeer& pp) {
+        kasa.OdpowiedzBledem(pp, "5");
+        if (ms < 0) return;
+        std::string pola;
+        for (const std::string& z : kasa.Stan().zegar) pola += z + "\xFE";
+        pp.Odpowiedz(sim::PersonaKasy::RamkaDanych(r.mnemonik, pola), {.opoznienieMs = ms});
+    };
+    peer.podBlokada([&] { k->ZamiastNa("$c", 1, odmowaIZegar); });
+
+    if (p.zegarPoMs >= 0) {
+        EXPECT_EQ(Polacz(), WynikWykrycia::Kasa);
+        EXPECT_EQ(ModelKasy.TypKasy, 5);
+        EXPECT_EQ(ZegarKasy[0], k->Stan().zegar[0]);
+        EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+        const std::string o = peer.Odebrane();
+        EXPECT_EQ(o.find("\x1BR$c"), o.rfind("\x1BR$c"));  // one pass
+        return;
+    }
+    peer.podBlokada([&] { k->DodajObsluge("$c", odmowaIZegar); });  // every "$c" refused
+    EXPECT_EQ(Polacz(), WynikWykrycia::BrakOdpowiedzi);
+    const auto komunikaty = rejestrator.Komunikaty();
+    ASSERT_EQ(komunikaty.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_NE(komunikaty[i].komunikat.find("Kod błędu: 5"_w), std::string::npos) << komunikaty[i].komunikat;
+    }
+    EXPECT_EQ(komunikaty[2].komunikat, kv::kKomunikatCisza);
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, OdmowaWSondzie,
+                         ::testing::Values(OdmowaPrzedZegarem{"ClockAnswerInTheSameRead", 0},
+                                           OdmowaPrzedZegarem{"ClockAnswer300msLater", 300},
+                                           OdmowaPrzedZegarem{"NoClockAnswer", -1}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+// A package read of a free record ended with Escape; its refusal ("no such record") comes after
+// the connection's drain has given up on it, while the clock probe waits for its answer. The
+// register is found in the first pass, and the refusal is not told.
+TEST_F(PonownePolaczenie, ALateRefusalAtTheClockProbeIsNotTheRegisters) {
+    auto k = std::make_shared<sim::PersonaKasy>(5);
+    sim::DodajBazeDanych(*k);
+    peer.UstawPersone(k);
+    ASSERT_EQ(Polacz(), WynikWykrycia::Kasa);
+    const auto czysty = Stan();
+    kv::UstawTerminyKlas(1000);
+    // The drain ends 1 s after Escape, the DLE probe 2 s later, the KORVAN one soon after: the
+    // refusal comes while "$c" is awaited (its read lasts 8 s), and the clock's answer after it.
+    peer.podBlokada([&] { k->opoznienia["$r"] = 7000; });
+    PrzerwijEscape([] { OdczytRekorduBazy(true, 0, 5); });
+    peer.podBlokada([&] { k->opoznienia.erase("$r"); });
+    rejestrator.Czysc();
+    WyczyscStan();
+    peer.CzyscOdebrane();
+
+    EXPECT_EQ(Polacz(), WynikWykrycia::Kasa);
+
+    EXPECT_EQ(Stan(), czysty);
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+    const std::string o = peer.Odebrane();
+    EXPECT_EQ(o.find("\x1BR$c"), o.rfind("\x1BR$c"));  // one pass
+}
+
 // ---- A VOLO connected again ----
 
 // A VOLO register connected, then connected again while its "$z" answers late: the information
@@ -309,6 +480,45 @@ TEST_F(PonownePolaczenie, AVoloConnectedAgainKeepsItsModelForItsInformationRead)
     EXPECT_EQ(ModelKasy.TypKasy, 4);
     EXPECT_EQ(StatusKasy.NazwaUrzadzenia(), "Volo");
     EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+}
+
+// After a VOLO the next register on the same port is first asked its information as a VOLO would
+// be: a silent one holds the connection for the VOLO's 6000-poll read (here, the fixed deadlines at
+// a tenth: 9.4 s, not the 0.8 s of 500 polls), unless Escape ends that wait; either way the
+// register's window gets no model.
+TEST_F(PonownePolaczenie, AfterAVoloASilentRegistersInformationReadWaitsAsLongUnlessEscapeEndsIt) {
+    kv::UstawSkaleTerminow(0.1);
+    for (const bool zEscape : {false, true}) {
+        SCOPED_TRACE(zEscape ? "Escape" : "no Escape");
+        peer.UstawPersone(std::make_shared<sim::PersonaKasy>(4));
+        ASSERT_EQ(Polacz(), WynikWykrycia::Kasa);
+        ASSERT_EQ(ModelKasy.TypKasy, 4);
+        auto kasa = std::make_shared<sim::PersonaKasy>(5);
+        kasa->DodajObsluge("$z", [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {});
+        peer.UstawPersone(kasa);
+        peer.CzyscOdebrane();
+        rejestrator.Czysc();
+        std::optional<testy::Escape> escape;
+        if (zEscape) escape.emplace([this](int ms) { return ms >= 200 && peer.Odebrane().find("\x1BR$z") != std::string::npos; });
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Polacz(), WynikWykrycia::Kasa);
+        const auto ms = testy::MsOd(start);
+
+        const std::string o = peer.Odebrane();
+        const std::size_t z = o.find("\x1BR$z");
+        ASSERT_NE(z, std::string::npos);
+        const auto doZ = std::chrono::duration_cast<std::chrono::milliseconds>(*peer.Nadejscie(z) - start).count();
+        if (zEscape) {
+            EXPECT_EQ(escape->Przerwane(), 1);
+            EXPECT_LT(ms - doZ, 5000);  // well before the VOLO's read would have ended
+            EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+        } else {
+            EXPECT_GE(ms - doZ, kv::TerminPolli(kv::kPolliKasyModel4, kv::kMsNaPollKasy) - 100);
+            EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatCisza});
+        }
+        EXPECT_EQ(ModelKasy.TypKasy, 0);
+    }
 }
 
 }  // namespace

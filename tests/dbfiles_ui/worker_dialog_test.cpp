@@ -174,7 +174,9 @@ TEST_F(PracaOkna, StopButtonAndCloseRequestEndTheRunAlike) {
             NicWiecej(p.rekord);
             const int n = static_cast<int>(Ile(p.rekord));
             EXPECT_LT(n, 15);
-            if (p.doRekorduWTrakcie) EXPECT_LE(n, 4) << "the record in hand is finished, no other";
+            if (p.doRekorduWTrakcie) {
+                EXPECT_LE(n, 4) << "the record in hand is finished, no other";
+            }
             p.sprawdz(n, pasek);
             EXPECT_EQ(Komunikaty(), p.powiedziane(n));  // a stop, not a silent register
             LaczeWolne();

@@ -305,7 +305,9 @@ TEST_F(FormLayer, TextBridgeConvertsWindows1250) {
         const std::string bajt(1, static_cast<char>(0x80 + i));
         SCOPED_TRACE(i + 0x80);
         EXPECT_EQ(formy::DoQt(bajt), QString(gorne[i]));
-        if (gorne[i] != QChar(0xFFFD)) EXPECT_EQ(formy::ZQt(gorne.mid(i, 1)), bajt);
+        if (gorne[i] != QChar(0xFFFD)) {
+            EXPECT_EQ(formy::ZQt(gorne.mid(i, 1)), bajt);
+        }
     }
 }
 

@@ -61,8 +61,12 @@ TEST_P(PoCiszy, TheNextActionIsNotRefusedAfterSilence) {
     const std::vector<std::string> powiedziane[] = {
         {kv::kKomunikatCisza}, {kv::kKomunikatPrzerwano}, {kv::kKomunikatPrzerwano, kv::kKomunikatZalegla}};
     EXPECT_EQ(komunikaty.Teksty(), powiedziane[p.akcja]);
-    if (!p.kontrolaBazy) EXPECT_EQ(Ladunki().back(), "243;0$r");
-    if (p.kontrolaBazy && !p.escape) EXPECT_EQ(Ladunki().back(), "2#b001\rSERWIS\r");
+    if (!p.kontrolaBazy) {
+        EXPECT_EQ(Ladunki().back(), "243;0$r");
+    }
+    if (p.kontrolaBazy && !p.escape) {
+        EXPECT_EQ(Ladunki().back(), "2#b001\rSERWIS\r");
+    }
 
     // The next action: the status bytes. When does its first byte reach the printer?
     komunikaty.Czysc();

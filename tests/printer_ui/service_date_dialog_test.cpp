@@ -360,7 +360,9 @@ TEST_F(DataPrzegladuKorvan, ShowsNoSuccessWithoutThePrintersNoerr) {
         EXPECT_FALSE(Maintenance().empty());
         const auto teksty = komunikaty.Teksty();
         ASSERT_EQ(teksty.size(), 1u);
-        if (cisza) EXPECT_EQ(teksty[0], kv::kKomunikatCisza);
+        if (cisza) {
+            EXPECT_EQ(teksty[0], kv::kKomunikatCisza);
+        }
     }
 }
 

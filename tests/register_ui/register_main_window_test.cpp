@@ -209,10 +209,14 @@ TEST_F(OknoGlowneKasyBezLinii, SettingDialogsSendNothingAfterAFailedCheckAndShow
         CzyscRozkazy();
         komunikaty.Czysc();
         Kliknij(okno(), "BitBtn1");
-        if (!u.poBledzie.empty()) EXPECT_EQ(Mnemoniki(), u.poBledzie);
+        if (!u.poBledzie.empty()) {
+            EXPECT_EQ(Mnemoniki(), u.poBledzie);
+        }
         ASSERT_EQ(Komunikaty().size(), 1u);
         EXPECT_NE(Komunikaty()[0].find(std::string("Kod błędu: ") + u.kod), std::string::npos) << Komunikaty()[0];
-        if (*u.pokazane.first) EXPECT_EQ(Tekst(okno(), u.pokazane.first), QString::fromUtf8(u.pokazane.second));
+        if (*u.pokazane.first) {
+            EXPECT_EQ(Tekst(okno(), u.pokazane.first), QString::fromUtf8(u.pokazane.second));
+        }
         okno()->hide();
     }
 }

@@ -1,6 +1,7 @@
 #include "sim/velmira_printer.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace sim {
 
@@ -94,6 +95,8 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
         if (b == 0x10 || b == 0x05) {
             wejscie.erase(0, 1);
             if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) peer.Odpowiedz(std::string(1, static_cast<char>(b == 0x10 ? bajtDLE : bajtENQ)));
+            if (b == 0x10 && !ciszaNaStatus && !poStatusieDLE.empty())
+                peer.Odpowiedz(std::exchange(poStatusieDLE, std::string()), {.opoznienieMs = poStatusieDLEMs});
             continue;
         }
         if (b != 0x1B) {  // line noise outside a frame

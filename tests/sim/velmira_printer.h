@@ -58,6 +58,10 @@ public:
     unsigned char bajtENQ = 0x0C;
     bool ciszaNaStatus = false;
     bool ciszaNaEnq = false;  // DLE answered, ENQ not
+    // Once: the late answer of a command from before, sent this long after the next DLE status
+    // byte (which leaves first).
+    std::string poStatusieDLE;
+    int poStatusieDLEMs = 0;
     std::string idZamkniecia = "01";
     // Each command frame takes the first pending error: answered by ESC "P" code "#Z" id ESC "\"
     // alone (no data frame).

@@ -113,7 +113,9 @@ TEST(DbCatalogue, MeaningsAndCountsByDatabaseAndModel) {
             EXPECT_EQ(u ? static_cast<int>(u->LiczbaPol()) : 0, l.pola[m])
                 << "database " << int(l.baza) << " model " << int(m);
             // The database the number holds on the model has that record type.
-            if (const auto b = BazaModelu(l.baza, m)) EXPECT_EQ(UkladBazy(*b, m), u) << int(l.baza) << " " << int(m);
+            if (const auto b = BazaModelu(l.baza, m)) {
+                EXPECT_EQ(UkladBazy(*b, m), u) << int(l.baza) << " " << int(m);
+            }
         }
     // A database on a model that keeps the other database of its number, or none, has no type.
     EXPECT_EQ(UkladBazy(Baza::Kasjerzy, 4), nullptr);
