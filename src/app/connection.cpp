@@ -61,11 +61,11 @@ void PokazDrukarkeKorvan() {
     Tytul(*Form77, ZbudujTytul(StatusUrzadzenia));
     UstawMenuWgModelu(StatusUrzadzenia);
     formy::Wlacz({f.Wybrurzdzenia1, f.Informacjeodrukarce1, f.Programowanienagwka1, f.Fiskalizacja1,
-           f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
-           f.ZawartoscWyswietlaczaOperatora, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1, f.Stankasy1,
-           f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1, f.Wykazbdw1, f.Schematy1, f.Oprogramie1, f.Wyjcie1,
-           f.Raporty1, f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1},
-          true);
+                  f.ProgramowaniestawekPTU1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
+                  f.ZawartoscWyswietlaczaOperatora, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1, f.Stankasy1,
+                  f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1, f.Wykazbdw1, f.Schematy1, f.Oprogramie1, f.Wyjcie1,
+                  f.Raporty1, f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1},
+                 true);
     CommSettings->BitBtn2->show();
     PokazTylko(*Form77);
 }
@@ -122,12 +122,12 @@ void PokazDrukarkeKorvanOffline() {
     StatusUrzadzenia[0] = "KRATO OFFLINE";
     // Without a printer only what works on files and the program's own windows stays.
     formy::Wlacz({f.Wybrurzdzenia1, f.Programowanienagwka1, f.ProgramowaniestawekPTU1, f.Wykazbdw1, f.Schematy1,
-           f.Oprogramie1, f.Wyjcie1},
-          true);
+                  f.Oprogramie1, f.Wyjcie1},
+                 true);
     formy::Wlacz({f.Informacjeodrukarce1, f.Fiskalizacja1, f.Programowaniezegara1, f.Programowaniedatyprzeglduokresowego1,
-           f.ZawartoscWyswietlaczaOperatora, f.Raporty1, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1,
-           f.Stankasy1, f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1},
-          false);
+                  f.ZawartoscWyswietlaczaOperatora, f.Raporty1, f.Raportdobowy1, f.Raportmiesiczny1, f.Raportokresowy1,
+                  f.Stankasy1, f.Kontrola1, f.Moliwosprzedaytowaru1, f.Testy1},
+                 false);
     CommSettings->BitBtn2->show();
     PokazTylko(*Form77);
     formy::Wlacz({f.Walutaewidencyjna1, f.Weryfikacjanumerwkontrolnychdokumentw1}, false);
@@ -137,8 +137,8 @@ void PokazEdytorOffline() {
     CommSettings->BitBtn2->show();
     PokazTylko(*Form66);
     formy::Wlacz({Form1->ZmianaWalytyEwidencyjnej, Form1->Weryfikacjawydrukw1, Form77->Walutaewidencyjna1,
-           Form77->Weryfikacjanumerwkontrolnychdokumentw1},
-          false);
+                  Form77->Weryfikacjanumerwkontrolnychdokumentw1},
+                 false);
 }
 
 }  // namespace

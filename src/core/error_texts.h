@@ -13,7 +13,6 @@
 #include <string>
 
 #include "core/exchange_result.h"
-
 #include "core/records.h"
 
 // Device kinds of OpisBledu.

@@ -161,8 +161,8 @@ void TForm2::UstawWgKasy() {
     // A fiscal register, and one not known to be otherwise, keeps its header, VAT rates, clock
     // and the cashier, discount and payment-form databases out of reach.
     formy::Wlacz({Programowanienagwka1, ProgramowaniestawekPTU1, Programowaniezegara1, Programowanie2, Programowanie4,
-           Programowanie6, Kasowanie2, Kasowanie4, Kasowanie6},
-          tryb == "NIEFISKALNY");
+                  Programowanie6, Kasowanie2, Kasowanie4, Kasowanie6},
+                 tryb == "NIEFISKALNY");
     // The fare register "Volo" has drivers and fare VAT rates instead of cashiers, packages,
     // payment forms, shortcut keys and goods groups; goods groups, parking tickets and the
     // service date belong to the newer models.
@@ -171,8 +171,8 @@ void TForm2::UstawWgKasy() {
     ProgramowaniestawekPTUdlakursw1->setEnabled(volo);
     formy::Wlacz({Bazakierowcw1, BazaKierowcw2, BazaKierowcw3}, volo);
     formy::Wlacz({Bazakasjerw1, BazaKasjerw2, BazaKasjerw3, Bazaopakowa1, BazaOpakowa2, BazaOpakowa3, Bazaformpatnoci1,
-           BazaFormPatnoci2, BazaFormPatnoci3, BazaKlawiszySkrtu1, Bazaklawiszyskrtu2, BazaKlawiszySkrtu3},
-          !volo);
+                  BazaFormPatnoci2, BazaFormPatnoci3, BazaKlawiszySkrtu1, Bazaklawiszyskrtu2, BazaKlawiszySkrtu3},
+                 !volo);
     const int typ = ModelKasy.TypKasy;
     formy::Wlacz(grupy, !volo && kv::baza::MaGrupyTowarowe(typ));
     BazaKwitwParkingowych1->setEnabled(!volo && kv::baza::MaKwityParkingowe(typ));

@@ -33,12 +33,17 @@ bool WyslijBajt(unsigned char b) {
 
 // The next byte within ms (not traced): nullopt when none came, or when the wait ended first
 // (its bound, Escape, a line gone: czekanie.Wynik() tells which).
-std::optional<unsigned char> NastepnyBajt(kv::CzekanieNaUrzadzenie& czekanie, int ms) {
+std::optional<unsigned char> NastepnyBajt(kv::CzekanieNaUrzadzenie& czekanie, int ms = -1) {
     for (;;) {
         if (czekanie.NaBajty(ms) != kv::Czekanie::Dane) return std::nullopt;
         unsigned char b = 0;
         if (PortKomunikacyjny.ReadByteTimed(0, &b) == 0) return b;
     }
+}
+
+// Escape, a stop or a line gone ended the wait (its bound passing leaves what came so far).
+bool Przerwane(const kv::CzekanieNaUrzadzenie& czekanie) {
+    return czekanie.Wynik() != kv::Czekanie::Dane && czekanie.Wynik() != kv::Czekanie::Termin;
 }
 
 bool KoniecRamki(unsigned char poprzedni, unsigned char b) { return b == kEtx || (poprzedni == kEsc && b == '\\'); }
@@ -53,57 +58,37 @@ void DoKoncaRamki(kv::CzekanieNaUrzadzenie& czekanie, unsigned char poprzedni) {
     }
 }
 
-// Up to 2 s for the status byte (not traced); 0 when none came. A byte that does not come ends
-// the action like any silent answer.
-unsigned char CzytajStatus() {
-    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
-    if (czekanie.Pominiete()) return 0;
-    unsigned char b = 0;
-    while (czekanie.NaBajty() == kv::Czekanie::Dane)
-        if (PortKomunikacyjny.ReadByteTimed(0, &b) == 0) return b;
-    czekanie.Zakoncz();
-    return 0;
-}
+// The status byte as a link check reads it: the first byte within the wait.
+std::optional<unsigned char> PierwszyBajt(kv::CzekanieNaUrzadzenie& czekanie) { return NastepnyBajt(czekanie); }
 
-// The status byte as the connection reads it, within the same 2 s. A command from before the
-// connection may still be answering: the status byte is a byte that nothing follows within a
-// short while, or one that a frame start follows (ESC "P", ESC "R" or STX: a late answer that came
-// right after it), that frame being read off before the byte is returned. A byte that other bytes
-// follow at once is a piece of something else: they are dropped up to a frame's end or a short
-// quiet, and the status byte is looked for after them. So a lone ESC or STX is still a status
-// byte, and the rest of a cut frame never is.
-unsigned char CzytajStatusPolaczenia() {
-    kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
-    if (czekanie.Pominiete()) return 0;
+// The status byte as the connection reads it. A command from before the connection may still be
+// answering: the status byte is a byte that nothing follows within a short while, or one that a
+// frame start follows (ESC "P", ESC "R" or STX: a late answer that came right after it), that
+// frame being read off before the byte is returned. A byte that other bytes follow at once is a
+// piece of something else: they are dropped up to a frame's end or a short quiet, and the status
+// byte is looked for after them. So a lone ESC or STX is still a status byte, and the rest of a
+// cut frame never is.
+std::optional<unsigned char> BajtPolaczenia(kv::CzekanieNaUrzadzenie& czekanie) {
     const int cisza = kv::Termin(kv::kCiagRamkiMs);
-    // Escape, a stop or a line gone ended the wait (its bound passing leaves what came so far).
-    auto przerwane = [&czekanie] {
-        return czekanie.Wynik() != kv::Czekanie::Dane && czekanie.Wynik() != kv::Czekanie::Termin;
-    };
-    while (const auto b = NastepnyBajt(czekanie, -1)) {
+    while (const auto b = NastepnyBajt(czekanie)) {
         const auto c = NastepnyBajt(czekanie, cisza);
         std::optional<unsigned char> d;
         if (c == kEsc) d = NastepnyBajt(czekanie, cisza);
-        if (przerwane()) break;
-        if (!c) return *b;  // nothing follows it
+        if (Przerwane(czekanie)) break;
+        if (!c) return b;  // nothing follows it
         if (*c == kStx || d == 'P' || d == 'R') {
             DoKoncaRamki(czekanie, d.value_or(*c));  // a late frame right after the status byte
-            if (przerwane()) break;
-            return *b;
+            return Przerwane(czekanie) ? std::nullopt : b;
         }
         // A piece of something else, dropped up to its frame's end or a short quiet (an ESC that
         // nothing follows, or a frame's end, has nothing more to drop).
         const unsigned char ostatni = d.value_or(*c);
         const unsigned char przedOstatnim = d ? *c : *b;
         if (!KoniecRamki(przedOstatnim, ostatni) && !(c == kEsc && !d)) DoKoncaRamki(czekanie, ostatni);
-        if (przerwane()) break;
+        if (Przerwane(czekanie)) break;
     }
-    czekanie.Zakoncz();
-    return 0;
+    return std::nullopt;
 }
-
-unsigned char StatusPoBajcie(unsigned char bajt) { return WyslijBajt(bajt) ? CzytajStatus() : 0; }
-unsigned char StatusPolaczeniaPoBajcie(unsigned char bajt) { return WyslijBajt(bajt) ? CzytajStatusPolaczenia() : 0; }
 
 // The record's texts from the status byte, one bit each in the record's order, or "-----" each
 // when no byte came (0); 1 when one came.
@@ -114,17 +99,32 @@ std::uint8_t WypelnijTeksty(Rekord& teksty, unsigned char b, std::initializer_li
     return b == 0 ? 0 : 1;
 }
 
+// Sends ENQ or DLE and reads its status byte with `czytaj`, up to 2 s (not traced), into
+// TekstyENQ or TekstyDLE. A byte that does not come ends the action like any silent answer.
+std::uint8_t Status(unsigned char bajt, std::optional<unsigned char> (*czytaj)(kv::CzekanieNaUrzadzenie&)) {
+    unsigned char b = 0;
+    if (WyslijBajt(bajt)) {
+        kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
+        if (!czekanie.Pominiete()) {
+            if (const auto odczytany = czytaj(czekanie))
+                b = *odczytany;
+            else
+                czekanie.Zakoncz();
+        }
+    }
+    return bajt == kEnq ? WypelnijTeksty(TekstyENQ, b, {0x08, 0x04, 0x02, 0x01})
+                        : WypelnijTeksty(TekstyDLE, b, {0x04, 0x02, 0x01});
+}
+
 }  // namespace
 
 void VlmSendEnq() { WyslijBajt(kEnq); }
 void VlmSendDle() { WyslijBajt(kDle); }
 
-std::uint8_t StatusENQ() { return WypelnijTeksty(TekstyENQ, StatusPoBajcie(kEnq), {0x08, 0x04, 0x02, 0x01}); }
-std::uint8_t StatusDLE() { return WypelnijTeksty(TekstyDLE, StatusPoBajcie(kDle), {0x04, 0x02, 0x01}); }
-std::uint8_t StatusDLEPolaczenia() { return WypelnijTeksty(TekstyDLE, StatusPolaczeniaPoBajcie(kDle), {0x04, 0x02, 0x01}); }
-std::uint8_t StatusENQPolaczenia() {
-    return WypelnijTeksty(TekstyENQ, StatusPolaczeniaPoBajcie(kEnq), {0x08, 0x04, 0x02, 0x01});
-}
+std::uint8_t StatusENQ() { return Status(kEnq, PierwszyBajt); }
+std::uint8_t StatusDLE() { return Status(kDle, PierwszyBajt); }
+std::uint8_t StatusDLEPolaczenia() { return Status(kDle, BajtPolaczenia); }
+std::uint8_t StatusENQPolaczenia() { return Status(kEnq, BajtPolaczenia); }
 
 void CiszaPrzedZapytaniemPolaczenia() {
     kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
@@ -133,7 +133,7 @@ void CiszaPrzedZapytaniemPolaczenia() {
     while (NastepnyBajt(czekanie, cisza)) {
     }
     // Escape ends the connection; bytes still coming after 2 s are left to the query's reader.
-    if (czekanie.Wynik() != kv::Czekanie::Dane && czekanie.Wynik() != kv::Czekanie::Termin) czekanie.Zakoncz();
+    if (Przerwane(czekanie)) czekanie.Zakoncz();
 }
 
 bool SprawdzDrukarke() {

@@ -310,11 +310,12 @@ TEST_F(PonownePolaczenie, EscapeDuringTheConnectionsDrainEndsItAndSendsNothing) 
 
 // ---- A late answer right after a status byte ----
 
-// A printer's status byte and, 5 to 40 ms after it, the late answer of a command from before the
-// connection (a query's answer whose header holds "4" and whose fields look like a model, or an
-// error frame). The status byte is kept, the frame read off: the status texts are the printer's,
-// the error code and the identification are the answers to "3#e" and "#v", nothing is told.
-TEST_F(PonownePolaczenie, AStatusByteThatALateFrameFollowsIsKept) {
+// A printer's status byte and the late answer of a command from before the connection (a query's
+// answer whose header holds "4" and whose fields look like a model, or an error frame), 5 ms
+// before the status byte, right after it, 5 to 40 ms after it, or 0.3 and 1 s after it. The
+// status byte is kept and the frame dropped: the status texts are the printer's, the error code
+// and the identification are the answers to "3#e" and "#v", nothing is told.
+TEST_F(PonownePolaczenie, AStatusByteIsKeptWithALateFrameJustBeforeOrAfterIt) {
     const std::string kDaneIZamkniecie = sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
     const std::string kBlad = "\x1BP4#Z04\x1B\\";
     auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
@@ -323,7 +324,7 @@ TEST_F(PonownePolaczenie, AStatusByteThatALateFrameFollowsIsKept) {
     d->bajtENQ = 0x04;  // not fiscal: an ESC taken for it would say fiscal
     peer.UstawPersone(d);
     for (const unsigned char dle : {0x04, 0x1B, 0x02, 0x50}) {
-        for (const int poMs : {5, 15, 40}) {
+        for (const int poMs : {-5, 0, 5, 15, 40, 300, 1000}) {
             for (const std::string& ramka : {kDaneIZamkniecie, kBlad}) {
                 SCOPED_TRACE(testing::Message() << "DLE " << int(dle) << ", frame " << poMs << " ms after it, " << ramka);
                 peer.podBlokada([&] {

@@ -245,7 +245,7 @@ std::vector<Wiersz> PoNieudanymOdczycie::Wiersze() {
              t.Nieodczytane({"Label21", "Label48"});
              t.Pokazuje({{"Label12", "Fiskalny"}, {"Label30", "XYZ98765432"}, {"Label39", "6"}, {"Label31", "2.01"}});
          },
-         false, "2.01"},
+         false, "2.01", "informacje-daty-nieodczytane"},
         {"VELMIRA cash state, 23#s", false, "23#s",
          [](T& t) {
              t.Zbieraj("Form13");

@@ -176,6 +176,7 @@ TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
         for (const auto& k : komunikaty.Komunikaty()) powiedziane.push_back(k.komunikat + " / " + k.sposob);
         const bool zrodlo = p.otwarcie == Sfsk::Odpowiada || p.plik;
         EXPECT_EQ(powiedziane, zrodlo ? V{} : V{brak});
+        if (!zrodlo && p.otwarcie == Sfsk::Odmowa && !p.wpisana) Zdjecie(*Form6, "stawki-ptu-korvan-nieodczytane");
         if (p.pytanie) Kliknij(Form6, "BitBtn7");
         Form6->close();
         Cisza(0);

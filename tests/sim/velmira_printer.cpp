@@ -94,9 +94,19 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
         const unsigned char b = static_cast<unsigned char>(wejscie[0]);
         if (b == 0x10 || b == 0x05) {
             wejscie.erase(0, 1);
-            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) peer.Odpowiedz(std::string(1, static_cast<char>(b == 0x10 ? bajtDLE : bajtENQ)));
-            if (b == 0x10 && !ciszaNaStatus && !poStatusieDLE.empty())
-                peer.Odpowiedz(std::exchange(poStatusieDLE, std::string()), {.opoznienieMs = poStatusieDLEMs});
+            const std::string status(1, static_cast<char>(b == 0x10 ? bajtDLE : bajtENQ));
+            if (b == 0x10 && !ciszaNaStatus && !poStatusieDLE.empty()) {
+                const std::string spozniona = std::exchange(poStatusieDLE, std::string());
+                if (poStatusieDLEMs < 0) {  // the late answer first, the status byte after it
+                    peer.Odpowiedz(spozniona);
+                    peer.Odpowiedz(status, {.opoznienieMs = -poStatusieDLEMs});
+                } else {
+                    peer.Odpowiedz(status);
+                    peer.Odpowiedz(spozniona, {.opoznienieMs = poStatusieDLEMs});
+                }
+                continue;
+            }
+            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) peer.Odpowiedz(status);
             continue;
         }
         if (b != 0x1B) {  // line noise outside a frame

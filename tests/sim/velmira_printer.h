@@ -59,7 +59,7 @@ public:
     bool ciszaNaStatus = false;
     bool ciszaNaEnq = false;  // DLE answered, ENQ not
     // Once: the late answer of a command from before, sent this long after the next DLE status
-    // byte (which leaves first).
+    // byte (which leaves first), or, when negative, this long before it (the answer leaves first).
     std::string poStatusieDLE;
     int poStatusieDLEMs = 0;
     std::string idZamkniecia = "01";
