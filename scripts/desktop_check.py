@@ -17,6 +17,7 @@ import contextlib
 import ctypes
 import shutil
 import os
+import select
 import struct
 import subprocess
 import sys
@@ -24,7 +25,8 @@ import threading
 import time
 import zlib
 
-from Xlib import X, display
+from Xlib import X, XK, display
+from Xlib.ext import damage
 from Xlib.ext import xfixes  # noqa: F401  (registers the extension's requests)
 
 # The settings window's fields (x, y, width, height inside the window), as the program lays them
@@ -40,6 +42,8 @@ BITBTN1 = (28, 228, 100, 28)
 WIDE_LIST = 350  # ComboBox1 while its list is open
 SLACK = 3  # pixels
 
+KORVAN_KIND = "Drukarki (protokół KORVAN)"
+KORVAN_TITLE = ": %s " % KORVAN_KIND  # "... Aktywne urządzenie: <kind> " ends the window's title
 KORVAN_CLIENT = (784, 488)  # the KORVAN window's client area below its menu
 CODE_PAGES = {"RadioButton2": (60, 180), "RadioButton1": (60, 206), "RadioButton3": (60, 232)}  # 400 x 22 each
 MEMOS = {"Memo1": (14, 55, 322, 36), "Memo2": (14, 100, 322, 96)}
@@ -62,9 +66,55 @@ class Screen:
     def __init__(self):
         self.d = display.Display()
         self.d.xfixes_query_version()
+        self.d.damage_query_version()
         self.root = self.d.screen().root
         g = self.root.get_geometry()
         self.width, self.height = g.width, g.height
+
+    def redrawn(self, w, seconds=10):
+        """Waits until the program has drawn its window as it is now. A program draws a window
+        only after the X server has told it that the window is exposed, some time after the
+        window became viewable, and a change (a tick, a closed list) some time after the event
+        that caused it: the screen read before then shows what was there before. So the whole
+        window is exposed again here (a ClearArea, which leaves the contents of a window without
+        a background as they are) and the drawing that answers it is watched through the DAMAGE
+        extension. The program answers an exposure after the events the server sent it before,
+        and with the whole exposed area at once: drawing of a part (a button pressed on the way)
+        does not cover the window. False when the drawing has not covered the window's part on
+        the screen in time (the window is hidden, covered or hung)."""
+        x, y, ww, wh = self.absolute(w)
+        # Only what is on the screen is exposed.
+        left, top = max(x, 0) - x, max(y, 0) - y
+        right, bottom = min(x + ww, self.width) - x, min(y + wh, self.height) - y
+        if right <= left or bottom <= top:
+            return False
+        drawn = [bytearray(right - left) for _ in range(bottom - top)]
+        watch = w.damage_create(damage.DamageReportRawRectangles)
+        try:
+            # A new watch reports the whole window at once, drawn or not: that report goes.
+            self.d.sync()
+            while self.d.pending_events():
+                self.d.next_event()
+            w.clear_area(0, 0, 0, 0, exposures=True)
+            self.d.flush()
+            end = time.time() + seconds
+            while time.time() < end:
+                if not self.d.pending_events():
+                    select.select([self.d.fileno()], [], [], 0.1)
+                    continue
+                e = self.d.next_event()
+                if e.type != self.d.extension_event.DamageNotify or e.damage != watch:
+                    continue
+                a = e.area
+                x0, x1 = max(a.x, left) - left, min(a.x + a.width, right) - left
+                for r in range(max(a.y, top) - top, min(a.y + a.height, bottom) - top):
+                    drawn[r][x0:x1] = b"\1" * max(0, x1 - x0)
+                if all(0 not in row for row in drawn):
+                    return True
+            return False
+        finally:
+            self.d.damage_destroy(watch)
+            self.d.flush()
 
     def absolute(self, w):
         t = w.translate_coords(self.root, 0, 0)
@@ -147,7 +197,7 @@ class Screen:
         while time.time() < end:
             new = [w for k, w in self.program_windows().items() if k not in before]
             if new:
-                time.sleep(0.5)  # drawn
+                self.redrawn(new[0])
                 return new[0]
             time.sleep(0.1)
         return None
@@ -237,14 +287,15 @@ def click_word(scr, box, word, work, click=True):
 
 
 def new_popup(scr, before, seconds=3):
-    """The largest top-level popup that was not there before, or None."""
+    """The largest top-level popup that was not there before, once drawn, or None."""
     end = time.time() + seconds
     while time.time() < end:
         time.sleep(0.1)
         new = {k: v for k, v in scr.popups().items() if k not in before}
         if new:
-            time.sleep(0.2)  # drawn
-            return max(new.values(), key=lambda g: g[2] * g[3])
+            k, box = max(new.items(), key=lambda kv: kv[1][2] * kv[1][3])
+            scr.redrawn(scr.d.create_resource_object("window", k))
+            return box
     return None
 
 
@@ -270,14 +321,35 @@ def choose_menu(scr, window, path, work, by_key=False):
     return ""
 
 
+# The Polish letters typed into the device-kind field, by their key names.
+POLISH_KEYS = {"ó": "oacute", "ł": "lstroke"}
+XK.load_keysym_group("latin2")  # the names of ł and the other Polish letters
+
+
+def bind_polish_keys(scr):
+    """Gives each Polish letter a key of its own in the display's keyboard map (an unused
+    keycode), before the program starts. Without one, xdotool maps a spare key to the letter only
+    for its press and maps it back at once; the program, reading the press after the map has
+    changed back, gets another letter or none, and the device kind typed is not the one meant."""
+    first = scr.d.display.info.min_keycode
+    keymap = scr.d.get_keyboard_mapping(first, scr.d.display.info.max_keycode - first + 1)
+    # The lowest unused keycodes but 8, which keyboard extensions do not use; xdotool takes the
+    # highest for its own passing mappings.
+    free = [first + i for i, syms in enumerate(keymap) if first + i > 8 and not any(syms)]
+    for name in POLISH_KEYS.values():
+        sym = XK.string_to_keysym(name)
+        if not any(sym in syms for syms in keymap):
+            scr.d.change_keyboard_mapping(free.pop(0), [(sym,) * len(keymap[0])])
+    scr.d.sync()
+
+
 def type_kind(kind):
-    """Types a device kind into the focused list edit, Polish letters through their key names."""
+    """Types a device kind into the focused list edit, Polish letters by their keys
+    (bind_polish_keys)."""
     xdotool("key", "ctrl+a")
     for ch in kind:
-        if ch == "ó":
-            xdotool("key", "oacute")
-        elif ch == "ł":
-            xdotool("key", "lstroke")
+        if ch in POLISH_KEYS:
+            xdotool("key", POLISH_KEYS[ch])
         else:
             xdotool("type", ch)
 
@@ -287,13 +359,7 @@ def check_polish_qt_texts(scr, window, work):
     wx, wy, _, _ = scr.absolute(window)
     before = scr.popups()
     xdotool("mousemove", wx + SPEED_EDIT[0], wy + SPEED_EDIT[1], "click", 3)
-    menu = None
-    end = time.time() + 3
-    while menu is None and time.time() < end:
-        time.sleep(0.1)
-        new = {k: v for k, v in scr.popups().items() if k not in before}
-        if new:
-            menu = max(new.values(), key=lambda g: g[2] * g[3])
+    menu = new_popup(scr, before)
     if menu is None:
         report(False, "Qt's own texts are Polish", "the edit's context menu did not open")
         return
@@ -318,18 +384,20 @@ def check_port_field(scr, window, pictures):
     first = pixels(scr, box)
     if pictures:
         scr.picture(os.path.join(pictures, "port-field-A.png"), box)
+    before = scr.popups()
     xdotool("mousemove", wx + fx + fw - 7, wy + fy + fh // 2, "click", 1)
-    time.sleep(0.5)
+    new_popup(scr, before)
     xdotool("key", "Down", "Return")
-    time.sleep(0.5)
+    scr.redrawn(window)
     second = pixels(scr, box)
     if pictures:
         scr.picture(os.path.join(pictures, "port-field-B.png"), box)
     report(first != second, "the closed port field shows the end of a long port path")
+    before = scr.popups()
     xdotool("mousemove", wx + fx + fw - 7, wy + fy + fh // 2, "click", 1)
-    time.sleep(0.5)
+    new_popup(scr, before)
     xdotool("key", "Up", "Return")
-    time.sleep(0.5)
+    scr.redrawn(window)
 
 
 def check_message_memos(scr, message):
@@ -348,7 +416,7 @@ def check_tick(scr, window, pictures):
     box = (wx + x + 3, wy + y + h // 2 - 5, 10, 10)  # inside the box
     empty = pixels(scr, box)
     xdotool("mousemove", wx + x + 8, wy + y + h // 2, "click", 1)
-    time.sleep(0.4)
+    scr.redrawn(window)
     ticked = pixels(scr, box)
     if pictures:
         scr.picture(os.path.join(pictures, "offline-ticked.png"), (wx + x, wy + y, 120, h))
@@ -369,18 +437,18 @@ def indicator_box(scr, box):
     return (box[0] + min(xs), box[1] + min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
 
 
-def tick_contrast(scr, control, click=True):
-    """Ticks a check box by a click on its box; the mean luminance inside the box before and the
-    darkest pixel there after, or None when no box is drawn in the control's rectangle."""
+def tick_contrast(scr, window, control):
+    """Ticks a check box of the window by a click on its box; the mean luminance inside the box
+    before and the darkest pixel there after, or None when no box is drawn in the control's
+    rectangle."""
     inside = indicator_box(scr, control)
     if inside is None or inside[2] < 4 or inside[3] < 4:
         return None
     x, y, w, h = inside
     core = (x + 1, y + 1, w - 2, h - 2)  # inside the box's edge
     empty = pixels(scr, core)
-    if click:
-        xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
-        time.sleep(0.4)
+    xdotool("mousemove", x + w // 2, y + h // 2, "click", 1)
+    scr.redrawn(window)
     ticked = pixels(scr, core)
     return (sum(map(sum, empty)) / float(len(empty) * len(empty[0])), min(min(r) for r in ticked))
 
@@ -391,7 +459,7 @@ def check_dialog_tick(scr, dialog, control, what, pictures, picture):
     dx, dy, _, _ = scr.absolute(dialog)
     x, y, w, h = control
     box = (dx + x, dy + y, w, h)
-    found = tick_contrast(scr, box)
+    found = tick_contrast(scr, dialog, box)
     if pictures:
         scr.picture(os.path.join(pictures, picture), (dx + x - 60, dy + y - 30, w + 200, h + 60))
     if found is None:
@@ -404,23 +472,23 @@ def check_dialog_tick(scr, dialog, control, what, pictures, picture):
 
 def check_code_page_dot(scr, korvan, pictures):
     """The selected code page's dot is at least 100 darker than the inside of an unselected one."""
+    what = "the selected code page's dot stands out"
     kx, ky, kw, kh = scr.absolute(korvan)
     top = ky + kh - KORVAN_CLIENT[1]  # below the menu bar
+    panel = (kx, top + 170, 420, 90)
+    if not scr.redrawn(korvan):
+        report(False, what, "the window did not draw its code pages")
+        return
     if pictures:
-        scr.picture(os.path.join(pictures, "korvan-code-pages.png"), (kx, top + 170, 420, 90))
+        scr.picture(os.path.join(pictures, "korvan-code-pages.png"), panel)
 
     def area(name):
         x, y = CODE_PAGES[name]
         return pixels(scr, (kx + x, top + y, 20, 22))
-    # The window may still be painting its radio buttons: look again for a few seconds.
-    for _ in range(20):
-        plain = area("RadioButton1")
-        bright = [(i, r) for r, row in enumerate(plain) for i, v in enumerate(row) if v > 200]
-        if bright:
-            break
-        time.sleep(0.2)
+    plain = area("RadioButton1")
+    bright = [(i, r) for r, row in enumerate(plain) for i, v in enumerate(row) if v > 200]
     if not bright:
-        report(False, "the selected code page's dot stands out", "no radio circle found at its place")
+        report(False, what, "no radio circle found at its place")
         return
     cx = int(round(sum(i for i, _ in bright) / float(len(bright))))
     cy = int(round(sum(r for _, r in bright) / float(len(bright))))
@@ -428,7 +496,7 @@ def check_code_page_dot(scr, korvan, pictures):
     near = [(cy + dy, cx + dx) for dy in (-1, 0, 1) for dx in (-1, 0, 1)]
     box = sum(plain[r][i] for r, i in near) / 9.0
     dot = sum(chosen[r][i] for r, i in near) / 9.0
-    report(box - dot >= 100, "the selected code page's dot stands out", "box %.0f, dot %.0f" % (box, dot))
+    report(box - dot >= 100, what, "box %.0f, dot %.0f" % (box, dot))
 
 
 def check_korvan_window(scr, window, pictures):
@@ -436,13 +504,17 @@ def check_korvan_window(scr, window, pictures):
     wx, wy, _, _ = scr.absolute(window)
     xdotool("mousemove", wx + KIND_EDIT[0], wy + KIND_EDIT[1], "click", 1)
     time.sleep(0.2)
-    type_kind("Drukarki (protokół KORVAN)")
+    type_kind(KORVAN_KIND)
+    before = scr.program_windows()
     xdotool("mousemove", wx + BITBTN1[0] + BITBTN1[2] // 2, wy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
-    korvan = scr.wait_window_part("KORVAN", 10)
-    report(korvan is not None, "OFFLINE KORVAN shows the KORVAN window")
+    # Every main window takes the kind typed into its title; another kind than the one meant
+    # (a letter lost on the way) shows the offline editor under a title that may hold "KORVAN".
+    korvan = scr.wait_window_part(KORVAN_TITLE, 10)
+    shown = scr.wait_new_window(before, 1) if korvan is None else None
+    report(korvan is not None, "OFFLINE KORVAN shows the KORVAN window",
+           "" if korvan is not None else "shown: \"%s\"" % (scr.title(shown) if shown is not None else "nothing"))
     if korvan is None:
         return
-    time.sleep(0.5)
     check_code_page_dot(scr, korvan, pictures)
     first = scr.absolute(korvan)
     kx, ky, kw, kh = first
@@ -454,7 +526,7 @@ def check_korvan_window(scr, window, pictures):
     sx, sy, _, _ = scr.absolute(settings)
     xdotool("mousemove", sx + BITBTN1[0] + BITBTN1[2] // 2, sy + BITBTN1[1] + BITBTN1[3] // 2, "click", 1)
     time.sleep(1.5)
-    again = scr.wait_window_part("KORVAN", 10)
+    again = scr.wait_window_part(KORVAN_TITLE, 10)
     second = scr.absolute(again) if again is not None else None
     report(second == first, "a main window shown again opens where it opened first", "%s, then %s" % (first, second))
 
@@ -522,7 +594,7 @@ def on_device(scr, a, env, name, sim_args):
         report(main is not None, "%s: detection on the simulator shows the main window" % name,
                scr.title(main) if main is not None else "")
         if main is not None:
-            time.sleep(0.5)
+            scr.redrawn(main)
         yield main, data
     finally:
         for p in (program, sim):
@@ -545,7 +617,7 @@ def check_family(scr, a, env, family, sim_args, menu, title, control, what):
         if dialog is None:
             report(False, what, missing or "the dialog did not show")
             return
-        time.sleep(0.5)
+        scr.redrawn(dialog)
         if a.pictures:
             scr.picture(os.path.join(a.pictures, "%s-dialog.png" % family), scr.absolute(dialog))
         check_dialog_tick(scr, dialog, control, what, a.pictures, "%s-ticked.png" % family)
@@ -599,7 +671,8 @@ def check_goods_number_enter(scr, a, env, model, by_key):
         after = settled_size(trace)
         new = [w for k, w in scr.program_windows().items() if k not in windows]
         still = scr.wait_window_part("Kalvaro", 1, exact=True) is not None
-        if a.pictures:
+        if a.pictures and still:
+            scr.redrawn(dialog)
             scr.picture(os.path.join(a.pictures, "%s-number-enter.png" % name), scr.absolute(dialog))
         report(after == before and not new and still, what + " sends nothing and opens nothing",
                "trace %d -> %d bytes, %d new window(s), dialog %s" % (before, after, len(new),
@@ -676,13 +749,7 @@ def check_lists(scr, window, scenario, pictures):
         gx, gy = wx + fx, wy + fy
         before = scr.popups()
         xdotool("mousemove", gx + fw - 7, gy + fh // 2, "click", 1)  # the arrow opens every kind of list
-        popup = None
-        end = time.time() + 3
-        while popup is None and time.time() < end:
-            time.sleep(0.1)
-            new = {k: v for k, v in scr.popups().items() if k not in before}
-            if new:
-                popup = max(new.values(), key=lambda g: g[2] * g[3])
+        popup = new_popup(scr, before)
         what = "%s: %s opens at its field" % (scenario, name)
         if popup is None:
             report(False, what, "no list opened; is the field still at %d,%d?" % (fx, fy))
@@ -748,6 +815,7 @@ def check_hourglass(scr, window, pictures):
         xdotool("mousemove", mx + mw // 2, my + 20)
         time.sleep(0.3)
         report(scr.cursor() == arrow, "the message window shows the arrow")
+        scr.redrawn(message[0])
         check_message_memos(scr, message[0])
         if pictures:
             scr.picture(os.path.join(pictures, "no-answer-message.png"))
@@ -774,6 +842,7 @@ def main():
     while scr.root.get_full_property(check, X.AnyPropertyType) is None and time.time() < end:
         time.sleep(0.1)
 
+    bind_polish_keys(scr)
     port, _keep = silent_port()
     # Two long names of the silent port that differ in their last letter only.
     ports = []
@@ -796,6 +865,7 @@ def main():
         report(window is not None, "the settings window shows")
         if window is None:
             return
+        scr.redrawn(window)
         if a.pictures:
             scr.picture(os.path.join(a.pictures, "settings.png"))
         check_polish_qt_texts(scr, window, a.work)
