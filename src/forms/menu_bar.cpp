@@ -18,8 +18,7 @@ namespace formy {
 
 namespace {
 // An item of the bar: its caption with a margin of a few pixels on each side, as the items of a
-// menu bar stand, not the wider frame of a tool button (with it a bar of seven items would not
-// fit a window of 790 pixels).
+// menu bar stand, not the wider frame of a tool button.
 class PozycjaPaska : public QToolButton {
 public:
     using QToolButton::QToolButton;
@@ -66,6 +65,13 @@ std::vector<QRect> UlozWWierszach(const std::vector<QSize>& rozmiary, int szerok
 
 PasekMenu::PasekMenu(QWidget* rodzic) : QMenuBar(rodzic) {
     setNativeMenuBar(false);
+    // The captions a point smaller than the window's text and semi-condensed (the font's
+    // condensed face where it has one), as a menu bar's font is smaller than a dialog's: so the
+    // nine items of a printer's main window stand whole in one row of its 783 pixels.
+    QFont f = font();
+    if (f.pointSizeF() > 1) f.setPointSizeF(f.pointSizeF() - 1);
+    f.setStretch(QFont::SemiCondensed);
+    setFont(f);
     if (rodzic) {
         okno_ = rodzic->window();
         okno_->installEventFilter(this);

@@ -4,7 +4,9 @@
 // behind an overflow button). It is a QMenuBar to the code that fills it: items are added with
 // formy::Podmenu / formy::Akcja (or addMenu / addAction) and stay QActions found by their object
 // names; hiding, disabling or renaming an action changes its item. Each item is a button:
-// an item with a submenu opens it below itself, a plain item triggers its action.
+// an item with a submenu opens it below itself, a plain item triggers its action. Its captions
+// are a point smaller than the window's text and semi-condensed, so a main window's items stand
+// in one row.
 //
 // Keyboard: F10, or Alt pressed and released alone, puts the focus on the first item; Left and
 // Right move between items (also from an open menu to the next one), Down, Return or Space open

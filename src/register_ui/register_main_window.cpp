@@ -1,7 +1,6 @@
 #include "register_ui/register_main_window.h"
 
 #include <QLabel>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <functional>
@@ -271,12 +270,6 @@ TForm2::TForm2() : OknoUrzadzenia("Form2", "  Kalvaro", {784, 540}) {
         {KV(Wyjciezprogramu1), "Wyjście"},
     });
     PodlaczWyborIWyjscie(Wybrurzdzenia1, Wyjciezprogramu1);
-    // The eight items of the bar fit the window's width, none behind the overflow arrow.
-    QMenuBar* m = Menu();
-    QFont f = m->font();
-    f.setPointSizeF(7.5);
-    m->setFont(f);
-    m->setStyleSheet("QMenuBar { spacing: 0px; } QMenuBar::item { padding: 2px 4px; }");
     // Every item but these talks to the register or loads a file.
     formy::StrzezMenu(this, {Wybrurzdzenia1, Schematy1, Oprogramie1, Wyjciezprogramu1});
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "app/startup.h"
 #include "common_ui/common_windows.h"
 #include "core/cp1250.h"
@@ -73,6 +74,7 @@ struct Wiersz {
 class OdpowiedziNaPytania : public DialogiBazTest {
 public:
     void SetUp() override {
+        testy::Aplikacja<Aplikacja>();  // the type the other tests of this program use
         DialogiBazTest::SetUp();
         // The printer and offline windows beside the register and file windows: every window
         // the start-up makes.

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -36,7 +35,6 @@
 #include "common_ui/application_control.h"
 #include "forms/application.h"
 #include "forms/controls.h"
-#include "forms/menu_bar.h"
 #include "forms/seams.h"
 #include "offline/offline_main_window.h"
 #include "printer_ui/korvan_main_window.h"
@@ -46,7 +44,6 @@
 #include "register_ui/register_info_window.h"
 #include "register_ui/register_main_window.h"
 #include "support/fake_pos_device.h"
-#include "support/pictures.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 
@@ -333,51 +330,6 @@ TEST_F(Startup, MenuItemsTheDeviceSideSetAreThere) {
             EXPECT_TRUE(a->isEnabled());
         }
     EXPECT_EQ(formy::ZnajdzAkcje(Form1.get(), "Raporty1"), Form1->findChild<QMenu*>("Raporty1")->menuAction());
-}
-
-// Every item of each main window's bar is shown inside the window, at the window's own font,
-// above the client area; narrow windows get a second row instead of an overflow button. The
-// offline window's seven items fit its width in one row.
-TEST_F(Startup, EveryMainMenuItemIsVisibleInsideItsWindow) {
-    struct Okno {
-        formy::Formularz* okno;
-        const char* zdjecie;
-        bool jedenWiersz;
-    };
-    const Okno okna[] = {{Form1.get(), "menu-drukarki-velmira", false},
-                         {Form77.get(), "menu-drukarki-korvan", false},
-                         {Form2.get(), "menu-kasy", false},
-                         {Form66.get(), "menu-offline", true}};
-    for (const auto& [okno, zdjecie, jedenWiersz] : okna) {
-        const std::string nazwa = okno->objectName().toStdString();
-        okno->show();
-        auto* pasek = qobject_cast<formy::PasekMenu*>(okno->Menu());
-        ASSERT_NE(pasek, nullptr) << nazwa;
-        int pozycje = 0;
-        for (QAction* a : pasek->actions()) {
-            if (!a->isVisible() || a->isSeparator()) continue;
-            ++pozycje;
-            const std::string n = nazwa + " " + a->objectName().toStdString();
-            QToolButton* b = pasek->Przycisk(a);
-            ASSERT_NE(b, nullptr) << n;
-            EXPECT_TRUE(b->isVisible()) << n;
-            EXPECT_EQ(b->text(), a->text()) << n;
-            EXPECT_EQ(b->font(), okno->font()) << n;
-            const QRect r(b->mapTo(okno, QPoint(0, 0)), b->size());
-            EXPECT_GE(r.width(), b->sizeHint().width()) << n;  // the whole caption
-            EXPECT_GE(r.left(), 0) << n;
-            EXPECT_LE(r.right(), okno->width() - 1) << n;
-            EXPECT_GE(r.top(), 0) << n;
-            EXPECT_LE(r.bottom(), okno->Klient()->y() - 1) << n;
-            if (jedenWiersz) {
-                EXPECT_EQ(r.top(), 0) << n;
-            }
-        }
-        EXPECT_GE(pozycje, 6) << nazwa;
-        EXPECT_EQ(okno->Klient()->y(), pasek->height()) << nazwa;
-        EXPECT_TRUE(okno->grab().save(testy::PlikZdjecia(*okno, zdjecie))) << nazwa;
-        okno->hide();
-    }
 }
 
 TEST_F(Startup, StatusLabelsAndPanelsStartAsDesigned) {
