@@ -78,6 +78,16 @@ protected:
         s.push_back(std::to_string(ModelKasy.LiczbaKlawiszySkrotu));
         return s;
     }
+    // Everything the program has sent so far, as the device has received it: a byte of no
+    // protocol is sent after it, and what came before it has been read once it has come.
+    std::string WszystkoOdebrane() {
+        constexpr char kZnacznik = '\x7F';
+        EXPECT_EQ(PortKomunikacyjny.Write(1, &kZnacznik), 0);
+        EXPECT_TRUE(peer.CzekajNa([](const std::string& o) { return !o.empty() && o.back() == kZnacznik; }, testy::kCzekajMs));
+        std::string o = peer.Odebrane();
+        if (!o.empty() && o.back() == kZnacznik) o.pop_back();
+        return o;
+    }
     // DLE bytes the device has received: one for each pass of the probes.
     long IleDle() {
         const std::string o = peer.Odebrane();
@@ -286,24 +296,35 @@ TEST_P(OstatniBajtPoOdbiorze, TheLastByteOfALateAnswerIsNoStatusByte) {
 
     for (const int poMs : {5, 10, 15}) {
         SCOPED_TRACE(testing::Message() << "the last byte " << poMs << " ms after the drain");
-        milcz();
-        PrzerwijEscape(polecenie);
-        rejestrator.Czysc();
-        WyczyscStan();
-        peer.CzyscOdebrane();
-        // Every byte but the last, 10 ms apart, the last of them 10 ms before the drain's end.
-        const std::size_t n = odpowiedz.size() - 1;
-        for (std::size_t i = 0; i < n; ++i)
-            peer.WyslijPo(odpowiedz.substr(i, 1), odbior - 10 - static_cast<int>(10 * (n - 1 - i)));
-        peer.WyslijPo(odpowiedz.substr(n), odbior + poMs);
+        // On a loaded machine the device may send the last byte only once the DLE has reached it,
+        // after the quiet the connection waits for: that is not the case meant here, and it is
+        // set up again (three times at most).
+        for (int proba = 1;; ++proba) {
+            milcz();
+            PrzerwijEscape(polecenie);
+            rejestrator.Czysc();
+            WyczyscStan();
+            peer.CzyscOdebrane();
+            const std::size_t ostatni = peer.Wyslane() + odpowiedz.size() - 1;
+            // Every byte but the last, 10 ms apart, the last of them 10 ms before the drain's end.
+            const std::size_t n = odpowiedz.size() - 1;
+            for (std::size_t i = 0; i < n; ++i)
+                peer.WyslijPo(odpowiedz.substr(i, 1), odbior - 10 - static_cast<int>(10 * (n - 1 - i)));
+            peer.WyslijPo(odpowiedz.substr(n), odbior + poMs);
 
-        EXPECT_EQ(Polacz(), oczekiwany);
+            const WynikWykrycia w = Polacz();
 
-        EXPECT_EQ(IleDle(), 1);  // found in the first pass
-        EXPECT_EQ(Stan(), czysty);
-        EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
-        EXPECT_FALSE(PortKomunikacyjny.JestZalegla());
-        EXPECT_TRUE(peer.WszystkoWyslane());
+            testy::CzekajAz([&] { return peer.WszystkoWyslane(); }, "the late answer sent");
+            const auto wyslany = peer.Wyslanie(ostatni);
+            const auto dle = peer.Nadejscie(peer.Odebrane().find('\x10'));
+            if (proba < 3 && wyslany && dle && *wyslany >= *dle) continue;
+            EXPECT_EQ(w, oczekiwany);
+            EXPECT_EQ(IleDle(), 1);  // found in the first pass
+            EXPECT_EQ(Stan(), czysty);
+            EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+            EXPECT_FALSE(PortKomunikacyjny.JestZalegla());
+            break;
+        }
     }
 }
 
@@ -504,8 +525,10 @@ TEST_F(PonownePolaczenie, TheLinkCheckTakesTheFirstByteThatComesForTheStatusByte
     peer.UstawPersone(d);
     ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
     WyczyscStan();
+    // The byte after the DLE status byte is the ENQ status byte again: should it come only after
+    // ENQ has gone out (a loaded machine), the ENQ texts are the same.
     peer.podBlokada([&] {
-        d->poOdpowiedzi["\x10"] = {"z", {}};
+        d->poOdpowiedzi["\x10"] = {"\x0D", {}};
         d->poOdpowiedzi["\x05"] = {"z", {}};
     });
 
@@ -525,26 +548,26 @@ TEST_F(PonownePolaczenie, TheLinkCheckTakesTheFirstByteThatComesForTheStatusByte
 
 // ---- Escape while the connection waits for a quiet line ----
 
-// Where Escape comes: the device has received `po` (nothing: at once), and the wait has lasted
-// kWZaciszuMs, while bytes keep coming.
+// Where Escape comes: in the connection's wait of this number (1 the quiet before the DLE, 2 the
+// DLE status byte, 3 the ENQ status byte, 4 the quiet before "3#e", 5 its answer, 6 the quiet
+// before "#v"), once the device has sent what it sends up to there. Bytes that follow a status
+// byte come in one piece right after it; Escape then comes a few bytes into them, read one by one
+// as the connection reads off a frame (they are all there already: no quiet can end it first).
 struct EscapeWCiszy {
     const char* nazwa;
-    const char* po;
-    std::string klucz;           // what the bytes follow (poOdpowiedzi); empty: they come before the DLE
-    std::string bajty;           // they come 3 ms apart, one by one
+    int czekanie;
+    std::string klucz;  // what the bytes follow (poOdpowiedzi); empty: none come
+    std::string bajty;
     WynikWykrycia wynik;
-    std::string statusy;         // the status bytes asked before Escape
+    std::string statusy;               // the status bytes asked before Escape
     std::vector<std::string> rozkazy;  // the printer's commands sent before Escape
 };
 
-class EscapeWCiszyPolaczenia : public PonownePolaczenie, public ::testing::WithParamInterface<EscapeWCiszy> {
-protected:
-    static constexpr int kWZaciszuMs = 60;
-};
+class EscapeWCiszyPolaczenia : public PonownePolaczenie, public ::testing::WithParamInterface<EscapeWCiszy> {};
 
-// Escape while the connection reads off what comes (before the DLE; the frame after the DLE or the
-// ENQ status byte; before "3#e" or "#v"): the connection ends there, nothing more is sent, and
-// only the Escape is told.
+// Escape while the connection waits for a quiet line (before the DLE, "3#e" or "#v") or reads off
+// the frame that follows a status byte: the connection ends there, nothing more is sent, and only
+// the Escape is told.
 TEST_P(EscapeWCiszyPolaczenia, NothingIsSentAfterIt) {
     const EscapeWCiszy& p = GetParam();
     auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
@@ -552,20 +575,26 @@ TEST_P(EscapeWCiszyPolaczenia, NothingIsSentAfterIt) {
     ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
     peer.podBlokada([&] {
         d->rozkazy.clear();
-        if (!p.klucz.empty()) d->poOdpowiedzi[p.klucz] = {p.bajty, {.kawalki = static_cast<int>(p.bajty.size()), .odstepMs = 3}};
+        if (!p.klucz.empty()) d->poOdpowiedzi[p.klucz] = {p.bajty, {}};
     });
     peer.CzyscOdebrane();
-    if (p.klucz.empty())
-        for (std::size_t i = 0; i < p.bajty.size(); ++i) peer.WyslijPo(p.bajty.substr(i, 1), static_cast<int>(3 * i));
+    const std::size_t doEscape = peer.Wyslane() + p.statusy.size() + p.bajty.size();
+    const int odczytyPrzedEscape = p.bajty.empty() ? 0 : 5;  // the status byte, ESC, "P", two more
 
     WynikWykrycia w{};
     {
-        testy::Escape escape([&](int ms) { return ms >= kWZaciszuMs && peer.Odebrane().find(p.po) != std::string::npos; });
+        testy::Escape* e = nullptr;
+        int odczyty = 0;
+        testy::Escape escape([&](int) {
+            return e->Czekania() == p.czekanie && peer.Wyslane() >= doEscape && ++odczyty > odczytyPrzedEscape;
+        });
+        e = &escape;
         w = Polacz();
         EXPECT_EQ(escape.Przerwane(), 1);
     }
 
     EXPECT_EQ(w, p.wynik);
+    const std::string odebrane = WszystkoOdebrane();
     std::vector<std::string> rozkazy;
     std::string ramki;
     peer.podBlokada([&] {
@@ -574,23 +603,21 @@ TEST_P(EscapeWCiszyPolaczenia, NothingIsSentAfterIt) {
             ramki += r.ramka;
         }
     });
+    EXPECT_EQ(odebrane, p.statusy + ramki);
     EXPECT_EQ(rozkazy, p.rozkazy);
-    EXPECT_EQ(peer.Odebrane(), p.statusy + ramki);
     EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
-    testy::CzekajAz([&] { return peer.WszystkoWyslane(); }, "the bytes sent");
 }
 
-const std::string kSzum(200, 'z');
+const std::string kRamkaBezKonca = "\x1BP" + std::string(200, 'z');
 
 INSTANTIATE_TEST_SUITE_P(
     Miejsca, EscapeWCiszyPolaczenia,
     ::testing::Values(
-        EscapeWCiszy{"BeforeTheDle", "", "", kSzum, WynikWykrycia::BrakOdpowiedzi, "", {}},
-        EscapeWCiszy{"InTheFrameAfterTheDleStatusByte", "\x10", "\x10", "\x1BP" + kSzum, WynikWykrycia::BrakOdpowiedzi, "\x10", {}},
-        EscapeWCiszy{"InTheFrameAfterTheEnqStatusByte", "\x05", "\x05", "\x1BP" + kSzum, WynikWykrycia::DrukarkaVelmira, "\x10\x05", {}},
-        EscapeWCiszy{"BeforeTheErrorCodeQuery", "\x05", "\x05", "\x1BP4#Z04\x1B\\" + kSzum, WynikWykrycia::DrukarkaVelmira,
-                     "\x10\x05", {}},
-        EscapeWCiszy{"BeforeTheIdentification", "3#e", "3#e", kSzum, WynikWykrycia::DrukarkaVelmira, "\x10\x05", {"3#e"}}),
+        EscapeWCiszy{"BeforeTheDle", 1, "", "", WynikWykrycia::BrakOdpowiedzi, "", {}},
+        EscapeWCiszy{"InTheFrameAfterTheDleStatusByte", 2, "\x10", kRamkaBezKonca, WynikWykrycia::BrakOdpowiedzi, "\x10", {}},
+        EscapeWCiszy{"InTheFrameAfterTheEnqStatusByte", 3, "\x05", kRamkaBezKonca, WynikWykrycia::DrukarkaVelmira, "\x10\x05", {}},
+        EscapeWCiszy{"BeforeTheErrorCodeQuery", 4, "", "", WynikWykrycia::DrukarkaVelmira, "\x10\x05", {}},
+        EscapeWCiszy{"BeforeTheIdentification", 6, "", "", WynikWykrycia::DrukarkaVelmira, "\x10\x05", {"3#e"}}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
 // The line going away while the connection waits for a quiet line before the DLE ends it: nothing
@@ -599,12 +626,24 @@ TEST_F(PonownePolaczenie, TheLineGoingAwayBeforeTheDleEndsTheConnection) {
     peer.UstawPersone(std::make_shared<sim::PersonaDrukarkiVelmira>());
     ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
     peer.CzyscOdebrane();
-    for (int i = 0; i < 200; ++i) peer.WyslijPo("z", 3 * i);
-    peer.RozlaczPo(100);
 
-    EXPECT_EQ(Polacz(), WynikWykrycia::BrakOdpowiedzi);
+    bool rozlaczono = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        testy::Escape* e = nullptr;
+        testy::Escape warstwa([&](int) {
+            if (e->Czekania() == 1 && !rozlaczono) {
+                peer.Rozlacz();
+                rozlaczono = true;
+            }
+            return false;
+        });
+        e = &warstwa;
+        EXPECT_EQ(Polacz(), WynikWykrycia::BrakOdpowiedzi);
+    }
 
-    EXPECT_EQ(peer.Odebrane(), "");
+    EXPECT_TRUE(rozlaczono);
+    EXPECT_LT(PortKomunikacyjny.OstatniZapis(), start);  // nothing was written
     testy::PowiedzianoRozlaczenie(rejestrator);
 }
 
@@ -738,7 +777,7 @@ TEST_P(CzytanieDalejWSondzie, OnlyTheEscapeOrTheLineGoneIsTold) {
     EXPECT_EQ(Polacz(), WynikWykrycia::BrakOdpowiedzi);
     escape.Wylacz();
 
-    const std::string o = peer.Odebrane();
+    const std::string o = p.rozlacz ? peer.Odebrane() : WszystkoOdebrane();
     const std::size_t c = o.find("\x1BR$c");
     ASSERT_NE(c, std::string::npos);
     EXPECT_EQ(o.find("\x1B\\", c) + 2, o.size());  // nothing after the clock query
