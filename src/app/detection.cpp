@@ -38,6 +38,9 @@ WynikWykrycia SondujUrzadzenie() {
     // action; Escape is both.
     kv::Sonda sonda;
     for (int przebieg = 1; przebieg <= kPrzebiegi; ++przebieg) {
+        // The last bytes of an answer still on their way when the drain ended (its "\" or ETX)
+        // are not the status byte: the line is quiet before the DLE goes out.
+        if (!CiszaPrzedZapytaniemPolaczenia()) break;
         PortKomunikacyjny.RodzinaUrzadzenia = 0;
         if (StatusDLEPolaczenia() != 0) return WynikWykrycia::DrukarkaVelmira;
         PortKomunikacyjny.RodzinaUrzadzenia = 1;
@@ -59,9 +62,9 @@ void PrzygotujDrukarkeVelmira() {
         kv::Sonda enqBezOdpowiedzi;
         (void)StatusENQPolaczenia();
     }
-    CiszaPrzedZapytaniemPolaczenia();
+    if (!CiszaPrzedZapytaniemPolaczenia()) return;
     OdczytajKodBledu();
-    CiszaPrzedZapytaniemPolaczenia();
+    if (!CiszaPrzedZapytaniemPolaczenia()) return;
     IdentyfikacjaDrukarki();
 }
 

@@ -141,11 +141,16 @@ WynikPracy LancuchTowarow(const UkladLinii* uklad, int liczba, PlikZapisywanyCal
     std::string linia;
     // A record whose next-record field is not a whole number (a damaged byte on the line) cannot
     // be read: the walk has no way on from it, and ending there would pass the goods read so far
-    // off as the whole database.
+    // off as the whole database. An answer with fewer separators than the record has fields (a
+    // separator changed on the line) has no next-record field at all: what stands there is the
+    // following field's text, at the end the check digits, which may well read as a number.
     const auto czytaj = [&] {
         const kv::WynikWymiany w = CzytajRekordTowaru(numer, model);
         if (w != kv::WynikWymiany::Odpowiedz || !uklad) return w;
-        return NumerRekordu(uklad->rekord->rekord().back(), nastepny) ? w : kv::WynikWymiany::Nieczytelna;
+        const bool calaOdpowiedz = kv::baza::SeparatoryOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia()) >=
+                                   kv::baza::LiczbaCzesciOdczytu(*uklad->rekord);
+        return calaOdpowiedz && NumerRekordu(uklad->rekord->rekord().back(), nastepny) ? w
+                                                                                       : kv::WynikWymiany::Nieczytelna;
     };
     do {
         if (ZatrzymanieZadane()) return WynikPracy::Przerwana;

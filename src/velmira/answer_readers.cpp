@@ -246,7 +246,12 @@ kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
         if (minelo >= limitowany) break;
         Zebrane dalej{std::move(reszta)};
         Zbieraj(dalej, limitowany - static_cast<int>(minelo), kv::OdPoczatku, false, pelna, poczatki);
-        if (dalej.wynik != kv::WynikWymiany::Odpowiedz) break;
+        if (dalej.wynik != kv::WynikWymiany::Odpowiedz) {
+            // Escape, a stop or the line going away ended the read-on: the query ends as that
+            // wait did (and it was told), not as a refusal that may not be the register's own.
+            if (dalej.wynik == kv::WynikWymiany::Porzucona || PortKomunikacyjny.Rozlaczone()) wynik = dalej.wynik;
+            break;
+        }
         std::string opisyDalej;
         const kv::WynikWymiany w = RozbierzOdpowiedzKasy(dalej.tekst, poczatki, opisyDalej, zDanymi, reszta);
         if (w == kv::WynikWymiany::Nieczytelna) break;

@@ -33,15 +33,21 @@ struct Przeczytane {
 };
 
 // Sends a read request and fills the record of the layout from the answer, all fields or none.
-// A layout of nullptr asks all the same and stores nothing.
-Przeczytane CzytajRekord(const UkladRekordu* u, const std::string& zapytanie, std::size_t sloty) {
+// A layout of nullptr asks all the same and stores nothing. An answer with more separators than
+// `maksSeparatorow` cannot be read: a byte changed into a separator on the line would shift
+// every later field into the next one's place.
+Przeczytane CzytajRekord(const UkladRekordu* u, const std::string& zapytanie, std::size_t sloty,
+                         std::size_t maksSeparatorow = std::string::npos) {
     if (!KasaWyslij(zapytanie)) return {kv::WynikWymiany::NieWyslano};  // nothing to wait for
     const kv::WynikWymiany w = OdbierzKasy(0);
     if (w != kv::WynikWymiany::Odpowiedz || !u) return {w};
+    const std::string& odpowiedz = BladUrzadzenia.OdpowiedzUrzadzenia();
+    if (SeparatoryOdpowiedzi(odpowiedz) > maksSeparatorow)
+        return {kv::WynikWymiany::Nieczytelna, {kKomunikatZlaOdpowiedzKasy, kSposobZlaOdpowiedzKasy}};
     const std::span<std::string> rekord = u->rekord();
     std::vector<std::string> pola(rekord.begin(), rekord.end());
     Odmowa o;
-    if (!WypelnijZOdpowiedzi(*u, CzesciOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia(), sloty), pola, o))
+    if (!WypelnijZOdpowiedzi(*u, CzesciOdpowiedzi(odpowiedz, sloty), pola, o))
         return {kv::WynikWymiany::Nieczytelna, o};
     std::move(pola.begin(), pola.end(), rekord.begin());
     return {kv::WynikWymiany::Odpowiedz};
@@ -64,9 +70,12 @@ const UkladRekordu* UkladOdczytuBazy(std::uint8_t baza) {
     return baza == kTowary ? nullptr : UkladDla(baza, ModelKasy.TypKasy);
 }
 
-// The read of one goods record of the model, and of one record of another database.
+// The read of one goods record of the model, and of one record of another database. Every field
+// of a goods answer is ended by a separator, so it holds no more separators than fields.
 Przeczytane CzytajTowar(std::int32_t numer, std::uint8_t model) {
-    return CzytajRekord(UkladDla(kTowary, model), PayloadOdczytuTowaru(numer, model), kSlotyTowaru);
+    const UkladRekordu* u = UkladDla(kTowary, model);
+    return CzytajRekord(u, PayloadOdczytuTowaru(numer, model), kSlotyTowaru,
+                        u ? LiczbaCzesciOdczytu(*u) : std::string::npos);
 }
 Przeczytane CzytajZBazy(std::uint8_t baza, std::int32_t numer) {
     return CzytajRekord(UkladOdczytuBazy(baza), PayloadOdczytuRekordu(baza, numer), kSlotyRekordu);

@@ -51,6 +51,11 @@ inline constexpr std::size_t kSlotyTowaru = 20;
 inline constexpr std::size_t kSlotyRekordu = 45;
 inline constexpr std::size_t kSlotyStanuBazy = 4;
 std::vector<std::string> CzesciOdpowiedzi(const std::string& odpowiedz, std::size_t sloty);
+// The separator bytes (LF, TAB, 0xFE) of an answer's text, from its fifth byte up to ESC "\".
+// Each ends one field, whatever order the split takes them in; the piece ESC "\" ends (the
+// check digits) is not counted. A clean goods answer holds exactly as many as the goods record
+// has fields (LiczbaCzesciOdczytu).
+std::size_t SeparatoryOdpowiedzi(const std::string& odpowiedz);
 
 // Request payloads.
 std::string PayloadOdczytuTowaru(std::int32_t numer, std::uint8_t model);          // "$b"
@@ -66,7 +71,8 @@ std::string PayloadUsuniecia(std::uint8_t baza, std::int32_t numer);            
 std::int32_t KasaWriteDbRecord(bool pokazBledy, std::uint8_t baza, std::uint8_t model);
 // Quiet reads of one record, as the exchange ended: Odpowiedz (the record filled), Odmowa (the
 // register's error: no record under this number), Nieczytelna (an answer came that cannot be
-// read, or whose pieces do not convert), Cisza, Porzucona, NieWyslano. Nothing is shown here.
+// read, or whose pieces do not convert, or a goods answer with more separators than the goods
+// record has fields), Cisza, Porzucona, NieWyslano. Nothing is shown here.
 kv::WynikWymiany CzytajRekordTowaru(std::int32_t numer, std::uint8_t model);
 kv::WynikWymiany CzytajRekordBazy(std::uint8_t baza, std::int32_t numer);
 // Reads goods record n (0: the first record) into the goods record of the model.

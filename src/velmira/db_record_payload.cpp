@@ -176,6 +176,17 @@ std::vector<std::string> CzesciOdpowiedzi(const std::string& odpowiedz, std::siz
     return PodzielOdpowiedzKasy(kopia, "\n\t", sloty);
 }
 
+std::size_t SeparatoryOdpowiedzi(const std::string& odpowiedz) {
+    constexpr std::size_t kPoczatekPol = 4;  // after ESC "R" and the two bytes no query reads
+    if (odpowiedz.size() <= kPoczatekPol) return 0;
+    std::string_view tekst = std::string_view(odpowiedz).substr(kPoczatekPol);
+    tekst = tekst.substr(0, tekst.find("\x1B\\"));
+    std::size_t n = 0;
+    for (char c : tekst)
+        if (c == kSepLF || c == kSepTAB || c == kSepFE) ++n;
+    return n;
+}
+
 std::string PayloadOdczytuTowaru(std::int32_t numer, std::uint8_t model) {
     return std::string("$b") + (model == 2 ? "1\xFE" : "") + std::to_string(numer) + '\t';
 }

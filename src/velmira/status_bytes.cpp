@@ -126,14 +126,17 @@ std::uint8_t StatusDLE() { return Status(kDle, PierwszyBajt); }
 std::uint8_t StatusDLEPolaczenia() { return Status(kDle, BajtPolaczenia); }
 std::uint8_t StatusENQPolaczenia() { return Status(kEnq, BajtPolaczenia); }
 
-void CiszaPrzedZapytaniemPolaczenia() {
+bool CiszaPrzedZapytaniemPolaczenia() {
     kv::CzekanieNaUrzadzenie czekanie(kv::Termin(kv::kCzekanieNaStatusMs), kv::OdPoczatku);
-    if (czekanie.Pominiete() || !PortKomunikacyjny.IsOpen()) return;
+    if (czekanie.Pominiete()) return !kv::AkcjaZakonczona();
+    if (!PortKomunikacyjny.IsOpen()) return true;  // the send step tells it
     const int cisza = kv::Termin(kv::kCiagRamkiMs);
     while (NastepnyBajt(czekanie, cisza)) {
     }
-    // Escape ends the connection; bytes still coming after 2 s are left to the query's reader.
-    if (Przerwane(czekanie)) czekanie.Zakoncz();
+    // Escape ends the connection; bytes still coming after 2 s are left to the next reader.
+    if (!Przerwane(czekanie)) return true;
+    czekanie.Zakoncz();
+    return false;
 }
 
 bool SprawdzDrukarke() {

@@ -28,10 +28,11 @@ std::uint8_t StatusDLE();
 // them within the same 2 s. A lone ESC or STX still counts.
 std::uint8_t StatusDLEPolaczenia();
 std::uint8_t StatusENQPolaczenia();
-// Before a query of the connection: reads off and drops what comes until the line has been quiet
-// for kCiagRamkiMs (at most the status byte's 2 s), so the query's reader does not take a late
-// answer for its own. Escape during it ends the action.
-void CiszaPrzedZapytaniemPolaczenia();
+// Before each probe's DLE and each query of the connection: reads off and drops what comes until
+// the line has been quiet for kCiagRamkiMs (at most the status byte's 2 s), so a late answer's
+// last bytes are not taken for the status byte or the query's answer. False when Escape, a stop
+// or the line going away ended the wait: the action has ended, and nothing more may be sent.
+bool CiszaPrzedZapytaniemPolaczenia();
 
 // Port open and DLE answered ("Urządzenie nie odpowiada." otherwise); refreshes both records.
 // A silent ENQ leaves its texts "-----" and is not told; only Escape during its wait makes the

@@ -24,6 +24,7 @@ protected:
         kv::UstawSkaleTerminow(1.0);
         StatusUrzadzenia.Wyczysc();
         StatusKasy.Wyczysc();
+        ZegarKasy.Wyczysc();
         TekstyDLE.Wyczysc();
         TekstyENQ.Wyczysc();
         ModelKasy = S_K_DEVICE_TYPE{};

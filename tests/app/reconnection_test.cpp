@@ -6,11 +6,13 @@
 // it: the port closed, then the detection on the same port.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 #include "core/cp1250.h"
@@ -27,6 +29,7 @@
 #include "sim/register_persona.h"
 #include "sim/velmira_printer.h"
 #include "support/escape_layer.h"
+#include "support/hang_up.h"
 #include "support/wait.h"
 #include "velmira/db_record_io.h"
 #include "velmira/printer_queries.h"
@@ -39,6 +42,13 @@ namespace {
 
 // Escape comes this long into the wait of the command the person ends.
 constexpr int kEscapeMs = 100;
+
+// A row of a table is printed by its name.
+template <class Wiersz>
+    requires requires(const Wiersz& w) { w.nazwa; }
+void PrintTo(const Wiersz& w, std::ostream* os) {
+    *os << w.nazwa;
+}
 
 class PonownePolaczenie : public Wykrywanie {
 protected:
@@ -67,6 +77,21 @@ protected:
         s.push_back(std::to_string(ModelKasy.TypKasy));
         s.push_back(std::to_string(ModelKasy.LiczbaKlawiszySkrotu));
         return s;
+    }
+    // Everything the program has sent so far, as the device has received it: a byte of no
+    // protocol is sent after it, and what came before it has been read once it has come.
+    std::string WszystkoOdebrane() {
+        constexpr char kZnacznik = '\x7F';
+        EXPECT_EQ(PortKomunikacyjny.Write(1, &kZnacznik), 0);
+        EXPECT_TRUE(peer.CzekajNa([](const std::string& o) { return !o.empty() && o.back() == kZnacznik; }, testy::kCzekajMs));
+        std::string o = peer.Odebrane();
+        if (!o.empty() && o.back() == kZnacznik) o.pop_back();
+        return o;
+    }
+    // DLE bytes the device has received: one for each pass of the probes.
+    long IleDle() {
+        const std::string o = peer.Odebrane();
+        return std::count(o.begin(), o.end(), '\x10');
     }
     // The command of a window, its wait ended with Escape kEscapeMs in.
     static void PrzerwijEscape(const std::function<void()>& polecenie) {
@@ -206,6 +231,108 @@ INSTANTIATE_TEST_SUITE_P(
                       Spoznienie{"VoloAcrossTheRealDrainsEnd", Urzadzenie::Kasa, 4, 14900, 0, 2, 150}),
     [](const auto& i) { return std::string(i.param.nazwa); });
 
+// ---- The last byte of a late answer just after the connection's drain ----
+
+// The device of a row: what it is, and how a late answer of it ends.
+struct OstatniBajt {
+    const char* nazwa;
+    Urzadzenie urzadzenie;
+};
+
+class OstatniBajtPoOdbiorze : public PonownePolaczenie, public ::testing::WithParamInterface<OstatniBajt> {};
+
+// A command ended with Escape, then "Wybór urządzenia" › OK at once; the abandoned answer comes
+// in pieces 10 ms apart that end just before the connection's drain gives up on it, and its last
+// byte (the "\\" of ESC "\\", or ETX) comes alone 5 to 15 ms after that. The line is quiet before
+// the DLE goes out: that byte is no status byte. The device is found in the first pass as what it
+// is, nothing is told, nothing is owed.
+TEST_P(OstatniBajtPoOdbiorze, TheLastByteOfALateAnswerIsNoStatusByte) {
+    const OstatniBajt& p = GetParam();
+    WynikWykrycia oczekiwany{};
+    std::function<void()> polecenie;
+    std::function<void()> milcz;  // the command gets no answer of the device's own
+    std::string odpowiedz;        // the answer that comes late instead
+    switch (p.urzadzenie) {
+        case Urzadzenie::Korvan: {
+            auto d = sim::NowaPersonaKorvan();
+            peer.UstawPersone(d);
+            oczekiwany = WynikWykrycia::DrukarkaKorvan;
+            polecenie = [] { DfSfsk(); };
+            milcz = [this, d] { peer.podBlokada([&] { d->milczace.insert("sfsk"); }); };
+            odpowiedz = sim::PersonaKorvan::Ramka("sfsk", "", {{"fs", "1"}, {"va", "23,00"}, {"vb", "8,00"}});
+            break;
+        }
+        case Urzadzenie::Velmira: {
+            auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
+            peer.UstawPersone(d);
+            oczekiwany = WynikWykrycia::DrukarkaVelmira;
+            polecenie = [] { OdczytajDatyDrukarki(); };
+            milcz = [this, d] {
+                peer.podBlokada([&] {
+                    d->UstawObsluge("24#s", [](sim::PersonaDrukarkiVelmira&, const sim::RozkazVelmira&) { return std::string(); });
+                });
+            };
+            odpowiedz = sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
+            break;
+        }
+        case Urzadzenie::Kasa:
+        case Urzadzenie::RekordKasy: {
+            auto k = std::make_shared<sim::PersonaKasy>(5);
+            peer.UstawPersone(k);
+            oczekiwany = WynikWykrycia::Kasa;
+            polecenie = [] { OdczytajInformacjeKasy(); };
+            milcz = [this, k] {
+                peer.podBlokada([&] { k->ZamiastNa("$z", 1, [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {}); });
+            };
+            odpowiedz = sim::PersonaKasy::RamkaDanych("$z", "3\xFE" "1\xFE" "0\xFE");
+            break;
+        }
+    }
+    ASSERT_EQ(Polacz(), oczekiwany);
+    const auto czysty = Stan();
+    ASSERT_TRUE(rejestrator.Teksty().empty());
+    kv::UstawTerminyKlas(1000);
+    const int odbior = kv::TerminZaleglej();  // the drain gives up on the answer this long after it begins
+
+    for (const int poMs : {5, 10, 15}) {
+        SCOPED_TRACE(testing::Message() << "the last byte " << poMs << " ms after the drain");
+        // On a loaded machine the device may send the last byte only once the DLE has reached it,
+        // after the quiet the connection waits for: that is not the case meant here, and it is
+        // set up again (three times at most).
+        for (int proba = 1;; ++proba) {
+            milcz();
+            PrzerwijEscape(polecenie);
+            rejestrator.Czysc();
+            WyczyscStan();
+            peer.CzyscOdebrane();
+            const std::size_t ostatni = peer.Wyslane() + odpowiedz.size() - 1;
+            // Every byte but the last, 10 ms apart, the last of them 10 ms before the drain's end.
+            const std::size_t n = odpowiedz.size() - 1;
+            for (std::size_t i = 0; i < n; ++i)
+                peer.WyslijPo(odpowiedz.substr(i, 1), odbior - 10 - static_cast<int>(10 * (n - 1 - i)));
+            peer.WyslijPo(odpowiedz.substr(n), odbior + poMs);
+
+            const WynikWykrycia w = Polacz();
+
+            testy::CzekajAz([&] { return peer.WszystkoWyslane(); }, "the late answer sent");
+            const auto wyslany = peer.Wyslanie(ostatni);
+            const auto dle = peer.Nadejscie(peer.Odebrane().find('\x10'));
+            if (proba < 3 && wyslany && dle && *wyslany >= *dle) continue;
+            EXPECT_EQ(w, oczekiwany);
+            EXPECT_EQ(IleDle(), 1);  // found in the first pass
+            EXPECT_EQ(Stan(), czysty);
+            EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+            EXPECT_FALSE(PortKomunikacyjny.JestZalegla());
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Urzadzenia, OstatniBajtPoOdbiorze,
+                         ::testing::Values(OstatniBajt{"Register", Urzadzenie::Kasa}, OstatniBajt{"Korvan", Urzadzenie::Korvan},
+                                           OstatniBajt{"Velmira", Urzadzenie::Velmira}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
 // ---- Controls ----
 
 // A status byte that is an ESC or an STX with nothing after it is still the printer's status.
@@ -310,14 +437,17 @@ TEST_F(PonownePolaczenie, EscapeDuringTheConnectionsDrainEndsItAndSendsNothing) 
 
 // ---- A late answer right after a status byte ----
 
-// A printer's status byte and the late answer of a command from before the connection (a query's
-// answer whose header holds "4" and whose fields look like a model, or an error frame), 5 ms
-// before the status byte, right after it, 5 to 40 ms after it, or 0.3 and 1 s after it. The
-// status byte is kept and the frame dropped: the status texts are the printer's, the error code
-// and the identification are the answers to "3#e" and "#v", nothing is told.
+// A printer's status byte and the late answer of a command from before the connection (a
+// printer's answer whose header holds "4" and whose fields look like a model, a printer's error
+// frame, a register's answer, a KORVAN printer's answer), 5 ms before the status byte, right after
+// it, 5 to 40 ms after it, or 0.3 and 1 s after it. The status byte is kept and the frame dropped:
+// the printer is found by the first DLE, the status texts are the printer's, the error code and
+// the identification are the answers to "3#e" and "#v", nothing is told.
 TEST_F(PonownePolaczenie, AStatusByteIsKeptWithALateFrameJustBeforeOrAfterIt) {
     const std::string kDaneIZamkniecie = sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
     const std::string kBlad = "\x1BP4#Z04\x1B\\";
+    const std::string kKasy = sim::PersonaKasy::RamkaDanych("$z", "3\xFE" "1\xFE" "0\xFE");
+    const std::string kKorvan = sim::PersonaKorvan::Ramka("sfsk", "", {{"fs", "1"}, {"va", "23,00"}});
     auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
     d->model = "KORVAN Velmira FV EJ";
     d->wersja = "5.01";
@@ -325,7 +455,7 @@ TEST_F(PonownePolaczenie, AStatusByteIsKeptWithALateFrameJustBeforeOrAfterIt) {
     peer.UstawPersone(d);
     for (const unsigned char dle : {0x04, 0x1B, 0x02, 0x50}) {
         for (const int poMs : {-5, 0, 5, 15, 40, 300, 1000}) {
-            for (const std::string& ramka : {kDaneIZamkniecie, kBlad}) {
+            for (const std::string& ramka : {kDaneIZamkniecie, kBlad, kKasy, kKorvan}) {
                 SCOPED_TRACE(testing::Message() << "DLE " << int(dle) << ", frame " << poMs << " ms after it, " << ramka);
                 peer.podBlokada([&] {
                     d->bajtDLE = dle;
@@ -334,8 +464,10 @@ TEST_F(PonownePolaczenie, AStatusByteIsKeptWithALateFrameJustBeforeOrAfterIt) {
                 });
                 WyczyscStan();
                 rejestrator.Czysc();
+                peer.CzyscOdebrane();
 
                 EXPECT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
+                EXPECT_EQ(IleDle(), 1);  // found in the first pass
 
                 const auto tak = [](bool b) { return std::string(b ? "TAK" : "NIE"); };
                 EXPECT_EQ((std::vector<std::string>{TekstyDLE[0], TekstyDLE[1], TekstyDLE[2]}),
@@ -381,6 +513,138 @@ TEST_F(PonownePolaczenie, OnlyTheConnectionWaitsForQuietAfterAStatusByte) {
     }
     EXPECT_LT(najkrotszy, std::chrono::milliseconds(kv::kCiagRamkiMs));
     EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+}
+
+// The link check before a command reads its status bytes as it always has: the first byte that
+// comes, also when another byte follows it at once (it is not the connection's reading, which would
+// drop both).
+TEST_F(PonownePolaczenie, TheLinkCheckTakesTheFirstByteThatComesForTheStatusByte) {
+    auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
+    d->bajtDLE = 0x05;  // on-line, mechanism error
+    d->bajtENQ = 0x0D;  // fiscal, last command correct, last transaction correct
+    peer.UstawPersone(d);
+    ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
+    WyczyscStan();
+    // The byte after the DLE status byte is the ENQ status byte again: should it come only after
+    // ENQ has gone out (a loaded machine), the ENQ texts are the same.
+    peer.podBlokada([&] {
+        d->poOdpowiedzi["\x10"] = {"\x0D", {}};
+        d->poOdpowiedzi["\x05"] = {"z", {}};
+    });
+
+    bool sprawna = false;
+    {
+        kv::AkcjaUrzadzenia akcja;
+        sprawna = SprawdzDrukarke();
+    }
+
+    EXPECT_TRUE(sprawna);
+    EXPECT_EQ((std::vector<std::string>{TekstyDLE[0], TekstyDLE[1], TekstyDLE[2]}),
+              (std::vector<std::string>{"TAK", "NIE", "TAK"}));
+    EXPECT_EQ((std::vector<std::string>{TekstyENQ[0], TekstyENQ[1], TekstyENQ[2], TekstyENQ[3]}),
+              (std::vector<std::string>{"TAK", "TAK", "NIE", "TAK"}));
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+}
+
+// ---- Escape while the connection waits for a quiet line ----
+
+// Where Escape comes: in the connection's wait of this number (1 the quiet before the DLE, 2 the
+// DLE status byte, 3 the ENQ status byte, 4 the quiet before "3#e", 5 its answer, 6 the quiet
+// before "#v"), once the device has sent what it sends up to there. Bytes that follow a status
+// byte come in one piece right after it; Escape then comes a few bytes into them, read one by one
+// as the connection reads off a frame (they are all there already: no quiet can end it first).
+struct EscapeWCiszy {
+    const char* nazwa;
+    int czekanie;
+    std::string klucz;  // what the bytes follow (poOdpowiedzi); empty: none come
+    std::string bajty;
+    WynikWykrycia wynik;
+    std::string statusy;               // the status bytes asked before Escape
+    std::vector<std::string> rozkazy;  // the printer's commands sent before Escape
+};
+
+class EscapeWCiszyPolaczenia : public PonownePolaczenie, public ::testing::WithParamInterface<EscapeWCiszy> {};
+
+// Escape while the connection waits for a quiet line (before the DLE, "3#e" or "#v") or reads off
+// the frame that follows a status byte: the connection ends there, nothing more is sent, and only
+// the Escape is told.
+TEST_P(EscapeWCiszyPolaczenia, NothingIsSentAfterIt) {
+    const EscapeWCiszy& p = GetParam();
+    auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
+    peer.UstawPersone(d);
+    ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
+    peer.podBlokada([&] {
+        d->rozkazy.clear();
+        if (!p.klucz.empty()) d->poOdpowiedzi[p.klucz] = {p.bajty, {}};
+    });
+    peer.CzyscOdebrane();
+    const std::size_t doEscape = peer.Wyslane() + p.statusy.size() + p.bajty.size();
+    const int odczytyPrzedEscape = p.bajty.empty() ? 0 : 5;  // the status byte, ESC, "P", two more
+
+    WynikWykrycia w{};
+    {
+        testy::Escape* e = nullptr;
+        int odczyty = 0;
+        testy::Escape escape([&](int) {
+            return e->Czekania() == p.czekanie && peer.Wyslane() >= doEscape && ++odczyty > odczytyPrzedEscape;
+        });
+        e = &escape;
+        w = Polacz();
+        EXPECT_EQ(escape.Przerwane(), 1);
+    }
+
+    EXPECT_EQ(w, p.wynik);
+    const std::string odebrane = WszystkoOdebrane();
+    std::vector<std::string> rozkazy;
+    std::string ramki;
+    peer.podBlokada([&] {
+        for (const auto& r : d->rozkazy) {
+            rozkazy.push_back(r.parametry + r.mnemonik);
+            ramki += r.ramka;
+        }
+    });
+    EXPECT_EQ(odebrane, p.statusy + ramki);
+    EXPECT_EQ(rozkazy, p.rozkazy);
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+}
+
+const std::string kRamkaBezKonca = "\x1BP" + std::string(200, 'z');
+
+INSTANTIATE_TEST_SUITE_P(
+    Miejsca, EscapeWCiszyPolaczenia,
+    ::testing::Values(
+        EscapeWCiszy{"BeforeTheDle", 1, "", "", WynikWykrycia::BrakOdpowiedzi, "", {}},
+        EscapeWCiszy{"InTheFrameAfterTheDleStatusByte", 2, "\x10", kRamkaBezKonca, WynikWykrycia::BrakOdpowiedzi, "\x10", {}},
+        EscapeWCiszy{"InTheFrameAfterTheEnqStatusByte", 3, "\x05", kRamkaBezKonca, WynikWykrycia::DrukarkaVelmira, "\x10\x05", {}},
+        EscapeWCiszy{"BeforeTheErrorCodeQuery", 4, "", "", WynikWykrycia::DrukarkaVelmira, "\x10\x05", {}},
+        EscapeWCiszy{"BeforeTheIdentification", 6, "", "", WynikWykrycia::DrukarkaVelmira, "\x10\x05", {"3#e"}}),
+    [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The line going away while the connection waits for a quiet line before the DLE ends it: nothing
+// is sent, and the line gone is told once.
+TEST_F(PonownePolaczenie, TheLineGoingAwayBeforeTheDleEndsTheConnection) {
+    peer.UstawPersone(std::make_shared<sim::PersonaDrukarkiVelmira>());
+    ASSERT_EQ(Polacz(), WynikWykrycia::DrukarkaVelmira);
+    peer.CzyscOdebrane();
+
+    bool rozlaczono = false;
+    const auto start = std::chrono::steady_clock::now();
+    {
+        testy::Escape* e = nullptr;
+        testy::Escape warstwa([&](int) {
+            if (e->Czekania() == 1 && !rozlaczono) {
+                peer.Rozlacz();
+                rozlaczono = true;
+            }
+            return false;
+        });
+        e = &warstwa;
+        EXPECT_EQ(Polacz(), WynikWykrycia::BrakOdpowiedzi);
+    }
+
+    EXPECT_TRUE(rozlaczono);
+    EXPECT_LT(PortKomunikacyjny.OstatniZapis(), start);  // nothing was written
+    testy::PowiedzianoRozlaczenie(rejestrator);
 }
 
 // ---- A register's refusal at the clock probe ----
@@ -433,6 +697,104 @@ INSTANTIATE_TEST_SUITE_P(Przypadki, OdmowaWSondzie,
                          ::testing::Values(OdmowaPrzedZegarem{"ClockAnswerInTheSameRead", 0},
                                            OdmowaPrzedZegarem{"ClockAnswer300msLater", 300},
                                            OdmowaPrzedZegarem{"NoClockAnswer", -1}),
+                         [](const auto& i) { return std::string(i.param.nazwa); });
+
+// A refusal and the clock's answer in one write: the clock's answer is read from what came with
+// the refusal, at once, not after the probe's whole bound (8 s): the information query follows
+// the clock query well within it.
+TEST_F(PonownePolaczenie, ARefusalAndTheClockAnswerInOneWriteAreReadAtOnce) {
+    auto k = std::make_shared<sim::PersonaKasy>(5);
+    peer.UstawPersone(k);
+    peer.podBlokada([&] {
+        k->ZamiastNa("$c", 1, [](sim::PersonaKasy& kasa, const sim::RozkazKasy& r, sim::PtyPeer& pp) {
+            std::string pola;
+            for (const std::string& z : kasa.Stan().zegar) pola += z + "\xFE";
+            pp.Odpowiedz(sim::OdpowiedzKasyZ("01", "5") + sim::PersonaKasy::RamkaDanych(r.mnemonik, pola));
+        });
+    });
+
+    EXPECT_EQ(Polacz(), WynikWykrycia::Kasa);
+
+    EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{});
+    const std::string o = peer.Odebrane();
+    const std::size_t c = o.find("\x1BR$c");
+    const std::size_t z = o.find("\x1BR$z");
+    ASSERT_NE(c, std::string::npos);
+    ASSERT_NE(z, std::string::npos);
+    EXPECT_EQ(c, o.rfind("\x1BR$c"));  // one pass
+    const auto odstep = std::chrono::duration_cast<std::chrono::milliseconds>(*peer.Nadejscie(z) - *peer.Nadejscie(c));
+    EXPECT_LT(odstep.count(), kv::TerminPolli(kv::kPolliKasy, kv::kMsNaPollKasy) / 2);
+}
+
+// What ends the read-on after a refusal at the clock probe, and whose refusal it was.
+struct KoniecCzytaniaDalej {
+    const char* nazwa;
+    bool spozniona;  // the late refusal of a package read ended with Escape; else the register's own
+    bool rozlacz;    // the line goes away; else Escape
+};
+
+class CzytanieDalejWSondzie : public PonownePolaczenie, public ::testing::WithParamInterface<KoniecCzytaniaDalej> {};
+
+// Escape, or the line going away, while the clock probe reads on after a refusal: only that is
+// told, once, not the refusal, and nothing is sent after the clock query.
+TEST_P(CzytanieDalejWSondzie, OnlyTheEscapeOrTheLineGoneIsTold) {
+    const KoniecCzytaniaDalej& p = GetParam();
+    auto k = std::make_shared<sim::PersonaKasy>(5);
+    sim::DodajBazeDanych(*k);
+    peer.UstawPersone(k);
+    ASSERT_EQ(Polacz(), WynikWykrycia::Kasa);
+    if (p.spozniona) {
+        // As in the test above: the refusal comes while "$c" is awaited; here the clock's answer
+        // comes 2 s after it.
+        kv::UstawTerminyKlas(1000);
+        peer.podBlokada([&] {
+            k->opoznienia["$r"] = 7000;
+            k->opoznienia["$c"] = 6000;
+        });
+        PrzerwijEscape([] { OdczytRekorduBazy(true, 0, 5); });
+        peer.podBlokada([&] { k->opoznienia.erase("$r"); });
+    } else {
+        // The register refuses "$c" and says nothing more.
+        peer.podBlokada([&] {
+            k->ZamiastNa("$c", 1, [](sim::PersonaKasy& kasa, const sim::RozkazKasy&, sim::PtyPeer& pp) { kasa.OdpowiedzBledem(pp, "5"); });
+        });
+    }
+    rejestrator.Czysc();
+    peer.CzyscOdebrane();
+    const std::size_t wyslanePrzed = peer.Wyslane();
+
+    // The read-on begins when the refusal has come; it lasts beyond 50 ms only while nothing more
+    // comes (the first read, begun long before, is over by then).
+    bool rozlaczono = false;
+    testy::Escape escape([&](int ms) {
+        if (ms < 50 || ms > 1000 || peer.Wyslane() == wyslanePrzed || peer.Odebrane().find("\x1BR$c") == std::string::npos)
+            return false;
+        if (!p.rozlacz) return true;
+        if (!rozlaczono) peer.RozlaczPo(0);
+        rozlaczono = true;
+        return false;
+    });
+    EXPECT_EQ(Polacz(), WynikWykrycia::BrakOdpowiedzi);
+    escape.Wylacz();
+
+    const std::string o = p.rozlacz ? peer.Odebrane() : WszystkoOdebrane();
+    const std::size_t c = o.find("\x1BR$c");
+    ASSERT_NE(c, std::string::npos);
+    EXPECT_EQ(o.find("\x1B\\", c) + 2, o.size());  // nothing after the clock query
+    if (p.rozlacz) {
+        EXPECT_TRUE(rozlaczono);
+        testy::PowiedzianoRozlaczenie(rejestrator);
+    } else {
+        EXPECT_EQ(escape.Przerwane(), 1);
+        EXPECT_EQ(rejestrator.Teksty(), std::vector<std::string>{kv::kKomunikatPrzerwano});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Przypadki, CzytanieDalejWSondzie,
+                         ::testing::Values(KoniecCzytaniaDalej{"EscapeAfterTheRegistersRefusal", false, false},
+                                           KoniecCzytaniaDalej{"EscapeAfterALateRefusal", true, false},
+                                           KoniecCzytaniaDalej{"LineGoneAfterTheRegistersRefusal", false, true},
+                                           KoniecCzytaniaDalej{"LineGoneAfterALateRefusal", true, true}),
                          [](const auto& i) { return std::string(i.param.nazwa); });
 
 // A package read of a free record ended with Escape; its refusal ("no such record") comes after

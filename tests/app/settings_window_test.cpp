@@ -13,7 +13,6 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "app/application.h"
 #include "app/settings_window.h"
@@ -33,6 +32,7 @@
 #include "printer_ui/velmira_main_window.h"
 #include "sim/pty_peer.h"
 #include "sim/velmira_printer.h"
+#include "support/bounded_wait.h"
 #include "support/gui_fixture.h"
 
 namespace fs = std::filesystem;
@@ -308,7 +308,7 @@ TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
 TEST_F(SettingsWindowConfirm, ConfirmWaitsForARunningDatabaseWorker) {
     formy::OperacjaOkna praca;
     ASSERT_TRUE(praca.Uruchom([] {
-        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testy::CzekajNaZatrzymanie();
         PrzerwijOperacje.store(false);
     }));
     const S_USTAWIENIA przed = Ustawienia;

@@ -14,6 +14,7 @@
 #include "forms/worker.h"
 #include "forms/seams.h"
 #include "sim/pty_peer.h"
+#include "support/bounded_wait.h"
 #include "support/seams_fixture.h"
 #include "support/temp_dir.h"
 
@@ -52,7 +53,7 @@ TEST_F(Seams, EndingStopsTheDatabaseWorkerBeforeTheLinkCloses) {
     std::atomic<bool> skonczyl{false};
     formy::OperacjaOkna praca;
     ASSERT_TRUE(praca.Uruchom([&] {
-        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testy::CzekajNaZatrzymanie();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the record in hand
         portPrzyOstatniejWymianie = PortKomunikacyjny.IsOpen() != 0;
         skonczyl = true;

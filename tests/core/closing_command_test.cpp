@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
 #include "core/deadlines.h"
 #include "core/device_wait.h"
@@ -37,7 +38,11 @@ protected:
         const auto start = std::chrono::steady_clock::now();
         kv::CzekanieNaUrzadzenie czekanie(terminMs, kv::OdOstatniegoBajtu);
         if (czekanie.Pominiete()) return false;
+        // Bytes that come anyway are taken as a reader takes them: the bound counts on from the last.
         while (czekanie.NaBajty() == kv::Czekanie::Dane) {
+            std::string przyszlo;
+            if (PortKomunikacyjny.DoczytajKolejke(przyszlo) != 0) break;
+            czekanie.Odebrano(przyszlo);
         }
         czekanie.ZakonczBezOdpowiedzi([](const std::string&) { return false; });
         if (ms) *ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();

@@ -15,10 +15,12 @@
 #include "core/port.h"
 #include "core/records.h"
 #include "sim/pty_peer.h"
+#include "support/bounded_wait.h"
 #include "support/escape_layer.h"
 #include "support/hang_up.h"
 #include "support/recorder.h"
 #include "support/temp_dir.h"
+#include "support/test_thread.h"
 
 namespace {
 
@@ -50,13 +52,14 @@ protected:
 // would write into its exchange: neither runs, and both go on once that wait is over.
 TEST_F(RdzenCzekania, NothingRunsOnTheLinkWhileAnotherThreadWaitsOnIt) {
     std::atomic<bool> czeka{false}, zwolnij{false};
-    std::thread inny([&] {
-        kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku, lacze);
-        czeka = !czekanie.Pominiete();
-        while (!zwolnij) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    });
-    for (int i = 0; i < 5000 && !czeka; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ASSERT_TRUE(czeka);
+    testy::Watek inny(
+        [&] {
+            kv::CzekanieNaUrzadzenie czekanie(60000, kv::OdPoczatku, lacze);
+            czeka = !czekanie.Pominiete();
+            testy::CzekajBezOkien([&] { return zwolnij.load(); }, "the other thread's release");
+        },
+        [&] { zwolnij = true; });
+    ASSERT_TRUE(testy::CzekajBezOkien([&] { return czeka.load(); }, "the other thread's wait"));
     EXPECT_TRUE(kv::CzekanieTrwa());
     EXPECT_FALSE(kv::MoznaWyslac());
     {
@@ -64,8 +67,7 @@ TEST_F(RdzenCzekania, NothingRunsOnTheLinkWhileAnotherThreadWaitsOnIt) {
         EXPECT_TRUE(tutaj.Pominiete());
         EXPECT_NE(tutaj.NaBajty(), kv::Czekanie::Dane);
     }
-    zwolnij = true;
-    inny.join();
+    inny.Dolacz();
     EXPECT_TRUE(kv::MoznaWyslac());
     kv::CzekanieNaUrzadzenie potem(50, kv::OdPoczatku, lacze);
     EXPECT_FALSE(potem.Pominiete());
@@ -176,7 +178,7 @@ TEST_F(RdzenCzekania, OwedAnswerIsDrainedUntilItsEndOrItIsOver) {
             EXPECT_EQ(k[0].sposob, kv::kSposobZalegla);
         }
         EXPECT_EQ(escape.Czekania(), 1);
-        while (!peer.WszystkoWyslane()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(testy::CzekajBezOkien([&] { return peer.WszystkoWyslane(); }, "the case's bytes sent"));
         lacze.PurgeRx();
         lacze.WezZalegla();
     }
@@ -303,28 +305,28 @@ TEST_F(RdzenCzekania, EscapeBetweenTwoWaitsOfAWorkerEndsItsRunBeforeTheNextComma
     std::atomic<bool> miedzy{false}, dalej{false}, wyslac{true}, pominiete{false}, przerwana{false};
     std::atomic<int> czekanie1{-1};
     peer.WyslijPo("odpowiedz");
-    std::thread pracownik([&] {
-        kv::AkcjaUrzadzenia akcja;
-        {
-            kv::CzekanieNaUrzadzenie czekanie(5000, kv::OdPoczatku, lacze);
-            czekanie1 = static_cast<int>(czekanie.NaBajty());
-            std::string odpowiedz;
-            lacze.DoczytajKolejke(odpowiedz);
-            czekanie.Odebrano(odpowiedz);
-        }
-        miedzy = true;
-        for (int i = 0; i < 5000 && !dalej; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        wyslac = kv::PrzedWyslaniem(lacze);
-        przerwana = kv::StanAkcji() == kv::KoniecAkcji::Przerwano;
-        kv::CzekanieNaUrzadzenie potem(60000, kv::OdPoczatku, lacze);
-        pominiete = potem.Pominiete();
-    });
-    for (int i = 0; i < 5000 && !miedzy; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    ASSERT_TRUE(miedzy);
+    testy::Watek pracownik(
+        [&] {
+            kv::AkcjaUrzadzenia akcja;
+            {
+                kv::CzekanieNaUrzadzenie czekanie(5000, kv::OdPoczatku, lacze);
+                czekanie1 = static_cast<int>(czekanie.NaBajty());
+                std::string odpowiedz;
+                lacze.DoczytajKolejke(odpowiedz);
+                czekanie.Odebrano(odpowiedz);
+            }
+            miedzy = true;
+            testy::CzekajBezOkien([&] { return dalej.load(); }, "the worker's release");
+            wyslac = kv::PrzedWyslaniem(lacze);
+            przerwana = kv::StanAkcji() == kv::KoniecAkcji::Przerwano;
+            kv::CzekanieNaUrzadzenie potem(60000, kv::OdPoczatku, lacze);
+            pominiete = potem.Pominiete();
+        },
+        [&] { dalej = true; });
+    ASSERT_TRUE(testy::CzekajBezOkien([&] { return miedzy.load(); }, "the worker between its waits"));
     EXPECT_FALSE(kv::CzekanieTrwa());
     EXPECT_TRUE(kv::PrzerwijCzekanieWatku());  // the worker's run is there, no wait of it
-    dalej = true;
-    pracownik.join();
+    pracownik.Dolacz();
     EXPECT_EQ(czekanie1, static_cast<int>(kv::Czekanie::Dane));
     EXPECT_FALSE(wyslac);
     EXPECT_TRUE(przerwana);

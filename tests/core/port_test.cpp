@@ -14,6 +14,7 @@
 #include "core/port.h"
 #include "sim/pty_peer.h"
 #include "platform/whole_file.h"
+#include "support/bounded_wait.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -26,6 +27,13 @@ std::string CzytajPlik(const std::string& p) {
 
 class PortTest : public ::testing::Test {
 protected:
+    // The port's reads wait by the deadlines and by the command sent last on this thread: a
+    // query, as an earlier test may have left another (a report's read waits minutes).
+    void SetUp() override {
+        kv::UstawSkaleTerminow(1.0);
+        kv::UstawTerminyKlas(0);
+        kv::UstawPolecenie(kv::Rodzina::DrukarkaVelmira, "#v");
+    }
     KatalogTymczasowy dane;
     sim::PtyPeer peer;
     Port port;
@@ -204,7 +212,14 @@ TEST_F(PortTest, FailedTraceDoesNotChangeIoResults) {
 
 class ReadAnswerTest : public PortTest {
 protected:
-    void SetUp() override { ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0); }
+    void SetUp() override {
+        PortTest::SetUp();
+        ASSERT_EQ(port.Open(0, peer.Sciezka().c_str(), 9600), 0);
+    }
+    // Waits until ile bytes are queued for the program (bounded).
+    bool Zakolejkowane(int ile) {
+        return testy::CzekajBezOkien([&] { return port.Urzadzenie().WInkolejce() >= ile; }, "the bytes queued");
+    }
 };
 
 TEST_F(ReadAnswerTest, VelmiraModeEndsAtBackslashAcrossPieces) {
@@ -235,8 +250,7 @@ TEST_F(ReadAnswerTest, RegisterModeTakesOnePass) {
     port.RodzinaUrzadzenia = 2;
     EXPECT_EQ(port.ReadAnswer(), "");
     peer.WyslijPo("xyz");
-    ASSERT_TRUE(port.Urzadzenie().CzekajNaDane(2000));
-    while (port.Urzadzenie().WInkolejce() < 3) port.Urzadzenie().CzekajNaDane(10);
+    ASSERT_TRUE(Zakolejkowane(3));
     EXPECT_EQ(port.ReadAnswer(), "xyz");
 }
 
@@ -255,8 +269,7 @@ TEST_F(ReadAnswerTest, ReadByteTimedIsNotTracedAndTimesOut) {
 
 TEST_F(ReadAnswerTest, ReadQueueTakesQueuedBytesAndPurgesTheRest) {
     peer.WyslijPo("12345");
-    ASSERT_TRUE(port.Urzadzenie().CzekajNaDane(2000));
-    while (port.Urzadzenie().WInkolejce() < 5) port.Urzadzenie().CzekajNaDane(10);
+    ASSERT_TRUE(Zakolejkowane(5));
     char cel[Port::kRozmiarBufora];
     unsigned n = 0;
     EXPECT_EQ(port.ReadQueue(cel, &n), 0);

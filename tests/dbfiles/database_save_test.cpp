@@ -2,6 +2,9 @@
 // their end steps, and what a stop, a silent register or a failing disk leave behind.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "dbfiles/database_file.h"
@@ -392,18 +395,46 @@ TEST_F(ZapisBazyTest, NieczytelnyRekordCzytanyPonownieAPotemKonczyZapis) {
     }
 }
 
-// A goods answer whose next-record field came damaged (the TAB after it turned into another
-// byte; every other field reads) cannot be read, as one whose numbers do not convert: the chained
-// walk does not take it for the database's end. Damaged once, it is read again and the file is
-// the one a clean save or archive writes. Damaged on every read: the first record is asked for
-// once more and the run ends as on silence, told, the old file kept; a later record fails three
-// times as one the register refuses and the walk ends there, told, with the records before it.
-class UszkodzonyNumerNastepnego : public ZapisBazyTest, public testing::WithParamInterface<int> {
+// Goods saves and archives over a register of the parameter's model holding goods 1..kTowary,
+// one record's answers coming damaged as a changed byte on the line leaves them. More goods are
+// asked for than the register has, so that a whole chained walk ends at the "0" after the last
+// record. What every such damage must leave: damaged once, the record is read again and the file
+// is the one a clean save or archive writes, nothing told. Damaged on every read: the VOLO's
+// numbered walk and the chained walk's first record ask once more and the run ends as on silence,
+// told, the old file kept; a later chained record fails three times as one the register refuses
+// and the walk ends there, told, with the records before it. Never a line the register does not
+// hold, never a good left out untold.
+class UszkodzonaOdpowiedzTowaru : public ZapisBazyTest, public testing::WithParamInterface<int> {
 protected:
     static constexpr int kTowary = 6;
+    using Uszkodzenie = sim::BazaDanychKasy::Uszkodzenie;
 
-    // The goods saved alone, or the archive that holds them; more goods asked for than the
-    // register has, so that a whole walk ends at the "0" after the last record.
+    struct Uszkodzona {
+        int rekord;  // the damaged record
+        int razy;    // answers damaged; -1: every one
+        Uszkodzenie jak;
+        char bajt = 0;
+    };
+
+    int Model() const { return GetParam(); }
+    bool Volo() const { return Model() == 4; }
+
+    // The register of the model with its goods (the samples, or what `zmien` makes of some of
+    // them), and the files a clean save and archive write. Names with a key section after the
+    // goods, so that the archive goes on past them.
+    void Przygotuj(const std::function<void()>& zmien = nullptr) {
+        const int m = Model();
+        Kasa(m, m == 3 || m == 6 ? "" : m == 4 ? "Volo" : m == 5 ? "Lirso Plus 2.01" : m == 7 ? "Lirso 3.01" : "Lirso Standard");
+        for (int n = 1; n <= kTowary; ++n) WstawTowar(n, Probka(5, n));
+        if (zmien) zmien();
+        for (const bool wArchiwum : {false, true}) {
+            OdNowa();
+            ASSERT_EQ(Uruchom(wArchiwum, "czysty.txt"), WynikPracy::Zakonczona);
+            czyste_[wArchiwum] = Czytaj(Plik("czysty.txt"));
+            ASSERT_TRUE(rej.Komunikaty().empty());  // the end at the "0" is the finished end
+        }
+    }
+    // The goods saved alone, or the archive that holds them.
     WynikPracy Uruchom(bool wArchiwum, const std::string& nazwa) {
         return wArchiwum ? WatekArchiwizacji(Plik(nazwa), kTowary + 4, archiwum) : Zapisz(5, kTowary + 4, nazwa);
     }
@@ -412,66 +443,87 @@ protected:
         dialog.Zeruj();
         archiwum.Zeruj();
     }
+    // Puts goods record n into the register as the program would program it, without traffic
+    // on the line; the register's clean answer to its read.
+    std::string WstawTowar(int n, const std::vector<std::string>& pola) {
+        std::string payload;
+        kv::baza::Odmowa o;
+        EXPECT_TRUE(kv::baza::ZbudujPayloadZapisu(*kv::baza::UkladDla(5, ModelKasy.TypKasy), 5, pola, payload, o))
+            << o.komunikat;
+        std::string odpowiedz;
+        peer.podBlokada([&] {
+            EXPECT_EQ(baza->Obsluz(payload), sim::OdpowiedzKasyZ("00", "0")) << baza->ostatniBlad;
+            odpowiedz = baza->Obsluz(kv::baza::PayloadOdczytuTowaru(n, ModelKasy.TypKasy)).value();
+        });
+        towary_[n] = pola;
+        return odpowiedz;
+    }
+    // The goods lines from record n on.
+    std::string LinieOd(int n) {
+        std::string l;
+        for (int k = n; k <= kTowary; ++k) l += kv::plik::LiniaPliku(*UkladLiniiDla(5, ModelKasy.TypKasy), towary_[k]);
+        return l;
+    }
+
+    // Runs a save or an archive with the record's answers damaged, and checks what it left.
+    void Sprawdz(bool wArchiwum, const Uszkodzona& p) {
+        const std::string stary = "stary plik\r\n";
+        ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), stary));
+        OdNowa();
+        peer.podBlokada([&] { baza->Uszkadzaj(5, p.rekord, p.razy, p.jak, p.bajt); });
+        const WynikPracy wynik = Uruchom(wArchiwum, "baza.txt");
+        peer.podBlokada([&] { baza->Uszkadzaj(5, p.rekord, 0); });
+        // The chained walk asks for its first record as "$b0", which a clean walk also asks at
+        // its end; every other record is asked for once by its number.
+        const bool pierwszyLancucha = !Volo() && p.rekord == 1;
+        const std::string zapytanie = kv::baza::PayloadOdczytuTowaru(pierwszyLancucha ? 0 : p.rekord, Model());
+        const std::size_t czysteOdczyty = pierwszyLancucha ? 2 : 1;
+        const std::string plik = Czytaj(Plik("baza.txt"));
+        EXPECT_EQ(Pliki(), (std::vector<std::string>{"baza.txt", "czysty.txt"}));
+        if (p.razy > 0) {
+            EXPECT_EQ(Zapytania(zapytanie), czysteOdczyty + 1);
+            EXPECT_EQ(wynik, WynikPracy::Zakonczona);
+            EXPECT_EQ(plik, czyste_[wArchiwum]);
+            EXPECT_TRUE(rej.Komunikaty().empty());
+            EXPECT_EQ(dialog.konce + archiwum.konce, 1);  // the end label
+        } else if (Volo() || p.rekord == 1) {
+            EXPECT_EQ(Zapytania(zapytanie), 2u);  // asked once more, not a third time
+            EXPECT_EQ(OstatnieZapytanie(), zapytanie);  // nothing was asked after it
+            EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
+            EXPECT_EQ(plik, stary);
+            SprawdzNieczytelnyRekord();
+            EXPECT_EQ(dialog.konce + archiwum.konce, 0);
+        } else {
+            EXPECT_EQ(Zapytania(zapytanie), 3u);
+            EXPECT_EQ(wynik, WynikPracy::Zakonczona);
+            std::string oczekiwany = czyste_[wArchiwum];
+            const std::string dalsze = LinieOd(p.rekord);
+            ASSERT_NE(oczekiwany.find(dalsze), std::string::npos);
+            oczekiwany.erase(oczekiwany.find(dalsze), dalsze.size());
+            EXPECT_EQ(plik, oczekiwany);
+            SprawdzKomunikat("Nie odczytano rekordu towaru nr "_w + std::to_string(p.rekord) + ".",
+                             "Zapisano "_w + std::to_string(p.rekord - 1) + " rekordów."_w);
+            EXPECT_EQ(dialog.konce + archiwum.konce, 0);
+        }
+    }
+
+    std::string czyste_[2];
+    std::map<int, std::vector<std::string>> towary_;  // the fields of each goods record, as programmed
 };
 
-TEST_P(UszkodzonyNumerNastepnego, CzytanyPonownieAPotemPowiedziany) {
-    const int model = GetParam();
-    // Names with a key section after the goods, so that the archive goes on past them.
-    Kasa(model, model == 3 || model == 6 ? "" : model == 5 ? "Lirso Plus 2.01" : model == 7 ? "Lirso 3.01" : "Lirso Standard");
-    Zaprogramuj(5, {1, 2, 3, 4, 5, 6});
-    std::string czyste[2];
-    for (const bool wArchiwum : {false, true}) {
-        OdNowa();
-        ASSERT_EQ(Uruchom(wArchiwum, "czysty.txt"), WynikPracy::Zakonczona);
-        czyste[wArchiwum] = Czytaj(Plik("czysty.txt"));
-        ASSERT_TRUE(rej.Komunikaty().empty());  // the end at the "0" is the finished end
-    }
-    std::string poTrzecim;  // the goods lines a walk cut at record 3 leaves out
-    for (int n = 3; n <= kTowary; ++n) poTrzecim += Linia(5, n);
-    for (const std::string& c : czyste) ASSERT_NE(c.find(poTrzecim), std::string::npos);
-    using Uszkodzenie = sim::BazaDanychKasy::Uszkodzenie;
+// A goods answer whose next-record field came damaged (the TAB after it turned into another
+// byte; every other field reads) cannot be read, as one whose numbers do not convert: the chained
+// walk does not take it for the database's end.
+class UszkodzonyNumerNastepnego : public UszkodzonaOdpowiedzTowaru {};
 
-    struct Przypadek {
-        int rekord;                 // the damaged record
-        int zapytanie;              // the number its read asks for ("$b0" gives the first record)
-        std::size_t czysteOdczyty;  // reads of that number in a clean walk ("$b0" also ends it)
-        int razy;                   // answers damaged; -1: every one
-    };
-    const Przypadek przypadki[] = {{1, 0, 2, 1}, {3, 3, 1, 1}, {1, 0, 2, -1}, {3, 3, 1, -1}};
+TEST_P(UszkodzonyNumerNastepnego, CzytanyPonownieAPotemPowiedziany) {
+    Przygotuj();
     for (const bool wArchiwum : {false, true}) {
-        for (const Przypadek& p : przypadki) {
-            SCOPED_TRACE(std::string(wArchiwum ? "archive" : "save") + ", record " + std::to_string(p.rekord) +
-                         (p.razy < 0 ? " always damaged" : " damaged once"));
-            const std::string stary = "stary plik\r\n";
-            ASSERT_TRUE(ZapiszPlikCaly(Plik("baza.txt"), stary));
-            OdNowa();
-            peer.podBlokada([&] { baza->Uszkadzaj(5, p.rekord, p.razy, Uszkodzenie::NumerNastepnego); });
-            const WynikPracy wynik = Uruchom(wArchiwum, "baza.txt");
-            peer.podBlokada([&] { baza->Uszkadzaj(5, p.rekord, 0); });
-            const std::string zapytanie = kv::baza::PayloadOdczytuTowaru(p.zapytanie, model);
-            const std::string plik = Czytaj(Plik("baza.txt"));
-            EXPECT_EQ(Pliki(), (std::vector<std::string>{"baza.txt", "czysty.txt"}));
-            if (p.razy > 0) {
-                EXPECT_EQ(Zapytania(zapytanie), p.czysteOdczyty + 1);
-                EXPECT_EQ(wynik, WynikPracy::Zakonczona);
-                EXPECT_EQ(plik, czyste[wArchiwum]);
-                EXPECT_TRUE(rej.Komunikaty().empty());
-                EXPECT_EQ(dialog.konce + archiwum.konce, 1);  // the end label
-            } else if (p.rekord == 1) {
-                EXPECT_EQ(Zapytania(zapytanie), 2u);  // asked once more, not a third time
-                EXPECT_EQ(OstatnieZapytanie(), zapytanie);  // nothing was asked after it
-                EXPECT_EQ(wynik, WynikPracy::KasaMilczy);
-                EXPECT_EQ(plik, stary);
-                SprawdzNieczytelnyRekord();
-                EXPECT_EQ(dialog.konce + archiwum.konce, 0);
-            } else {
-                EXPECT_EQ(Zapytania(zapytanie), 3u);
-                EXPECT_EQ(wynik, WynikPracy::Zakonczona);
-                std::string oczekiwany = czyste[wArchiwum];
-                oczekiwany.erase(oczekiwany.find(poTrzecim), poTrzecim.size());
-                EXPECT_EQ(plik, oczekiwany);
-                SprawdzKomunikat("Nie odczytano rekordu towaru nr 3."_w, "Zapisano 2 rekordów."_w);
-                EXPECT_EQ(dialog.konce + archiwum.konce, 0);
+        for (const int rekord : {1, 3}) {
+            for (const int razy : {1, -1}) {
+                SCOPED_TRACE(std::string(wArchiwum ? "archive" : "save") + ", record " + std::to_string(rekord) +
+                             (razy < 0 ? " always damaged" : " damaged once"));
+                Sprawdz(wArchiwum, {rekord, razy, Uszkodzenie::NumerNastepnego});
             }
         }
     }
@@ -479,6 +531,71 @@ TEST_P(UszkodzonyNumerNastepnego, CzytanyPonownieAPotemPowiedziany) {
 
 // The models whose goods walk follows the next-record fields.
 INSTANTIATE_TEST_SUITE_P(ModeleLancuchowe, UszkodzonyNumerNastepnego, testing::Values(1, 2, 3, 5, 6, 7),
+                         [](const testing::TestParamInfo<int>& i) { return "Model" + std::to_string(i.param); });
+
+// A byte of a goods name turned into a separator (LF, TAB, 0xFE) on the line: the answer holds
+// one separator more than the record has fields, every later field would take the one before it
+// (another price, an empty VAT rate, another own number, the next-record field the own number).
+// It cannot be read, in the chained walks and in the VOLO's numbered one alike.
+class SeparatorWNazwieTowaru : public UszkodzonaOdpowiedzTowaru {};
+
+TEST_P(SeparatorWNazwieTowaru, CzytanyPonownieAPotemPowiedziany) {
+    Przygotuj();
+    for (const bool wArchiwum : {false, true}) {
+        for (const char bajt : {'\n', '\t', '\xFE'}) {
+            for (const int rekord : {1, 3}) {
+                for (const int razy : {1, -1}) {
+                    SCOPED_TRACE(std::string(wArchiwum ? "archive" : "save") + ", byte " +
+                                 std::to_string(static_cast<unsigned char>(bajt)) + " in the name of record " +
+                                 std::to_string(rekord) + (razy < 0 ? ", always" : ", once"));
+                    Sprawdz(wArchiwum, {rekord, razy, Uszkodzenie::BajtNazwy, bajt});
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeleTowarow, SeparatorWNazwieTowaru, testing::Values(1, 2, 3, 4, 5, 6, 7),
+                         [](const testing::TestParamInfo<int>& i) { return "Model" + std::to_string(i.param); });
+
+// The separator that ends a goods name turned into another byte on the line: one separator
+// fewer, every later field takes the next one's text and the next-record field the check digits
+// of the clean answer. When both are decimal that field reads as a whole number, and the chained
+// walk would go on from a record the register never named.
+class BrakSeparatoraTowaru : public UszkodzonaOdpowiedzTowaru {
+protected:
+    // Gives record n a name whose clean answer ends in two decimal check digits: the sample's
+    // name with one printable character added, the first that does it (one always does: the
+    // check digits are the XOR of the body's bytes, and the added byte moves each half).
+    void CyfryKontrolneDziesietne(int n) {
+        for (char c = '!'; c <= '~'; ++c) {
+            auto pola = Probka(5, n);
+            pola[0] += c;
+            const std::string odpowiedz = WstawTowar(n, pola);
+            const std::string cyfry = odpowiedz.substr(odpowiedz.size() - 4, 2);  // before ESC "\"
+            if (std::isdigit(static_cast<unsigned char>(cyfry[0])) && std::isdigit(static_cast<unsigned char>(cyfry[1])))
+                return;
+        }
+        ADD_FAILURE() << "no name gives record " << n << " decimal check digits";
+    }
+};
+
+TEST_P(BrakSeparatoraTowaru, CzytanyPonownieAPotemPowiedziany) {
+    Przygotuj([this] {
+        for (const int n : {1, 3}) CyfryKontrolneDziesietne(n);
+    });
+    for (const bool wArchiwum : {false, true}) {
+        for (const int rekord : {1, 3}) {
+            for (const int razy : {1, -1}) {
+                SCOPED_TRACE(std::string(wArchiwum ? "archive" : "save") + ", record " + std::to_string(rekord) +
+                             (razy < 0 ? ", always" : ", once"));
+                Sprawdz(wArchiwum, {rekord, razy, Uszkodzenie::KoniecNazwy, 'x'});
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeleLancuchowe, BrakSeparatoraTowaru, testing::Values(1, 2, 3, 5, 6, 7),
                          [](const testing::TestParamInfo<int>& i) { return "Model" + std::to_string(i.param); });
 
 TEST_F(ZapisBazyTest, KazdaBazaKazdegoModelu) {

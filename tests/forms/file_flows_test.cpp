@@ -18,6 +18,7 @@
 #include "forms/file_flows.h"
 #include "forms/form.h"
 #include "forms/worker.h"
+#include "support/bounded_wait.h"
 #include "support/file_contents.h"
 #include "support/gui_fixture.h"
 
@@ -190,14 +191,12 @@ TEST_F(FileFlows, OneDatabaseWorkerAtATimeAndStopThroughTheFlag) {
         [&] {
             dzialaj = true;
             // The worker's loop: the stop flag before each record; it clears the flag on a stop.
-            while (true) {
-                if (PrzerwijOperacje.load()) {
-                    PrzerwijOperacje.store(false);
-                    return;
-                }
+            testy::CzekajBezOkien([&] {
+                if (PrzerwijOperacje.load()) return true;
                 ++rekordy;
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
+                return false;
+            }, "the worker's stop");
+            PrzerwijOperacje.store(false);
         },
         [&] { koniec = true; }));
     ASSERT_TRUE(Czekaj([&] { return dzialaj.load() && rekordy.load() > 0; }));  // the start cleared the stale stop
@@ -229,7 +228,7 @@ TEST_F(FileFlows, WindowGoingAwayStopsAndWaitsForItsWorker) {
     {
         formy::OperacjaOkna operacja;
         ASSERT_TRUE(operacja.Uruchom([&] {
-            while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testy::CzekajNaZatrzymanie();
             // A message to the window thread while the window goes away is still served.
             formy::NaWatkuOkienCzekaj([] {});
             zatrzymany = true;

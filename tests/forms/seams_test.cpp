@@ -5,12 +5,12 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "core/pc_clock.h"
 #include "core/records.h"
 #include "forms/application.h"
 #include "forms/seams.h"
+#include "support/bounded_wait.h"
 #include "support/moment.h"
 #include "support/seams_fixture.h"
 #include "support/temp_dir.h"
@@ -84,15 +84,15 @@ TEST_F(Seams, WorkerRunsWindowWorkOnTheWindowThreadAndWaitsForIt) {
 TEST_F(Seams, StoppingJoinsWorkersThatPollTheStopFlag) {
     std::atomic<int> obroty{0};
     formy::UruchomWatek([&] {
-        while (!PrzerwijOperacje.load()) {
+        testy::CzekajBezOkien([&] {
             ++obroty;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return PrzerwijOperacje.load();
+        }, "the worker's stop");
     });
     // A worker that asks the window thread for something while the program ends.
     std::atomic<bool> pracaWykonana{false};
     formy::UruchomWatek([&] {
-        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testy::CzekajNaZatrzymanie();
         formy::NaWatkuOkienCzekaj([&] { pracaWykonana = true; });
     });
     EXPECT_EQ(formy::LiczbaWatkow(), 2);

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <atomic>
-#include <thread>
 
 #include "core/cp1250.h"
 #include "core/records.h"
@@ -17,6 +16,7 @@
 #include "forms/handlers.h"
 #include "forms/menus.h"
 #include "forms/worker.h"
+#include "support/bounded_wait.h"
 #include "support/gui_fixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
     // A worker that runs until it is told to stop.
     static bool DoZatrzymania(formy::OperacjaOkna& o) {
         return o.Uruchom([] {
-            while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            testy::CzekajNaZatrzymanie();
             PrzerwijOperacje.store(false);
         });
     }
@@ -140,7 +140,7 @@ TEST_F(Praca, ProgramEndStopsTheWorkerAndWaitsForIt) {
     std::atomic<bool> komunikatPokazany{false};
     formy::OperacjaOkna o;
     ASSERT_TRUE(o.Uruchom([&] {
-        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testy::CzekajNaZatrzymanie();
         // What a worker says on its way out reaches the window thread while the end waits.
         formy::NaWatkuOkienCzekaj([&] { komunikatPokazany = true; });
         zakonczony = true;

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <filesystem>
-#include <thread>
 
 #include "core/cp1250.h"
 #include "forms/drop_down_list.h"
@@ -16,6 +15,7 @@
 #include "offline/offline_goods_editor.h"
 #include "offline/offline_main_window.h"
 #include "offline_fixture.h"
+#include "support/bounded_wait.h"
 #include "support/file_contents.h"
 #include "support/file_size_limit.h"
 #include "support/qt_messages.h"
@@ -386,7 +386,7 @@ TEST_F(EdytorTowarow, SaveAndConversionWaitForAnotherWorker) {
     BuforBazy[0] = "wczytany\t\r\n";
     formy::OperacjaOkna inna;
     ASSERT_TRUE(inna.Uruchom([] {
-        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testy::CzekajNaZatrzymanie();
         PrzerwijOperacje.store(false);
     }));
     const std::pair<QWidget*, const char*> przyciski[] = {{Form67.get(), "BitBtn3"}, {Form74.get(), "BitBtn2"}};

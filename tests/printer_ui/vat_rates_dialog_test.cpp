@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <filesystem>
+#include <map>
 
 #include "core/cp1250.h"
+#include "korvan/frame.h"
 #include "korvan/settings_commands.h"
 #include "platform/whole_file.h"
 #include "printer_ui/korvan_main_window.h"
@@ -22,6 +24,11 @@ using Stawki = std::vector<QString>;
 
 // How the KORVAN printer answers the "sfsk" read of the rates.
 enum class Sfsk { Odpowiada, Odmowa, Nieczytelna, Cisza };
+
+// The rate file loaded in the KORVAN dialog: none, a good one, or one the loader refuses (the
+// name chosen names no file; another command's frame; an empty file; the rate frame cut before
+// its first rate).
+enum class PlikStawek { Brak, Dobry, Brakujacy, InnaRamka, Pusty, Uciety };
 
 class StawkiPTU : public testy::TestDrukarki {
 protected:
@@ -111,8 +118,9 @@ TEST_F(StawkiPTU, KorvanAsksBeforeProgrammingTheRatesItHoldsAndReadsThemAtEveryO
 
 // The KORVAN OK programs only rates this showing has a source for: the opening read answered,
 // or a rate file was loaded. After a failed opening the edits hold placeholders, and when the
-// printer answers again at OK nothing is sent; the two lines say so. Each showing comes after
-// one that both read the rates and loaded a file, so no source of an earlier showing counts.
+// printer answers again at OK nothing is sent; the two lines say so. A rate file the loader
+// refuses (told) is no source either. Each showing comes after one that both read the rates and
+// loaded a file, so no source of an earlier showing counts.
 TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
     const std::vector<std::string> zPliku = {"22,00", "07,00", "05,00", "00,00", "100,00", "101,00", "101,00"};
     Tozsamosc("KRATO DF FV", "2.03", "KORVAN");
@@ -120,6 +128,13 @@ TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
     std::string ramka;
     ASSERT_EQ(DfVatSet(0, ramka), 1);
     ASSERT_TRUE(ZapiszPlikCaly(Plik("stawki.txt"), ramka));
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("inna.txt"), DfMakeFrameBezTokenu("sfsk", "")));
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("pusty.txt"), ""));
+    ASSERT_TRUE(ZapiszPlikCaly(Plik("uciety.txt"), ramka.substr(0, ramka.find('\t'))));
+    using enum PlikStawek;
+    const std::map<PlikStawek, std::string> pliki = {{Dobry, Plik("stawki.txt")},   {Brakujacy, Plik("brak.txt")},
+                                                     {InnaRamka, Plik("inna.txt")}, {Pusty, Plik("pusty.txt")},
+                                                     {Uciety, Plik("uciety.txt")}};
 
     const std::string drukarki = "vb08,00|vc05,00|vd00,00|ve100,00|vf101,00|vg101,00|";
     const std::string pliku = "vb07,00|vc05,00|vd00,00|ve100,00|vf101,00|vg101,00|";
@@ -128,29 +143,39 @@ TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
                              "„Programowanie stawek PTU” ponownie, gdy drukarka odpowiada."_w;
     struct Przypadek {
         Sfsk otwarcie;        // how the opening read ends; the printer answers at OK
-        bool plik;            // the rate file loaded after the opening
+        PlikStawek plik;      // the rate file loaded after the opening
         const char* wpisana;  // typed into Edit1 before OK (nullptr: nothing)
         V vatset;             // what OK programs
         bool pytanie;         // OK asks instead
     };
     const Przypadek przypadki[] = {
-        {Sfsk::Odpowiada, false, nullptr, {}, true},
-        {Sfsk::Odpowiada, false, "22,00", {"va22,00|" + drukarki}, false},
-        {Sfsk::Odmowa, false, nullptr, {}, false},
-        {Sfsk::Odmowa, false, "22,00", {}, false},
-        {Sfsk::Nieczytelna, false, nullptr, {}, false},
-        {Sfsk::Nieczytelna, false, "22,00", {}, false},
-        {Sfsk::Cisza, false, nullptr, {}, false},
-        {Sfsk::Cisza, false, "22,00", {}, false},
-        {Sfsk::Odmowa, true, nullptr, {"va22,00|" + pliku}, false},
-        {Sfsk::Nieczytelna, true, nullptr, {"va22,00|" + pliku}, false},
-        {Sfsk::Cisza, true, nullptr, {"va22,00|" + pliku}, false},
-        {Sfsk::Odmowa, true, "23,00", {"va23,00|" + pliku}, false},
+        {Sfsk::Odpowiada, Brak, nullptr, {}, true},
+        {Sfsk::Odpowiada, Brak, "22,00", {"va22,00|" + drukarki}, false},
+        {Sfsk::Odmowa, Brak, nullptr, {}, false},
+        {Sfsk::Odmowa, Brak, "22,00", {}, false},
+        {Sfsk::Nieczytelna, Brak, nullptr, {}, false},
+        {Sfsk::Nieczytelna, Brak, "22,00", {}, false},
+        {Sfsk::Cisza, Brak, nullptr, {}, false},
+        {Sfsk::Cisza, Brak, "22,00", {}, false},
+        {Sfsk::Odmowa, Dobry, nullptr, {"va22,00|" + pliku}, false},
+        {Sfsk::Nieczytelna, Dobry, nullptr, {"va22,00|" + pliku}, false},
+        {Sfsk::Cisza, Dobry, nullptr, {"va22,00|" + pliku}, false},
+        {Sfsk::Odmowa, Dobry, "23,00", {"va23,00|" + pliku}, false},
+        // A file the loader refuses, after each way the opening fails.
+        {Sfsk::Odmowa, Brakujacy, nullptr, {}, false},
+        {Sfsk::Odmowa, InnaRamka, nullptr, {}, false},
+        {Sfsk::Odmowa, Pusty, "22,00", {}, false},
+        {Sfsk::Odmowa, Uciety, nullptr, {}, false},
+        {Sfsk::Nieczytelna, InnaRamka, nullptr, {}, false},
+        {Sfsk::Nieczytelna, Uciety, nullptr, {}, false},
+        {Sfsk::Cisza, Pusty, nullptr, {}, false},
+        {Sfsk::Cisza, Brakujacy, nullptr, {}, false},
     };
     for (const auto& p : przypadki) {
         const char* const otwarcia[] = {"answered", "refused", "unreadable", "silent"};
-        SCOPED_TRACE(testing::Message() << "opening " << otwarcia[int(p.otwarcie)] << ", file " << p.plik
-                                        << ", typed " << (p.wpisana ? p.wpisana : "-"));
+        const char* const nazwyPlikow[] = {"none", "good", "missing", "another frame", "empty", "cut"};
+        SCOPED_TRACE(testing::Message() << "opening " << otwarcia[int(p.otwarcie)] << ", file "
+                                        << nazwyPlikow[int(p.plik)] << ", typed " << (p.wpisana ? p.wpisana : "-"));
         DrukarkaKorvan();
         Otworz(Form77.get());
         Wczytaj(Plik("stawki.txt"));
@@ -166,7 +191,15 @@ TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
         }
         OdczytStawek(Sfsk::Odpowiada);
         komunikaty.Czysc();
-        if (p.plik) Wczytaj(Plik("stawki.txt"));
+        if (p.plik != Brak) Wczytaj(pliki.at(p.plik));
+        if (p.plik != Brak && p.plik != Dobry) {
+            // Refused and told; the edits keep what the opening left.
+            EXPECT_EQ(Edycje(), Stawki(7, "00,00"));
+            V wczytanie;
+            for (const auto& k : komunikaty.Komunikaty()) wczytanie.push_back(k.komunikat);
+            EXPECT_EQ(wczytanie, V{"Błąd odczytu z pliku."_w});
+            komunikaty.Czysc();
+        }
         if (p.wpisana) Wpisz(Form6, "Edit1", p.wpisana);
         Kliknij(Form6, "BitBtn1");
 
@@ -174,9 +207,9 @@ TEST_F(StawkiPTU, KorvanOkProgramsOnlyRatesReadAtTheOpeningOrLoadedFromAFile) {
         EXPECT_EQ(Pytanie(), p.pytanie);
         V powiedziane;
         for (const auto& k : komunikaty.Komunikaty()) powiedziane.push_back(k.komunikat + " / " + k.sposob);
-        const bool zrodlo = p.otwarcie == Sfsk::Odpowiada || p.plik;
+        const bool zrodlo = p.otwarcie == Sfsk::Odpowiada || p.plik == Dobry;
         EXPECT_EQ(powiedziane, zrodlo ? V{} : V{brak});
-        if (!zrodlo && p.otwarcie == Sfsk::Odmowa && !p.wpisana) Zdjecie(*Form6, "stawki-ptu-korvan-nieodczytane");
+        if (p.otwarcie == Sfsk::Odmowa && p.plik == Brak && !p.wpisana) Zdjecie(*Form6, "stawki-ptu-korvan-nieodczytane");
         if (p.pytanie) Kliknij(Form6, "BitBtn7");
         Form6->close();
         Cisza(0);

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
-#include <thread>
 
 #include "core/cp1250.h"
 #include "forms/worker.h"
@@ -13,6 +12,7 @@
 #include "printer_ui/korvan_main_window.h"
 #include "printer_ui/velmira_main_window.h"
 #include "printer_ui/printer_fixture.h"
+#include "support/bounded_wait.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST_F(OknoVelmira, ItemsOfBothPrinterWindowsWaitForADatabaseWorker) {
     DrukarkaVelmira("KORVAN Velmira-A", "3.01");
     formy::OperacjaOkna praca;
     ASSERT_TRUE(praca.Uruchom([] {
-        while (!PrzerwijOperacje.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testy::CzekajNaZatrzymanie();
         PrzerwijOperacje.store(false);
     }));
     Peer().CzyscOdebrane();

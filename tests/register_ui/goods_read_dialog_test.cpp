@@ -47,6 +47,20 @@ protected:
                            {Czlon::Miesiac, "01"}, {Czlon::Dzien, "02"}, {Czlon::Opakowanie, "5"},
                            {Czlon::Stawka, "G"}}));
     }
+    // A register of the model on the line with goods 3 and 7 (the VOLO's in its own layout), the
+    // window shown, proposing 3, and record 3 read.
+    void TrzeciPrzeczytany(int model, QWidget* okno) {
+        Kasa(model);
+        if (model == 4) {
+            Wstaw(5, 3, {"Woda", "12", "A", "1.99", "1.000", "0.00", "0.000"});
+            Wstaw(5, 7, {"Sok", "12", "A", "4.00", "1.000", "0.00", "0.000"});
+        } else {
+            Baza();
+        }
+        Pokaz(*okno);
+        ASSERT_EQ(Tekst(okno, "Edit1"), "3");
+        Kliknij(okno, "BitBtn2");
+    }
 };
 
 struct Etykiety {
@@ -121,6 +135,46 @@ TEST_F(TowaryOdczyt, AnEmptyNumberReadsRecordOneAndAFailedReadShowsDashesEverywh
     Kliknij(Form29, "BitBtn2");
     EXPECT_EQ(Tekst(Form29, "Label12"), "---");
     EXPECT_EQ(Komunikaty(), std::vector<std::string>{kBrakOdpowiedzi});
+}
+
+// A goods answer with a byte of the name turned into a separator on the line holds one field
+// more than the record: read, every later field would show the one before it and the walk would
+// go on from the record's own number. The read windows tell that the register's answer cannot be
+// read (not silence, not a field that is no number) and take nothing from it: the record and the
+// number to read stay, and the labels show nothing read, as after any failed read.
+TEST_F(TowaryOdczyt, AnAnswerWithASeparatorTooManyIsToldAndTakesNothing) {
+    struct Przypadek {
+        const char* opis;
+        int model;
+        QWidget* (*okno)();
+        char bajt;
+        std::vector<const char*> etykiety;  // the labels of the record's values
+    };
+    const Przypadek przypadki[] = {
+        {"TForm29", 5, []() -> QWidget* { return Form29.get(); }, '\n',
+         {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20", "Label22",
+          "Label25", "Label26"}},
+        {"TForm52", 4, []() -> QWidget* { return Form52.get(); }, '\xFE',
+         {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label22"}},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QWidget* okno = p.okno();
+        ASSERT_NO_FATAL_FAILURE(TrzeciPrzeczytany(p.model, okno));
+        ASSERT_EQ(Tekst(okno, "Label22"), "3");
+        ASSERT_EQ(Tekst(okno, "Edit1"), "7");
+        const std::vector<std::string> rekord(towary::Rekord().begin(), towary::Rekord().end());
+        NaKasie([&](sim::PersonaKasy&, sim::BazaDanychKasy& d) {
+            d.Uszkadzaj(5, 7, -1, sim::BazaDanychKasy::Uszkodzenie::BajtNazwy, p.bajt);
+        });
+        komunikaty.Czysc();
+        Kliknij(okno, "BitBtn2");
+        EXPECT_EQ(Komunikaty(), std::vector<std::string>{ZlaOdpowiedz()});
+        EXPECT_EQ(std::vector<std::string>(towary::Rekord().begin(), towary::Rekord().end()), rekord);
+        EXPECT_EQ(Tekst(okno, "Edit1"), "7");
+        for (const char* l : p.etykiety) EXPECT_EQ(Tekst(okno, l), "---") << l;
+        okno->hide();
+    }
 }
 
 TEST_F(TowaryOdczyt, ARegisterFallingSilentAtThePackageLookupIsNotSaidToLackThePackageOrGroup) {
@@ -253,17 +307,8 @@ TEST_F(TowaryOdczyt, EscapeInThePauseAfterADeleteIsDroppedAndRecordZeroIsRead) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        Kasa(p.model);
-        if (p.model == 4) {
-            Wstaw(5, 3, {"Woda", "12", "A", "1.99", "1.000", "0.00", "0.000"});
-            Wstaw(5, 7, {"Sok", "12", "A", "4.00", "1.000", "0.00", "0.000"});
-        } else {
-            Baza();  // records 3 and 7
-        }
         QWidget* okno = p.okno();
-        Pokaz(*okno);
-        ASSERT_EQ(Tekst(okno, "Edit1"), "3");
-        Kliknij(okno, "BitBtn2");
+        ASSERT_NO_FATAL_FAILURE(TrzeciPrzeczytany(p.model, okno));
         ASSERT_NE(Tekst(okno, "Label12"), "---");
         CzyscRozkazy();
         {

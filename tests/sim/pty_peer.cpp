@@ -148,6 +148,13 @@ std::optional<Zegar::time_point> PtyPeer::Nadejscie(std::size_t indeks) {
     return std::nullopt;
 }
 
+std::optional<Zegar::time_point> PtyPeer::Wyslanie(std::size_t indeks) {
+    std::lock_guard<std::mutex> l(m_);
+    for (const auto& [koniec, kiedy] : wyslania_)
+        if (indeks < koniec) return kiedy;
+    return std::nullopt;
+}
+
 void PtyPeer::CzyscOdebrane() {
     std::lock_guard<std::mutex> l(m_);
     odebrane_.clear();
@@ -225,6 +232,7 @@ void PtyPeer::Petla() {
             ssize_t n = ::write(master_, b.data(), b.size());
             if (n < 0) break;  // the line is full: try again on the next turn
             wyslane_ += static_cast<std::size_t>(n);
+            wyslania_.emplace_back(wyslane_, Zegar::now());
             if (static_cast<std::size_t>(n) < b.size()) {
                 b.erase(0, static_cast<std::size_t>(n));
                 break;

@@ -72,6 +72,8 @@ public:
     std::optional<std::chrono::steady_clock::time_point> Nadejscie(std::size_t indeks);
     // Bytes written to the program so far.
     std::size_t Wyslane();
+    // When the byte at this index of all bytes written left; none before it has.
+    std::optional<std::chrono::steady_clock::time_point> Wyslanie(std::size_t indeks);
     void CzyscOdebrane();
     // Waits until the predicate holds on the received bytes, or ms pass.
     bool CzekajNa(const std::function<bool(const std::string&)>& warunek, int ms);
@@ -109,6 +111,8 @@ private:
     // Odebrane() in the pieces read: the size after each piece, and when it was read.
     std::vector<std::pair<std::size_t, std::chrono::steady_clock::time_point>> nadejscia_;
     std::size_t wyslane_ = 0;
+    // Wyslane() after each write, and when it was made.
+    std::vector<std::pair<std::size_t, std::chrono::steady_clock::time_point>> wyslania_;
     int odpowiedziDoCiszy_ = -1;
     std::optional<std::chrono::steady_clock::time_point> rozlaczenie_;  // when to close the master
     std::optional<std::chrono::steady_clock::time_point> rozlaczono_;

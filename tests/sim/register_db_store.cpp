@@ -191,9 +191,11 @@ std::string BazaDanychKasy::Czytaj(std::uint8_t baza, int numer, bool towar) {
         return OdpowiedzKasyZ(kIdBledu, kKodBrakRekordu);
     }
     std::optional<Uszkodzenie> uszkodz;
-    if (auto u = uszkodzone_.find({baza, it->first}); u != uszkodzone_.end() && u->second.first != 0) {
-        uszkodz = u->second.second;
-        if (u->second.first > 0) --u->second.first;
+    char bajt = 0;
+    if (auto u = uszkodzone_.find({baza, it->first}); u != uszkodzone_.end() && u->second.razy != 0) {
+        uszkodz = u->second.jak;
+        bajt = u->second.bajt;
+        if (u->second.razy > 0) --u->second.razy;
     }
     const bool liczby = uszkodz == Uszkodzenie::Liczby;
     std::string cialo;
@@ -206,7 +208,14 @@ std::string BazaDanychKasy::Czytaj(std::uint8_t baza, int numer, bool towar) {
         cialo += std::to_string(it->first) + T + (nast == b.end() ? "0" : std::to_string(nast->first)) +
                  (uszkodz == Uszkodzenie::NumerNastepnego ? 'x' : T);
     }
-    return PersonaKasy::RamkaDanych(towar ? "$b" : "$r", cialo);
+    std::string ramka = PersonaKasy::RamkaDanych(towar ? "$b" : "$r", cialo);
+    // A byte changed on the line: the frame and its check digits are built first.
+    const auto& wartosci = it->second.wartosci;
+    constexpr std::size_t kPoczatekPol = 4;  // ESC "R" and the two request bytes
+    if (uszkodz == Uszkodzenie::BajtNazwy && !wartosci.empty() && !wartosci[0].empty())
+        ramka[kPoczatekPol + wartosci[0].size() / 2] = bajt;
+    if (uszkodz == Uszkodzenie::KoniecNazwy && !wartosci.empty()) ramka[kPoczatekPol + wartosci[0].size()] = bajt;
+    return ramka;
 }
 
 std::string BazaDanychKasy::StanTowarow(int numer) {

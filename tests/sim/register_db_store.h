@@ -63,13 +63,18 @@ public:
     void Odrzucaj(std::uint8_t baza, int numer) { odrzucaj_.insert({baza, numer}); }
     // How a damaged answer differs: "1x5" in place of each of the record's numbers (the values
     // ended by TAB or 0xFE); or, in a goods answer, the TAB after the next record's number turned
-    // into "x", so that every field reads but that number.
-    enum class Uszkodzenie { Liczby, NumerNastepnego };
+    // into "x", so that every field reads but that number. The last two change one byte of the
+    // whole frame, its check digits those of the clean answer, as a byte changed on the line
+    // does: the middle byte of the first field (the name) turned into `bajt` (a separator gives
+    // the answer one piece more); or the separator that ends the first field turned into `bajt`
+    // (one piece fewer: every later field takes the next one's text, the last the check digits).
+    enum class Uszkodzenie { Liczby, NumerNastepnego, BajtNazwy, KoniecNazwy };
     // The next `razy` answers to a read of this record (every one when negative) are damaged as
     // `jak` says, as a damaged byte on the line leaves an answer that arrives whole but cannot be
     // read. 0 ends the damage.
-    void Uszkadzaj(std::uint8_t baza, int numer, int razy = -1, Uszkodzenie jak = Uszkodzenie::Liczby) {
-        uszkodzone_[{baza, numer}] = {razy, jak};
+    void Uszkadzaj(std::uint8_t baza, int numer, int razy = -1, Uszkodzenie jak = Uszkodzenie::Liczby,
+                   char bajt = '\n') {
+        uszkodzone_[{baza, numer}] = {razy, jak, bajt};
     }
     // The expected terminators (record number first) and flag of a database on this model:
     // T TAB, L LF, F 0xFE; C a TAB ending free text (the working time). nullopt: no such database.
@@ -87,7 +92,12 @@ private:
     int model_;
     std::map<std::uint8_t, std::map<int, Rekord>> bazy_;
     std::set<std::pair<std::uint8_t, int>> odrzucaj_;
-    std::map<std::pair<std::uint8_t, int>, std::pair<int, Uszkodzenie>> uszkodzone_;  // reads still to damage (-1: all), how
+    struct Uszkodzone {
+        int razy;  // reads still to damage; -1: every one
+        Uszkodzenie jak;
+        char bajt;
+    };
+    std::map<std::pair<std::uint8_t, int>, Uszkodzone> uszkodzone_;
 };
 
 // The register's "#Z" answer: id and code ("0" success).

@@ -106,7 +106,10 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
                 }
                 continue;
             }
-            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) peer.Odpowiedz(status);
+            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) {
+                peer.Odpowiedz(status);
+                DoslijPo(std::string(1, static_cast<char>(b)), peer);
+            }
             continue;
         }
         if (b != 0x1B) {  // line noise outside a frame
@@ -144,7 +147,17 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
             peer.Odpowiedz(odp, {.opoznienieMs = d->second});
         else
             peer.Odpowiedz(odp);
+        if (!DoslijPo(r.parametry + r.mnemonik, peer)) DoslijPo(r.mnemonik, peer);
     }
+}
+
+bool PersonaDrukarkiVelmira::DoslijPo(const std::string& klucz, PtyPeer& peer) {
+    const auto it = poOdpowiedzi.find(klucz);
+    if (it == poOdpowiedzi.end()) return false;
+    const auto [bajty, jak] = std::move(it->second);
+    poOdpowiedzi.erase(it);
+    peer.Odpowiedz(bajty, jak);
+    return true;
 }
 
 }  // namespace sim

@@ -62,6 +62,10 @@ public:
     // byte (which leaves first), or, when negative, this long before it (the answer leaves first).
     std::string poStatusieDLE;
     int poStatusieDLEMs = 0;
+    // Once each: bytes that follow the answer to a command (key as for the handlers) or a status
+    // byte (key "\x10" or "\x05"), shaped as the behaviour says, its delay counted from that
+    // answer: a late frame or line noise still coming when the program goes on.
+    std::map<std::string, std::pair<std::string, Zachowanie>> poOdpowiedzi;
     std::string idZamkniecia = "01";
     // Each command frame takes the first pending error: answered by ESC "P" code "#Z" id ESC "\"
     // alone (no data frame).
@@ -86,6 +90,9 @@ public:
     int bledneSumy = 0;
 
 private:
+    // Sends what poOdpowiedzi holds for the key, once; false when it holds nothing.
+    bool DoslijPo(const std::string& klucz, PtyPeer& peer);
+
     std::map<std::string, Obsluga> obslugi_;
 };
 

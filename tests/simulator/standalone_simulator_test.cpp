@@ -15,6 +15,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/printer_identity.h"
@@ -56,10 +57,7 @@ public:
     }
     ~Symulator() {
         if (port_ >= 0) ::close(port_);
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
+        Zakoncz();
         if (wyjscie_ >= 0) ::close(wyjscie_);
     }
 
@@ -84,13 +82,21 @@ public:
         return bufor_;
     }
     // Ends it with SIGTERM (unless it has ended) and gives its exit status; -1 when it did not
-    // end normally.
+    // end normally. One still running kStartMs after SIGTERM is killed.
     int Zakoncz() {
         int s = 0;
         if (pid_ <= 0) return -1;
         if (::waitpid(pid_, &s, WNOHANG) == 0) {
             ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, &s, 0);
+            const auto koniec = Zegar::now() + std::chrono::milliseconds(kStartMs);
+            while (::waitpid(pid_, &s, WNOHANG) == 0) {
+                if (Zegar::now() > koniec) {
+                    ::kill(pid_, SIGKILL);
+                    ::waitpid(pid_, &s, 0);
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         }
         pid_ = -1;
         return WIFEXITED(s) ? WEXITSTATUS(s) : -1;

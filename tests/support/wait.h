@@ -9,25 +9,16 @@
 
 #include <QApplication>
 #include <chrono>
-#include <thread>
+
+#include "support/bounded_wait.h"
 
 namespace testy {
 
-inline constexpr int kCzekajMs = 30000;  // generous: a loaded machine must not fail a test
-
 template <class F>
 bool CzekajAz(F warunek, const char* na = "the condition", int ms = kCzekajMs) {
-    const auto koniec = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!warunek()) {
-        if (std::chrono::steady_clock::now() > koniec) {
-            ADD_FAILURE() << "waited " << ms << " ms for " << na;
-            return false;
-        }
+    return CzekajAzObslugujac(std::move(warunek), na, ms, [] {
         if (QCoreApplication::instance()) QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
-    return true;
+    });
 }
 
 // Milliseconds since the moment, on the steady clock.

@@ -223,6 +223,65 @@ TEST_F(BazaKasyTest, AnswerThatDoesNotConvertLeavesTheRecordWhole) {
     EXPECT_NE(rej.Komunikaty()[0].komunikat.find("StawkaPTU"), std::string::npos);
 }
 
+// A goods answer of one separator more than the record has fields (a byte of the name changed
+// into LF, TAB or 0xFE on the line) would fill every later field from the one before it: it
+// cannot be read, on every model, whichever separator it is. Quietly: result 1; with errors
+// shown: -1 and "Nieprawidłowa odpowiedź kasy." with its hint; the record unchanged either way.
+// One separator fewer is read as before, and so is a record of another database with one more.
+TEST_F(BazaKasyTest, AGoodsAnswerWithMoreSeparatorsThanFieldsIsNotRead) {
+    using Uszkodzenie = sim::BazaDanychKasy::Uszkodzenie;
+    for (int model = 1; model <= 7; ++model) {
+        Polacz(model);
+        const auto m = static_cast<std::uint8_t>(model);
+        const UkladRekordu& u = *UkladDla(5, m);
+        Ustaw(u, PrzykladowyRekord(u, 3));
+        ASSERT_EQ(KasaWriteDbRecord(true, 5, m), 0) << baza->ostatniBlad;
+        ASSERT_EQ(OdczytRekorduTowaru(true, 3, m), 0);
+        // A clean answer ends every field with a separator.
+        EXPECT_EQ(SeparatoryOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia()), LiczbaCzesciOdczytu(u)) << model;
+        const auto wzor = Biezacy(u);
+        for (const char bajt : {'\n', '\t', '\xFE'}) {
+            SCOPED_TRACE("model " + std::to_string(model) + ", byte " + std::to_string(static_cast<unsigned char>(bajt)));
+            Kasa([&](sim::PersonaKasy&, sim::BazaDanychKasy& d) { d.Uszkadzaj(5, 3, 2, Uszkodzenie::BajtNazwy, bajt); });
+            rej.Czysc();
+            EXPECT_EQ(OdczytRekorduTowaru(false, 3, m), 1);
+            EXPECT_EQ(Biezacy(u), wzor);
+            EXPECT_TRUE(rej.Komunikaty().empty());
+            EXPECT_EQ(OdczytRekorduTowaru(true, 3, m), -1);
+            EXPECT_EQ(Biezacy(u), wzor);
+            ASSERT_EQ(rej.Komunikaty().size(), 1u);
+            EXPECT_EQ(rej.Komunikaty()[0].komunikat, kKomunikatZlaOdpowiedzKasy);
+            EXPECT_EQ(rej.Komunikaty()[0].sposob, kSposobZlaOdpowiedzKasy);
+            EXPECT_EQ(CzytajRekordTowaru(3, m), kv::WynikWymiany::Odpowiedz);  // the damage is over
+            EXPECT_EQ(Biezacy(u), wzor);
+        }
+        // One separator fewer: read, the name taking the field after it.
+        rej.Czysc();
+        Kasa([&](sim::PersonaKasy&, sim::BazaDanychKasy& d) { d.Uszkadzaj(5, 3, 1, Uszkodzenie::KoniecNazwy, 'x'); });
+        EXPECT_EQ(OdczytRekorduTowaru(true, 3, m), 0);
+        EXPECT_EQ(SeparatoryOdpowiedzi(BladUrzadzenia.OdpowiedzUrzadzenia()) + 1, LiczbaCzesciOdczytu(u));
+        EXPECT_NE(u.rekord()[0], wzor[0]);
+        EXPECT_TRUE(rej.Komunikaty().empty());
+    }
+    // A package whose name holds a TAB: read as before (its pieces convert).
+    const UkladRekordu& opakowanie = *UkladDla(0, 7);
+    Ustaw(opakowanie, PrzykladowyRekord(opakowanie, 2));
+    ASSERT_EQ(KasaWriteDbRecord(true, 0, 7), 0) << baza->ostatniBlad;
+    Kasa([](sim::PersonaKasy&, sim::BazaDanychKasy& d) { d.Uszkadzaj(0, 2, 1, Uszkodzenie::BajtNazwy, '\t'); });
+    EXPECT_EQ(OdczytRekorduBazy(true, 0, 2), 0);
+    EXPECT_TRUE(rej.Komunikaty().empty());
+}
+
+// The separators are counted as bytes from the fifth one up to ESC "\": the two request bytes
+// and the check digits are not fields, and the order the split takes the kinds in does not count.
+TEST(SeparatoryOdpowiedzi, CountsTheBytesOfTheFieldsOnly) {
+    EXPECT_EQ(SeparatoryOdpowiedzi("\x1BR$b" "a\nb\tc\xFE" "d\t" "4F\x1B\\"), 4u);
+    EXPECT_EQ(SeparatoryOdpowiedzi("\x1BR\n\t" "ab" "\x1B\\"), 0u);
+    EXPECT_EQ(SeparatoryOdpowiedzi("\x1BR$b" "\t\t" "\x1B\\" "\t"), 2u);  // nothing after the end
+    EXPECT_EQ(SeparatoryOdpowiedzi("\x1BR$b"), 0u);
+    EXPECT_EQ(SeparatoryOdpowiedzi(""), 0u);
+}
+
 TEST_F(BazaKasyTest, GoodsWalkFromRecordZeroOverAChainWithAGap) {
     for (int model : {2, 7}) {
         Polacz(model);

@@ -113,6 +113,43 @@ TEST(DbStore, GoodsChainWalksByNextNumberOverAGap) {
     EXPECT_EQ(nastepne, (std::vector<std::string>{"2>3", "3>7", "7>0"}));
 }
 
+// The damage of a byte changed on the line: the clean frame with one byte changed, its check
+// digits still the clean answer's; a name byte turned into a separator adds one, the name's
+// separator turned into another byte takes one away. Each damages the reads it was given.
+TEST(DbStore, AByteChangedOnTheLineLeavesTheCleanCheckDigits) {
+    using Uszkodzenie = sim::BazaDanychKasy::Uszkodzenie;
+    for (int model = 1; model <= 7; ++model) {
+        SCOPED_TRACE(model);
+        sim::BazaDanychKasy kasa(model);
+        const UkladRekordu& u = *UkladDla(5, static_cast<std::uint8_t>(model));
+        ASSERT_EQ(Zapisz(kasa, u, 5, PrzykladowyRekord(u, 4)), sim::OdpowiedzKasyZ("00", "0"));
+        const std::string zapytanie = PayloadOdczytuTowaru(4, static_cast<std::uint8_t>(model));
+        const std::string czysta = kasa.Obsluz(zapytanie).value();
+        EXPECT_EQ(SeparatoryOdpowiedzi(czysta), LiczbaCzesciOdczytu(u));  // every field ends with one
+        const std::size_t nazwa = kasa.Pobierz(5, 4)->wartosci[0].size();
+        struct {
+            Uszkodzenie jak;
+            char bajt;
+            std::size_t gdzie;  // the byte changed
+            std::size_t separatory;
+        } przypadki[] = {
+            {Uszkodzenie::BajtNazwy, '\t', 4 + nazwa / 2, LiczbaCzesciOdczytu(u) + 1},
+            {Uszkodzenie::BajtNazwy, '\xFE', 4 + nazwa / 2, LiczbaCzesciOdczytu(u) + 1},
+            {Uszkodzenie::KoniecNazwy, 'x', 4 + nazwa, LiczbaCzesciOdczytu(u) - 1},
+        };
+        for (const auto& p : przypadki) {
+            kasa.Uszkadzaj(5, 4, 1, p.jak, p.bajt);
+            const std::string zepsuta = kasa.Obsluz(zapytanie).value();
+            ASSERT_EQ(zepsuta.size(), czysta.size());
+            std::string oczekiwana = czysta;
+            oczekiwana[p.gdzie] = p.bajt;
+            EXPECT_EQ(zepsuta, oczekiwana);
+            EXPECT_EQ(SeparatoryOdpowiedzi(zepsuta), p.separatory);
+            EXPECT_EQ(kasa.Obsluz(zapytanie), czysta);  // damaged once
+        }
+    }
+}
+
 TEST(DbStore, FreeRecordDeleteAndAbsentRecords) {
     sim::BazaDanychKasy kasa(2);
     const UkladRekordu& u = *UkladDla(5, 2);
