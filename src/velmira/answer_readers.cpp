@@ -249,7 +249,7 @@ kv::WynikWymiany OdbierzKasy(std::uint8_t limit) {
         if (dalej.wynik != kv::WynikWymiany::Odpowiedz) {
             // Escape, a stop or the line going away ended the read-on: the query ends as that
             // wait did (and it was told), not as a refusal that may not be the register's own.
-            if (dalej.wynik == kv::WynikWymiany::Porzucona || PortKomunikacyjny.Rozlaczone()) wynik = dalej.wynik;
+            if (kv::AkcjaZakonczona()) wynik = dalej.wynik;
             break;
         }
         std::string opisyDalej;

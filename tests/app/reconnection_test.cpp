@@ -233,6 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The last byte of a late answer just after the connection's drain ----
 
+// The late answer of a command from before the connection, one of each kind of device: a VELMIRA
+// printer's answer whose header holds "4" and whose fields look like a model, a register's, a
+// KORVAN printer's.
+std::string PoznaVelmiry() {
+    return sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
+}
+std::string PoznaKasy() { return sim::PersonaKasy::RamkaDanych("$z", "3\xFE" "1\xFE" "0\xFE"); }
+std::string PoznaKorvana() { return sim::PersonaKorvan::Ramka("sfsk", "", {{"fs", "1"}, {"va", "23,00"}, {"vb", "8,00"}}); }
+
 // The device of a row: what it is, and how a late answer of it ends.
 struct OstatniBajt {
     const char* nazwa;
@@ -259,7 +268,7 @@ TEST_P(OstatniBajtPoOdbiorze, TheLastByteOfALateAnswerIsNoStatusByte) {
             oczekiwany = WynikWykrycia::DrukarkaKorvan;
             polecenie = [] { DfSfsk(); };
             milcz = [this, d] { peer.podBlokada([&] { d->milczace.insert("sfsk"); }); };
-            odpowiedz = sim::PersonaKorvan::Ramka("sfsk", "", {{"fs", "1"}, {"va", "23,00"}, {"vb", "8,00"}});
+            odpowiedz = PoznaKorvana();
             break;
         }
         case Urzadzenie::Velmira: {
@@ -272,7 +281,7 @@ TEST_P(OstatniBajtPoOdbiorze, TheLastByteOfALateAnswerIsNoStatusByte) {
                     d->UstawObsluge("24#s", [](sim::PersonaDrukarkiVelmira&, const sim::RozkazVelmira&) { return std::string(); });
                 });
             };
-            odpowiedz = sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
+            odpowiedz = PoznaVelmiry();
             break;
         }
         case Urzadzenie::Kasa:
@@ -284,7 +293,7 @@ TEST_P(OstatniBajtPoOdbiorze, TheLastByteOfALateAnswerIsNoStatusByte) {
             milcz = [this, k] {
                 peer.podBlokada([&] { k->ZamiastNa("$z", 1, [](sim::PersonaKasy&, const sim::RozkazKasy&, sim::PtyPeer&) {}); });
             };
-            odpowiedz = sim::PersonaKasy::RamkaDanych("$z", "3\xFE" "1\xFE" "0\xFE");
+            odpowiedz = PoznaKasy();
             break;
         }
     }
@@ -444,10 +453,7 @@ TEST_F(PonownePolaczenie, EscapeDuringTheConnectionsDrainEndsItAndSendsNothing) 
 // the printer is found by the first DLE, the status texts are the printer's, the error code and
 // the identification are the answers to "3#e" and "#v", nothing is told.
 TEST_F(PonownePolaczenie, AStatusByteIsKeptWithALateFrameJustBeforeOrAfterIt) {
-    const std::string kDaneIZamkniecie = sim::PersonaDrukarkiVelmira::RamkaDanych("4#s", "0;0;0;25;0/") + "\x1BP0#Z01\x1B\\";
     const std::string kBlad = "\x1BP4#Z04\x1B\\";
-    const std::string kKasy = sim::PersonaKasy::RamkaDanych("$z", "3\xFE" "1\xFE" "0\xFE");
-    const std::string kKorvan = sim::PersonaKorvan::Ramka("sfsk", "", {{"fs", "1"}, {"va", "23,00"}});
     auto d = std::make_shared<sim::PersonaDrukarkiVelmira>();
     d->model = "KORVAN Velmira FV EJ";
     d->wersja = "5.01";
@@ -455,12 +461,11 @@ TEST_F(PonownePolaczenie, AStatusByteIsKeptWithALateFrameJustBeforeOrAfterIt) {
     peer.UstawPersone(d);
     for (const unsigned char dle : {0x04, 0x1B, 0x02, 0x50}) {
         for (const int poMs : {-5, 0, 5, 15, 40, 300, 1000}) {
-            for (const std::string& ramka : {kDaneIZamkniecie, kBlad, kKasy, kKorvan}) {
+            for (const std::string& ramka : {PoznaVelmiry(), kBlad, PoznaKasy(), PoznaKorvana()}) {
                 SCOPED_TRACE(testing::Message() << "DLE " << int(dle) << ", frame " << poMs << " ms after it, " << ramka);
                 peer.podBlokada([&] {
                     d->bajtDLE = dle;
-                    d->poStatusieDLE = ramka;
-                    d->poStatusieDLEMs = poMs;
+                    d->poOdpowiedzi["\x10"] = {ramka, {.opoznienieMs = poMs}};
                 });
                 WyczyscStan();
                 rejestrator.Czysc();

@@ -307,10 +307,7 @@ TEST_F(SettingsWindowConfirm, ConfirmStoresTheChoiceAndConnectsOrGoesOffline) {
 // button neither reopens the link nor changes the model the worker writes by.
 TEST_F(SettingsWindowConfirm, ConfirmWaitsForARunningDatabaseWorker) {
     formy::OperacjaOkna praca;
-    ASSERT_TRUE(praca.Uruchom([] {
-        testy::CzekajNaZatrzymanie();
-        PrzerwijOperacje.store(false);
-    }));
+    ASSERT_TRUE(praca.Uruchom(testy::PracujDoZatrzymania));
     const S_USTAWIENIA przed = Ustawienia;
     for (const bool offline : {false, true}) {
         SCOPED_TRACE(offline ? "offline" : "printer");

@@ -25,10 +25,7 @@ class Praca : public testy::TestOkien {
 protected:
     // A worker that runs until it is told to stop.
     static bool DoZatrzymania(formy::OperacjaOkna& o) {
-        return o.Uruchom([] {
-            testy::CzekajNaZatrzymanie();
-            PrzerwijOperacje.store(false);
-        });
+        return o.Uruchom(testy::PracujDoZatrzymania);
     }
     static bool Czekaj(const std::function<bool()>& warunek) { return QTest::qWaitFor(warunek, 20000); }
     std::vector<std::string> Komunikaty() {

@@ -385,10 +385,7 @@ TEST_F(EdytorTowarow, SaveAndConversionWaitForAnotherWorker) {
     Form74->RadioButton1->setChecked(true);
     BuforBazy[0] = "wczytany\t\r\n";
     formy::OperacjaOkna inna;
-    ASSERT_TRUE(inna.Uruchom([] {
-        testy::CzekajNaZatrzymanie();
-        PrzerwijOperacje.store(false);
-    }));
+    ASSERT_TRUE(inna.Uruchom(testy::PracujDoZatrzymania));
     const std::pair<QWidget*, const char*> przyciski[] = {{Form67.get(), "BitBtn3"}, {Form74.get(), "BitBtn2"}};
     for (const auto& [okno, przycisk] : przyciski) {
         SCOPED_TRACE(okno->objectName().toStdString());

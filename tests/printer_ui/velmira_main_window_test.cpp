@@ -151,10 +151,7 @@ TEST_F(OknoVelmira, FailedLinkCheckLeavesTheLabels) {
 TEST_F(OknoVelmira, ItemsOfBothPrinterWindowsWaitForADatabaseWorker) {
     DrukarkaVelmira("KORVAN Velmira-A", "3.01");
     formy::OperacjaOkna praca;
-    ASSERT_TRUE(praca.Uruchom([] {
-        testy::CzekajNaZatrzymanie();
-        PrzerwijOperacje.store(false);
-    }));
+    ASSERT_TRUE(praca.Uruchom(testy::PracujDoZatrzymania));
     Peer().CzyscOdebrane();
     for (OknoDrukarki* okno : {static_cast<OknoDrukarki*>(Form1.get()), static_cast<OknoDrukarki*>(Form77.get())}) {
         int odmowy = 0;

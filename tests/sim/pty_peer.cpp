@@ -141,18 +141,20 @@ std::size_t PtyPeer::Wyslane() {
     return wyslane_;
 }
 
-std::optional<Zegar::time_point> PtyPeer::Nadejscie(std::size_t indeks) {
-    std::lock_guard<std::mutex> l(m_);
-    for (const auto& [koniec, kiedy] : nadejscia_)
+std::optional<Zegar::time_point> PtyPeer::ChwilaBajtu(const Chwile& chwile, std::size_t indeks) {
+    for (const auto& [koniec, kiedy] : chwile)
         if (indeks < koniec) return kiedy;
     return std::nullopt;
 }
 
+std::optional<Zegar::time_point> PtyPeer::Nadejscie(std::size_t indeks) {
+    std::lock_guard<std::mutex> l(m_);
+    return ChwilaBajtu(nadejscia_, indeks);
+}
+
 std::optional<Zegar::time_point> PtyPeer::Wyslanie(std::size_t indeks) {
     std::lock_guard<std::mutex> l(m_);
-    for (const auto& [koniec, kiedy] : wyslania_)
-        if (indeks < koniec) return kiedy;
-    return std::nullopt;
+    return ChwilaBajtu(wyslania_, indeks);
 }
 
 void PtyPeer::CzyscOdebrane() {

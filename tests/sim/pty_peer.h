@@ -108,11 +108,13 @@ private:
     Zachowanie zachowanie_;
     std::string wejscie_;
     std::string odebrane_;
-    // Odebrane() in the pieces read: the size after each piece, and when it was read.
-    std::vector<std::pair<std::size_t, std::chrono::steady_clock::time_point>> nadejscia_;
+    // A byte count after each piece of a stream, and when that piece passed.
+    using Chwile = std::vector<std::pair<std::size_t, std::chrono::steady_clock::time_point>>;
+    // When the piece holding the byte at this index passed; none when it has not.
+    static std::optional<std::chrono::steady_clock::time_point> ChwilaBajtu(const Chwile& chwile, std::size_t indeks);
+    Chwile nadejscia_;  // Odebrane() after each piece read
     std::size_t wyslane_ = 0;
-    // Wyslane() after each write, and when it was made.
-    std::vector<std::pair<std::size_t, std::chrono::steady_clock::time_point>> wyslania_;
+    Chwile wyslania_;  // Wyslane() after each write
     int odpowiedziDoCiszy_ = -1;
     std::optional<std::chrono::steady_clock::time_point> rozlaczenie_;  // when to close the master
     std::optional<std::chrono::steady_clock::time_point> rozlaczono_;

@@ -95,21 +95,8 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
         if (b == 0x10 || b == 0x05) {
             wejscie.erase(0, 1);
             const std::string status(1, static_cast<char>(b == 0x10 ? bajtDLE : bajtENQ));
-            if (b == 0x10 && !ciszaNaStatus && !poStatusieDLE.empty()) {
-                const std::string spozniona = std::exchange(poStatusieDLE, std::string());
-                if (poStatusieDLEMs < 0) {  // the late answer first, the status byte after it
-                    peer.Odpowiedz(spozniona);
-                    peer.Odpowiedz(status, {.opoznienieMs = -poStatusieDLEMs});
-                } else {
-                    peer.Odpowiedz(status);
-                    peer.Odpowiedz(spozniona, {.opoznienieMs = poStatusieDLEMs});
-                }
-                continue;
-            }
-            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq)) {
-                peer.Odpowiedz(status);
-                DoslijPo(std::string(1, static_cast<char>(b)), peer);
-            }
+            if (!ciszaNaStatus && !(b == 0x05 && ciszaNaEnq))
+                Wyslij(status, std::nullopt, {std::string(1, static_cast<char>(b))}, peer);
             continue;
         }
         if (b != 0x1B) {  // line noise outside a frame
@@ -143,21 +130,31 @@ void PersonaDrukarkiVelmira::Odbierz(std::string& wejscie, PtyPeer& peer) {
         if (odp.empty()) continue;
         auto d = opoznienia.find(r.parametry + r.mnemonik);
         if (d == opoznienia.end()) d = opoznienia.find(r.mnemonik);
-        if (d != opoznienia.end())
-            peer.Odpowiedz(odp, {.opoznienieMs = d->second});
-        else
-            peer.Odpowiedz(odp);
-        if (!DoslijPo(r.parametry + r.mnemonik, peer)) DoslijPo(r.mnemonik, peer);
+        Wyslij(odp, d != opoznienia.end() ? std::optional<Zachowanie>(Zachowanie{.opoznienieMs = d->second}) : std::nullopt,
+               {r.parametry + r.mnemonik, r.mnemonik}, peer);
     }
 }
 
-bool PersonaDrukarkiVelmira::DoslijPo(const std::string& klucz, PtyPeer& peer) {
-    const auto it = poOdpowiedzi.find(klucz);
-    if (it == poOdpowiedzi.end()) return false;
-    const auto [bajty, jak] = std::move(it->second);
-    poOdpowiedzi.erase(it);
-    peer.Odpowiedz(bajty, jak);
-    return true;
+void PersonaDrukarkiVelmira::Wyslij(const std::string& odpowiedz, std::optional<Zachowanie> jak,
+                                    std::initializer_list<std::string> klucze, PtyPeer& peer) {
+    std::optional<std::pair<std::string, Zachowanie>> po;
+    for (const std::string& k : klucze) {
+        if (const auto it = poOdpowiedzi.find(k); it != poOdpowiedzi.end()) {
+            po = std::move(it->second);
+            poOdpowiedzi.erase(it);
+            break;
+        }
+    }
+    if (po && po->second.opoznienieMs < 0) {  // the bytes first, the answer after them
+        peer.Odpowiedz(po->first);
+        peer.Odpowiedz(odpowiedz, {.opoznienieMs = -po->second.opoznienieMs});
+        return;
+    }
+    if (jak)
+        peer.Odpowiedz(odpowiedz, *jak);
+    else
+        peer.Odpowiedz(odpowiedz);
+    if (po) peer.Odpowiedz(po->first, po->second);
 }
 
 }  // namespace sim

@@ -20,7 +20,9 @@
 // third character is the pending error character.
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,13 +60,10 @@ public:
     unsigned char bajtENQ = 0x0C;
     bool ciszaNaStatus = false;
     bool ciszaNaEnq = false;  // DLE answered, ENQ not
-    // Once: the late answer of a command from before, sent this long after the next DLE status
-    // byte (which leaves first), or, when negative, this long before it (the answer leaves first).
-    std::string poStatusieDLE;
-    int poStatusieDLEMs = 0;
     // Once each: bytes that follow the answer to a command (key as for the handlers) or a status
     // byte (key "\x10" or "\x05"), shaped as the behaviour says, its delay counted from that
-    // answer: a late frame or line noise still coming when the program goes on.
+    // answer: a late frame or line noise still coming when the program goes on. A negative delay
+    // sends the bytes first and the answer that long after them (a late answer just before it).
     std::map<std::string, std::pair<std::string, Zachowanie>> poOdpowiedzi;
     std::string idZamkniecia = "01";
     // Each command frame takes the first pending error: answered by ESC "P" code "#Z" id ESC "\"
@@ -90,8 +89,10 @@ public:
     int bledneSumy = 0;
 
 private:
-    // Sends what poOdpowiedzi holds for the key, once; false when it holds nothing.
-    bool DoslijPo(const std::string& klucz, PtyPeer& peer);
+    // Sends the answer (shaped as `jak` says, or by the peer's behaviour) with what poOdpowiedzi
+    // holds for the first of the keys that has an entry, taken.
+    void Wyslij(const std::string& odpowiedz, std::optional<Zachowanie> jak, std::initializer_list<std::string> klucze,
+                PtyPeer& peer);
 
     std::map<std::string, Obsluga> obslugi_;
 };

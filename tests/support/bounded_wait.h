@@ -43,5 +43,10 @@ bool CzekajBezOkien(F warunek, const char* na = "the condition", int ms = kCzeka
 inline bool CzekajNaZatrzymanie() {
     return CzekajBezOkien([] { return PrzerwijOperacje.load(); }, "the worker's stop");
 }
+// A test's worker that only runs until it is stopped, and clears the stop as a worker does.
+inline void PracujDoZatrzymania() {
+    CzekajNaZatrzymanie();
+    PrzerwijOperacje.store(false);
+}
 
 }  // namespace testy
